@@ -1,0 +1,6 @@
+target_sources(platform PRIVATE
+  core/afxcodepage.cpp
+  core/afxstr.cpp
+  core/afxclock.cpp
+  core/afxlasterror.cpp
+)

@@ -1,0 +1,4 @@
+// Umbrella of platform/db.
+#pragma once
+
+#include "core/afxcore.h"

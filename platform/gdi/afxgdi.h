@@ -1,0 +1,4 @@
+// Umbrella of platform/gdi.
+#pragma once
+
+#include "core/afxcore.h"

@@ -1,0 +1,4 @@
+// Umbrella of platform/net.
+#pragma once
+
+#include "core/afxcore.h"

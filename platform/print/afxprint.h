@@ -1,0 +1,4 @@
+// Umbrella of platform/print.
+#pragma once
+
+#include "core/afxcore.h"

@@ -1,0 +1,4 @@
+// Umbrella of platform/sys.
+#pragma once
+
+#include "core/afxcore.h"

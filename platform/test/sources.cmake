@@ -1,0 +1,1 @@
+target_sources(platform_test PRIVATE test/test_main.cpp)

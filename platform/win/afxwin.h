@@ -1,0 +1,4 @@
+// Umbrella of platform/win.
+#pragma once
+
+#include "core/afxcore.h"
