@@ -11,7 +11,7 @@ packages=(
   libasound2-dev
   libcups2-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
   poppler-utils
   locales

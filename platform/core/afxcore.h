@@ -5,3 +5,6 @@
 #include "core/afxcodepage.h"
 #include "core/afxstr.h"
 #include "core/afxclock.h"
+#include "core/afxmodalhook.h"
+#include "core/afxresdata.h"
+#include "core/afxfontface.h"

@@ -3,4 +3,7 @@ target_sources(platform PRIVATE
   core/afxstr.cpp
   core/afxclock.cpp
   core/afxlasterror.cpp
+  core/afxmodalhook.cpp
+  core/afxresdata.cpp
+  core/afxfontface.cpp
 )

@@ -1,0 +1,18 @@
+// Windows paths on this file system: drive C: is the drive root folder, drive Z: the whole file
+// system; backslashes become slashes and each existing component is matched without regard to case.
+#pragma once
+
+#include "core/afxstr.h"
+
+#include <string>
+
+// The folder that stands for C: (ZENTAVO_DRIVE_ROOT, else a folder under the XDG data home).
+std::string AfxGetDriveRoot();
+// Tests point the drive root at a fresh folder; an empty value goes back to the environment's.
+void AfxSetDriveRoot(const std::string& nativeFolder);
+
+// "C:\Users\Public\x.dat" -> "<root>/Users/Public/x.dat" (UTF-8), resolving existing components
+// case-insensitively; POSIX absolute paths pass through (also resolved); relative paths stay relative.
+std::string AfxNativePath(const char* pszPath);
+// The Windows shape of a native path: "C:\..." under the drive root, "Z:\..." elsewhere.
+CString AfxWindowsPath(const std::string& nativePath);
