@@ -1,0 +1,14 @@
+// The Qt side of GDI objects, for the layer's own sources only (application code never includes this).
+#pragma once
+
+#include "core/afxtypes.h"
+
+#include <QFont>
+#include <QImage>
+
+// A bitmap handle's pixels (null image for an unknown handle).
+QImage AfxImageOfBitmap(HBITMAP hBitmap);
+// A solid brush's colour; false for an unknown or null brush.
+bool AfxColorOfBrush(HBRUSH hBrush, COLORREF& color);
+// The Qt font a font handle stands for at 96 logical dpi in MM_TEXT (for controls' SetFont).
+QFont AfxQFontOfFont(HFONT hFont);
