@@ -9,3 +9,6 @@
 #include "win/wnd.h"
 #include "win/menu.h"
 #include "win/resources.h"
+#include "win/frame.h"
+#include "win/docview.h"
+#include "win/app.h"
