@@ -1,1 +1,2 @@
 target_sources(platform PRIVATE)
+include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)
