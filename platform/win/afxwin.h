@@ -7,3 +7,4 @@
 #include "win/msgmap.h"
 #include "win/cmdtarget.h"
 #include "win/wnd.h"
+#include "win/afxdlg.h"
