@@ -1,1 +1,4 @@
-target_sources(platform PRIVATE)
+target_sources(platform PRIVATE
+  win/runtime.cpp
+  win/cmdtarget.cpp
+)
