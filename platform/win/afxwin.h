@@ -7,3 +7,5 @@
 #include "win/msgmap.h"
 #include "win/cmdtarget.h"
 #include "win/wnd.h"
+#include "win/menu.h"
+#include "win/resources.h"
