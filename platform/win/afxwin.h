@@ -2,3 +2,9 @@
 #pragma once
 
 #include "core/afxcore.h"
+#include "win/wndconst.h"
+#include "win/runtime.h"
+#include "win/msgmap.h"
+#include "win/cmdtarget.h"
+#include "win/wnd.h"
+#include "win/afxdlg.h"

@@ -1,1 +1,5 @@
-target_sources(platform PRIVATE)
+target_sources(platform PRIVATE
+  win/runtime.cpp
+  win/cmdtarget.cpp
+)
+include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)
