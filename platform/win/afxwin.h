@@ -12,3 +12,4 @@
 #include "win/frame.h"
 #include "win/docview.h"
 #include "win/app.h"
+#include "win/afxdlg.h"

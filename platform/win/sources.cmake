@@ -19,3 +19,4 @@ target_sources(platform PRIVATE
   win/toolbar.cpp
   win/docview.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)
