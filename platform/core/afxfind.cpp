@@ -57,8 +57,7 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
 {
     Close();
     CString pattern = (pstrName && *pstrName) ? pstrName : "*.*";
-    pattern.Replace('/', '\\');
-    int slash = pattern.ReverseFind('\\');
+    int slash = std::max(pattern.ReverseFind('\\'), pattern.ReverseFind('/'));
     if (slash < 0 && pattern.GetLength() >= 2 && pattern[1] == ':')
         slash = 1; // "C:*.dat": the drive's root
     CString folder = slash >= 0 ? pattern.Left(slash + 1) : CString(".");

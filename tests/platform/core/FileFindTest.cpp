@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Core, FileFindPattern, ::testing::Values(
     FindCase{"C:\\Data\\Liesmich.*", {"Liesmich"}},
     FindCase{"C:\\Data\\*.*", {".", "..", "Liesmich", "Logo.bmp", "Produktdaten1.dat", "produktdaten2.DAT", "RechnungenVerwalten"}},
     FindCase{"C:\\Data\\*.txt", {}},
+    FindCase{"C:/Data/L*", {"Liesmich", "Logo.bmp"}},
     FindCase{"C:\\Fehlt\\*.*", {}}));
 
 TEST(FileFind, NextFileIsFalseWhileItLoadsTheLastEntry)
@@ -81,6 +82,17 @@ TEST(FileFind, DirectoriesAndDots)
     EXPECT_EQ(dots, 2);
     EXPECT_EQ(folders, 1);
     EXPECT_EQ(NamesFound("C:\\*"), std::vector<std::string>{"Data"}); // a drive's root has no dots
+}
+
+TEST(FileFind, PosixPatternsGiveWindowsShapedPaths)
+{
+    MakeFolder();
+    CFileFind find;
+    ASSERT_TRUE(find.FindFile((AfxTestDriveRoot() + "/Data/*.bmp").c_str()));
+    find.FindNextFile();
+    EXPECT_EQ(find.GetFilePath(), CString("C:\\Data\\Logo.bmp"));
+    EXPECT_FALSE(find.FindFile("Z:\\kein\\solcher\\Ordner\\*"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
 }
 
 TEST(FileFind, WildcardTable)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,4 +257,45 @@ TEST(File, RenameRemoveAndStatus)
         EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
         e->Delete();
     }
+}
+
+TEST(File, AFullDiskRaisesDiskFull)
+{
+    CFile file("Z:\\dev\\full", CFile::modeWrite);
+    try {
+        file.Write("x", 1);
+        ADD_FAILURE() << "no exception";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::diskFull);
+        EXPECT_EQ(e->m_strFileName, CString("Z:\\dev\\full"));
+        e->Delete();
+    }
+}
+
+// In a child process whose files may not grow past 8 bytes: the save fails with diskFull, the old file stays.
+TEST(File, AWriteErrorDuringASaveLeavesTheOldFileAndNoTemporary)
+{
+    MakeDataFolder();
+    WriteNative(NativeData("Liste.dat"), "alt");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {8, 8};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int cause = -1;
+        try {
+            CFile file(DataFile("Liste.dat"), CFile::modeCreate | CFile::modeWrite);
+            file.Write("viel zu lang", 12);
+        } catch (CFileException* e) {
+            cause = e->m_cause;
+            e->Delete();
+        }
+        _exit(cause == CFileException::diskFull ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadNative(NativeData("Liste.dat")), "alt");
+    EXPECT_EQ(CountEntries(NativeData("")), 1);
 }
