@@ -1,0 +1,16 @@
+// CStatic: text, bitmap, icon, etched lines and frames.
+#pragma once
+
+#include "win/wnd.h"
+#include "win/ctlstyles.h"
+
+class CStatic : public CWnd {
+    DECLARE_DYNAMIC(CStatic)
+public:
+    CStatic() = default;
+
+    HBITMAP SetBitmap(HBITMAP hBitmap);   // the static takes the bitmap's size
+    HBITMAP GetBitmap() const;
+    HICON SetIcon(HICON hIcon);
+    HICON GetIcon() const;
+};
