@@ -1,1 +1,4 @@
-target_sources(platform_test PRIVATE test/test_main.cpp)
+target_sources(platform_test PRIVATE
+  test/test_main.cpp
+  test/afxtestscript.cpp
+)

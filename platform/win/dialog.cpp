@@ -103,7 +103,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
         const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
         QWidget* pWidget = AfxCreateControlWidget(item, pClient);
         pWidget->setFont(font);
-        const CRect rect = AfxDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, baseUnits);
+        CRect rect = AfxDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, baseUnits);
+        AfxFitControlRect(item, pWidget, rect);
         CREATESTRUCT ccs{};
         ccs.hwndParent = m_hWnd;
         ccs.hMenu = (HMENU)(UINT_PTR)item.nID;
@@ -114,7 +115,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
         ccs.y = rect.top;
         ccs.cx = rect.Width();
         ccs.cy = rect.Height();
-        auto pControl = std::make_unique<CWnd>();
+        auto pControl = AfxCreateControlObject(item.kind);
         if (!AfxCreateWindowWithWidget(pControl.get(), ccs, pWidget))
             continue;
         m_controls.push_back(std::move(pControl));

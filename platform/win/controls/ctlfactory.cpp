@@ -3,11 +3,9 @@
 #include "win/afxwinbridge.h"
 #include "win/wnd.h"
 
+#include <QComboBox>
 #include <QFrame>
-
-namespace {
-HWND g_hLockoutNotifyWindow = nullptr;
-} // namespace
+#include <QLabel>
 
 QWidget* AfxCreateControlWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
 {
@@ -22,20 +20,34 @@ QWidget* AfxCreateControlWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParen
     return new QFrame(pParent);
 }
 
-HWND AfxSetNotifyLockout(HWND hWnd)
-{
-    HWND previous = g_hLockoutNotifyWindow;
-    g_hLockoutNotifyWindow = hWnd;
-    return previous;
-}
-
 void AfxNotifyParent(QWidget* pControl, UINT nCode)
 {
     CWnd* pWnd = AfxWndOfWidget(pControl);
     if (!pWnd || !pWnd->m_hWnd)
         return;
     CWnd* pParent = pWnd->GetParent();
-    if (!pParent || !pParent->m_hWnd || pParent->m_hWnd == g_hLockoutNotifyWindow)
+    if (!pParent || !pParent->m_hWnd)
         return;
     pParent->SendMessage(WM_COMMAND, MAKEWPARAM(pWnd->GetDlgCtrlID(), nCode), (LPARAM)pWnd->m_hWnd);
+}
+
+void AfxFitControlRect(const AFX_DLGITEMTEMPLATE& item, const QWidget* pWidget, CRect& rect)
+{
+    if (item.kind == AfxControlClass::ComboBox) {
+        const int listHeight = rect.Height();
+        rect.bottom = rect.top + pWidget->fontMetrics().height() + 8;
+        if (auto* pCombo = qobject_cast<const QComboBox*>(pWidget)) {
+            const int rows = (listHeight - rect.Height()) / std::max(1, pWidget->fontMetrics().height());
+            const_cast<QComboBox*>(pCombo)->setMaxVisibleItems(std::max(1, rows));
+        }
+        return;
+    }
+    const UINT type = item.dwStyle & SS_TYPEMASK;
+    if (item.kind == AfxControlClass::Static && (type == SS_BITMAP || type == SS_ICON) && !(item.dwStyle & SS_CENTERIMAGE)) {
+        auto* pLabel = qobject_cast<const QLabel*>(pWidget);
+        if (pLabel && !pLabel->pixmap().isNull()) {
+            rect.right = rect.left + pLabel->pixmap().width();
+            rect.bottom = rect.top + pLabel->pixmap().height();
+        }
+    }
 }
