@@ -7,4 +7,6 @@
 #include "win/msgmap.h"
 #include "win/cmdtarget.h"
 #include "win/wnd.h"
+#include "win/menu.h"
+#include "win/resources.h"
 #include "win/afxdlg.h"

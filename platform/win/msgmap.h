@@ -136,6 +136,7 @@ protected: \
 #define ON_WM_CREATE() \
     AFX_ON_WM(WM_CREATE, call.lResult = pThis->OnCreate(reinterpret_cast<tagCREATESTRUCT*>(call.lParam)))
 #define ON_WM_DESTROY() AFX_ON_WM(WM_DESTROY, pThis->OnDestroy())
+#define ON_WM_NCDESTROY() AFX_ON_WM(WM_NCDESTROY, pThis->OnNcDestroy())
 #define ON_WM_CLOSE() AFX_ON_WM(WM_CLOSE, pThis->OnClose())
 #define ON_WM_PAINT() AFX_ON_WM(WM_PAINT, pThis->OnPaint())
 #define ON_WM_TIMER() AFX_ON_WM(WM_TIMER, pThis->OnTimer((UINT_PTR)call.wParam))

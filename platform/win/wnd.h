@@ -112,7 +112,6 @@ public:
     // Painting.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();   // paints the invalid part at once
 
     // Relations.
@@ -154,13 +153,11 @@ public:
     afx_msg void OnNcDestroy();
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void DoDataExchange(CDataExchange*) {}
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend struct AfxWndAccess;
     int m_nModalResult = -1;
-    BOOL m_bInModalLoop = FALSE;
 };
 
 // Win32 calls on handles: windows of this program, or published windows of other programs.
