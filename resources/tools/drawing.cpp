@@ -24,6 +24,17 @@ QPen Pen(QColor colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Keys of a calculator, days of a calendar: one small square per cell, in the current brush.
+void DrawCellGrid(QPainter& p, const QRectF& area, int rows, int columns, qreal fill)
+{
+    const qreal cellW = area.width() / columns, cellH = area.height() / rows;
+    const qreal inset = (1 - fill) / 2;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col)
+            p.drawRect(QRectF(area.left() + (col + inset) * cellW, area.top() + (row + inset) * cellH,
+                              cellW * fill, cellH * fill));
+}
+
 } // namespace
 
 DrawFunction PlainFill(QColor colour)
@@ -168,11 +179,7 @@ void DrawCalculator(QPainter& p, const QRectF& r)
     p.drawRect(QRectF(r.left() + w * 0.15, r.top() + h * 0.1, w * 0.7, h * 0.22));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    const qreal keyW = w * 0.7 / 3, keyH = h * 0.52 / 3;
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawRect(QRectF(r.left() + w * 0.15 + col * keyW + keyW * 0.15,
-                              r.top() + h * 0.4 + row * keyH + keyH * 0.15, keyW * 0.7, keyH * 0.7));
+    DrawCellGrid(p, QRectF(r.left() + w * 0.15, r.top() + h * 0.4, w * 0.7, h * 0.52), 3, 3, 0.7);
     p.restore();
 }
 
@@ -187,11 +194,7 @@ void DrawCalendar(QPainter& p, const QRectF& r)
     p.drawRect(QRectF(r.left(), r.top(), w, h * 0.28));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 60, 60));
-    const qreal cellW = w / 4, cellH = h * 0.72 / 3;
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col)
-            p.drawRect(QRectF(r.left() + col * cellW + cellW * 0.3, r.top() + h * 0.28 + row * cellH + cellH * 0.3,
-                              cellW * 0.45, cellH * 0.45));
+    DrawCellGrid(p, QRectF(r.left(), r.top() + h * 0.28, w, h * 0.72), 3, 4, 0.45);
     p.restore();
 }
 

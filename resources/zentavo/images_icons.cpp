@@ -18,13 +18,13 @@ ImageSpec Icon(int id, DrawFunction draw)
 void DrawInvoiceIcon(QPainter& p, QRect)
 {
     DrawSheet(p, QRectF(5.5, 1.5, 21, 29));
-    DrawTextLines(p, QRectF(9, 8, 9, 6), 3, QColor(110, 110, 110));
+    DrawTextLines(p, QRectF(9, 6, 9, 4), 2, QColor(110, 110, 110));
     TextStyle euro;
     euro.ink = QColor(0, 70, 200);
-    euro.maxPixelSize = 17;
+    euro.maxPixelSize = 22;
     euro.align = Qt::AlignCenter;
     euro.margin = 0;
-    DrawWords(p, QRectF(6, 14, 20, 16), u"€"_s, euro);
+    DrawWords(p, QRectF(6, 10, 20, 20), u"€"_s, euro);
 }
 
 void DrawCancelIcon(QPainter& p, QRect)
@@ -47,21 +47,23 @@ void DrawCalendarIcon(QPainter& p, QRect)
     DrawCalendar(p, QRectF(3.5, 4.5, 25, 23));
 }
 
-// A white hand with a black outline whose raised index finger ends at the hot spot (4, 0).
+// A white hand with a crisp black outline whose raised index finger ends at the hot spot (4, 0).
 void DrawPointingHand(QPainter& p, QRect)
 {
+    p.setRenderHint(QPainter::Antialiasing, false);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(1.5, 0.5, 6, 18), 3, 3);      // index finger, tip at pixel column 4
-    hand.addRoundedRect(QRectF(7.5, 9.5, 5, 10), 2.5, 2.5);
-    hand.addRoundedRect(QRectF(12.5, 10.5, 5, 9), 2.5, 2.5);
-    hand.addRoundedRect(QRectF(17.5, 11.5, 4.5, 8), 2.2, 2.2);
-    hand.addRoundedRect(QRectF(1.5, 14.5, 20.5, 12), 4, 4);   // palm
+    // Index finger: its flat tip spans columns 3 to 5, so the hot spot (4, 0) is its middle.
+    hand.addPolygon(QPolygonF({QPointF(1, 18), QPointF(1, 2), QPointF(3, 0), QPointF(5, 0), QPointF(7, 2), QPointF(7, 18)}));
+    hand.addRoundedRect(QRectF(7, 9, 5, 10), 2, 2);
+    hand.addRoundedRect(QRectF(12, 10, 5, 9), 2, 2);
+    hand.addRoundedRect(QRectF(17, 11, 4, 8), 2, 2);
+    hand.addRoundedRect(QRectF(1, 14, 20, 12), 4, 4);     // palm
     hand.setFillRule(Qt::WindingFill);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawPath(hand.simplified());
-    for (qreal x : {7.5, 12.5, 17.5})
-        p.drawLine(QPointF(x, 12.5), QPointF(x, 16.5));
+    for (int x : {7, 12, 17})
+        p.drawLine(x, 12, x, 16);
 }
 
 } // namespace
