@@ -70,9 +70,3 @@ void TestDatabaseFolder::Execute(const std::string& path, const char* pszSql) co
     EXPECT_EQ(sqlite3_exec(db, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
-
-// Until the path mapping of the core is linked in, the tests use POSIX paths as they are.
-std::string AfxNativePath(const char* pszPath)
-{
-    return pszPath;
-}
