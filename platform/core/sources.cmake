@@ -7,6 +7,7 @@ target_sources(platform PRIVATE
   core/afxresdata.cpp
   core/afxfontface.cpp
   core/afxlocale.cpp
+  core/afxdriveroot.cpp
   core/afxpath.cpp
   core/afxexcept.cpp
   core/afxtime.cpp
