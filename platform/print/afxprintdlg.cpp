@@ -4,7 +4,8 @@
 #include "core/afxmodalhook.h"
 #include "print/afxappprinter.h"
 #include "print/afxprinterdc.h"
-#include "print/afxprintmessage.h"
+#include "print/afxprinttexts.h"
+#include "win/msgbox.h"
 #include "win/wndconst.h"
 
 #include <QPrintDialog>
@@ -54,7 +55,7 @@ INT_PTR CPrintDialog::DoModal()
         return IDOK;
     }
     if (!AfxAnyPrinterAvailable()) {
-        AfxPrintMessage(AFX_PRINT_NO_PRINTER_TEXT);
+        AfxMessageBox(AFX_PRINT_NO_PRINTER_TEXT, MB_OK | MB_ICONEXCLAMATION);
         return IDCANCEL;
     }
     m_strPrinter = ChooseWithQt(m_pParentWnd);

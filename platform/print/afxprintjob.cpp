@@ -1,7 +1,8 @@
 #include "print/afxprintjob.h"
 #include "gdi/afxdc.h"
 #include "print/afxprintdlg.h"
-#include "print/afxprintmessage.h"
+#include "print/afxprinttexts.h"
+#include "win/msgbox.h"
 #include "print/afxprintstatus.h"
 #include "win/wndconst.h"
 
@@ -9,6 +10,23 @@
 #include <optional>
 
 namespace {
+// The main window is disabled for the job, and enabled again even when a page throws.
+class MainWindowDisabled {
+public:
+    explicit MainWindowDisabled(AfxPrintClient& client) : m_client(client) { m_client.EnableMainWindow(FALSE); }
+    ~MainWindowDisabled() { Enable(); }
+    void Enable()
+    {
+        if (!m_bEnabled)
+            m_client.EnableMainWindow(TRUE);
+        m_bEnabled = true;
+    }
+
+private:
+    AfxPrintClient& m_client;
+    bool m_bEnabled = false;
+};
+
 // The framework's page range: the chosen pages clamped to the document's, one page at least.
 void PageRange(const CPrintInfo& info, UINT& nFirst, UINT& nLast)
 {
@@ -57,7 +75,7 @@ BOOL AfxDoPreparePrinting(CPrintInfo* pInfo)
     pd->m_pd.nToPage = pd->m_pd.nMaxPage;
     pd->m_pd.hDC = pd->GetPrinterDC();
     if (!pd->m_pd.hDC) {
-        AfxPrintMessage(AFX_PRINT_NO_PRINTER_TEXT);
+        AfxMessageBox(AFX_PRINT_NO_PRINTER_TEXT, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return TRUE;
@@ -72,7 +90,7 @@ void AfxRunPrintJob(AfxPrintClient& client)
     dc.Attach(info.m_pPD->m_pd.hDC);
     dc.m_bPrinting = TRUE;
     client.OnBeginPrinting(&dc, &info);
-    client.EnableMainWindow(FALSE);
+    MainWindowDisabled disabled(client);
     CString title = client.GetDocTitle();
     std::optional<AfxPrintStatusBox> status(std::in_place, title, info.m_pPD->GetDeviceName());
     DOCINFO doc{};
@@ -80,11 +98,11 @@ void AfxRunPrintJob(AfxPrintClient& client)
     doc.lpszDocName = title;
     if (dc.StartDoc(&doc) == SP_ERROR) {
         info.m_nJobOutcome = AFX_PRINT_JOB_FAILED;
-        client.EnableMainWindow(TRUE);
+        disabled.Enable();
         client.OnEndPrinting(&dc, &info);
         status.reset();
         dc.Detach();
-        AfxPrintMessage(AFX_PRINT_FAILED_TO_START_TEXT);
+        AfxMessageBox(AFX_PRINT_FAILED_TO_START_TEXT, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     int outcome = PrintPages(client, dc, info, *status);
@@ -93,7 +111,7 @@ void AfxRunPrintJob(AfxPrintClient& client)
     else if (outcome != AFX_PRINT_JOB_COMPLETED)
         dc.AbortDoc();
     info.m_nJobOutcome = outcome;
-    client.EnableMainWindow(TRUE);
+    disabled.Enable();
     client.OnEndPrinting(&dc, &info);
     status.reset();
     dc.Detach();

@@ -4,6 +4,6 @@ target_sources(platform PRIVATE
   print/afxprinterdc.cpp
   print/afxprintinfo.cpp
   print/afxprintjob.cpp
-  print/afxprintmessage.cpp
+  print/afxviewprint.cpp
   print/afxprintstatus.cpp
 )

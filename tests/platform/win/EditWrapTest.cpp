@@ -1,0 +1,60 @@
+#include "win/controls/editwrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+// Every character is 10 pixels wide, so a width of 50 holds five.
+int TenPerChar(std::string_view s)
+{
+    return int(s.size()) * 10;
+}
+
+struct WrapCase {
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+};
+
+class EditWrap : public ::testing::TestWithParam<WrapCase> {};
+
+std::vector<std::string> LinesOf(const std::string& text, int width)
+{
+    std::vector<std::string> out;
+    for (const AfxEditLine& line : AfxBreakEditLines(text, width, TenPerChar))
+        out.push_back(text.substr(line.nStart, line.nLength));
+    return out;
+}
+} // namespace
+
+TEST_P(EditWrap, LinesAsTheControlBreaksThem)
+{
+    EXPECT_EQ(LinesOf(GetParam().text, GetParam().width), GetParam().lines) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditWrap, ::testing::Values(
+    WrapCase{"", 50, {""}},
+    WrapCase{"abc", 50, {"abc"}},
+    WrapCase{"abcde", 50, {"abcde"}},
+    WrapCase{"ab cd ef", 50, {"ab cd ", "ef"}},
+    WrapCase{"ab cde f", 50, {"ab ", "cde f"}},
+    WrapCase{"abcde fg", 50, {"abcde ", "fg"}},            // the blank at the margin hangs
+    WrapCase{"abc      de", 50, {"abc      ", "de"}},       // all blanks at a break hang
+    WrapCase{"abcdefghijkl", 50, {"abcde", "fghij", "kl"}}, // an over-long word is split
+    WrapCase{"ab abcdefgh", 50, {"ab ", "abcde", "fgh"}},
+    WrapCase{"ab\r\ncd", 50, {"ab", "cd"}},
+    WrapCase{"ab\r\n", 50, {"ab", ""}},
+    WrapCase{"\r\n\r\n", 50, {"", "", ""}},
+    WrapCase{"ab\ncd", 50, {"ab\ncd"}},                    // a lone LF is no break
+    WrapCase{"abc   ", 50, {"abc   "}},                    // trailing blanks never wrap
+    WrapCase{"abcdefgh ij", 0, {"abcdefgh ij"}}));         // no width: no soft breaks
+
+TEST(EditWrapLines, StartsCountCrLfAsTwoCharacters)
+{
+    const std::vector<AfxEditLine> lines = AfxBreakEditLines("ab\r\ncd efghij", 50, TenPerChar);
+    ASSERT_EQ(lines.size(), 4u);  // "ab", "cd ", "efghi", "j"
+    EXPECT_EQ(lines[1].nStart, 4);
+    EXPECT_EQ(lines[1].nLength, 3);
+    EXPECT_EQ(lines[2].nStart, 7);
+}
