@@ -2,3 +2,5 @@
 #pragma once
 
 #include "core/afxcore.h"
+#include "db/afxoledb.h"
+#include "db/afxdbschema.h"

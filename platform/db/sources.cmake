@@ -1,1 +1,7 @@
-target_sources(platform PRIVATE)
+target_sources(platform PRIVATE
+  db/afxdbconnection.cpp
+  db/afxoledb.cpp
+  db/afxrowset.cpp
+  db/afxdbschema.cpp
+  db/afxdbcopy.cpp
+)

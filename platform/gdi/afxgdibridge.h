@@ -12,3 +12,9 @@ QImage AfxImageOfBitmap(HBITMAP hBitmap);
 bool AfxColorOfBrush(HBRUSH hBrush, COLORREF& color);
 // The Qt font a font handle stands for at 96 logical dpi in MM_TEXT (for controls' SetFont).
 QFont AfxQFontOfFont(HFONT hFont);
+// A bitmap handle holding a copy of the image (deleted with DeleteObject).
+HBITMAP AfxCreateBitmapFromImage(const QImage& image);
+// Icons registered by the program (core/afxresdata.h): a handle that lives for the run, null
+// when the id is unknown or its bytes cannot be decoded; DrawIcon and the window layer use its image.
+HICON AfxLoadIconResource(UINT nID);
+QImage AfxImageOfIcon(HICON hIcon);

@@ -1,1 +1,3 @@
-target_sources(platform PRIVATE)
+target_sources(platform PRIVATE
+  net/afxinetsession.cpp
+)

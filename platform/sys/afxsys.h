@@ -2,3 +2,4 @@
 #pragma once
 
 #include "core/afxcore.h"
+#include "sys/afxmutex.h"

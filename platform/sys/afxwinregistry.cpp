@@ -1,12 +1,208 @@
-// Placeholder until the system services publish windows across processes: no other process is visible.
 #include "sys/afxwinregistry.h"
 
-void AfxPublishTopLevelWindow(HWND, const CString&, BOOL) {}
-void AfxWithdrawTopLevelWindow(HWND) {}
-BOOL AfxIsForeignWindow(HWND) { return FALSE; }
-HWND AfxFindForeignWindow(const char*) { return nullptr; }
-BOOL AfxIsForeignWindowAlive(HWND) { return FALSE; }
-BOOL AfxIsForeignWindowIconic(HWND) { return FALSE; }
-CString AfxGetForeignWindowText(HWND) { return CString(); }
-BOOL AfxPostForeignMessage(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-BOOL AfxShowForeignWindow(HWND, int) { return FALSE; }
+#include "sys/afxwinstore.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <cstring>
+#include <map>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const UINT kWmSysCommand = 0x0112;
+const WPARAM kScMinimize = 0xF020;
+const WPARAM kScMaximize = 0xF030;
+const WPARAM kScRestore = 0xF120;
+const int kSwHide = 0, kSwShowMinimized = 2, kSwMaximize = 3, kSwMinimize = 6, kSwShowMinNoActive = 7, kSwForceMinimize = 11;
+
+// One posted message on the wire: window id, message, wParam, lParam (host byte order, same machine).
+struct WireMessage {
+    uint64_t windowId;
+    uint32_t message;
+    uint32_t reserved;
+    uint64_t wParam;
+    int64_t lParam;
+};
+static_assert(sizeof(WireMessage) == 32, "fixed wire size");
+
+// ---- our own windows: published entries and the socket that receives messages for them
+
+std::map<uint64_t, AfxWindowEntry>& Published()
+{
+    static std::map<uint64_t, AfxWindowEntry> published;
+    return published;
+}
+
+void DeliverArrived(QLocalSocket* socket)
+{
+    while (socket->bytesAvailable() >= qint64(sizeof(WireMessage))) {
+        WireMessage wire {};
+        socket->read(reinterpret_cast<char*>(&wire), sizeof wire);
+        // Only to a window that is still published: a stale handle must not reach a reused address.
+        if (Published().count(wire.windowId))
+            ::PostMessage(reinterpret_cast<HWND>(uintptr_t(wire.windowId)), wire.message, WPARAM(wire.wParam), LPARAM(wire.lParam));
+    }
+}
+
+void EnsureMessageServer()
+{
+    static QLocalServer* server = nullptr;
+    if (server)
+        return;
+    server = new QLocalServer;
+    std::string path = AfxMessageSocketPath(AfxOwnProcessToken());
+    QLocalServer::removeServer(QString::fromStdString(path));
+    server->listen(QString::fromStdString(path));
+    QObject::connect(server, &QLocalServer::newConnection, [] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { DeliverArrived(socket); });
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            DeliverArrived(socket);
+        }
+    });
+}
+
+// ---- windows of other processes: handles that can never be pointers of this process
+
+const uintptr_t kForeignTag = uintptr_t(0x4F52) << 48;   // above every user-space address
+
+struct ForeignKey {
+    std::string processToken;
+    uint64_t windowId;
+};
+
+std::vector<ForeignKey>& ForeignHandles()
+{
+    static std::vector<ForeignKey> handles;
+    return handles;
+}
+
+HWND HandleFor(const AfxWindowEntry& entry)
+{
+    std::vector<ForeignKey>& handles = ForeignHandles();
+    for (size_t i = 0; i < handles.size(); ++i) {
+        if (handles[i].processToken == entry.processToken && handles[i].windowId == entry.windowId)
+            return reinterpret_cast<HWND>(kForeignTag | i);
+    }
+    handles.push_back({entry.processToken, entry.windowId});
+    return reinterpret_cast<HWND>(kForeignTag | (handles.size() - 1));
+}
+
+const ForeignKey* KeyOf(HWND hWnd)
+{
+    uintptr_t value = reinterpret_cast<uintptr_t>(hWnd);
+    if ((value & ~uintptr_t(0xFFFFFFFFFFFF)) != kForeignTag)
+        return nullptr;
+    size_t index = value & 0xFFFFFFFFFFFF;
+    return index < ForeignHandles().size() ? &ForeignHandles()[index] : nullptr;
+}
+
+bool ReadForeign(HWND hWnd, AfxWindowEntry& entry)
+{
+    const ForeignKey* key = KeyOf(hWnd);
+    return key && AfxReadLiveWindowEntry(key->processToken, key->windowId, entry);
+}
+
+bool SendToProcess(const std::string& processToken, const WireMessage& wire)
+{
+    std::string path = AfxMessageSocketPath(processToken);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, &wire, sizeof wire, MSG_NOSIGNAL) == ssize_t(sizeof wire);
+    ::close(fd);
+    return sent;
+}
+
+} // namespace
+
+void AfxPublishTopLevelWindow(HWND hWnd, const CString& strTitle, BOOL bIconic)
+{
+    EnsureMessageServer();
+    AfxWindowEntry entry {AfxOwnProcessToken(), uint64_t(reinterpret_cast<uintptr_t>(hWnd)), strTitle.str(), bIconic != FALSE};
+    if (AfxWriteWindowEntry(entry))
+        Published()[entry.windowId] = entry;
+}
+
+void AfxWithdrawTopLevelWindow(HWND hWnd)
+{
+    uint64_t windowId = reinterpret_cast<uintptr_t>(hWnd);
+    if (Published().erase(windowId))
+        AfxRemoveWindowEntry(AfxOwnProcessToken(), windowId);
+}
+
+BOOL AfxIsForeignWindow(HWND hWnd)
+{
+    return KeyOf(hWnd) != nullptr;
+}
+
+HWND AfxFindForeignWindow(const char* pszTitle)
+{
+    if (!pszTitle)
+        return nullptr;
+    for (const AfxWindowEntry& entry : AfxListLiveWindowEntries()) {
+        if (entry.processToken != AfxOwnProcessToken() && entry.title == pszTitle)
+            return HandleFor(entry);
+    }
+    return nullptr;
+}
+
+BOOL AfxIsForeignWindowAlive(HWND hWnd)
+{
+    AfxWindowEntry entry;
+    return ReadForeign(hWnd, entry);
+}
+
+BOOL AfxIsForeignWindowIconic(HWND hWnd)
+{
+    AfxWindowEntry entry;
+    return ReadForeign(hWnd, entry) && entry.iconic;
+}
+
+CString AfxGetForeignWindowText(HWND hWnd)
+{
+    AfxWindowEntry entry;
+    return ReadForeign(hWnd, entry) ? CString(entry.title) : CString();
+}
+
+BOOL AfxPostForeignMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    AfxWindowEntry entry;
+    if (!ReadForeign(hWnd, entry))
+        return FALSE;
+    return SendToProcess(entry.processToken, {entry.windowId, message, 0, uint64_t(wParam), int64_t(lParam)});
+}
+
+BOOL AfxShowForeignWindow(HWND hWnd, int nCmdShow)
+{
+    AfxWindowEntry entry;
+    if (!ReadForeign(hWnd, entry))
+        return FALSE;
+    // Another process's window is moved by the system command its own window procedure handles.
+    WPARAM command = kScRestore;
+    switch (nCmdShow) {
+    case kSwHide:
+        return FALSE;
+    case kSwShowMinimized: case kSwMinimize: case kSwShowMinNoActive: case kSwForceMinimize:
+        command = kScMinimize;
+        break;
+    case kSwMaximize:
+        command = kScMaximize;
+        break;
+    default:
+        if (!entry.iconic)
+            return TRUE;
+    }
+    return AfxPostForeignMessage(hWnd, kWmSysCommand, command, 0);
+}

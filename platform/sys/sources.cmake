@@ -1,1 +1,6 @@
-target_sources(platform PRIVATE sys/afxwinregistry.cpp)
+target_sources(platform PRIVATE
+  sys/afxruntimefolder.cpp
+  sys/afxmutex.cpp
+  sys/afxwinstore.cpp
+  sys/afxwinregistry.cpp
+)

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 
@@ -122,6 +120,19 @@ size_t BuildLevel(HMENU hMenu, const AFX_MENU_ITEM_RESOURCE* pItems, size_t nCou
             break;
     }
     return nIndex;
+}
+
+// Sets the flags of nMask from nFlags; returns the previous ones, or (UINT)-1 for no such item.
+UINT ChangeItemFlags(HMENU hMenu, UINT nItem, UINT nFlags, UINT nMask)
+{
+    AfxMenuItem* pItem = FindItem(hMenu, nItem, nFlags);
+    if (!pItem)
+        return UINT(-1);
+    UINT nOld = pItem->nFlags & nMask;
+    pItem->nFlags = (pItem->nFlags & ~nMask) | (nFlags & nMask);
+    if (nOld != (nFlags & nMask))
+        Changed();
+    return nOld;
 }
 
 } // namespace
@@ -322,28 +333,12 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
 {
-    AfxMenuData* pOwner = nullptr;
-    AfxMenuItem* pItem = FindItem(m_hMenu, nIDEnableItem, nEnable, &pOwner);
-    if (!pItem)
-        return UINT(-1);
-    UINT nOld = pItem->nFlags & (MF_GRAYED | MF_DISABLED);
-    pItem->nFlags = (pItem->nFlags & ~UINT(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
-    if (nOld != (pItem->nFlags & (MF_GRAYED | MF_DISABLED)))
-        Changed();
-    return nOld;
+    return ChangeItemFlags(m_hMenu, nIDEnableItem, nEnable, MF_GRAYED | MF_DISABLED);
 }
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
 {
-    AfxMenuData* pOwner = nullptr;
-    AfxMenuItem* pItem = FindItem(m_hMenu, nIDCheckItem, nCheck, &pOwner);
-    if (!pItem)
-        return UINT(-1);
-    UINT nOld = pItem->nFlags & MF_CHECKED;
-    pItem->nFlags = (pItem->nFlags & ~UINT(MF_CHECKED)) | (nCheck & MF_CHECKED);
-    if (nOld != (pItem->nFlags & MF_CHECKED))
-        Changed();
-    return nOld;
+    return ChangeItemFlags(m_hMenu, nIDCheckItem, nCheck, MF_CHECKED);
 }
 
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
@@ -393,10 +388,5 @@ int CMenu::GetMenuString(UINT nIDItem, LPTSTR lpString, int nMaxCount, UINT nFla
 {
     CString text;
     GetMenuString(nIDItem, text, nFlags);
-    if (!lpString || nMaxCount <= 0)
-        return text.GetLength();
-    int nCopy = std::min(nMaxCount - 1, text.GetLength());
-    std::memcpy(lpString, text.GetString(), size_t(nCopy));
-    lpString[nCopy] = '\0';
-    return nCopy;
+    return lpString ? AfxCopyText(text, lpString, nMaxCount) : text.GetLength();
 }

@@ -4,6 +4,7 @@
 #include "win/wndinput.h"
 #include "win/afxwinbridge.h"
 #include "win/menuimpl.h"
+#include "win/app.h"
 #include "sys/afxwinregistry.h"
 
 #include <QApplication>
@@ -70,6 +71,16 @@ void DestroyTree(HWND hWnd)
     AfxKillWindowTimers(hWnd);
     if (AfxStateOf(hWnd))
         AfxCallWndProc(pWnd, hWnd, WM_NCDESTROY, 0, 0);
+}
+
+void MapPoint(const CWnd* pWnd, LPPOINT lpPoint, bool bToScreen)
+{
+    QWidget* pWidget = AfxWidgetOf(pWnd);
+    if (!pWidget)
+        return;
+    QPoint p(lpPoint->x, lpPoint->y);
+    p = bToScreen ? pWidget->mapToGlobal(p) : pWidget->mapFromGlobal(p);
+    *lpPoint = POINT{p.x(), p.y()};
 }
 
 } // namespace
@@ -156,6 +167,11 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::OnNcDestroy()
 {
+    // The end of the main window is the end of the program.
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this) {
+        PostQuitMessage(0);
+        pApp->m_pMainWnd = nullptr;
+    }
     HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
     AfxFreeSystemMenu(hWnd);
@@ -304,12 +320,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT: {
         int nMax = int(wParam);
         auto* pszBuffer = reinterpret_cast<LPSTR>(lParam);
-        if (nMax <= 0 || !pszBuffer)
-            return 0;
-        int nCopy = std::min(nMax - 1, pState->strText.GetLength());
-        std::memcpy(pszBuffer, pState->strText.GetString(), size_t(nCopy));
-        pszBuffer[nCopy] = '\0';
-        return nCopy;
+        return pszBuffer ? AfxCopyText(pState->strText, pszBuffer, nMax) : 0;
     }
     case WM_SETICON: {
         HICON hOld = wParam ? pState->hIconBig : pState->hIconSmall;
@@ -395,30 +406,24 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 
 void CWnd::ScreenToClient(LPPOINT lpPoint) const
 {
-    if (QWidget* pWidget = AfxWidgetOf(this)) {
-        QPoint p = pWidget->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
-        *lpPoint = POINT{p.x(), p.y()};
-    }
+    MapPoint(this, lpPoint, false);
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const
 {
-    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->left));
-    ScreenToClient(reinterpret_cast<LPPOINT>(&lpRect->right));
+    MapPoint(this, reinterpret_cast<LPPOINT>(&lpRect->left), false);
+    MapPoint(this, reinterpret_cast<LPPOINT>(&lpRect->right), false);
 }
 
 void CWnd::ClientToScreen(LPPOINT lpPoint) const
 {
-    if (QWidget* pWidget = AfxWidgetOf(this)) {
-        QPoint p = pWidget->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
-        *lpPoint = POINT{p.x(), p.y()};
-    }
+    MapPoint(this, lpPoint, true);
 }
 
 void CWnd::ClientToScreen(LPRECT lpRect) const
 {
-    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->left));
-    ClientToScreen(reinterpret_cast<LPPOINT>(&lpRect->right));
+    MapPoint(this, reinterpret_cast<LPPOINT>(&lpRect->left), true);
+    MapPoint(this, reinterpret_cast<LPPOINT>(&lpRect->right), true);
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
@@ -652,4 +657,5 @@ void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }

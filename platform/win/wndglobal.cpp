@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
-#include <cstring>
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -68,17 +66,9 @@ int GetWindowText(HWND hWnd, LPSTR lpString, int nMaxCount)
         CWnd* pWnd = CWnd::FromHandle(hWnd);
         if (pWnd)
             return pWnd->GetWindowText(lpString, nMaxCount);
-        if (lpString && nMaxCount > 0)
-            lpString[0] = '\0';
-        return 0;
+        return lpString ? AfxCopyText(CString(), lpString, nMaxCount) : 0;
     }
-    CString text = AfxGetForeignWindowText(hWnd);
-    if (!lpString || nMaxCount <= 0)
-        return 0;
-    int nCopy = std::min(nMaxCount - 1, text.GetLength());
-    std::memcpy(lpString, text.GetString(), size_t(nCopy));
-    lpString[nCopy] = '\0';
-    return nCopy;
+    return lpString ? AfxCopyText(AfxGetForeignWindowText(hWnd), lpString, nMaxCount) : 0;
 }
 
 int GetSystemMetrics(int nIndex)

@@ -57,3 +57,6 @@ BOOL AfxPostMessageToWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 // This program's top-level windows, in creation order.
 std::vector<CWnd*> AfxTopLevelWindows();
+
+// Win32's copy of a text into a caller's buffer of nMaxCount bytes: cut, NUL-terminated; the length copied.
+int AfxCopyText(const CString& text, LPSTR lpBuffer, int nMaxCount);

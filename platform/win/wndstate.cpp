@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -139,4 +140,14 @@ std::vector<CWnd*> AfxTopLevelWindows()
         if (pState->bIsTopLevel() && !pState->bDestroying)
             windows.push_back(pState->pWnd);
     return windows;
+}
+
+int AfxCopyText(const CString& text, LPSTR lpBuffer, int nMaxCount)
+{
+    if (nMaxCount <= 0)
+        return 0;
+    int nCopy = std::min(nMaxCount - 1, text.GetLength());
+    std::memcpy(lpBuffer, text.GetString(), size_t(nCopy));
+    lpBuffer[nCopy] = '\0';
+    return nCopy;
 }

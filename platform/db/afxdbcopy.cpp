@@ -1,0 +1,43 @@
+#include "db/afxdbcopy.h"
+
+#include "db/afxdbconnection.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+bool AfxIsDatabaseFile(const std::string& nativePath)
+{
+    static const char header[16] = "SQLite format 3";   // with its NUL: 16 bytes
+    char buffer[16] = {};
+    std::ifstream in(nativePath, std::ios::binary);
+    return in.read(buffer, sizeof buffer) && std::memcmp(buffer, header, sizeof header) == 0;
+}
+
+bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget)
+{
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    std::string partial = nativeTarget + ".~db" + std::to_string(::getpid());
+    bool copied = false;
+    if (sqlite3_open_v2(nativeSource.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(source, kDatabaseBusyMilliseconds);
+        if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
+            int rc = sqlite3_backup_step(backup, -1);
+            copied = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+        }
+        // The copy keeps the source's single-file journal mode.
+        copied = copied && sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(target);
+    sqlite3_close(source);
+    if (copied)
+        copied = std::rename(partial.c_str(), nativeTarget.c_str()) == 0;
+    if (!copied)
+        ::unlink(partial.c_str());
+    return copied;
+}

@@ -1,0 +1,129 @@
+#include "net/afxinetsession.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+
+namespace {
+
+const long kConnectTimeoutMs = 3000;
+const long kOverallTimeoutMs = 6000;
+
+size_t AppendBody(char* data, size_t size, size_t count, void* userdata)
+{
+    static_cast<std::string*>(userdata)->append(data, size * count);
+    return size * count;
+}
+
+DWORD InternetErrorOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return ERROR_INTERNET_NAME_NOT_RESOLVED;
+    case CURLE_COULDNT_CONNECT:
+        return ERROR_INTERNET_CANNOT_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+        return ERROR_INTERNET_TIMEOUT;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return ERROR_INTERNET_UNRECOGNIZED_SCHEME;
+    case CURLE_URL_MALFORMAT:
+        return ERROR_INTERNET_INVALID_URL;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return ERROR_INTERNET_CONNECTION_RESET;
+    default:
+        return ERROR_INTERNET_INTERNAL_ERROR;
+    }
+}
+
+bool IsHttpAddress(const char* pszURL)
+{
+    return strncasecmp(pszURL, "http://", 7) == 0 || strncasecmp(pszURL, "https://", 8) == 0;
+}
+
+} // namespace
+
+CInternetFile::CInternetFile(std::string body, CString strURL) : m_body(std::move(body)), m_strURL(std::move(strURL)) {}
+
+BOOL CInternetFile::ReadString(CString& rString)
+{
+    rString.Empty();
+    if (!m_bOpen || m_nPosition >= m_body.size())
+        return FALSE;
+    size_t end = m_body.find('\n', m_nPosition);
+    size_t next = end == std::string::npos ? m_body.size() : end + 1;
+    size_t lineEnd = end == std::string::npos ? m_body.size() : end;
+    if (lineEnd > m_nPosition && m_body[lineEnd - 1] == '\r' && end != std::string::npos)
+        --lineEnd;
+    rString = CString(m_body.data() + m_nPosition, int(lineEnd - m_nPosition));
+    m_nPosition = next;
+    return TRUE;
+}
+
+UINT CInternetFile::Read(void* lpBuf, UINT nCount)
+{
+    if (!m_bOpen)
+        return 0;
+    size_t n = std::min(size_t(nCount), m_body.size() - m_nPosition);
+    std::memcpy(lpBuf, m_body.data() + m_nPosition, n);
+    m_nPosition += n;
+    return UINT(n);
+}
+
+void CInternetFile::Close()
+{
+    m_bOpen = false;
+}
+
+CInternetSession::CInternetSession(LPCTSTR pstrAgent, DWORD_PTR, DWORD dwAccessType, LPCTSTR pstrProxyName,
+                                   LPCTSTR pstrProxyBypass, DWORD)
+    : m_strAgent(pstrAgent), m_dwAccessType(dwAccessType), m_strProxy(pstrProxyName), m_strProxyBypass(pstrProxyBypass)
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+}
+
+CInternetSession::~CInternetSession()
+{
+    Close();
+}
+
+void CInternetSession::Close() {}
+
+CInternetFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWORD, LPCTSTR, DWORD)
+{
+    if (!pstrURL || !IsHttpAddress(pstrURL))
+        throw new CInternetException(ERROR_INTERNET_UNRECOGNIZED_SCHEME, dwContext);
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        throw new CInternetException(ERROR_INTERNET_INTERNAL_ERROR, dwContext);
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, pstrURL);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kOverallTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    if (!m_strAgent.IsEmpty())
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, m_strAgent.GetString());
+    // Preconfigured access is the environment's proxy settings, which curl reads itself.
+    if (m_dwAccessType == INTERNET_OPEN_TYPE_DIRECT) {
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    } else if (m_dwAccessType == INTERNET_OPEN_TYPE_PROXY) {
+        curl_easy_setopt(curl, CURLOPT_PROXY, m_strProxy.GetString());
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, m_strProxyBypass.GetString());
+    }
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK)
+        throw new CInternetException(InternetErrorOf(code), dwContext);
+    return new CHttpFile(std::move(body), pstrURL, DWORD(status));
+}

@@ -1,0 +1,48 @@
+// CPrintDialog: the printer chooser; its printer DC always prints one copy.
+#pragma once
+
+#include "core/afxstr.h"
+#include "gdi/afxdc.h"
+
+class CWnd;
+
+#define PD_ALLPAGES 0x00000000
+#define PD_SELECTION 0x00000001
+#define PD_PAGENUMS 0x00000002
+#define PD_NOSELECTION 0x00000004
+#define PD_NOPAGENUMS 0x00000008
+#define PD_COLLATE 0x00000010
+#define PD_PRINTTOFILE 0x00000020
+#define PD_PRINTSETUP 0x00000040
+#define PD_RETURNDC 0x00000100
+#define PD_RETURNDEFAULT 0x00000400
+#define PD_USEDEVMODECOPIES 0x00040000
+#define PD_HIDEPRINTTOFILE 0x00100000
+
+class CPrintDialog {
+public:
+    explicit CPrintDialog(BOOL bPrintSetupOnly,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                          PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                          CWnd* pParentWnd = NULL);
+    virtual ~CPrintDialog();
+    CPrintDialog(const CPrintDialog&) = delete;
+    CPrintDialog& operator=(const CPrintDialog&) = delete;
+
+    // IDOK when a printer was chosen (the modal hook answers AfxModalKind::PrintDialog).
+    virtual INT_PTR DoModal();
+    // A new printer DC for the chosen printer (the caller deletes it), NULL before a choice.
+    HDC GetPrinterDC() const;
+    // The application's printer without asking; FALSE when there is none.
+    BOOL GetDefaults();
+    CString GetDeviceName() const;
+    int GetCopies() const { return 1; }
+
+    DWORD m_dwFlags;
+
+private:
+    BOOL m_bPrintSetupOnly;
+    CWnd* m_pParentWnd;
+    CString m_strPrinter;   // chosen printer name, or the PDF path when printing into a file
+    BOOL m_bChosen = FALSE;
+};

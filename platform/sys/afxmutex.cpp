@@ -1,0 +1,59 @@
+#include "sys/afxmutex.h"
+
+#include "sys/afxruntimefolder.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// What a mutex handle points to: the lock file's descriptor, holding the lock or not.
+struct MutexObject {
+    int fd = -1;
+};
+
+} // namespace
+
+HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
+{
+    // Without a name nobody else can ask for it: it is ours alone.
+    if (!lpName || !*lpName) {
+        SetLastError(ERROR_SUCCESS);
+        return new MutexObject;
+    }
+    std::string folder = AfxGetRuntimeSubFolder("mutex");
+    if (folder.empty()) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return nullptr;
+    }
+    int fd = AfxOpenRuntimeFile(folder + "/" + AfxRuntimeFileName(lpName) + ".lock", O_RDWR | O_CREAT);
+    if (fd < 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    auto* mutex = new MutexObject{fd};
+    // flock belongs to the open file, so a second handle of this process is refused like another process.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        SetLastError(ERROR_SUCCESS);
+    } else {
+        ::close(fd);
+        mutex->fd = -1;
+        SetLastError(ERROR_ALREADY_EXISTS);
+    }
+    return mutex;
+}
+
+BOOL CloseHandle(HANDLE hObject)
+{
+    if (!hObject || hObject == INVALID_HANDLE_VALUE) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    auto* mutex = static_cast<MutexObject*>(hObject);
+    if (mutex->fd >= 0)
+        ::close(mutex->fd);
+    delete mutex;
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+// The files behind the window registry: one entry per published window under the runtime folder,
+// alive while its process holds the process's lock. For the layer's own sources only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AfxWindowEntry {
+    std::string processToken;   // unique per process run, never reused (a pid may be)
+    uint64_t windowId = 0;      // the window's handle value inside its process
+    std::string title;          // Windows-1252 bytes
+    bool iconic = false;
+};
+
+// This process's token; the first call takes the process's lock, held until the process ends.
+const std::string& AfxOwnProcessToken();
+// Where this process's (or another's) posted-message socket listens.
+std::string AfxMessageSocketPath(const std::string& processToken);
+
+bool AfxWriteWindowEntry(const AfxWindowEntry& entry);
+void AfxRemoveWindowEntry(const std::string& processToken, uint64_t windowId);
+// The entry, when it is published and its process is alive.
+bool AfxReadLiveWindowEntry(const std::string& processToken, uint64_t windowId, AfxWindowEntry& entry);
+// Every entry of live processes; what dead processes left behind is removed on the way.
+std::vector<AfxWindowEntry> AfxListLiveWindowEntries();

@@ -1,0 +1,193 @@
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+// What a step of a navigation does: the call, its result and the number then in the record.
+enum class Move { First, Last, Next, Prev, Delete };
+struct Step {
+    Move move;
+    HRESULT hr;
+    LONG lNumber;
+};
+struct NavigationCase {
+    const char* pszName;
+    std::vector<Step> steps;
+};
+
+HRESULT RunMove(TestTable& table, Move move)
+{
+    switch (move) {
+    case Move::First: return table.MoveFirst();
+    case Move::Last: return table.MoveLast();
+    case Move::Next: return table.MoveNext();
+    case Move::Prev: return table.MovePrev();
+    case Move::Delete: return table.Delete();
+    }
+    return E_FAIL;
+}
+
+const HRESULT kEnd = DB_S_ENDOFROWSET;
+
+} // namespace
+
+class RowsetNavigation : public ::testing::TestWithParam<NavigationCase> {};
+
+TEST_P(RowsetNavigation, FollowsTheCursorRules)
+{
+    TestDatabaseFolder folder;
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(folder.CreateTable({1, 2, 3})), S_OK);
+    int nStep = 0;
+    for (const Step& step : GetParam().steps) {
+        EXPECT_EQ(RunMove(table, step.move), step.hr) << "step " << nStep;
+        EXPECT_EQ(table.m_lNumber, step.lNumber) << "step " << nStep;
+        ++nStep;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RowsetNavigation, ::testing::Values(
+    NavigationCase{"forward_off_the_end", {{Move::First, S_OK, 1}, {Move::Next, S_OK, 2}, {Move::Next, S_OK, 3},
+                                           {Move::Next, kEnd, 3}, {Move::Next, kEnd, 3}, {Move::Prev, S_OK, 3}}},
+    NavigationCase{"backward_off_the_start", {{Move::Last, S_OK, 3}, {Move::Prev, S_OK, 2}, {Move::Prev, S_OK, 1},
+                                              {Move::Prev, kEnd, 1}, {Move::Next, S_OK, 1}}},
+    NavigationCase{"last_then_first", {{Move::Last, S_OK, 3}, {Move::First, S_OK, 1}, {Move::Prev, kEnd, 1}}},
+    NavigationCase{"delete_in_the_middle", {{Move::First, S_OK, 1}, {Move::Next, S_OK, 2}, {Move::Delete, S_OK, 2},
+                                            {Move::Next, S_OK, 3}, {Move::Prev, S_OK, 1}, {Move::Delete, S_OK, 1},
+                                            {Move::Prev, kEnd, 1}, {Move::Next, S_OK, 3}}},
+    NavigationCase{"delete_the_last", {{Move::Last, S_OK, 3}, {Move::Delete, S_OK, 3}, {Move::Next, kEnd, 3},
+                                       {Move::Prev, S_OK, 2}, {Move::Last, S_OK, 2}}},
+    NavigationCase{"delete_without_a_row", {{Move::Last, S_OK, 3}, {Move::Next, kEnd, 3}, {Move::Delete, DB_E_BADROWHANDLE, 3}}}),
+    [](const ::testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.pszName); });
+
+TEST(Rowset, OneRowIsBothFirstAndLast)
+{
+    TestDatabaseFolder folder;
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(folder.CreateTable({1})), S_OK);
+    EXPECT_EQ(table.MoveLast(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 1);
+    EXPECT_EQ(table.MoveFirst(), S_OK);
+    EXPECT_STREQ(table.m_szName, "Kunde 1");
+    EXPECT_EQ(table.MoveNext(), kEnd);
+    EXPECT_STREQ(table.m_szName, "Kunde 1");
+}
+
+TEST(Rowset, ATableWithoutRowsEndsAtOnceAndKeepsTheRecord)
+{
+    TestDatabaseFolder folder;
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(folder.CreateTable()), S_OK);
+    EXPECT_EQ(table.m_lNumber, 0);
+    table.m_lNumber = 42;
+    EXPECT_EQ(table.MoveLast(), kEnd);
+    EXPECT_EQ(table.MoveFirst(), kEnd);
+    EXPECT_EQ(table.m_lNumber, 42);
+    EXPECT_EQ(table.SetData(), DB_E_BADROWHANDLE);
+}
+
+TEST(Rowset, RowsComeInTheOrderOfTheirNumbers)
+{
+    TestDatabaseFolder folder;
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(folder.CreateTable({5, 2, 9})), S_OK);
+    std::vector<LONG> numbers;
+    for (HRESULT hr = table.MoveFirst(); hr == S_OK; hr = table.MoveNext())
+        numbers.push_back(table.m_lNumber);
+    EXPECT_EQ(numbers, (std::vector<LONG>{2, 5, 9}));
+}
+
+TEST(Rowset, AfterAnInsertSetDataChangesTheNewRow)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable({1, 2});
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    ASSERT_EQ(table.MoveLast(), S_OK);
+    table.Fill(table.m_lNumber + 1, "Neu");
+    ASSERT_EQ(table.Insert(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 3);
+    std::strcpy(table.m_szName, "Geändert");
+    EXPECT_EQ(table.SetData(), S_OK);
+    EXPECT_EQ(table.Update(), S_OK);
+    EXPECT_EQ(table.MovePrev(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 2);
+    EXPECT_STREQ(table.m_szName, "Kunde 2");
+
+    TestTable reopened;
+    ASSERT_EQ(reopened.OpenFile(path), S_OK);
+    ASSERT_EQ(reopened.MoveLast(), S_OK);
+    EXPECT_EQ(reopened.m_lNumber, 3);
+    EXPECT_STREQ(reopened.m_szName, "Geändert");
+    EXPECT_STREQ(reopened.m_szStreet, "Hauptstraße 1");
+}
+
+TEST(Rowset, RefusedWritesAreFailures)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable({1, 2});
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    table.Fill(2, "Doppelt");
+    EXPECT_LT(table.Insert(), 0);
+    EXPECT_LT(table.SetData(), 0) << "number 2 is taken";
+
+    // Gone behind our back: nothing changes, so the write fails.
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    folder.Execute(path, "DELETE FROM ZentavoKunden WHERE Spalte1 = 1");
+    table.Fill(1, "Weg");
+    EXPECT_LT(table.SetData(), 0);
+    EXPECT_LT(table.Delete(), 0);
+
+    TestTable readOnly;
+    ASSERT_EQ(readOnly.OpenFile(path, false), S_OK);
+    ASSERT_EQ(readOnly.MoveFirst(), S_OK);
+    EXPECT_EQ(readOnly.SetData(), E_NOINTERFACE);
+    EXPECT_EQ(readOnly.Insert(), E_NOINTERFACE);
+}
+
+TEST(Rowset, TextsKeepTheirBytesAndNullReadsEmpty)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable();
+    folder.Execute(path, "INSERT INTO ZentavoKunden VALUES (1, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    std::strcpy(table.m_szName, "vorher");
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    EXPECT_STREQ(table.m_szName, "");
+    EXPECT_EQ(table.m_status[2], DBSTATUS(DBSTATUS_S_OK));
+    EXPECT_EQ(table.m_length[2], 0u);
+
+    std::string longText(200, '\x80');   // 200 euro signs, one byte each
+    table.Fill(1, longText.c_str());
+    ASSERT_EQ(table.SetData(), S_OK);
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    EXPECT_EQ(std::string(table.m_szName), longText);
+    EXPECT_EQ(table.m_length[2], 200u);
+    EXPECT_STREQ(table.m_szStreet, "Hauptstra\xDF" "e 1");
+}
+
+TEST(Rowset, OpeningFails)
+{
+    TestDatabaseFolder folder;
+    TestTable table;
+    EXPECT_LT(table.OpenFile(folder.Path("Orvada.mdb")), 0) << "a missing file";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.Path("Orvada.mdb")))) << "never created by opening";
+
+    std::string notADatabase = folder.Path("Kaputt.mdb");
+    std::ofstream(notADatabase) << "Standard Jet DB, but not really\r\n";
+    EXPECT_LT(table.OpenFile(notADatabase), 0) << "not a database";
+
+    std::string otherTable = folder.Path("Andere.mdb");
+    ASSERT_EQ(AfxCreateDatabaseTable(otherTable.c_str(), "Andere", 7), S_OK);
+    EXPECT_EQ(table.OpenFile(otherTable), DB_E_NOTABLE);
+    EXPECT_EQ(table.MoveFirst(), E_UNEXPECTED) << "a table that failed to open has no rowset";
+    table.Close();
+    table.Close();
+}

@@ -1,0 +1,53 @@
+#include "SysTestProcess.h"
+
+#include <cstdlib>
+
+ScopedRuntimeFolder::ScopedRuntimeFolder()
+{
+    setenv("ZENTAVO_RUNTIME_DIR", m_dir.path().toUtf8().constData(), 1);
+}
+
+ScopedRuntimeFolder::~ScopedRuntimeFolder()
+{
+    unsetenv("ZENTAVO_RUNTIME_DIR");
+}
+
+std::string ScopedRuntimeFolder::Path() const
+{
+    return m_dir.path().toStdString();
+}
+
+HelperProcess::HelperProcess(const QStringList& arguments)
+{
+    m_process.start(SYS_TEST_HELPER, arguments);
+    m_process.waitForStarted();
+}
+
+HelperProcess::~HelperProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            Kill();
+    }
+}
+
+std::string HelperProcess::ReadLine()
+{
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(5000))
+            return std::string();
+    }
+    return m_process.readLine().trimmed().toStdString();
+}
+
+bool HelperProcess::WaitForExit()
+{
+    return m_process.waitForFinished(5000) && m_process.exitStatus() == QProcess::NormalExit;
+}
+
+void HelperProcess::Kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}

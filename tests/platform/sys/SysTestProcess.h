@@ -1,0 +1,32 @@
+// The helper process of the system tests, started with the test's runtime folder.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+// Points ZENTAVO_RUNTIME_DIR of this process (and of the helpers it starts) at a fresh folder.
+class ScopedRuntimeFolder {
+public:
+    ScopedRuntimeFolder();
+    ~ScopedRuntimeFolder();
+    std::string Path() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class HelperProcess {
+public:
+    explicit HelperProcess(const QStringList& arguments);
+    ~HelperProcess();
+    // The next line the helper prints, without its line end ("" after a time-out).
+    std::string ReadLine();
+    bool WaitForExit();
+    void Kill();
+
+private:
+    QProcess m_process;
+};
