@@ -2,13 +2,13 @@
 #include "win/app.h"
 #include "win/wndimpl.h"
 #include "win/afxwinbridge.h"
+#include "gdi/afxgdi.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CScrollView, CView)
-IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
@@ -18,6 +18,7 @@ END_MESSAGE_MAP()
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_PAINT()
     {WM_INITIALUPDATE, 0, 0, 0,
      AFX_MSG_THUNK(call.lResult = pThis->OnInitialUpdateMessage(call.wParam, call.lParam))},
 END_MESSAGE_MAP()
@@ -338,6 +339,13 @@ void CView::OnInitialUpdate()
 void CView::OnUpdate(CView*, LPARAM, CObject*)
 {
     Invalidate(TRUE);
+}
+
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
 }
 
 void CView::OnPrepareDC(CDC*, CPrintInfo*) {}

@@ -153,21 +153,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// A view whose client area is a dialog template with its controls.
-class CFormView : public CScrollView {
-    DECLARE_DYNAMIC(CFormView)
-public:
-    void OnInitialUpdate() override;   // fills the controls through UpdateData(FALSE)
-    void OnDraw(CDC*) override {}
-    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = NULL) override;
-    UINT GetTemplateId() const { return m_nIDTemplate; }
-
-protected:
-    explicit CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
-    UINT m_nIDTemplate;
-};
-
 // What a document's Serialize reads or writes through.
 class CArchive {
 public:

@@ -18,5 +18,6 @@ target_sources(platform PRIVATE
   win/frame.cpp
   win/toolbar.cpp
   win/docview.cpp
+  win/docfile.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)

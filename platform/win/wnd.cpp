@@ -6,6 +6,8 @@
 #include "win/menuimpl.h"
 #include "win/app.h"
 #include "sys/afxwinregistry.h"
+#include "gdi/afxgdi.h"
+#include "gdi/afxgdibridge.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -327,6 +329,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         (wParam ? pState->hIconBig : pState->hIconSmall) = reinterpret_cast<HICON>(lParam);
         return reinterpret_cast<LRESULT>(hOld);
     }
+    case WM_SETFONT:
+        pState->hFont = reinterpret_cast<HFONT>(wParam);
+        if (pState->pWidget)
+            pState->pWidget->setFont(pState->hFont ? AfxQFontOfFont(pState->hFont) : QFont());
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(pState->hFont);
     case WM_RBUTTONUP: {
         POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(&pt);
@@ -582,6 +591,17 @@ DWORD CWnd::GetExStyle() const
 {
     AfxWndState* pState = AfxStateOf(this);
     return pState ? pState->dwExStyle : 0;
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? HFONT(*pFont) : nullptr), bRedraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    auto hFont = reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
+    return hFont ? CFont::FromHandle(hFont) : nullptr;
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)

@@ -21,6 +21,7 @@ struct AfxWndState {
     CString strText;
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
+    HFONT hFont = nullptr;        // null: the system font
     CMenu* pMenu = nullptr;       // the menu bar (frames)
     CMenu* pSystemMenu = nullptr;
     BOOL bDestroying = FALSE;

@@ -13,14 +13,16 @@ std::vector<MSG>& CurrentMessages()
     return stack;
 }
 
-// Win32 and the framework after an exception escaped a handler: creation fails, a paint is
-// validated silently, anything else ends its handler.
-LRESULT AfxProcessWndProcException(UINT message)
+// After an exception escaped a handler: a failed creation fails the window, a failed paint ends
+// quietly (the area counts as painted, so no paint loop follows), anything else is reported
+// with the framework's message box and ends its handler.
+LRESULT ProcessWndProcException(CException* e, UINT message)
 {
-    if (message == WM_CREATE)
-        return -1;
-    // A paint that failed still ends, so the area counts as painted and no paint loop follows.
-    return 0;
+    LRESULT lResult = message == WM_CREATE ? -1 : 0;
+    if (message != WM_CREATE && message != WM_PAINT)
+        e->ReportError(MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+    e->Delete();
+    return lResult;
 }
 
 } // namespace
@@ -31,8 +33,11 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARA
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);
+    } catch (CException* e) {
+        lResult = ProcessWndProcException(e, message);
     } catch (...) {
-        lResult = AfxProcessWndProcException(message);
+        // Nothing else may cross Qt's event loop either; a foreign exception has no report of its own.
+        lResult = message == WM_CREATE ? -1 : 0;
     }
     CurrentMessages().pop_back();
     return lResult;

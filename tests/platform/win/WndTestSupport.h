@@ -3,6 +3,7 @@
 
 #include "afx.h"
 #include "win/afxwinbridge.h"
+#include "win/wndqueue.h"
 
 #include <string>
 

@@ -1,0 +1,211 @@
+#include "DocViewTestSupport.h"
+#include "win/menuimpl.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// One program start per test: the application object, its template, the document, frame and view.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterTestResources();
+        TestLog().clear();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_pFrame = dynamic_cast<CTestFrame*>(m_app.m_pMainWnd);
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        AfxPumpMessages();
+        AfxResetQuit();
+    }
+    CString Caption()
+    {
+        CString text;
+        m_pFrame->GetWindowText(text);
+        return text;
+    }
+    BOOL Command(UINT nID) { return BOOL(m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0)); }
+    CMenu* FilePopup() { return m_pFrame->GetMenu()->GetSubMenu(0); }
+    UINT MenuState(UINT nID) { return m_pFrame->GetMenu()->GetMenuState(nID, MF_BYCOMMAND); }
+
+    CTestApp m_app;
+    CTestFrame* m_pFrame = nullptr;
+};
+
+TEST_F(FrameTest, PlainStartMakesDocumentFrameAndViewAndUpdatesBeforeShowing)
+{
+    EXPECT_EQ(TestLog(), "initial-update;");
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    CView* pView = m_pFrame->GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CTestView)));
+    EXPECT_TRUE(pView->GetDocument()->IsKindOf(RUNTIME_CLASS(CTestDoc)));
+    EXPECT_EQ(pView->GetParentFrame(), m_pFrame);
+}
+
+TEST_F(FrameTest, NewDocumentReusesDocumentFrameAndView)
+{
+    CView* pView = m_pFrame->GetActiveView();
+    CDocument* pDoc = pView->GetDocument();
+    TestLog().clear();
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(TestLog(), "initial-update;");
+    EXPECT_EQ(m_app.m_pMainWnd, m_pFrame);
+    EXPECT_EQ(m_pFrame->GetActiveView(), pView);
+    EXPECT_EQ(pView->GetDocument(), pDoc);
+}
+
+struct RouteCase {
+    UINT nID;
+    const char* log;
+};
+
+class FrameRoute : public FrameTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(FrameRoute, GoesViewDocumentFrameApplication)
+{
+    TestLog().clear();
+    Command(GetParam().nID);
+    EXPECT_EQ(TestLog(), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrameRoute, ::testing::Values(
+    RouteCase{ID_TEST_VIEWCMD, "view;"},      // the view before its document
+    RouteCase{ID_TEST_DOCCMD, "doc;"},
+    RouteCase{ID_TEST_FRAMECMD, "frame;"},
+    RouteCase{ID_TEST_APPCMD, "app;"},
+    RouteCase{ID_TEST_NOHANDLER, ""},
+    RouteCase{ID_TEST_DISABLED, ""}));        // dropped: its update handler disables it
+
+TEST_F(FrameTest, OpeningAMenuRunsUpdateHandlersAndDisablesCommandsWithoutHandler)
+{
+    EXPECT_EQ(MenuState(ID_TEST_NOHANDLER) & MF_GRAYED, 0u);
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(FilePopup()->m_hMenu), 0);
+    EXPECT_EQ(MenuState(ID_TEST_VIEWCMD) & MF_GRAYED, 0u);
+    EXPECT_NE(MenuState(ID_TEST_NOHANDLER) & MF_GRAYED, 0u);
+    EXPECT_NE(MenuState(ID_TEST_DISABLED) & MF_GRAYED, 0u);
+    EXPECT_NE(MenuState(ID_TEST_CHECKED) & MF_CHECKED, 0u);
+}
+
+TEST_F(FrameTest, MenuBarShowsMnemonicsAndAcceleratorTextsAndFollowsUpdates)
+{
+    QMenuBar* pBar = AfxWidgetOf(m_pFrame)->window()->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->actions().size(), 2);
+    EXPECT_EQ(pBar->actions()[0]->text(), "&Datei");
+    QMenu* pFile = pBar->actions()[0]->menu();
+    emit pFile->aboutToShow();
+    QList<QAction*> items = pFile->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0]->text(), "&Ansicht-Befehl\tStrg+N");
+    EXPECT_TRUE(items[0]->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_FALSE(items[3]->isEnabled());
+    EXPECT_TRUE(items[4]->isChecked());
+    TestLog().clear();
+    items[0]->trigger();
+    AfxPumpMessages();
+    EXPECT_EQ(TestLog(), "view;");
+}
+
+TEST_F(FrameTest, AcceleratorsSendTheirCommandUnlessItIsDisabled)
+{
+    QWidget* pView = AfxWidgetOf(m_pFrame->GetActiveView());
+    TestLog().clear();
+    QTest::keyClick(pView, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(pView, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(pView, Qt::Key_N);
+    EXPECT_EQ(TestLog(), "view;");
+}
+
+TEST_F(FrameTest, ToolBarHasButtonsSeparatorsAndTipsAndFollowsIdleUpdates)
+{
+    CToolBar& bar = m_pFrame->m_wndToolBar;
+    ASSERT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.GetButtonStyle(1), UINT(TBBS_SEPARATOR));
+    QList<QToolButton*> buttons = AfxWidgetOf(&bar)->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[0]->toolTip(), "Ansicht");
+    EXPECT_EQ(buttons[0]->size(), QSize(23, 22));
+    m_app.OnIdle(0);
+    EXPECT_EQ(bar.GetButtonStyle(bar.CommandToIndex(ID_TEST_NOHANDLER)) & TBBS_DISABLED, UINT(TBBS_DISABLED));
+    EXPECT_EQ(bar.GetButtonStyle(bar.CommandToIndex(ID_TEST_DOCCMD)) & TBBS_DISABLED, 0u);
+    TestLog().clear();
+    buttons[1]->click();
+    EXPECT_EQ(TestLog(), "doc;");
+}
+
+TEST_F(FrameTest, ToolBarCommandTogglesTheBarAndItsCheckMark)
+{
+    CToolBar& bar = m_pFrame->m_wndToolBar;
+    EXPECT_TRUE(bar.GetStyle() & WS_VISIBLE);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(bar.GetStyle() & WS_VISIBLE);
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_pFrame->GetMenu()->GetSubMenu(1)->m_hMenu), 1);
+    EXPECT_EQ(MenuState(ID_VIEW_TOOLBAR) & MF_CHECKED, 0u);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(bar.GetStyle() & WS_VISIBLE);
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_pFrame->GetMenu()->GetSubMenu(1)->m_hMenu), 1);
+    EXPECT_NE(MenuState(ID_VIEW_TOOLBAR) & MF_CHECKED, 0u);
+}
+
+TEST_F(FrameTest, GreyedCloseRefusesTheCloseBoxButNotAPostedClose)
+{
+    m_pFrame->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    AfxWidgetOf(m_pFrame)->window()->close();
+    m_pFrame->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    QTest::keyClick(AfxWidgetOf(m_pFrame->GetActiveView()), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(m_app.m_pMainWnd, m_pFrame);
+    EXPECT_EQ(TestLog().find("destroy"), std::string::npos);
+    HWND hFrame = m_pFrame->m_hWnd;
+    TestLog().clear();
+    ::PostMessage(hFrame, WM_CLOSE, 0, 0);
+    AfxPumpMessages();
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(TestLog(), "frame-destroy;view-destroy;");
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(AfxIsQuitPending());   // the main window's end ends the program
+}
+
+struct CaptionCase {
+    FrameStyle style;
+    const char* caption;
+};
+
+class FrameCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(FrameCaption, FollowsTheTitleStyles)
+{
+    RegisterTestResources();
+    g_frameStyle = GetParam().style;
+    {
+        CTestApp app;
+        ASSERT_TRUE(app.InitInstance());
+        CString caption;
+        app.m_pMainWnd->GetWindowText(caption);
+        EXPECT_STREQ(caption, GetParam().caption);
+        EXPECT_EQ(::FindWindowA(NULL, GetParam().caption), app.m_pMainWnd->m_hWnd);
+        app.m_pMainWnd->DestroyWindow();
+        AfxPumpMessages();
+        AfxResetQuit();
+    }
+    g_frameStyle = FrameStyle::StyleAfterBase;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrameCaption, ::testing::Values(
+    CaptionCase{FrameStyle::BaseStyle, "Bereit - Zentavo"},
+    CaptionCase{FrameStyle::StyleAfterBase, "Zentavo - Bereit"},
+    CaptionCase{FrameStyle::NoAddToTitle, "Zentavo"}));
+
+} // namespace
