@@ -78,7 +78,7 @@ void AfxTestType(CWnd* pParent, int nID, const char* pszText)
         if (text[i] == u'\r' || text[i] == u'\n')
             SendKey(pTarget, Qt::Key_Return, QStringLiteral("\r"));
         else
-            SendKey(pTarget, text[i].isLetterOrNumber() ? text[i].toUpper().unicode() : Qt::Key_unknown, QString(text[i]));
+            SendKey(pTarget, text[i].isLetterOrNumber() ? text[i].toUpper().unicode() : int(Qt::Key_unknown), QString(text[i]));
     }
 }
 

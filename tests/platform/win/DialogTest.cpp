@@ -39,6 +39,7 @@ TEST_F(DialogTest, OkReadsTheControlsBack)
 {
     script.Dialog(IDD_PROBE, [](CDialog& d) {
         AfxTestType(&d, IDC_NAME, "Müller");
+        d.SetDlgItemText(IDC_COUNT, "");   // the caret stands before the "0" UpdateData wrote
         AfxTestType(&d, IDC_COUNT, "42");
         AfxTestClick(&d, IDC_CHECK);
         AfxTestClick(&d, IDC_RADIO2);
