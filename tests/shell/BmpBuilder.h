@@ -26,7 +26,9 @@ inline std::vector<BYTE> BuildBmp(const BmpSpec& spec)
         nEntries = spec.nClrUsed ? int(spec.nClrUsed) : spec.nBitCount <= 8 ? 1 << spec.nBitCount : 0;
     const long nRow = (long(spec.nBitCount) * spec.nWidth + 31) / 32 * 4;
     const long nRows = spec.nHeight < 0 ? -spec.nHeight : spec.nHeight;
-    const long nBits = nRow * nRows - spec.nTruncateBits;
+    const long nRowsBytes = nRow * nRows;
+    const long nBits = (long(spec.nSizeImage) > nRowsBytes && spec.nSizeImage < 4096 ? long(spec.nSizeImage) : nRowsBytes) -
+                       spec.nTruncateBits;
     const long nHeaderBlock = long(spec.nInfoSize < 40 ? 40 : spec.nInfoSize) + 4L * nEntries;
     std::vector<BYTE> bytes(size_t(14 + nHeaderBlock + (nBits > 0 ? nBits : 0)), 0);
     BITMAPFILEHEADER fh{};
