@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zentavo and starts it (the drive root is laid out on first start).
+# Installs what is missing, builds Zentavo and starts it. Each start lays the installed skeleton out
+# under the drive root: the first one creates it, later ones renew the program's own files only.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${ZENTAVO_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Until the invoicing program exists, the window layer's demo dialog stands in.
+# Until the window layer lets the invoicing program link, its demo dialog stands in.
 program=Zentavo
 cmake --build "$build" --target help | grep -q "\.\.\. $program\$" || program=PlatformDemo
-cmake --build "$build" -j "$(nproc)" --target "$program"
+cmake --build "$build" -j "$(nproc)" --target "$program" skeleton
+drive_root="${ZENTAVO_DRIVE_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/zentavo/drive_c}"
+bash "$here/install/layout.sh" "$build/install/skeleton" "$drive_root"
 exec "$(find "$build" -name "$program" -type f -perm -u+x | head -n 1)" "$@"

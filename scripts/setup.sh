@@ -16,6 +16,7 @@ packages=(
   poppler-utils
   locales
   fp-utils
+  xchm
 )
 
 missing=()

@@ -68,3 +68,49 @@
 #define IDI_OK                               241
 #define IDI_CALCULATOR                       242
 #define IDI_CALENDAR                         243
+
+// Strings.
+#define IDS_OLE_INIT_FAILED                  100
+
+// About box.
+#define IDD_ABOUTBOX                         100
+#define IDC_CONTACT_LABEL                    1101
+#define IDC_MAKER_LOGO                       1102
+#define IDC_UPDATE_LABEL                     1107
+#define IDC_THANKS_LINE_1                    1118
+#define IDC_THANKS_LINE_2                    1119
+
+// Commands of the main view.
+#define ID_CMD_666                           666
+#define ID_VIEW_NO_EFFECT                    1008
+#define ID_TAKE_OVER_DATA                    32772
+#define ID_INVOICE_NUMBER_DLG                32775
+#define ID_LAYOUT_DLG                        32776
+#define ID_TAKE_OVER_DATA_ALIAS              32779
+#define ID_LAYOUT_DLG_AND_TAKE_OVER          32780
+#define ID_SECOND_COUNTER_DLG                32781
+#define ID_SOUND_DLG                         32782
+#define ID_CHANGE_DATE                       32783
+#define ID_CALENDAR_DLG                      32785
+#define ID_CALCULATOR                        32786
+#define ID_FORM_INVOICE                      32788
+#define ID_FORM_PAYMENT_REMINDER             32789
+#define ID_FORM_FIRST_DUNNING                32790
+#define ID_FORM_SECOND_DUNNING               32791
+#define ID_FORM_LAST_DUNNING                 32792
+#define ID_REMINDER_DLG                      32799
+#define ID_REMINDER_DLG_ALIAS                32800
+#define ID_NEW_INVOICE                       32804
+#define ID_INVOICE_MANAGER_DLG               32806
+#define ID_COPIES_DLG                        32822
+#define ID_LOGO_POSITION_DLG                 32824
+#define ID_MANUAL_ENTRY                      32826
+#define ID_PRODUCT_LIST                      32827
+#define ID_BACKUP_DLG                        32830
+#define ID_SHOW_PAGE_1                       32832
+#define ID_SHOW_PAGE_2                       32833
+#define ID_NOTES_DLG                         32837
+#define ID_HELP_OPEN                         32838
+#define ID_CTX_NEW_INVOICE                   32839
+#define ID_CTX_MANUAL_ENTRY                  32840
+#define ID_CTX_PRODUCT_LIST                  32841

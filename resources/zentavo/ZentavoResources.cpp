@@ -1,0 +1,15 @@
+#include "zentavo/ZentavoResources.h"
+
+#include "zentavo/images.h"
+#include "zentavo/resource.h"
+#include "zentavo/tables.h"
+
+void RegisterZentavoResources()
+{
+    AfxSetStringTable(kZentavoStrings, kZentavoStringCount);
+    AfxRegisterMenuResource(IDR_MAINFRAME, kMainMenu, kMainMenuCount);
+    AfxRegisterAcceleratorResource(IDR_MAINFRAME, kMainAccelerators, kMainAcceleratorCount);
+    AfxRegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
+    AfxRegisterDialogTemplates(kZentavoDialogs, kZentavoDialogCount);
+    RegisterZentavoImages();
+}

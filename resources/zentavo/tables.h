@@ -1,0 +1,14 @@
+// Zentavo's resource tables, registered together by RegisterZentavoResources.
+#pragma once
+
+#include "platform/afx.h"
+
+extern const AFX_STRING_ENTRY kZentavoStrings[];
+extern const size_t kZentavoStringCount;
+extern const AFX_MENU_ITEM_RESOURCE kMainMenu[];
+extern const size_t kMainMenuCount;
+extern const ACCEL kMainAccelerators[];
+extern const size_t kMainAcceleratorCount;
+extern const AFX_TOOLBAR_RESOURCE kMainToolBar;
+extern const AFX_DLGTEMPLATE kZentavoDialogs[];
+extern const size_t kZentavoDialogCount;

@@ -1,0 +1,175 @@
+#include "settings/SettingFiles.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Opens the file for reading as text; FALSE when it is missing and the rule lets the reader go on.
+BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingSetting missing)
+{
+    if (missing == MissingSetting::MustExist) {
+        CFileException* pError = new CFileException;
+        if (file.Open(pszPath, CFile::modeRead | CFile::typeText, pError)) {
+            pError->Delete();
+            return TRUE;
+        }
+        throw pError;
+    }
+    return file.Open(pszPath, CFile::modeRead | CFile::typeText);
+}
+
+// The whole text of the file; FALSE when it could not be opened.
+BOOL ReadSettingText(LPCTSTR pszPath, MissingSetting missing, CString& rText)
+{
+    CStdioFile file;
+    if (!OpenSetting(file, pszPath, missing))
+        return FALSE;
+    CString strLine;
+    while (file.ReadString(strLine)) {
+        rText += strLine;
+        rText += '\n';
+    }
+    file.Close();
+    return TRUE;
+}
+
+// The next number of the text from pszCursor on, as strtol reads it; FALSE when none begins there.
+BOOL NextNumber(const char*& pszCursor, long& rValue)
+{
+    char* pszEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszCursor, &pszEnd, 10);
+    if (pszEnd == pszCursor)
+        return FALSE;
+    pszCursor = pszEnd;
+    rValue = nValue;
+    return TRUE;
+}
+
+int ClampToInt(long nValue)
+{
+    return nValue > INT_MAX ? INT_MAX : nValue < INT_MIN ? INT_MIN : int(nValue);
+}
+
+// Reads the numbers of a missing file as the values in memory, after creating it when asked to.
+template <typename Number, typename Write>
+void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingSetting missing, Write writeCreated)
+{
+    CString strText;
+    if (!ReadSettingText(pszPath, missing, strText)) {
+        if (missing == MissingSetting::Create)
+            writeCreated();
+        return;
+    }
+    const char* pszCursor = strText;
+    for (int i = 0; i < nCount; ++i) {
+        long nValue = 0;
+        if (!NextNumber(pszCursor, nValue))
+            return;
+        if constexpr (sizeof(Number) < sizeof(long))
+            pValues[i] = ClampToInt(nValue);
+        else
+            pValues[i] = nValue;
+    }
+}
+
+void WriteSettingText(LPCTSTR pszPath, const CString& strText)
+{
+    CStdioFile file(pszPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    file.WriteString(strText);
+    file.Close();
+}
+
+CString ReplaceAll(CString strText, char chFrom, char chTo)
+{
+    strText.Replace(chFrom, chTo);
+    return strText;
+}
+
+}  // namespace
+
+CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName)
+{
+    return strBasePath + "\\QUENTARO\\Zentavo\\Data\\" + pszFileName;
+}
+
+void ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
+{
+    CStdioFile file;
+    if (!OpenSetting(file, pszPath, missing)) {
+        if (missing == MissingSetting::Create)
+            WriteSettingString(pszPath, rValue);
+        return;
+    }
+    CString strLine;
+    rValue = file.ReadString(strLine) ? strLine : CString();
+    file.Close();
+}
+
+void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing)
+{
+    ReadSettingNumbers(pszPath, &rValue, 1, missing, [&] { WriteSettingInt(pszPath, rValue); });
+}
+
+void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingSetting missing)
+{
+    ReadSettingNumbers(pszPath, &rValue, 1, missing, [&] { WriteSettingInt(pszPath, rValue); });
+}
+
+void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting missing)
+{
+    ReadSettingNumbers(pszPath, pValues, nCount, missing, [&] { WriteSettingInts(pszPath, pValues, nCount); });
+}
+
+void ReadSettingDouble(LPCTSTR pszPath, double& rValue, MissingSetting missing)
+{
+    CString strText;
+    if (!ReadSettingText(pszPath, missing, strText)) {
+        if (missing == MissingSetting::Create) {
+            CString strValue;
+            strValue.Format("%g", rValue);
+            WriteSettingString(pszPath, strValue);
+        }
+        return;
+    }
+    const char* pszText = strText;
+    char* pszEnd = nullptr;
+    const double dValue = std::strtod(pszText, &pszEnd);
+    if (pszEnd != pszText)
+        rValue = dValue;
+}
+
+void WriteSettingString(LPCTSTR pszPath, const CString& strValue)
+{
+    WriteSettingText(pszPath, strValue);
+}
+
+void WriteSettingInt(LPCTSTR pszPath, long nValue)
+{
+    CString strValue;
+    strValue.Format("%ld", nValue);
+    WriteSettingText(pszPath, strValue);
+}
+
+void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount)
+{
+    CString strText;
+    for (int i = 0; i < nCount; ++i) {
+        CString strLine;
+        strLine.Format("%d\n", pValues[i]);
+        strText += strLine;
+    }
+    WriteSettingText(pszPath, strText);
+}
+
+CString DecimalCommaToPoint(const CString& strText)
+{
+    return ReplaceAll(strText, ',', '.');
+}
+
+CString DecimalPointToComma(const CString& strText)
+{
+    return ReplaceAll(strText, '.', ',');
+}

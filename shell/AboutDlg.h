@@ -1,0 +1,20 @@
+// CAboutDlg: "Programm - Info" on a white background, with the maker's pages behind two bitmaps.
+#pragma once
+
+#include "platform/afx.h"
+
+// The about box's white brush; made on each opening, as the box has always done.
+extern HBRUSH g_hbrAboutBackground;
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+    ~CAboutDlg() override = default;
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,51 @@
+#include "shell/Varo.h"
+
+#include "shell/AboutDlg.h"
+#include "shell/MainFrm.h"
+#include "shell/VaroDoc.h"
+#include "shell/VaroView.h"
+#include "zentavo/ZentavoResources.h"
+#include "zentavo/resource.h"
+
+BEGIN_MESSAGE_MAP(CVaroApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CVaroApp::OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+CVaroApp theApp;
+
+CVaroApp::CVaroApp()
+{
+    // The application title is string 57344, which the framework loads before InitInstance.
+    RegisterZentavoResources();
+}
+
+BOOL CVaroApp::InitInstance()
+{
+    INITCOMMONCONTROLSEX initCtrls{sizeof(INITCOMMONCONTROLSEX), 0};
+    InitCommonControlsEx(&initCtrls);
+    CWinApp::InitInstance();
+    if (!AfxOleInit()) {
+        AfxMessageBox(IDS_OLE_INIT_FAILED);
+        return FALSE;
+    }
+    AfxEnableControlContainer();
+    SetRegistryKey("QUENTARO-Zentavo");
+    LoadStdProfileSettings(4);
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CVaroDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CVaroView)));
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+void CVaroApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

@@ -1,0 +1,16 @@
+// CVaroApp: the application object of Zentavo.
+#pragma once
+
+#include "platform/afx.h"
+
+class CVaroApp : public CWinApp {
+public:
+    CVaroApp();
+    ~CVaroApp() override = default;
+    BOOL InitInstance() override;
+
+    afx_msg void OnAppAbout();
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CVaroApp theApp;

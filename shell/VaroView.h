@@ -1,0 +1,156 @@
+// CVaroView: the main view. It holds the invoice being written, the letterhead lines, the shown
+// form's page and the command-enabling flags; the globals of its unit are in VaroState.h.
+#pragma once
+
+#include "platform/afx.h"
+#include "shell/Dib.h"
+#include "shell/VaroState.h"
+
+class CVaroDoc;
+
+class CVaroView : public CScrollView {
+    DECLARE_DYNCREATE(CVaroView)
+protected:
+    CVaroView();
+
+public:
+    ~CVaroView() override;
+    CVaroDoc* GetDocument() const;
+
+    static constexpr int kLineSlots = 24;
+
+    // Line slots: slot i is row i % 12 + 1 of page i / 12 + 1.
+    CString m_strQtyUnit[kLineSlots];
+    CString m_strDescLine1[kLineSlots];
+    CString m_strDescLine2[kLineSlots];
+    CString m_strUnitPrice[kLineSlots];
+    CString m_strLinePrice[kLineSlots];
+    double m_dUnitPrice[kLineSlots] = {};
+
+    // Customer address.
+    CString m_strCustomerName;
+    CString m_strCustomerFirstName;
+    CString m_strCustomerStreet;
+    CString m_strCustomerTown;
+
+    // Letterhead lines as drawn, and the header line's colour.
+    CString m_strCompanyNameLine;
+    CString m_strCompanyStreetLine;
+    CString m_strCompanyTownLine;
+    CString m_strCompanyPhoneLine;
+    CString m_strCompanyMobileLine;
+    CString m_strCompanyEmailLine;
+    CString m_strBankNameLine;
+    CString m_strBicLine;
+    CString m_strIbanLine;
+    int m_nHeaderRed = 0;
+    int m_nHeaderGreen = 0;
+    int m_nHeaderBlue = 0;
+    CString m_strHeaderColourChosen;
+    int m_nLayout = 0;   // 0 lines, 1 bars, 2 plain
+
+    // Copies and logo.
+    int m_nCopies = 0;
+    CDib m_dibLogo;
+    CSize m_sizeLogo{0, 0};
+    CPoint m_ptLogoScreen{-40, 470};
+    CPoint m_ptLogoPrint{550, -40};
+
+    // Page of the invoice shown, and the management form's exit word.
+    int m_nShownPage = 0;
+    CString m_strBackToForm;
+
+    // Reminder letter.
+    CString m_strReminderDate;
+    CString m_strReminderDueDate;
+
+    // Printing.
+    BYTE m_bPrintPage2Pending = 0;
+
+    // Results of the welcome box and the update notice.
+    BYTE m_bUpdateAvailable = 0;
+    BYTE m_bUpdateChosen = 0;
+
+    // Command-enabling flags: 1 disables the command, any other value leaves it enabled.
+    BYTE m_bDisableNewInvoice = 0;
+    BYTE m_bDisableTakeOverData = 1;
+    BYTE m_bDisableLayoutDlg = 0;
+    BYTE m_bDisableInvoiceNumberDlg = 0;
+    BYTE m_bDisableChangeDate = 0;
+    BYTE m_bDisableInvoiceForm = 1;
+    BYTE m_bDisableReminderDlg = 1;
+    BYTE m_bDisableCmd666 = 1;
+    BYTE m_bDisableManualEntry = 1;
+    BYTE m_bDisableProductList = 1;
+    BYTE m_bDisableShowPage1 = 1;
+    BYTE m_bDisableShowPage2 = 1;
+    BYTE m_bDisableCtxManualEntry = 1;
+    BYTE m_bDisableCtxProductList = 1;
+
+    // Per-slot guards of quantity and price that nothing sets; the forms draw unless "Nein".
+    CString m_strHideQty[kLineSlots];
+    CString m_strHidePrice[kLineSlots];
+
+    void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+
+    // The enabling rule of the guarded commands.
+    static void EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag);
+
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnTakeOverData();
+    afx_msg void OnInvoiceNumberDlg();
+    afx_msg void OnLayoutDlg();
+    afx_msg void OnViewNoEffect();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnLayoutDlgAndTakeOver();
+    afx_msg void OnSecondCounterDlg();
+    afx_msg void OnSoundDlg();
+    afx_msg void OnChangeDate();
+    afx_msg void OnCalendarDlg();
+    afx_msg void OnCalculator();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnFormInvoice();
+    afx_msg void OnFormPaymentReminder();
+    afx_msg void OnFormFirstDunning();
+    afx_msg void OnFormSecondDunning();
+    afx_msg void OnFormLastDunning();
+    afx_msg void OnReminderDlg();
+    afx_msg void OnNewInvoice();
+    afx_msg void OnInvoiceManagerDlg();
+    afx_msg void OnUpdateLayoutDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateTakeOverData(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInvoiceNumberDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNewInvoice(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateChangeDate(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFormInvoice(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateReminderForm(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateReminderDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInvoiceManagerDlg(CCmdUI* pCmdUI);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCopiesDlg();
+    afx_msg void OnUpdateCmd666(CCmdUI* pCmdUI);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnLogoPositionDlg();
+    afx_msg void OnManualEntry();
+    afx_msg void OnProductList();
+    afx_msg void OnBackupDlg();
+    afx_msg void OnUpdateManualEntry(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateProductList(CCmdUI* pCmdUI);
+    afx_msg void OnShowPage1();
+    afx_msg void OnShowPage2();
+    afx_msg void OnUpdateShowPage1(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowPage2(CCmdUI* pCmdUI);
+    afx_msg void OnNotesDlg();
+    afx_msg void OnCtxNewInvoice();
+    afx_msg void OnCtxManualEntry();
+    afx_msg void OnCtxProductList();
+    afx_msg void OnUpdateCtxManualEntry(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateCtxProductList(CCmdUI* pCmdUI);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,33 @@
+// Commands whose dialogs, forms and printing are built in their own sources as they arrive;
+// until then each command does nothing, and printing refuses before it starts.
+#include "shell/VaroView.h"
+
+void CVaroView::OnDraw(CDC*) {}
+
+BOOL CVaroView::OnPreparePrinting(CPrintInfo*)
+{
+    return FALSE;
+}
+
+void CVaroView::OnInvoiceNumberDlg() {}
+void CVaroView::OnSecondCounterDlg() {}
+void CVaroView::OnNewInvoice() {}
+void CVaroView::OnLayoutDlg() {}
+void CVaroView::OnLayoutDlgAndTakeOver() {}
+void CVaroView::OnFormInvoice() {}
+void CVaroView::OnFormPaymentReminder() {}
+void CVaroView::OnFormFirstDunning() {}
+void CVaroView::OnFormSecondDunning() {}
+void CVaroView::OnFormLastDunning() {}
+void CVaroView::OnReminderDlg() {}
+void CVaroView::OnSoundDlg() {}
+void CVaroView::OnChangeDate() {}
+void CVaroView::OnCalendarDlg() {}
+void CVaroView::OnCalculator() {}
+void CVaroView::OnCopiesDlg() {}
+void CVaroView::OnLogoPositionDlg() {}
+void CVaroView::OnBackupDlg() {}
+void CVaroView::OnNotesDlg() {}
+void CVaroView::OnManualEntry() {}
+void CVaroView::OnProductList() {}
+void CVaroView::OnInvoiceManagerDlg() {}

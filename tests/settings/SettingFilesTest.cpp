@@ -1,0 +1,196 @@
+#include "settings/LetterheadLines.h"
+#include "settings/SettingFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kPath = "C:\\Setting.dat";
+
+void WriteRaw(const std::string& bytes)
+{
+    CFile file(kPath, CFile::modeCreate | CFile::modeWrite);
+    file.Write(bytes.data(), UINT(bytes.size()));
+    file.Close();
+}
+
+// The file's bytes, or nothing when it does not exist.
+std::optional<std::string> ReadRaw()
+{
+    CFile file;
+    if (!file.Open(kPath, CFile::modeRead))
+        return std::nullopt;
+    std::string bytes(size_t(file.GetLength()), '\0');
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+const char* RuleName(MissingSetting rule)
+{
+    return rule == MissingSetting::Create ? "Create" : rule == MissingSetting::Keep ? "Keep" : "MustExist";
+}
+
+struct ReaderCase {
+    const char* pszName;
+    std::optional<std::string> content;   // nothing: the file is missing
+    MissingSetting rule;
+    bool bThrows;
+    const char* pszString;                // the string reader's value, starting from "alt"
+    int nNumber;                          // the number reader's value, starting from 7
+    std::optional<std::string> fileAfterString;
+    std::optional<std::string> fileAfterNumber;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<ReaderCase>& info)
+{
+    return std::string(info.param.pszName) + RuleName(info.param.rule);
+}
+
+const MissingSetting kRules[] = {MissingSetting::Create, MissingSetting::Keep, MissingSetting::MustExist};
+
+std::vector<ReaderCase> ReaderCases()
+{
+    std::vector<ReaderCase> cases = {
+        {"Missing", std::nullopt, MissingSetting::Create, false, "alt", 7, "alt", "7"},
+        {"Missing", std::nullopt, MissingSetting::Keep, false, "alt", 7, std::nullopt, std::nullopt},
+        {"Missing", std::nullopt, MissingSetting::MustExist, true, "alt", 7, std::nullopt, std::nullopt},
+    };
+    // A file that exists reads the same under every rule and stays as it was.
+    struct Present {
+        const char* pszName;
+        std::string content;
+        const char* pszString;
+        int nNumber;
+    };
+    const Present present[] = {
+        {"Empty", "", "", 7},
+        {"BlanksOnly", "   \r\n  ", "   ", 7},
+        {"SeveralLines", "12 Euro\r\nzweite Zeile\r\n", "12 Euro", 12},
+        {"NotANumber", "abc", "abc", 7},
+        {"LeadingBlanks", "  \r\n -42x", "  ", -42},
+    };
+    for (const Present& p : present)
+        for (MissingSetting rule : kRules)
+            cases.push_back({p.pszName, p.content, rule, false, p.pszString, p.nNumber, p.content, p.content});
+    return cases;
+}
+
+class SettingReaders : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(SettingReaders, StringReader)
+{
+    const ReaderCase& c = GetParam();
+    if (c.content)
+        WriteRaw(*c.content);
+    CString strValue = "alt";
+    bool bThrown = false;
+    try {
+        ReadSettingString(kPath, strValue, c.rule);
+    } catch (CFileException* e) {
+        bThrown = true;
+        e->Delete();
+    }
+    EXPECT_EQ(bThrown, c.bThrows);
+    EXPECT_EQ(strValue, CString(c.pszString));
+    EXPECT_EQ(ReadRaw(), c.fileAfterString);
+}
+
+TEST_P(SettingReaders, NumberReader)
+{
+    const ReaderCase& c = GetParam();
+    if (c.content)
+        WriteRaw(*c.content);
+    int nValue = 7;
+    bool bThrown = false;
+    try {
+        ReadSettingInt(kPath, nValue, c.rule);
+    } catch (CFileException* e) {
+        bThrown = true;
+        e->Delete();
+    }
+    EXPECT_EQ(bThrown, c.bThrows);
+    EXPECT_EQ(nValue, c.nNumber);
+    EXPECT_EQ(ReadRaw(), c.fileAfterNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingReaders, ::testing::ValuesIn(ReaderCases()), CaseName);
+
+TEST(SettingFiles, PathLiesInTheDataFolder)
+{
+    EXPECT_EQ(SettingFilePath("C:\\Users\\Public", "Mwst.dat"), CString("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat"));
+}
+
+TEST(SettingFiles, WritesCarryNoLineEnd)
+{
+    WriteRaw("alter Inhalt\r\nzweite Zeile");
+    WriteSettingString(kPath, "Müller & Söhne €");
+    EXPECT_EQ(ReadRaw(), std::string("M\xFCller & S\xF6hne \x80"));
+    WriteSettingInt(kPath, -12);
+    EXPECT_EQ(ReadRaw(), std::string("-12"));
+}
+
+TEST(SettingFiles, LogoPositionIsFourLinesEndingCrLf)
+{
+    const int values[4] = {430, -20, -40, 550};
+    WriteSettingInts(kPath, values, 4);
+    EXPECT_EQ(ReadRaw(), std::string("430\r\n-20\r\n-40\r\n550\r\n"));
+}
+
+TEST(SettingFiles, ShortLogoPositionFileKeepsTheRest)
+{
+    WriteRaw("480\r\n-30\r\n");
+    int values[4] = {470, -40, -40, 550};
+    ReadSettingInts(kPath, values, 4, MissingSetting::Keep);
+    EXPECT_EQ(values[0], 480);
+    EXPECT_EQ(values[1], -30);
+    EXPECT_EQ(values[2], -40);
+    EXPECT_EQ(values[3], 550);
+}
+
+TEST(SettingFiles, VatRateReadsWithADecimalPoint)
+{
+    struct Case {
+        const char* pszFile;
+        double dExpected;
+    };
+    const Case cases[] = {{"19", 19.0}, {"7.5", 7.5}, {" 19.5\r\n", 19.5}, {"", 16.0}, {"neunzehn", 16.0}};
+    for (const Case& c : cases) {
+        WriteRaw(c.pszFile);
+        double dRate = 16.0;
+        ReadSettingDouble(kPath, dRate, MissingSetting::Keep);
+        EXPECT_EQ(dRate, c.dExpected) << c.pszFile;
+    }
+}
+
+TEST(SettingFiles, DecimalSeparatorsTurn)
+{
+    EXPECT_EQ(DecimalCommaToPoint("19,5"), CString("19.5"));
+    EXPECT_EQ(DecimalPointToComma("19.5"), CString("19,5"));
+}
+
+TEST(LetterheadLines, Formats)
+{
+    EXPECT_EQ(PhoneLine("0711 123"), CString("Telefon:  0711 123"));
+    EXPECT_EQ(MobileLine("0170 9"), CString("Mobil:  0170 9"));
+    EXPECT_EQ(MobileLine(""), CString(""));
+    EXPECT_EQ(EmailLine("a@b.de"), CString("E - Mail:  a@b.de"));
+    EXPECT_EQ(EmailLine(""), CString(""));
+    EXPECT_EQ(BicLine("GENODEF1"), CString("BIC:  GENODEF1 "));
+    EXPECT_EQ(IbanLine("DE12"), CString("IBAN:  DE12 "));
+}
+
+TEST(LetterheadLines, TaxLineByOption)
+{
+    CString strLine = "vorher";
+    BuildTaxLine(0, "12/345", "DE999", strLine);
+    EXPECT_EQ(strLine, CString("Steuernummer: 12/345"));
+    BuildTaxLine(1, "12/345", "DE999", strLine);
+    EXPECT_EQ(strLine, CString("USt-Id-Nr.: DE999"));
+    BuildTaxLine(2, "12/345", "DE999", strLine);
+    EXPECT_EQ(strLine, CString("USt-Id-Nr.: DE999"));
+}
+
+}  // namespace

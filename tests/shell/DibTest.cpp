@@ -1,0 +1,217 @@
+#include "shell/Dib.h"
+#include "tests/shell/BmpBuilder.h"
+
+#include "test/afxtestscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kPath = "C:\\Logo.bmp";
+
+BOOL ReadBmp(CDib& dib, const std::vector<BYTE>& bytes)
+{
+    WriteBytes(kPath, bytes);
+    CFile file(kPath, CFile::modeRead);
+    return dib.Read(&file);
+}
+
+struct GoodCase {
+    const char* pszName;
+    BmpSpec spec;
+    int nColorEntries;
+    DWORD nImageSize;
+};
+
+class DibReadsWellFormedFiles : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(DibReadsWellFormedFiles, HeaderTableAndBits)
+{
+    const GoodCase& c = GetParam();
+    CTestScript script;
+    CDib dib;
+    const std::vector<BYTE> bytes = BuildBmp(c.spec);
+    ASSERT_TRUE(ReadBmp(dib, bytes));
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    EXPECT_EQ(dib.GetDimensions(), CSize(c.spec.nWidth, c.spec.nHeight));
+    EXPECT_EQ(dib.m_nColorEntries, c.nColorEntries);
+    EXPECT_EQ(dib.m_nImageSize, c.nImageSize);
+    EXPECT_EQ(dib.m_nHeaderOwnership, 1);
+    EXPECT_EQ(dib.m_nBitsOwnership, 1);
+    EXPECT_EQ(reinterpret_cast<BYTE*>(dib.m_pColorTable), reinterpret_cast<BYTE*>(dib.m_pInfoHeader) + 40);
+    EXPECT_EQ(dib.m_hPalette != nullptr, c.nColorEntries != 0);
+    const size_t nOffset = bytes.size() - c.nImageSize;
+    EXPECT_EQ(0, std::memcmp(dib.m_pBits, bytes.data() + nOffset, c.nImageSize));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DibReadsWellFormedFiles,
+    ::testing::Values(GoodCase{"OneBit", {1, 9, 3}, 2, 12},
+                      GoodCase{"FourBits", {4, 5, 2}, 16, 8},
+                      GoodCase{"EightBits", {8, 3, 2}, 256, 8},
+                      GoodCase{"EightBitsTwentyColours", {8, 3, 2, 20}, 20, 8},
+                      GoodCase{"TwentyFourBitsPadsRowsToFourBytes", {24, 3, 2}, 0, 24},
+                      GoodCase{"TopDown", {24, 2, -3}, 0, 24},
+                      GoodCase{"ImageSizeFieldCounts", {24, 1, 1, 0, 8}, 0, 8}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+struct BrokenCase {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+};
+
+std::vector<BYTE> Cut(std::vector<BYTE> bytes, size_t nSize)
+{
+    bytes.resize(nSize);
+    return bytes;
+}
+
+std::vector<BrokenCase> BrokenFiles()
+{
+    BmpSpec notBm;
+    notBm.nType = 0x4142;
+    BmpSpec v4;
+    v4.nInfoSize = 108;
+    BmpSpec v5;
+    v5.nInfoSize = 124;
+    BmpSpec offsetTooSmall;
+    offsetTooSmall.nOffsetDelta = -(40 + 14);
+    BmpSpec offsetPastEnd;
+    offsetPastEnd.nOffsetDelta = 1000;
+    BmpSpec tableTooSmall{8, 3, 2};
+    tableTooSmall.nTableEntries = 10;
+    BmpSpec hugeClrUsed{8, 3, 2, 0xFFFFFFFF};
+    hugeClrUsed.nTableEntries = 1;
+    BmpSpec negativeWidth{24, -4, 2};
+    BmpSpec sizeFieldTooSmall{24, 3, 2, 0, 4};
+    BmpSpec sizeFieldHuge{24, 3, 2, 0, 0xFFFFFFF0};
+    std::vector<BrokenCase> cases = {
+        {"Empty", {}},
+        {"ShorterThanFileHeader", Cut(BuildBmp({}), 10)},
+        {"NotBm", BuildBmp(notBm)},
+        {"InfoHeader108", BuildBmp(v4)},
+        {"InfoHeader124", BuildBmp(v5)},
+        {"OffsetBeforeInfoHeaderEnd", BuildBmp(offsetTooSmall)},
+        {"OffsetPastEnd", BuildBmp(offsetPastEnd)},
+        {"InfoHeaderCut", Cut(BuildBmp({}), 30)},
+        {"ColourTableDoesNotFit", BuildBmp(tableTooSmall)},
+        {"HugeColourUsed", BuildBmp(hugeClrUsed)},
+        {"NegativeWidth", BuildBmp(negativeWidth)},
+        {"ImageSizeFieldBelowRows", BuildBmp(sizeFieldTooSmall)},
+        {"ImageSizeFieldHuge", BuildBmp(sizeFieldHuge)},
+    };
+    // Rows that would need gigabytes are refused before anything is allocated.
+    BITMAPINFOHEADER ih{40, 0x7FFFFFFF, 0x7FFFFFFF, 1, 24, 0, 0, 0, 0, 0, 0};
+    BITMAPFILEHEADER fh{0x4D42, 0, 0, 0, 54};
+    std::vector<BYTE> huge(54);
+    std::memcpy(huge.data(), &fh, 14);
+    std::memcpy(huge.data() + 14, &ih, 40);
+    cases.push_back({"RowsPastTheCap", huge});
+    return cases;
+}
+
+class DibRefusesBrokenFiles : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(DibRefusesBrokenFiles, WithReadErrorAndNothingLeft)
+{
+    CTestScript script;
+    script.MessageBox(IDOK);
+    CDib dib;
+    EXPECT_FALSE(ReadBmp(dib, GetParam().bytes));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Read error"));
+    EXPECT_EQ(dib.m_pInfoHeader, nullptr);
+    EXPECT_EQ(dib.m_pBits, nullptr);
+    EXPECT_EQ(dib.GetDimensions(), CSize(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DibRefusesBrokenFiles, ::testing::ValuesIn(BrokenFiles()),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(Dib, PixelDataEndingEarlyLeaveTheRestZero)
+{
+    CTestScript script;
+    BmpSpec spec{24, 3, 2};
+    spec.nTruncateBits = 5;
+    CDib dib;
+    ASSERT_TRUE(ReadBmp(dib, BuildBmp(spec)));
+    EXPECT_EQ(dib.m_nImageSize, 24u);
+    EXPECT_EQ(dib.m_pBits[18], 19);
+    for (int i = 19; i < 24; ++i)
+        EXPECT_EQ(dib.m_pBits[i], 0) << i;
+}
+
+TEST(Dib, UnopenedFileGivesReadError)
+{
+    CTestScript script;
+    script.MessageBox(IDOK);
+    CFile file;
+    CDib dib;
+    EXPECT_FALSE(dib.Read(&file));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Read error"));
+}
+
+TEST(Dib, HalftonePaletteOnlyWithoutColourTable)
+{
+    CTestScript script;
+    CImageDC dc(AFX_DEVICE_DESC::Screen(100, 100));
+    CDib trueColour;
+    ASSERT_TRUE(ReadBmp(trueColour, BuildBmp({24, 2, 2})));
+    EXPECT_EQ(trueColour.m_hPalette, nullptr);
+    EXPECT_TRUE(trueColour.MakeHalftonePalette(&dc));
+    EXPECT_NE(trueColour.m_hPalette, nullptr);
+
+    CDib indexed;
+    ASSERT_TRUE(ReadBmp(indexed, BuildBmp({8, 2, 2})));
+    const HPALETTE hOwn = indexed.m_hPalette;
+    EXPECT_FALSE(indexed.MakeHalftonePalette(&dc));
+    EXPECT_EQ(indexed.m_hPalette, hOwn);
+}
+
+TEST(Dib, EmptyBitmapDrawsNothing)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(10, 10));
+    CDib dib;
+    EXPECT_EQ(dib.GetDimensions(), CSize(0, 0));
+    EXPECT_FALSE(dib.Draw(&dc, CPoint(0, 0), CSize(10, 10)));
+    EXPECT_EQ(dib.ApplyPalette(&dc, FALSE), 0u);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));
+}
+
+TEST(Dib, DrawStretchesTheBitsIntoTheRectangle)
+{
+    CTestScript script;
+    // One red pixel (blue, green, red in the file), stretched to 4 x 4.
+    std::vector<BYTE> bytes = BuildBmp({24, 1, 1});
+    bytes[54] = 0;
+    bytes[55] = 0;
+    bytes[56] = 255;
+    CDib dib;
+    ASSERT_TRUE(ReadBmp(dib, bytes));
+    CImageDC dc(AFX_DEVICE_DESC::Screen(10, 10));
+    EXPECT_TRUE(dib.Draw(&dc, CPoint(2, 2), CSize(4, 4)));
+    EXPECT_EQ(dc.GetPixel(3, 3), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(8, 8), RGB(255, 255, 255));
+}
+
+TEST(Dib, WriteOfA256ColourBitmapPutsTheBitsAt1078)
+{
+    CTestScript script;
+    CDib dib;
+    ASSERT_TRUE(ReadBmp(dib, BuildBmp({8, 4, 1})));
+    {
+        CFile out("C:\\Copy.bmp", CFile::modeCreate | CFile::modeWrite);
+        ASSERT_TRUE(dib.Write(&out));
+        out.Close();
+    }
+    CFile in("C:\\Copy.bmp", CFile::modeRead);
+    BITMAPFILEHEADER fh{};
+    ASSERT_EQ(in.Read(&fh, 14), 14u);
+    EXPECT_EQ(fh.bfType, 0x4D42);
+    EXPECT_EQ(fh.bfSize, 0u);
+    EXPECT_EQ(fh.bfOffBits, 1078u);
+    EXPECT_EQ(in.GetLength(), 1078u + 4u);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "shell/MainFrm.h"
+#include "shell/AboutDlg.h"
+#include "shell/Varo.h"
+#include "shell/VaroView.h"
+#include "zentavo/resource.h"
+
+#include "test/afxtestscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZentavoStart, MainWindowIsCaptionedWithTheDocumentName)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    CWnd* pMainWnd = theApp.m_pMainWnd;
+    ASSERT_NE(pMainWnd, nullptr);
+    CString strCaption;
+    pMainWnd->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Zentavo - Bereit"));
+    EXPECT_TRUE(pMainWnd->IsWindowVisible());
+
+    auto* pFrame = static_cast<CMainFrame*>(pMainWnd);
+    EXPECT_EQ(pFrame->m_wndToolBar.GetCount(), 24);
+    EXPECT_NE(dynamic_cast<CVaroView*>(pFrame->GetActiveView()), nullptr);
+    pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+}
+
+TEST(ZentavoStart, MessageBoxesWithoutCaptionCarryTheApplicationTitle)
+{
+    CTestScript script;
+    script.MessageBox(IDOK);
+    AfxMessageBox("Probe");
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Zentavo - Rechnung Drucken"));
+}
+
+TEST(ZentavoStart, AboutBoxShowsItsTexts)
+{
+    CTestScript script;
+    CString strCaption;
+    CString strThanks;
+    BOOL bUpdateVisible = TRUE;
+    script.Dialog(IDD_ABOUTBOX, [&](CDialog& dlg) {
+        dlg.GetWindowText(strCaption);
+        dlg.GetDlgItem(IDC_THANKS_LINE_1)->GetWindowText(strThanks);
+        bUpdateVisible = dlg.GetDlgItem(IDC_UPDATE_LABEL)->IsWindowVisible();
+        dlg.EndDialog(IDOK);
+    });
+    theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(strCaption, CString("Programm - Info"));
+    EXPECT_EQ(strThanks, CString("Vielen Dank für die Verwendung von ZENTAVO. Wir würden uns freuen, wenn Sie unsere"));
+    EXPECT_FALSE(bUpdateVisible);
+    EXPECT_NE(g_hbrAboutBackground, nullptr);
+}
+
+}  // namespace
