@@ -14,5 +14,9 @@ void AfxSetDriveRoot(const std::string& nativeFolder);
 // "C:\Users\Public\x.dat" -> "<root>/Users/Public/x.dat" (UTF-8), resolving existing components
 // case-insensitively; POSIX absolute paths pass through (also resolved); relative paths stay relative.
 std::string AfxNativePath(const char* pszPath);
+// The same, but the last component is taken as spelled: the new name of a rename, which may change only its case.
+std::string AfxNativePathKeepingName(const char* pszPath);
 // The Windows shape of a native path: "C:\..." under the drive root, "Z:\..." elsewhere.
 CString AfxWindowsPath(const std::string& nativePath);
+// The full Windows shape of a path as given (GetFullPathName): no case resolution, "." and ".." folded.
+CString AfxFullWindowsPath(const char* pszPath);

@@ -107,6 +107,13 @@ typedef void* HGLOBAL;
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);
 
+struct SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+};
+typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+
 struct POINT { LONG x; LONG y; };
 typedef POINT* LPPOINT;
 struct SIZE { LONG cx; LONG cy; };

@@ -6,4 +6,14 @@ target_sources(platform PRIVATE
   core/afxmodalhook.cpp
   core/afxresdata.cpp
   core/afxfontface.cpp
+  core/afxlocale.cpp
+  core/afxpath.cpp
+  core/afxexcept.cpp
+  core/afxtime.cpp
+  core/afxsafesave.cpp
+  core/afxfile.cpp
+  core/afxstdiofile.cpp
+  core/afxfstream.cpp
+  core/afxfind.cpp
+  core/afxfileapi.cpp
 )

@@ -1,6 +1,7 @@
 #include "sys/afxwinregistry.h"
 
 #include "sys/afxwinstore.h"
+#include "win/afxwin.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-const UINT kWmSysCommand = 0x0112;
-const WPARAM kScMinimize = 0xF020;
-const WPARAM kScMaximize = 0xF030;
-const WPARAM kScRestore = 0xF120;
-const int kSwHide = 0, kSwShowMinimized = 2, kSwMaximize = 3, kSwMinimize = 6, kSwShowMinNoActive = 7, kSwForceMinimize = 11;
 
 // One posted message on the wire: window id, message, wParam, lParam (host byte order, same machine).
 struct WireMessage {
@@ -190,19 +185,19 @@ BOOL AfxShowForeignWindow(HWND hWnd, int nCmdShow)
     if (!ReadForeign(hWnd, entry))
         return FALSE;
     // Another process's window is moved by the system command its own window procedure handles.
-    WPARAM command = kScRestore;
+    WPARAM command = SC_RESTORE;
     switch (nCmdShow) {
-    case kSwHide:
+    case SW_HIDE:
         return FALSE;
-    case kSwShowMinimized: case kSwMinimize: case kSwShowMinNoActive: case kSwForceMinimize:
-        command = kScMinimize;
+    case SW_SHOWMINIMIZED: case SW_MINIMIZE: case SW_SHOWMINNOACTIVE:
+        command = SC_MINIMIZE;
         break;
-    case kSwMaximize:
-        command = kScMaximize;
+    case SW_MAXIMIZE:
+        command = SC_MAXIMIZE;
         break;
     default:
         if (!entry.iconic)
             return TRUE;
     }
-    return AfxPostForeignMessage(hWnd, kWmSysCommand, command, 0);
+    return AfxPostForeignMessage(hWnd, WM_SYSCOMMAND, command, 0);
 }

@@ -19,4 +19,3 @@ BOOL AfxPostForeignMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
 BOOL AfxShowForeignWindow(HWND hWnd, int nCmdShow);      // also SetForegroundWindow (SW_SHOW)
 // A message posted to one of our windows by another process arrives through ::PostMessage of the
 // window layer, so it is dispatched like any other posted message.
-BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

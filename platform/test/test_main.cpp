@@ -1,8 +1,10 @@
-// Runs every test headless: Qt's offscreen platform, numbers in the C locale.
+// Runs every test headless: Qt's offscreen platform, numbers in the C locale, a fresh drive root per test.
 #include <gtest/gtest.h>
 
+#include "core/afxlocale.h"
+#include "test/driveroot.h"
+
 #include <QApplication>
-#include <clocale>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    AfxUseCNumericLocale();
+    AfxInstallFreshDriveRootPerTest();
     return RUN_ALL_TESTS();
 }

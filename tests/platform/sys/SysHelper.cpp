@@ -11,14 +11,13 @@
 #include <unistd.h>
 
 namespace {
-const UINT kWmClose = 0x0010;
 HWND g_hWnd = reinterpret_cast<HWND>(uintptr_t(0x1000));
 }
 
 // The window layer's part, as far as this helper's one window needs it.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
-    if (hWnd == g_hWnd && message == kWmClose) {
+    if (hWnd == g_hWnd && message == WM_CLOSE) {
         AfxWithdrawTopLevelWindow(hWnd);
         std::printf("closed\n");
         std::fflush(stdout);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const UINT kWmClose = 0x0010;
 const char kTitle[] = "Orvada - Datenbank Bereit";
 
 // Polls the registry the way the caller's timer would, bounded.
@@ -54,13 +53,13 @@ TEST(WindowRegistry, AMinimisedWindowIsClosedByAPostedCloseAndVanishes)
     HWND hWnd = AfxFindForeignWindow(kTitle);
     ASSERT_NE(hWnd, nullptr);
     EXPECT_TRUE(AfxIsForeignWindowIconic(hWnd));
-    EXPECT_TRUE(AfxPostForeignMessage(hWnd, kWmClose, 0, 0));
+    EXPECT_TRUE(AfxPostForeignMessage(hWnd, WM_CLOSE, 0, 0));
     EXPECT_EQ(orvada.ReadLine(), "closed");
     EXPECT_TRUE(orvada.WaitForExit());
 
     EXPECT_EQ(FindWithin(kTitle, false), nullptr);
     EXPECT_FALSE(AfxIsForeignWindowAlive(hWnd));
-    EXPECT_FALSE(AfxPostForeignMessage(hWnd, kWmClose, 0, 0));
+    EXPECT_FALSE(AfxPostForeignMessage(hWnd, WM_CLOSE, 0, 0));
 }
 
 TEST(WindowRegistry, AKilledProcessLeavesNoWindowBehind)

@@ -1,0 +1,296 @@
+#include "core/afxfile.h"
+
+#include "core/afxpath.h"
+#include "core/afxsafesave.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+HANDLE HandleOf(int fd)
+{
+    return HANDLE(intptr_t(fd));
+}
+
+int AccessFlags(UINT nOpenFlags)
+{
+    switch (nOpenFlags & 3) {
+    case CFile::modeWrite:
+        return O_WRONLY;
+    case CFile::modeReadWrite:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
+    }
+}
+
+// Opens in place; a folder cannot be opened as a file (EISDIR).
+int OpenInPlace(const std::string& native, int flags)
+{
+    int fd = open(native.c_str(), flags | O_CLOEXEC, 0666);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+// Makes sure the target can be written (it appears, empty, when missing) and returns its permission bits.
+bool PrepareSaveTarget(const std::string& native, mode_t& mode)
+{
+    int fd = OpenInPlace(native, O_WRONLY | O_CREAT);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    mode = fstat(fd, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    close(fd);
+    return true;
+}
+
+CString NameAfterLastBackslash(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+const HANDLE CFile::hFileNull = INVALID_HANDLE_VALUE;
+
+CFile::CFile() : m_hFile(hFileNull)
+{
+}
+
+CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : m_hFile(hFileNull)
+{
+    OpenOrThrow(lpszFileName, nOpenFlags);
+}
+
+void CFile::OpenOrThrow(LPCTSTR lpszFileName, UINT nOpenFlags)
+{
+    CFileException error;
+    if (!Open(lpszFileName, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+}
+
+CFile::~CFile()
+{
+    if (m_hFile == hFileNull)
+        return;
+    if (std::uncaught_exceptions() > m_nUncaughtAtOpen) {
+        Abort();
+        return;
+    }
+    try {
+        EndFile(true);
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    if (m_hFile != hFileNull)
+        Abort();
+    std::string native = AfxNativePath(lpszFileName);
+    bool save = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate);
+    int fd = -1;
+    mode_t mode = 0644;
+    std::string temporary;
+    if (save) {
+        if (PrepareSaveTarget(native, mode))
+            fd = AfxOpenSaveTemporary(native, mode, temporary);
+    } else {
+        fd = OpenInPlace(native, AccessFlags(nOpenFlags) | ((nOpenFlags & modeCreate) ? O_CREAT : 0));
+    }
+    if (fd < 0) {
+        int err = errno;
+        if (pError) {
+            pError->m_cause = CFileException::ErrnoToException(err, lpszFileName);
+            pError->m_lOsError = err;
+            pError->m_strFileName = lpszFileName;
+        }
+        return FALSE;
+    }
+    m_hFile = HandleOf(fd);
+    m_strFileName = AfxFullWindowsPath(lpszFileName);
+    m_strSaveTarget = save ? native : std::string();
+    m_strSaveTemporary = temporary;
+    m_bWriteFailed = false;
+    m_nUncaughtAtOpen = std::uncaught_exceptions();
+    return TRUE;
+}
+
+void CFile::CheckOpen() const
+{
+    if (m_hFile == hFileNull)
+        AfxThrowFileException(CFileException::invalidFile, EBADF, m_strFileName);
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount)
+{
+    CheckOpen();
+    UINT done = 0;
+    while (done < nCount) {
+        ssize_t n = read(Descriptor(), static_cast<char*>(lpBuf) + done, nCount - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            CFileException::ThrowOsError(errno == EBADF ? EACCES : errno, m_strFileName);
+        if (n == 0)
+            break;
+        done += UINT(n);
+    }
+    return done;
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount)
+{
+    CheckOpen();
+    UINT done = 0;
+    while (done < nCount) {
+        ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_bWriteFailed = true;
+            CFileException::ThrowOsError(n < 0 ? (errno == EBADF ? EACCES : errno) : ENOSPC, m_strFileName);
+        }
+        done += UINT(n);
+    }
+}
+
+ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
+{
+    CheckOpen();
+    int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
+    off_t position = lseek(Descriptor(), off_t(lOff), whence);
+    if (position < 0)
+        AfxThrowFileException(CFileException::badSeek, errno, m_strFileName);
+    return ULONGLONG(position);
+}
+
+ULONGLONG CFile::GetLength() const
+{
+    CheckOpen();
+    struct stat st;
+    if (fstat(Descriptor(), &st) != 0)
+        CFileException::ThrowOsError(errno, m_strFileName);
+    return ULONGLONG(st.st_size);
+}
+
+ULONGLONG CFile::GetPosition() const
+{
+    CheckOpen();
+    off_t position = lseek(Descriptor(), 0, SEEK_CUR);
+    if (position < 0)
+        AfxThrowFileException(CFileException::badSeek, errno, m_strFileName);
+    return ULONGLONG(position);
+}
+
+void CFile::Flush()
+{
+    // Writes go straight to the system; nothing is held back here.
+}
+
+void CFile::Close()
+{
+    EndFile(true);
+}
+
+void CFile::Abort()
+{
+    EndFile(false);
+}
+
+void CFile::EndFile(bool commitSave)
+{
+    if (m_hFile == hFileNull)
+        return;
+    int closeResult = close(Descriptor());
+    int closeError = errno;
+    m_hFile = hFileNull;
+    std::string target, temporary;
+    target.swap(m_strSaveTarget);
+    temporary.swap(m_strSaveTemporary);
+    if (target.empty()) {
+        if (closeResult != 0 && commitSave && closeError != EINTR)
+            CFileException::ThrowOsError(closeError, m_strFileName);
+        return;
+    }
+    if (!commitSave || m_bWriteFailed || closeResult != 0) {
+        unlink(temporary.c_str());
+        if (commitSave && !m_bWriteFailed && closeResult != 0)
+            CFileException::ThrowOsError(closeError, m_strFileName);
+        return;
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        int err = errno;
+        unlink(temporary.c_str());
+        CFileException::ThrowOsError(err == ENOENT ? EACCES : err, m_strFileName);
+    }
+}
+
+CString CFile::GetFileName() const
+{
+    return NameAfterLastBackslash(m_strFileName);
+}
+
+CString CFile::GetFileTitle() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
+BOOL CFile::GetStatus(CFileStatus& rStatus) const
+{
+    return !m_strFileName.IsEmpty() && GetStatus(m_strFileName, rStatus);
+}
+
+void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    std::string source = AfxNativePath(lpszOldName);
+    std::string existing = AfxNativePath(lpszNewName);
+    struct stat st;
+    if (lstat(existing.c_str(), &st) == 0 && !SameFile(source, existing))
+        CFileException::ThrowOsError(EEXIST, lpszOldName);
+    if (rename(source.c_str(), AfxNativePathKeepingName(lpszNewName).c_str()) != 0)
+        CFileException::ThrowOsError(errno, lpszOldName);
+}
+
+void CFile::Remove(LPCTSTR lpszFileName)
+{
+    if (unlink(AfxNativePath(lpszFileName).c_str()) != 0)
+        CFileException::ThrowOsError(errno, lpszFileName);
+}
+
+BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
+{
+    std::string native = AfxNativePath(lpszFileName);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0)
+        return FALSE;
+    rStatus.m_ctime = CTime(st.st_ctime);
+    rStatus.m_mtime = CTime(st.st_mtime);
+    rStatus.m_atime = CTime(st.st_atime);
+    rStatus.m_size = ULONGLONG(st.st_size);
+    rStatus.m_attribute = S_ISDIR(st.st_mode) ? directory : (access(native.c_str(), W_OK) != 0 ? readOnly : normal);
+    CString full = AfxWindowsPath(native);
+    std::strncpy(rStatus.m_szFullName, full.GetString(), MAX_PATH - 1);
+    rStatus.m_szFullName[MAX_PATH - 1] = '\0';
+    return TRUE;
+}

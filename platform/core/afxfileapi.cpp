@@ -1,0 +1,97 @@
+#include "core/afxfileapi.h"
+
+#include "core/afxpath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+DWORD AfxWin32ErrorOfErrno(int nErrno)
+{
+    switch (nErrno) {
+    case 0:
+        return ERROR_SUCCESS;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return ERROR_PATH_NOT_FOUND;
+    case EEXIST:
+        return ERROR_ALREADY_EXISTS;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    default:
+        return ERROR_ACCESS_DENIED;
+    }
+}
+
+namespace {
+
+// ENOENT is "path not found" when the folder above is missing too.
+BOOL Failed(const std::string& native)
+{
+    int err = errno;
+    DWORD code = AfxWin32ErrorOfErrno(err);
+    if (err == ENOENT) {
+        size_t slash = native.find_last_of('/');
+        struct stat st;
+        if (slash != std::string::npos && slash > 0 && stat(native.substr(0, slash).c_str(), &st) != 0)
+            code = ERROR_PATH_NOT_FOUND;
+    }
+    SetLastError(code);
+    return FALSE;
+}
+
+} // namespace
+
+DWORD GetFileAttributesA(LPCSTR lpFileName)
+{
+    std::string native = AfxNativePath(lpFileName);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0) {
+        Failed(native);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    if (S_ISDIR(st.st_mode))
+        return FILE_ATTRIBUTE_DIRECTORY;
+    return access(native.c_str(), W_OK) != 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+}
+
+BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
+{
+    std::string native = AfxNativePath(lpPathName);
+    if (mkdir(native.c_str(), 0777) != 0) {
+        if (errno == ENOENT) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return FALSE;
+        }
+        return Failed(native);
+    }
+    return TRUE;
+}
+
+BOOL DeleteFileA(LPCSTR lpFileName)
+{
+    std::string native = AfxNativePath(lpFileName);
+    if (unlink(native.c_str()) != 0)
+        return Failed(native);
+    return TRUE;
+}
+
+DWORD GetModuleFileNameA(HMODULE, LPSTR lpFilename, DWORD nSize)
+{
+    std::vector<char> buffer(4096);
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n < 0 || !lpFilename || nSize == 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    CString path = AfxWindowsPath(std::string(buffer.data(), size_t(n)));
+    DWORD count = std::min<DWORD>(DWORD(path.GetLength()), nSize - 1);
+    std::memcpy(lpFilename, path.GetString(), count);
+    lpFilename[count] = '\0';
+    return count;
+}

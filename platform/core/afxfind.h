@@ -1,0 +1,45 @@
+// CFileFind over a mapped folder: wildcards "*" and "?" matched without regard to case, entries in
+// name order, "." and ".." included where the pattern takes them, unfinished saves left out.
+#pragma once
+
+#include "core/afxstr.h"
+
+#include <string>
+#include <vector>
+
+class CFileFind {
+public:
+    CFileFind() = default;
+    virtual ~CFileFind() = default;
+
+    // TRUE when something matches; the first entry is loaded by the first FindNextFile.
+    virtual BOOL FindFile(LPCTSTR pstrName = NULL, DWORD dwUnused = 0);
+    // Loads the next entry; FALSE when the one it loads is the last.
+    virtual BOOL FindNextFile();
+    void Close();
+
+    virtual CString GetFileName() const;
+    virtual CString GetFilePath() const;
+    virtual CString GetFileTitle() const;
+    virtual CString GetRoot() const { return m_strRoot; }
+    ULONGLONG GetLength() const;
+    BOOL IsDirectory() const;
+    BOOL IsDots() const;
+    BOOL IsReadOnly() const;
+
+private:
+    struct Entry {
+        CString name;
+        bool directory = false;
+        bool readOnly = false;
+        ULONGLONG length = 0;
+    };
+    const Entry* Current() const;
+
+    CString m_strRoot;
+    std::vector<Entry> m_entries;
+    int m_nCurrent = -1;
+};
+
+// True when a cp1252 name matches a Windows wildcard pattern, letters compared without case.
+bool AfxMatchWildcard(const char* pszPattern, const char* pszName);

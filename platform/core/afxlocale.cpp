@@ -1,0 +1,8 @@
+#include "core/afxlocale.h"
+
+#include <clocale>
+
+void AfxUseCNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}

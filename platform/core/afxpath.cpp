@@ -1,0 +1,240 @@
+#include "core/afxpath.h"
+
+#include "core/afxcodepage.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::string& DriveRootOverride()
+{
+    static std::string root;
+    return root;
+}
+
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string CurrentFolder()
+{
+    std::vector<char> buffer(4096);
+    if (!getcwd(buffer.data(), buffer.size()))
+        return "/";
+    return buffer.data();
+}
+
+bool IsDriveLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char UpperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+// Drives other than C: and Z: stand for folders beside the drive root that normally do not exist.
+std::string DriveFolder(char letter)
+{
+    letter = UpperAscii(letter);
+    if (letter == 'C')
+        return AfxGetDriveRoot();
+    if (letter == 'Z')
+        return "/";
+    std::string root = AfxGetDriveRoot();
+    std::string parent = root.substr(0, root.find_last_of('/'));
+    return parent + "/drive_" + char(letter - 'A' + 'a');
+}
+
+// The components of a slash-separated path without "." and ".."; a leading ".." stays only in a relative path.
+std::vector<std::string> CleanComponents(const std::string& path, size_t start, bool relative)
+{
+    std::vector<std::string> parts;
+    size_t pos = start;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos)
+            next = path.size();
+        std::string part = path.substr(pos, next - pos);
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (relative)
+                parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        pos = next + 1;
+    }
+    return parts;
+}
+
+struct LexicalPath {
+    std::string base;                    // native folder the components start from ("" when relative)
+    std::vector<std::string> components; // cp1252, cleaned of "." and ".."
+};
+
+LexicalPath SplitPath(const char* pszPath)
+{
+    std::string path = pszPath ? pszPath : "";
+    LexicalPath result;
+    size_t start = 0;
+    if (path.size() >= 2 && path[1] == ':' && IsDriveLetter(path[0])) {
+        result.base = DriveFolder(path[0]);
+        start = 2;
+    } else if (!path.empty() && path[0] == '\\') {
+        result.base = AfxGetDriveRoot();   // "\Users" is the root of the current drive, C:
+    } else if (!path.empty() && path[0] == '/') {
+        result.base = "/";
+    }
+    std::replace(path.begin(), path.end(), '\\', '/');
+    result.components = CleanComponents(path, start, result.base.empty());
+    return result;
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool Exists(const std::string& nativePath)
+{
+    struct stat st;
+    return lstat(nativePath.c_str(), &st) == 0;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AfxCp1252ToUpper(a[i]) != AfxCp1252ToUpper(b[i]))
+            return false;
+    return true;
+}
+
+// The on-disk (UTF-8) name in folder that equals the cp1252 name without regard to case, or "".
+std::string FindIgnoringCase(const std::string& folder, const std::string& name)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return "";
+    std::vector<std::string> matches;
+    while (dirent* entry = readdir(dir)) {
+        std::string onDisk = entry->d_name;
+        if (SameNameIgnoringCase(AfxUtf8ToCp1252(onDisk), name))
+            matches.push_back(onDisk);
+    }
+    closedir(dir);
+    if (matches.empty())
+        return "";
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string Resolve(const LexicalPath& path, size_t resolvedCount)
+{
+    std::string native = path.base;
+    bool resolving = true;
+    for (size_t i = 0; i < path.components.size(); ++i) {
+        std::string name = AfxCp1252ToUtf8(path.components[i]);
+        if (resolving && i < resolvedCount && path.components[i] != ".." && !Exists(Join(native, name))) {
+            std::string match = FindIgnoringCase(native, path.components[i]);
+            if (match.empty())
+                resolving = false;
+            else
+                name = match;
+        }
+        native = Join(native, name);
+    }
+    return native;
+}
+
+// Absolute, without ".", ".." or doubled slashes.
+std::string NormalAbsolute(const std::string& nativePath)
+{
+    bool absolute = !nativePath.empty() && nativePath[0] == '/';
+    std::string normal;
+    for (const std::string& part : CleanComponents(absolute ? nativePath : CurrentFolder() + "/" + nativePath, 0, false))
+        normal += "/" + part;
+    return normal.empty() ? "/" : normal;
+}
+
+std::string ToBackslashes(std::string text)
+{
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
+}
+
+} // namespace
+
+std::string AfxGetDriveRoot()
+{
+    if (!DriveRootOverride().empty())
+        return DriveRootOverride();
+    if (const char* root = std::getenv("ZENTAVO_DRIVE_ROOT"); root && *root)
+        return WithoutTrailingSlashes(root);
+    std::string dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        dataHome = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dataHome = std::string(home) + "/.local/share";
+    else
+        dataHome = "/tmp";
+    return WithoutTrailingSlashes(dataHome) + "/zentavo/drive_c";
+}
+
+void AfxSetDriveRoot(const std::string& nativeFolder)
+{
+    DriveRootOverride() = nativeFolder.empty() ? std::string() : WithoutTrailingSlashes(nativeFolder);
+}
+
+std::string AfxNativePath(const char* pszPath)
+{
+    LexicalPath path = SplitPath(pszPath);
+    if (path.base.empty() && path.components.empty())
+        return ".";
+    return Resolve(path, path.components.size());
+}
+
+std::string AfxNativePathKeepingName(const char* pszPath)
+{
+    LexicalPath path = SplitPath(pszPath);
+    if (path.base.empty() && path.components.empty())
+        return ".";
+    return Resolve(path, path.components.empty() ? 0 : path.components.size() - 1);
+}
+
+CString AfxWindowsPath(const std::string& nativePath)
+{
+    std::string absolute = NormalAbsolute(nativePath);
+    std::string root = AfxGetDriveRoot();
+    std::string windows;
+    if (absolute == root)
+        windows = "C:\\";
+    else if (absolute.rfind(root + "/", 0) == 0)
+        windows = "C:" + ToBackslashes(absolute.substr(root.size()));
+    else
+        windows = "Z:" + ToBackslashes(absolute);
+    return CString(std::string_view(AfxUtf8ToCp1252(windows)));
+}
+
+CString AfxFullWindowsPath(const char* pszPath)
+{
+    LexicalPath path = SplitPath(pszPath);
+    std::string native = path.base;
+    for (const std::string& component : path.components)
+        native = Join(native, AfxCp1252ToUtf8(component));
+    return AfxWindowsPath(native.empty() ? std::string(".") : native);
+}

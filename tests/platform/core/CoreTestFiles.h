@@ -1,0 +1,40 @@
+// Small native-file helpers for the core tests: fixtures under the test's drive root.
+#pragma once
+
+#include "test/driveroot.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::string NativeUnderRoot(const std::string& relative)
+{
+    return AfxTestDriveRoot() + "/" + relative;
+}
+
+inline void WriteNative(const std::string& native, const std::string& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(native).parent_path());
+    std::ofstream(native, std::ios::binary) << bytes;
+}
+
+inline std::string ReadNative(const std::string& native)
+{
+    std::ifstream in(native, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool NativeExists(const std::string& native)
+{
+    return std::filesystem::exists(std::filesystem::symlink_status(native));
+}
+
+// Names in a native folder, hidden ones included.
+inline int CountEntries(const std::string& folder)
+{
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator(folder); it != std::filesystem::directory_iterator(); ++it)
+        ++n;
+    return n;
+}

@@ -1,0 +1,51 @@
+#include "afx.h"
+
+#include <gtest/gtest.h>
+
+TEST(Exception, FileExceptionMessagesAreGermanWithTheFileName)
+{
+    struct { int cause; const char* name; const char* text; } cases[] = {
+        {CFileException::fileNotFound, "C:\\Data\\Mwst.dat", "C:\\Data\\Mwst.dat wurde nicht gefunden."},
+        {CFileException::badPath, "C:\\X\\a.dat", "C:\\X\\a.dat enthält einen ungültigen Pfad."},
+        {CFileException::accessDenied, "C:\\a.dat", "Der Zugriff auf C:\\a.dat wurde verweigert."},
+        {CFileException::diskFull, "C:\\a.dat", "Datenträger voll beim Zugriff auf C:\\a.dat."},
+        {CFileException::generic, "", "Beim Zugriff auf eine unbenannte Datei ist ein unbekannter Fehler aufgetreten."},
+        {99, "C:\\a.dat", "Beim Zugriff auf C:\\a.dat ist ein unbekannter Fehler aufgetreten."},
+    };
+    for (const auto& c : cases) {
+        CFileException e(c.cause, -1, c.name);
+        char text[256];
+        UINT help = 7;
+        EXPECT_TRUE(e.GetErrorMessage(text, sizeof(text), &help));
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(help, 0u);
+    }
+}
+
+TEST(Exception, MessagesAreCutToTheBuffer)
+{
+    CFileException e(CFileException::fileNotFound, -1, "C:\\a.dat");
+    char text[6];
+    EXPECT_TRUE(e.GetErrorMessage(text, sizeof(text)));
+    EXPECT_STREQ(text, "C:\\a.");
+    CException base;
+    EXPECT_FALSE(base.GetErrorMessage(text, sizeof(text)));
+    EXPECT_STREQ(text, "");
+}
+
+TEST(Exception, ThrownByPointerAndDeleted)
+{
+    try {
+        CFileException::ThrowOsError(ENOSPC, "C:\\voll.dat");
+    } catch (CException* e) {
+        CFileException* file = dynamic_cast<CFileException*>(e);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->m_cause, CFileException::diskFull);
+        EXPECT_EQ(file->m_lOsError, ENOSPC);
+        EXPECT_EQ(file->m_strFileName, CString("C:\\voll.dat"));
+        e->Delete();
+    }
+    CFileException onStack;
+    onStack.Delete(); // made with new only when thrown; this one stays
+    EXPECT_EQ(onStack.m_cause, CFileException::none);
+}

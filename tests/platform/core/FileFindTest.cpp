@@ -1,0 +1,138 @@
+#include "afx.h"
+
+#include "CoreTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void MakeFolder()
+{
+    for (const char* name : {"Produktdaten1.dat", "produktdaten2.DAT", "Logo.bmp", "Liesmich"})
+        WriteNative(NativeUnderRoot(std::string("Data/") + name), "x");
+    WriteNative(NativeUnderRoot("Data/.~Logo.bmp.a1b2c3.zsave"), "unfertig");
+    std::filesystem::create_directories(NativeUnderRoot("Data/RechnungenVerwalten"));
+}
+
+std::vector<std::string> NamesFound(const char* pattern)
+{
+    std::vector<std::string> names;
+    CFileFind find;
+    for (BOOL more = find.FindFile(pattern); more;) {
+        more = find.FindNextFile();
+        names.push_back(find.GetFileName().GetString());
+    }
+    return names;
+}
+
+} // namespace
+
+struct FindCase {
+    const char* pattern;
+    std::vector<std::string> names;
+};
+
+class FileFindPattern : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FileFindPattern, MatchesWithoutCaseInNameOrder)
+{
+    MakeFolder();
+    EXPECT_EQ(NamesFound(GetParam().pattern), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, FileFindPattern, ::testing::Values(
+    FindCase{"C:\\Data\\*.dat", {"Produktdaten1.dat", "produktdaten2.DAT"}},
+    FindCase{"c:\\data\\PRODUKTDATEN?.dat", {"Produktdaten1.dat", "produktdaten2.DAT"}},
+    FindCase{"C:\\Data\\*.BMP", {"Logo.bmp"}},
+    FindCase{"C:\\Data\\logo.bmp", {"Logo.bmp"}},
+    FindCase{"C:\\Data\\Liesmich.*", {"Liesmich"}},
+    FindCase{"C:\\Data\\*.*", {".", "..", "Liesmich", "Logo.bmp", "Produktdaten1.dat", "produktdaten2.DAT", "RechnungenVerwalten"}},
+    FindCase{"C:\\Data\\*.txt", {}},
+    FindCase{"C:/Data/L*", {"Liesmich", "Logo.bmp"}},
+    FindCase{"C:\\Fehlt\\*.*", {}}));
+
+TEST(FileFind, NextFileIsFalseWhileItLoadsTheLastEntry)
+{
+    MakeFolder();
+    CFileFind find;
+    ASSERT_TRUE(find.FindFile("C:\\Data\\*.bmp"));
+    EXPECT_FALSE(find.FindNextFile());
+    EXPECT_EQ(find.GetFileName(), CString("Logo.bmp"));
+    EXPECT_EQ(find.GetFilePath(), CString("C:\\Data\\Logo.bmp"));
+    EXPECT_EQ(find.GetFileTitle(), CString("Logo"));
+    EXPECT_FALSE(find.IsDirectory());
+    EXPECT_EQ(find.GetLength(), 1u);
+    find.Close();
+    EXPECT_EQ(find.GetFileName(), CString(""));
+}
+
+TEST(FileFind, DirectoriesAndDots)
+{
+    MakeFolder();
+    CFileFind find;
+    ASSERT_TRUE(find.FindFile("C:\\Data\\*"));
+    int dots = 0, folders = 0;
+    for (BOOL more = TRUE; more;) {
+        more = find.FindNextFile();
+        dots += find.IsDots();
+        folders += find.IsDirectory() && !find.IsDots();
+    }
+    EXPECT_EQ(dots, 2);
+    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(NamesFound("C:\\*"), std::vector<std::string>{"Data"}); // a drive's root has no dots
+}
+
+TEST(FileFind, PosixPatternsGiveWindowsShapedPaths)
+{
+    MakeFolder();
+    CFileFind find;
+    ASSERT_TRUE(find.FindFile((AfxTestDriveRoot() + "/Data/*.bmp").c_str()));
+    find.FindNextFile();
+    EXPECT_EQ(find.GetFilePath(), CString("C:\\Data\\Logo.bmp"));
+    EXPECT_FALSE(find.FindFile("Z:\\kein\\solcher\\Ordner\\*"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+}
+
+TEST(FileFind, WildcardTable)
+{
+    struct { const char* pattern; const char* name; bool match; } cases[] = {
+        {"*", "", true}, {"*.*", "Liesmich", true}, {"a?c", "ABC", true}, {"a?c", "ac", false},
+        {"*.dat", "x.dat.bak", false}, {"*\xE4*", "\xC4rger", true}, {"**x", "yx", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AfxMatchWildcard(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;
+}
+
+TEST(FileApi, AttributesDirectoriesAndDeletes)
+{
+    MakeFolder();
+    EXPECT_EQ(GetFileAttributesA("C:\\Data\\Fehlt.dat"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(GetFileAttributesA("C:\\Nirgends\\Fehlt.dat"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(GetFileAttributesA("C:\\data\\LOGO.BMP"), DWORD(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributesA("C:\\Data\\RechnungenVerwalten"), DWORD(FILE_ATTRIBUTE_DIRECTORY));
+
+    EXPECT_TRUE(CreateDirectoryA("C:\\data\\Neu", NULL));
+    EXPECT_TRUE(NativeExists(NativeUnderRoot("Data/Neu")));
+    EXPECT_FALSE(CreateDirectoryA("C:\\Data\\NEU", NULL));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(CreateDirectoryA("C:\\Kein\\Neu", NULL));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+
+    EXPECT_TRUE(DeleteFileA("C:\\Data\\logo.bmp"));
+    EXPECT_FALSE(DeleteFileA("C:\\Data\\logo.bmp"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(FileApi, ModuleFileNameIsWindowsShaped)
+{
+    char name[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, name, sizeof(name));
+    ASSERT_GT(n, 3u);
+    EXPECT_EQ(std::string(name).substr(0, 3), "Z:\\");
+    EXPECT_EQ(std::string(name).find('/'), std::string::npos);
+    EXPECT_EQ(GetModuleFileNameA(NULL, name, 4), 3u);
+}

@@ -1,0 +1,87 @@
+#include "afx.h"
+
+#include "CoreTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+struct PathCase {
+    const char* windows;
+    const char* underRoot; // native path below the drive root, or an absolute native path
+};
+
+class PathMapping : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathMapping, MapsToTheDriveRootOrTheWholeFileSystem)
+{
+    const PathCase& c = GetParam();
+    std::string expected = c.underRoot[0] == '/' ? std::string(c.underRoot) : NativeUnderRoot(c.underRoot);
+    EXPECT_EQ(AfxNativePath(c.windows), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, PathMapping, ::testing::Values(
+    PathCase{"C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat", "Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"},
+    PathCase{"c:\\Users\\Public\\", "Users/Public"},
+    PathCase{"C:/Users//Public/./x.dat", "Users/Public/x.dat"},
+    PathCase{"C:\\Users\\Public\\..\\x.dat", "Users/x.dat"},
+    PathCase{"\\Users\\x.dat", "Users/x.dat"},
+    PathCase{"Z:\\media\\usb\\Data", "/media/usb/Data"},
+    PathCase{"z:\\", "/"},
+    PathCase{"/tmp/some/where", "/tmp/some/where"}));
+
+TEST(Path, ExistingComponentsAreMatchedWithoutCaseAndNewOnesKeepTheirSpelling)
+{
+    WriteNative(NativeUnderRoot("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19");
+    EXPECT_EQ(AfxNativePath("C:\\users\\PUBLIC\\quentaro\\zentavo\\data\\MWST.DAT"),
+              NativeUnderRoot("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"));
+    EXPECT_EQ(AfxNativePath("C:\\USERS\\public\\Neu\\Datei.dat"), NativeUnderRoot("Users/Public/Neu/Datei.dat"));
+}
+
+TEST(Path, UmlautsMatchAcrossCaseAndAreUtf8OnDisk)
+{
+    WriteNative(NativeUnderRoot("Gr\xC3\xBC\xC3\x9F" "e/\xC3\x84nderung.dat"), "x"); // Grüße/Änderung.dat
+    EXPECT_EQ(AfxNativePath("C:\\GR\xDC\xDF" "E\\\xE4NDERUNG.DAT"),                   // GRÜßE\äNDERUNG.DAT
+              NativeUnderRoot("Gr\xC3\xBC\xC3\x9F" "e/\xC3\x84nderung.dat"));
+    EXPECT_EQ(AfxWindowsPath(NativeUnderRoot("Gr\xC3\xBC\xC3\x9F" "e")), CString("C:\\Gr\xFC\xDF" "e"));
+}
+
+TEST(Path, ResultsAreHandedBackWindowsShaped)
+{
+    EXPECT_EQ(AfxWindowsPath(NativeUnderRoot("Users/Public/x.dat")), CString("C:\\Users\\Public\\x.dat"));
+    EXPECT_EQ(AfxWindowsPath(AfxTestDriveRoot()), CString("C:\\"));
+    EXPECT_EQ(AfxWindowsPath("/media/usb/Data"), CString("Z:\\media\\usb\\Data"));
+    EXPECT_EQ(AfxWindowsPath("/"), CString("Z:\\"));
+    EXPECT_EQ(AfxFullWindowsPath("c:/users/x/../y.dat"), CString("C:\\users\\y.dat"));
+}
+
+TEST(Path, RelativePathsStayRelativeAndComeBackFull)
+{
+    std::string here = NativeUnderRoot("Work");
+    WriteNative(here + "/Notiz.txt", "n");
+    std::string before = std::filesystem::current_path().string();
+    ASSERT_EQ(chdir(here.c_str()), 0);
+    EXPECT_EQ(AfxNativePath("notiz.TXT"), "Notiz.txt");
+    EXPECT_EQ(AfxFullWindowsPath("Notiz.txt"), CString("C:\\Work\\Notiz.txt"));
+    ASSERT_EQ(chdir(before.c_str()), 0);
+}
+
+TEST(Path, DriveRootComesFromTheEnvironmentOrTheXdgDataHome)
+{
+    std::string saved = std::getenv("ZENTAVO_DRIVE_ROOT");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string savedXdg = xdg ? xdg : "";
+    unsetenv("ZENTAVO_DRIVE_ROOT");
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(AfxGetDriveRoot(), "/srv/data/zentavo/drive_c");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+    EXPECT_EQ(AfxGetDriveRoot(), std::string(std::getenv("HOME")) + "/.local/share/zentavo/drive_c");
+    AfxSetDriveRoot("/elsewhere/");
+    EXPECT_EQ(AfxGetDriveRoot(), "/elsewhere");
+    AfxSetDriveRoot("");
+    if (xdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    setenv("ZENTAVO_DRIVE_ROOT", saved.c_str(), 1);
+    EXPECT_EQ(AfxGetDriveRoot(), saved);
+}
