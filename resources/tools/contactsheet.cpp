@@ -8,15 +8,16 @@ const int kSheetWidth = 1500;
 const int kGap = 12;
 const int kCaptionHeight = 16;
 
-// Large one-colour pictures at half size, tiny ones doubled, so everything can be judged.
+// Large one-colour pictures at half size, icons and the tool-bar strip enlarged, so that
+// everything can be judged; the rest at its own size.
 QImage ForViewing(const QImage& image)
 {
-    if (image.width() >= 800)
-        return image.width() > kSheetWidth - 2 * kGap || image.height() >= 600
-                   ? image.scaled(image.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                   : image;
-    if (image.height() <= 32)
-        return image.scaled(image.size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    if (image.height() >= 600)
+        return image.scaled(image.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.width() <= 32 && image.height() <= 32)
+        return image.scaled(image.size() * 3, Qt::KeepAspectRatio, Qt::FastTransformation);
+    if (image.height() < 20 && image.width() >= 800)
+        return image.scaled(image.size() * 3 / 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     return image;
 }
 

@@ -18,13 +18,13 @@ ImageSpec Icon(int id, DrawFunction draw)
 void DrawInvoiceIcon(QPainter& p, QRect)
 {
     DrawSheet(p, QRectF(5.5, 1.5, 21, 29));
-    DrawTextLines(p, QRectF(9, 8, 9, 6), 3, QColor(110, 110, 110));
+    DrawTextLines(p, QRectF(9, 6, 9, 4), 2, QColor(110, 110, 110));
     TextStyle euro;
     euro.ink = QColor(0, 70, 200);
-    euro.maxPixelSize = 17;
+    euro.maxPixelSize = 22;
     euro.align = Qt::AlignCenter;
     euro.margin = 0;
-    DrawWords(p, QRectF(6, 14, 20, 16), u"€"_s, euro);
+    DrawWords(p, QRectF(6, 10, 20, 20), u"€"_s, euro);
 }
 
 void DrawCancelIcon(QPainter& p, QRect)

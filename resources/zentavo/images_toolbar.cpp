@@ -31,11 +31,10 @@ QRectF Centre(qreal width)
     return QRectF((kButtonWidth - width) / 2, 1.5, width, kButtonHeight - 3);
 }
 
-void Letter(QPainter& p, const QString& mark)
+void Letter(QPainter& p, const QString& mark, QColor ink)
 {
     DrawEnvelope(p, QRectF(7.5, 4.5, 17, 11));
-    if (!mark.isEmpty())
-        Caption(p, QRectF(25, 1, 14, 17), mark, kDunningRed);
+    Caption(p, QRectF(25, 1, 14, 17), mark, ink);
 }
 
 const std::vector<std::function<void(QPainter&)>>& Buttons()
@@ -47,8 +46,9 @@ const std::vector<std::function<void(QPainter&)>>& Buttons()
                 DrawSheet(p, QRectF(13.5 + 3 * i, 1.5 + 1.5 * i, 10, 13));
         },
         [](QPainter& p) {                                                                // new invoice
-            DrawSheet(p, QRectF(13.5, 1.5, 12, 16));
-            Caption(p, QRectF(22, 6, 12, 12), u"+"_s, QColor(0, 150, 0));
+            DrawSheet(p, QRectF(11.5, 1.5, 12, 16));
+            p.fillRect(QRectF(22, 9, 9, 3), QColor(0, 150, 0));
+            p.fillRect(QRectF(25, 6, 3, 9), QColor(0, 150, 0));
         },
         [](QPainter& p) {                                                                // manual entry
             DrawSheet(p, QRectF(12.5, 1.5, 12, 16));
@@ -77,10 +77,10 @@ const std::vector<std::function<void(QPainter&)>>& Buttons()
             DrawSheet(p, QRectF(14.5, 1.5, 13, 16));
             Caption(p, QRectF(14.5, 4, 11, 13), u"€"_s, kDarkBlue);
         },
-        [](QPainter& p) { Letter(p, {}); },                                              // payment reminder
-        [](QPainter& p) { Letter(p, u"1."_s); },                                         // 1st dunning letter
-        [](QPainter& p) { Letter(p, u"2."_s); },                                         // 2nd dunning letter
-        [](QPainter& p) { Letter(p, u"3."_s); },                                         // last dunning letter
+        [](QPainter& p) { Letter(p, u"€"_s, kDarkBlue); },                               // payment reminder
+        [](QPainter& p) { Letter(p, u"1."_s, kDunningRed); },                            // 1st dunning letter
+        [](QPainter& p) { Letter(p, u"2."_s, kDunningRed); },                            // 2nd dunning letter
+        [](QPainter& p) { Letter(p, u"3."_s, kDunningRed); },                            // last dunning letter
         [](QPainter& p) {                                                                // reminder dialog
             DrawClock(p, QRectF(12.5, 2.5, 14, 14));
             Caption(p, QRectF(26, 1, 8, 17), u"!"_s, kDunningRed);
