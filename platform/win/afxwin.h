@@ -9,4 +9,7 @@
 #include "win/wnd.h"
 #include "win/menu.h"
 #include "win/resources.h"
+#include "win/frame.h"
+#include "win/docview.h"
+#include "win/app.h"
 #include "win/afxdlg.h"

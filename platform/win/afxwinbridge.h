@@ -38,3 +38,6 @@ BOOL AfxGetPaintRect(const CWnd* pWnd, RECT* pRect);
 // While UpdateData writes a window's controls, their notifications to it are dropped (as MFC does).
 // Returns the window locked out before.
 HWND AfxSetNotifyLockout(HWND hWnd);
+
+// The program's start after the Qt application exists: InitInstance, the message loop, ExitInstance.
+int AfxWinMain(int argc, char** argv);

@@ -42,7 +42,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         pHandlerInfo->pEntry = pEntry;
         return TRUE;
     }
-    AFX_MSG_CALL call{nMessage, (WPARAM)nID, 0, pExtra, 0};
+    AFX_MSG_CALL call{nMessage, (WPARAM)nID, 0, pExtra, TRUE};
     if ((UINT)nCode == CN_UPDATE_COMMAND_UI) {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         pCmdUI->m_bContinueRouting = FALSE;
@@ -50,7 +50,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return !pCmdUI->m_bContinueRouting;
     }
     pEntry->pfn(this, call);
-    return TRUE;
+    return call.lResult != 0;
 }
 
 void CCmdUI::Enable(BOOL bOn)

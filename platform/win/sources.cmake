@@ -10,6 +10,13 @@ target_sources(platform PRIVATE
   win/wndtimer.cpp
   win/wndglobal.cpp
   win/menu.cpp
+  win/menubar.cpp
   win/resources.cpp
+  win/app.cpp
+  win/appmain.cpp
+  win/appmru.cpp
+  win/frame.cpp
+  win/toolbar.cpp
+  win/docview.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)

@@ -4,6 +4,7 @@
 #include "win/wndinput.h"
 #include "win/afxwinbridge.h"
 #include "win/menuimpl.h"
+#include "win/app.h"
 #include "sys/afxwinregistry.h"
 
 #include <QApplication>
@@ -166,6 +167,11 @@ BOOL CWnd::DestroyWindow()
 
 void CWnd::OnNcDestroy()
 {
+    // The end of the main window is the end of the program.
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this) {
+        PostQuitMessage(0);
+        pApp->m_pMainWnd = nullptr;
+    }
     HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
     AfxFreeSystemMenu(hWnd);
@@ -651,4 +657,5 @@ void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }

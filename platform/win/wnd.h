@@ -151,6 +151,7 @@ public:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnNcDestroy();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
@@ -171,6 +172,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow);
 BOOL SetForegroundWindow(HWND hWnd);
 int GetWindowText(HWND hWnd, LPSTR lpString, int nMaxCount);
 int GetSystemMetrics(int nIndex);
+// The state of a key as the last keyboard message left it: the high bit set while it is down.
+SHORT GetKeyState(int nVirtKey);
 inline LRESULT SendMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return SendMessage(h, m, w, l); }
 inline BOOL PostMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return PostMessage(h, m, w, l); }
 inline HWND FindWindowA(LPCSTR c, LPCSTR n) { return FindWindow(c, n); }

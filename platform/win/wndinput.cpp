@@ -140,7 +140,18 @@ private:
     Signature m_lastSignature{QEvent::None, 0, QPointF(), 0};
 };
 
+Qt::KeyboardModifiers s_keyModifiers;
+
 } // namespace
+
+SHORT GetKeyState(int nVirtKey)
+{
+    Qt::KeyboardModifier modifier = nVirtKey == VK_CONTROL ? Qt::ControlModifier
+                                    : nVirtKey == VK_SHIFT ? Qt::ShiftModifier
+                                    : nVirtKey == VK_MENU  ? Qt::AltModifier
+                                                           : Qt::NoModifier;
+    return (modifier != Qt::NoModifier && s_keyModifiers.testFlag(modifier)) ? SHORT(0x8000) : SHORT(0);
+}
 
 UINT AfxVirtualKeyOf(int nQtKey)
 {
@@ -171,6 +182,7 @@ MSG AfxMouseMessage(QWidget* pTarget, const QMouseEvent* pEvent)
 MSG AfxKeyMessage(QWidget* pTarget, const QKeyEvent* pEvent)
 {
     MSG msg{};
+    s_keyModifiers = pEvent->modifiers();
     UINT nVirtKey = AfxVirtualKeyOf(pEvent->key());
     if (!nVirtKey)
         return msg;

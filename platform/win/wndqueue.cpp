@@ -141,3 +141,8 @@ int AfxExecModalDialog(QDialog* pDialog)
     pDialog->hide();
     return nResult;
 }
+
+int AfxLoopDepth()
+{
+    return int(Queue().loops.size());
+}

@@ -12,3 +12,6 @@ BOOL AfxIsLoopRunning(const void* pLoopOwner);
 // A quit has been posted and not yet used up by the application's message loop.
 BOOL AfxIsQuitPending(int* pnExitCode = nullptr);
 void AfxResetQuit();
+
+// How many loops of the layer run inside each other (the application's message loop counts).
+int AfxLoopDepth();
