@@ -2,4 +2,5 @@ target_sources(platform_test PRIVATE
   test/test_main.cpp
   test/driveroot.cpp
   test/afxtestscript.cpp
+  test/launches.cpp
 )

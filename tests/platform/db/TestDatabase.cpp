@@ -1,5 +1,4 @@
 #include "TestDatabase.h"
-#include "core/afxpath.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -69,10 +68,4 @@ void TestDatabaseFolder::Execute(const std::string& path, const char* pszSql) co
     ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
-}
-
-// Until the path mapping of the core is linked in, the tests use POSIX paths as they are.
-std::string AfxNativePath(const char* pszPath)
-{
-    return pszPath;
 }
