@@ -1,4 +1,5 @@
 #include "gdi/afxdevicecontext.h"
+#include "win/afxwinbridge.h"
 #include "core/afxcodepage.h"
 #include "gdi/afxfontrealize.h"
 #include "gdi/afxgdidata.h"
@@ -32,10 +33,6 @@ COLORREF ToColorRef(QRgb rgb)
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-QString ToQString(const CString& text)
-{
-    return QString::fromStdU16String(AfxCp1252ToUtf16(text.str()));
-}
 
 QRect Normalized(POINT a, POINT b)
 {
@@ -415,7 +412,7 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
 {
     QFont font = RealizedFont();
     QFontMetrics fm(font);
-    QString s = ToQString(text);
+    QString s = AfxToQString(text);
     int advance = fm.horizontalAdvance(s);
     POINT ref = LPtoDP(POINT{x, y});
     int left = ref.x;
@@ -444,7 +441,7 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
 SIZE AfxDeviceContext::TextExtent(const CString& text) const
 {
     QFontMetrics fm(RealizedFont());
-    int advance = fm.horizontalAdvance(ToQString(text));
+    int advance = fm.horizontalAdvance(AfxToQString(text));
     return SIZE{Round(advance / std::fabs(ScaleX())), Round((fm.ascent() + fm.descent()) / std::fabs(ScaleY()))};
 }
 

@@ -19,6 +19,18 @@ class CWnd;
 #define PD_USEDEVMODECOPIES 0x00040000
 #define PD_HIDEPRINTTOFILE 0x00100000
 
+// The part of the chooser's data the programs and the print loop use.
+struct PRINTDLGA {
+    HDC hDC = nullptr;       // the printer DC DoPreparePrinting made (deleted with the job's CPrintInfo)
+    DWORD Flags = 0;
+    WORD nFromPage = 1;
+    WORD nToPage = 0xFFFF;
+    WORD nMinPage = 1;
+    WORD nMaxPage = 0xFFFF;
+    WORD nCopies = 1;
+};
+typedef PRINTDLGA PRINTDLG;
+
 class CPrintDialog {
 public:
     explicit CPrintDialog(BOOL bPrintSetupOnly,
@@ -29,7 +41,9 @@ public:
     CPrintDialog(const CPrintDialog&) = delete;
     CPrintDialog& operator=(const CPrintDialog&) = delete;
 
-    // IDOK when a printer was chosen (the modal hook answers AfxModalKind::PrintDialog).
+    // IDOK when a printer was chosen. The modal hook answers AfxModalKind::PrintDialog (strValue: a
+    // printer name or a .pdf path, empty for the application's printer); with the PDF target set the
+    // choice is that file; with no printer at all a German message box says so and IDCANCEL returns.
     virtual INT_PTR DoModal();
     // A new printer DC for the chosen printer (the caller deletes it), NULL before a choice.
     HDC GetPrinterDC() const;
@@ -38,7 +52,7 @@ public:
     CString GetDeviceName() const;
     int GetCopies() const { return 1; }
 
-    DWORD m_dwFlags;
+    PRINTDLG m_pd;
 
 private:
     BOOL m_bPrintSetupOnly;

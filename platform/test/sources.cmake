@@ -2,5 +2,6 @@ target_sources(platform_test PRIVATE
   test/test_main.cpp
   test/driveroot.cpp
   test/afxtestscript.cpp
+  test/afxtestinput.cpp
   test/launches.cpp
 )

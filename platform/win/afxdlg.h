@@ -3,6 +3,7 @@
 
 #include "win/dlgtemplate.h"
 #include "win/dialog.h"
+#include "win/ddx.h"
 #include "win/msgbox.h"
 #include "win/icon.h"
 #include "win/controls/edit.h"

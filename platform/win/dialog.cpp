@@ -5,6 +5,7 @@
 #include "win/afxdlgbridge.h"
 #include "win/afxwinbridge.h"
 #include "win/controls/ctlfactory.h"
+#include "win/wndimpl.h"
 #include "win/wndwidget.h"
 
 #include <QGuiApplication>
@@ -318,4 +319,18 @@ void CDialog::MapDialogRect(LPRECT lpRect) const
 {
     const CSize baseUnits = m_pTemplate ? AfxGetTemplateBaseUnits(*m_pTemplate) : CSize(6, 13);
     *lpRect = AfxDialogUnitsToPixels(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, baseUnits);
+}
+
+void AfxTakeOverControl(CWnd* pDlgWnd, HWND hWndCtrl, CWnd& rControl)
+{
+    AfxWndState* pState = AfxStateOf(hWndCtrl);
+    if (!pState)
+        return;
+    CWnd* pOld = pState->pWnd;
+    pState->pWnd = &rControl;
+    rControl.m_hWnd = hWndCtrl;
+    if (pOld && pOld != &rControl)
+        pOld->m_hWnd = nullptr;
+    if (auto* pDialog = dynamic_cast<CDialog*>(pDlgWnd))
+        std::erase_if(pDialog->m_controls, [pOld](const std::unique_ptr<CWnd>& p) { return p.get() == pOld; });
 }

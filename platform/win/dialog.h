@@ -52,7 +52,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend struct AfxDialogAccess;
+    friend void AfxTakeOverControl(CWnd* pDlgWnd, HWND hWndCtrl, CWnd& rControl);
     BOOL CreateFromTemplate(CWnd* pParentWnd, BOOL bModal);
     void DestroyControls();
     // Escape and the close box: IDCANCEL unless an IDCANCEL control exists and is disabled.
@@ -67,3 +67,6 @@ private:
     BOOL m_bEnded = FALSE;
     int m_nResult = -1;
 };
+
+// DDX_Control's subclassing: the control's handle moves to rControl, the object the dialog made for it goes.
+void AfxTakeOverControl(CWnd* pDlgWnd, HWND hWndCtrl, CWnd& rControl);

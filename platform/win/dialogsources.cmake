@@ -2,6 +2,7 @@
 target_sources(platform PRIVATE
   win/dlgtemplate.cpp
   win/dialog.cpp
+  win/ddx.cpp
   win/msgbox.cpp
   win/wndmsgbox.cpp
   win/icon.cpp

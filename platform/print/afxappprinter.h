@@ -1,0 +1,16 @@
+// The application's printer for the run, and the PDF target, for the layer's own sources.
+#pragma once
+
+#include "core/afxstr.h"
+
+// ZENTAVO_PRINT_TO_PDF: when set, every job prints into that PDF file instead of a printer.
+CString AfxPdfTarget();
+// True when a job has somewhere to go: the PDF target or at least one installed printer.
+bool AfxAnyPrinterAvailable();
+// What a job prints on: the PDF target, the printer chosen in the set-up, else the system's
+// default printer; "" when there is none of these.
+CString AfxAppPrinterTarget();
+// The printer set-up's choice, kept for the rest of the run.
+void AfxSetAppPrinter(const CString& strPrinter);
+// A target names a PDF file when it ends in ".pdf".
+bool AfxIsPdfTarget(const CString& strTarget);

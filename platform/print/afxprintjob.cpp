@@ -1,0 +1,100 @@
+#include "print/afxprintjob.h"
+#include "gdi/afxdc.h"
+#include "print/afxprintdlg.h"
+#include "print/afxprintmessage.h"
+#include "print/afxprintstatus.h"
+#include "win/wndconst.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+// The framework's page range: the chosen pages clamped to the document's, one page at least.
+void PageRange(const CPrintInfo& info, UINT& nFirst, UINT& nLast)
+{
+    nFirst = std::clamp(info.GetFromPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
+    nLast = std::clamp(info.GetToPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
+}
+
+// Pages until one fails or the user cancels; the outcome says which.
+int PrintPages(AfxPrintClient& client, CDC& dc, CPrintInfo& info, AfxPrintStatusBox& status)
+{
+    UINT nFirst, nLast;
+    PageRange(info, nFirst, nLast);
+    for (info.m_nCurPage = nFirst; info.m_nCurPage <= nLast; ++info.m_nCurPage) {
+        client.OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        status.SetPage(info.m_nCurPage);
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        if (dc.StartPage() < 0)
+            return AFX_PRINT_JOB_FAILED;
+        client.OnPrepareDC(&dc, &info);
+        client.OnPrint(&dc, &info);
+        if (dc.EndPage() < 0)
+            return AFX_PRINT_JOB_FAILED;
+        status.ProcessMessages();
+        if (status.Cancelled())
+            return AFX_PRINT_JOB_CANCELLED;
+    }
+    return AFX_PRINT_JOB_COMPLETED;
+}
+} // namespace
+
+BOOL AfxDoPreparePrinting(CPrintInfo* pInfo)
+{
+    CPrintDialog* pd = pInfo->m_pPD;
+    pd->m_pd.nMinPage = WORD(pInfo->GetMinPage());
+    pd->m_pd.nMaxPage = WORD(pInfo->GetMaxPage());
+    if (pInfo->m_bDirect) {
+        if (!pd->GetDefaults() && pd->DoModal() != IDOK)
+            return FALSE;
+    } else if (pd->DoModal() != IDOK) {
+        return FALSE;
+    }
+    pd->m_pd.nFromPage = pd->m_pd.nMinPage;
+    pd->m_pd.nToPage = pd->m_pd.nMaxPage;
+    pd->m_pd.hDC = pd->GetPrinterDC();
+    if (!pd->m_pd.hDC) {
+        AfxPrintMessage(AFX_PRINT_NO_PRINTER_TEXT);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void AfxRunPrintJob(AfxPrintClient& client)
+{
+    CPrintInfo info;
+    if (!client.OnPreparePrinting(&info))
+        return;
+    CDC dc;
+    dc.Attach(info.m_pPD->m_pd.hDC);
+    dc.m_bPrinting = TRUE;
+    client.OnBeginPrinting(&dc, &info);
+    client.EnableMainWindow(FALSE);
+    CString title = client.GetDocTitle();
+    std::optional<AfxPrintStatusBox> status(std::in_place, title, info.m_pPD->GetDeviceName());
+    DOCINFO doc{};
+    doc.cbSize = sizeof(doc);
+    doc.lpszDocName = title;
+    if (dc.StartDoc(&doc) == SP_ERROR) {
+        info.m_nJobOutcome = AFX_PRINT_JOB_FAILED;
+        client.EnableMainWindow(TRUE);
+        client.OnEndPrinting(&dc, &info);
+        status.reset();
+        dc.Detach();
+        AfxPrintMessage(AFX_PRINT_FAILED_TO_START_TEXT);
+        return;
+    }
+    int outcome = PrintPages(client, dc, info, *status);
+    if (outcome == AFX_PRINT_JOB_COMPLETED && dc.EndDoc() < 0)
+        outcome = AFX_PRINT_JOB_FAILED;
+    else if (outcome != AFX_PRINT_JOB_COMPLETED)
+        dc.AbortDoc();
+    info.m_nJobOutcome = outcome;
+    client.EnableMainWindow(TRUE);
+    client.OnEndPrinting(&dc, &info);
+    status.reset();
+    dc.Detach();
+}

@@ -1,0 +1,169 @@
+#include "test/afxtestinput.h"
+
+#include "core/afxclock.h"
+#include "win/afxwinbridge.h"
+#include "win/controls/combobox.h"
+#include "win/wnd.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+QWidget* ControlWidget(CWnd* pParent, int nID)
+{
+    CWnd* pCtrl = pParent ? pParent->GetDlgItem(nID) : nullptr;
+    QWidget* pWidget = AfxWidgetOf(pCtrl);
+    if (!pWidget)
+        ADD_FAILURE() << "no control " << nID;
+    return pWidget;
+}
+
+// Key events go where Qt sends them: the focus widget (a combo box's edit part, say).
+QWidget* FocusTarget(QWidget* pWidget)
+{
+    pWidget->setFocus(Qt::TabFocusReason);
+    QWidget* pFocus = QApplication::focusWidget();
+    return pFocus && (pFocus == pWidget || pWidget->isAncestorOf(pFocus)) ? pFocus : (pWidget->focusProxy() ? pWidget->focusProxy() : pWidget);
+}
+
+void SendKey(QWidget* pTarget, int nKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, nKey, modifiers, text);
+    QApplication::sendEvent(pTarget, &press);
+    QKeyEvent release(QEvent::KeyRelease, nKey, modifiers, text);
+    QApplication::sendEvent(pTarget, &release);
+}
+
+int QtKeyOf(UINT nVirtKey)
+{
+    switch (nVirtKey) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_UP: return Qt::Key_Up;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_SPACE: return Qt::Key_Space;
+    default: return int(nVirtKey);   // letters and digits share their codes
+    }
+}
+
+void SendMouse(QWidget* pTarget, QEvent::Type type, const QPoint& point, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(point), QPointF(pTarget->mapToGlobal(point)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &event);
+}
+} // namespace
+
+void AfxTestType(CWnd* pParent, int nID, const char* pszText)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return;
+    QWidget* pTarget = FocusTarget(pWidget);
+    const QString text = AfxToQString(pszText);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (text[i] == u'\r' || text[i] == u'\n')
+            SendKey(pTarget, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            SendKey(pTarget, text[i].isLetterOrNumber() ? text[i].toUpper().unicode() : Qt::Key_unknown, QString(text[i]));
+    }
+}
+
+void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
+{
+    QWidget* pTarget = nullptr;
+    if (nID) {
+        if (QWidget* pWidget = ControlWidget(pParent, nID))
+            pTarget = FocusTarget(pWidget);
+    } else {
+        pTarget = QApplication::focusWidget() ? QApplication::focusWidget() : AfxWidgetOf(pParent);
+    }
+    if (!pTarget)
+        return;
+    const int key = QtKeyOf(nVirtKey);
+    QString text;
+    if (key == Qt::Key_Return)
+        text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape)
+        text = QString(QChar(27));
+    SendKey(pTarget, key, text, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void AfxTestPaste(CWnd* pParent, int nID, const char* pszText)
+{
+    QApplication::clipboard()->setText(AfxToQString(pszText));
+    AfxTestKey(pParent, nID, 'V', TRUE);
+}
+
+void AfxTestClick(CWnd* pParent, int nID)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return;
+    // A control transparent to the mouse passes the click to what lies beneath, as Win32 does.
+    QWidget* pClient = pWidget->parentWidget();
+    const QPoint inClient = pWidget->geometry().center();
+    QWidget* pTarget = pClient ? pClient->childAt(inClient) : pWidget;
+    if (!pTarget)
+        pTarget = pClient;
+    const QPoint point = pTarget->mapFrom(pClient, inClient);
+    SendMouse(pTarget, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(pTarget, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void AfxTestMouseMove(CWnd* pParent, POINT ptClient)
+{
+    QWidget* pClient = AfxWidgetOf(pParent);
+    if (!pClient)
+        return;
+    const QPoint inClient(ptClient.x, ptClient.y);
+    QWidget* pTarget = pClient->childAt(inClient);
+    if (!pTarget)
+        pTarget = pClient;
+    SendMouse(pTarget, QEvent::MouseMove, pTarget->mapFrom(pClient, inClient), Qt::NoButton, Qt::NoButton);
+}
+
+void AfxTestSelectComboItem(CWnd* pParent, int nID, int nIndex)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    auto* pCombo = qobject_cast<QComboBox*>(pWidget);
+    if (!pCombo) {
+        ADD_FAILURE() << "control " << nID << " is no combo box";
+        return;
+    }
+    FocusTarget(pCombo);
+    pCombo->showPopup();
+    // Qt reports the pick through activated(); the control turns it into Win32's notifications.
+    pCombo->hidePopup();
+    pCombo->setCurrentIndex(nIndex);
+    emit pCombo->activated(nIndex);
+}
+
+void AfxTestCloseBox(CWnd* pWnd)
+{
+    if (QWidget* pWidget = AfxWidgetOf(pWnd))
+        pWidget->window()->close();
+}
+
+void AfxTestAdvanceClock(int nMilliseconds)
+{
+    // In small steps, so that each timer fires as often as it would in real time.
+    const int step = 10;
+    for (int done = 0; done < nMilliseconds; done += step) {
+        AfxAdvanceManualClock(std::min(step, nMilliseconds - done));
+        AfxPumpMessages();
+    }
+}

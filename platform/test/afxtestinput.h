@@ -1,0 +1,25 @@
+// A test's hands on the controls of a running window: real Qt key and mouse events, so the
+// controls' own rules (width stops, refused lines, dialog keys, PreTranslateMessage) apply.
+#pragma once
+
+#include "core/afxtypes.h"
+
+class CWnd;
+
+// Focuses control nID of pParent and types the text (Windows-1252; "\r\n" or "\n" is Enter).
+void AfxTestType(CWnd* pParent, int nID, const char* pszText);
+// Sends one key press (VK_RETURN, VK_ESCAPE, VK_BACK, VK_TAB, ...) to the control that has the
+// focus, or to control nID when it is not 0.
+void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl = FALSE);
+// Pastes text through the clipboard into control nID, as Ctrl+V does.
+void AfxTestPaste(CWnd* pParent, int nID, const char* pszText);
+// A left click in the middle of control nID (a button press, a static's STN_CLICKED, ...).
+void AfxTestClick(CWnd* pParent, int nID);
+// The mouse moved to a point of pParent's client area; it reaches whatever lies there.
+void AfxTestMouseMove(CWnd* pParent, POINT ptClient);
+// Picks item nIndex of combo box nID from its list, as a user does (CBN_SELCHANGE and the rest).
+void AfxTestSelectComboItem(CWnd* pParent, int nID, int nIndex);
+// Closes a top-level window with its close box.
+void AfxTestCloseBox(CWnd* pWnd);
+// Lets the manual clock run on by nMilliseconds: due timers fire, also inside modal loops.
+void AfxTestAdvanceClock(int nMilliseconds);

@@ -1,0 +1,37 @@
+// Dialog data exchange: DoDataExchange's DDX_ routines, with the framework's parse errors.
+#pragma once
+
+#include "core/afxstr.h"
+#include "win/wnd.h"
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+
+    BOOL m_bSaveAndValidate;     // TRUE: controls to members
+    CWnd* m_pDlgWnd;
+    HWND m_idLastControl = nullptr;
+    BOOL m_bEditLastControl = FALSE;
+
+    HWND PrepareCtrl(int nIDC);
+    HWND PrepareEditCtrl(int nIDC);
+    // Puts the focus back on the last control and ends the exchange: UpdateData returns FALSE.
+    [[noreturn]] void Fail();
+};
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// value is the index of the checked button in the group that begins with nIDC (-1: none).
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+// Writing selects the first item that begins with the text (ignoring case), as the framework
+// does, and puts the text into the edit part only when none does.
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+// Writing selects the item that is exactly the text, else sets the text as it is.
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+// Attaches the dialog's control nIDC to rControl the first time.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);

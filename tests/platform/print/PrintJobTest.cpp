@@ -1,0 +1,183 @@
+// The print loop in the framework's order, into the PDF target: pages, positions, cancel, failure.
+#include "platform/afx.h"
+#include "print/afxprintjob.h"
+#include "PdfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+// A view stand-in: records the calls and draws each page's number in low-metric units.
+class RecordingClient : public AfxPrintClient {
+public:
+    UINT nMaxPage = 2;
+    bool bSetMaxPage = true;
+    std::vector<std::string> calls;
+    int nOutcome = -1;
+    std::function<void(UINT)> onPrint;
+
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        calls.push_back("prepare");
+        pInfo->SetMinPage(1);
+        if (bSetMaxPage)
+            pInfo->SetMaxPage(nMaxPage);
+        pInfo->m_bDirect = TRUE;
+        return AfxDoPreparePrinting(pInfo);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override { calls.push_back("begin"); }
+    // The framework's default: go on while a last page is set, else stop after page 1.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        calls.push_back("preparedc " + std::to_string(pInfo->m_nCurPage));
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+        pDC->SetMapMode(MM_ANISOTROPIC);
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        calls.push_back("print " + std::to_string(pInfo->m_nCurPage));
+        pDC->SetMapMode(MM_LOMETRIC);
+        CFont font;
+        font.CreateFont(40, 0, 0, 0, 100, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Times New Roman");
+        CFont* old = pDC->SelectObject(&font);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SetTextAlign(TA_LEFT | TA_BASELINE);
+        CString text;
+        text.Format("Seite%u", pInfo->m_nCurPage);
+        pDC->TextOut(80 + 100 * int(pInfo->m_nCurPage), -1085 - 130 * int(pInfo->m_nCurPage), text);
+        pDC->SelectObject(old);
+        if (onPrint)
+            onPrint(pInfo->m_nCurPage);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo* pInfo) override
+    {
+        calls.push_back("end");
+        nOutcome = pInfo->m_nJobOutcome;
+    }
+    CString GetDocTitle() override { return "Rechnung"; }
+    void EnableMainWindow(BOOL bEnable) override { calls.push_back(bEnable ? "enable" : "disable"); }
+};
+
+class PrintJobTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string pdf;
+    std::vector<AfxModalRequest> boxes;
+
+    void SetUp() override
+    {
+        pdf = dir.filePath("job.pdf").toStdString();
+        setenv("ZENTAVO_PRINT_TO_PDF", pdf.c_str(), 1);
+        AfxSetModalHook([this](const AfxModalRequest& r, AfxModalAnswer& a) {
+            if (r.kind != AfxModalKind::MessageBox)
+                return false;
+            boxes.push_back(r);
+            a.nResult = IDOK;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        unsetenv("ZENTAVO_PRINT_TO_PDF");
+        AfxSetModalHook(nullptr);
+    }
+};
+
+TEST_F(PrintJobTest, TwoPagesRunInTheFrameworksOrderAndLandInThePdf)
+{
+    RecordingClient client;
+    AfxRunPrintJob(client);
+    std::vector<std::string> expected = {"prepare",     "begin",       "disable", "preparedc 1", "preparedc 1",
+                                         "print 1",     "preparedc 2", "preparedc 2", "print 2", "enable", "end"};
+    EXPECT_EQ(client.calls, expected);
+    EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_COMPLETED);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    std::vector<PdfWord> words = ReadPdfWords(pdf);
+    ASSERT_EQ(words.size(), 2u);
+    const double ptPerMm = 72 / 25.4;
+    for (int page = 1; page <= 2; ++page) {
+        const PdfWord& w = words[size_t(page - 1)];
+        EXPECT_EQ(w.page, page);
+        EXPECT_EQ(w.text, "Seite" + std::to_string(page));
+        // The printable area starts 5 mm in; x is the text's origin.
+        EXPECT_NEAR(w.xMin / ptPerMm, 5 + (80 + 100 * page) / 10.0, 0.1);
+        // Baseline: pdftotext's box ends at the font's descent below it (Liberation Serif 0.216 em).
+        double baselineMm = 5 + (1085 + 130 * page) / 10.0;
+        double emMm = (w.yMax - w.yMin) / ptPerMm / (0.891 + 0.216);
+        EXPECT_NEAR(w.yMax / ptPerMm - 0.216 * emMm, baselineMm, 0.1);
+    }
+}
+
+TEST_F(PrintJobTest, ContinuePrintingFalseEndsAJobWithoutALastPage)
+{
+    RecordingClient client;
+    client.bSetMaxPage = false;
+    AfxRunPrintJob(client);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_EQ(client.calls.at(client.calls.size() - 3), "preparedc 2");
+    EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_COMPLETED);
+}
+
+TEST_F(PrintJobTest, ALastPageOfZeroPrintsOnePage)
+{
+    RecordingClient client;
+    client.nMaxPage = 0;
+    AfxRunPrintJob(client);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+}
+
+TEST_F(PrintJobTest, CancelInTheStatusBoxAbortsAndOnEndPrintingLearnsIt)
+{
+    RecordingClient client;
+    client.nMaxPage = 3;
+    client.onPrint = [](UINT nPage) {
+        if (nPage != 1)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AfxPrintStatusBox" && w->isVisible())
+                if (auto* cancel = w->findChild<QPushButton*>("AfxPrintStatusCancel"))
+                    cancel->click();
+    };
+    AfxRunPrintJob(client);
+    EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_CANCELLED);
+    EXPECT_EQ(std::count(client.calls.begin(), client.calls.end(), "print 2"), 0);
+    EXPECT_EQ(client.calls.back(), "end");
+    EXPECT_EQ(client.calls.at(client.calls.size() - 2), "enable");
+}
+
+TEST_F(PrintJobTest, ADocumentThatCannotStartEndsPrintingThenSaysSo)
+{
+    setenv("ZENTAVO_PRINT_TO_PDF", "/nonexistent-folder/job.pdf", 1);
+    RecordingClient client;
+    AfxRunPrintJob(client);
+    std::vector<std::string> expected = {"prepare", "begin", "disable", "enable", "end"};
+    EXPECT_EQ(client.calls, expected);
+    EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_FAILED);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "Der Druckauftrag konnte nicht gestartet werden.");
+}
+
+TEST_F(PrintJobTest, WithoutAnyPrinterAGermanBoxSaysSoAndNothingPrints)
+{
+    unsetenv("ZENTAVO_PRINT_TO_PDF");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    RecordingClient client;
+    AfxRunPrintJob(client);
+    EXPECT_EQ(client.calls, std::vector<std::string>{"prepare"});
+    EXPECT_EQ(client.nOutcome, -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "Es ist kein Drucker eingerichtet.\n\nBitte richten Sie einen Drucker ein und "
+                                "versuchen Sie es erneut.");
+}
+} // namespace
