@@ -1,5 +1,6 @@
 #include "db/afxdbcopy.h"
 
+#include "core/afxsafesave.h"
 #include "db/afxdbconnection.h"
 
 #include <sqlite3.h>
@@ -21,7 +22,12 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
 {
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
-    std::string partial = nativeTarget + ".~db" + std::to_string(::getpid());
+    // A hidden temporary file of the layer, so file finders and copies never see the partial copy.
+    std::string partial;
+    int fd = AfxOpenSaveTemporary(nativeTarget, 0600, partial);
+    if (fd < 0)
+        return false;
+    ::close(fd);
     bool copied = false;
     if (sqlite3_open_v2(nativeSource.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
         && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {

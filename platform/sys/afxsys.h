@@ -3,3 +3,6 @@
 
 #include "core/afxcore.h"
 #include "sys/afxmutex.h"
+#include "sys/afxshell.h"
+#include "sys/afxshfileop.h"
+#include "sys/afxsound.h"

@@ -3,4 +3,10 @@ target_sources(platform PRIVATE
   sys/afxmutex.cpp
   sys/afxwinstore.cpp
   sys/afxwinregistry.cpp
+  sys/afxlaunch.cpp
+  sys/afxshell.cpp
+  sys/afxshfileop.cpp
+  sys/afxshfileopui.cpp
+  sys/afxwavefile.cpp
+  sys/afxsound.cpp
 )

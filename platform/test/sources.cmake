@@ -3,4 +3,5 @@ target_sources(platform_test PRIVATE
   test/driveroot.cpp
   test/afxtestscript.cpp
   test/afxtestinput.cpp
+  test/launches.cpp
 )

@@ -1,5 +1,4 @@
 #include "TestDatabase.h"
-#include "core/afxpath.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

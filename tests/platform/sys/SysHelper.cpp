@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,8 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM, LPARAM)
     return TRUE;
 }
 
-// sys_test_helper mutex <name> | window <title> <iconic 0|1>
+// sys_test_helper mutex <name> | window <title> <iconic 0|1> [detached]
+// Detached (started by the layer, standard input empty) it ends only on WM_CLOSE.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -40,6 +42,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::fflush(stdout);
+    // Never outlives a test that failed before closing it.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    if (argc >= 5 && std::strcmp(argv[4], "detached") == 0)
+        return app.exec();
     // Ends when the test closes our standard input.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [] {

@@ -1,0 +1,9 @@
+// The about box, template 100.
+#pragma once
+
+#include "platform/afx.h"
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};

@@ -1,0 +1,56 @@
+#include "customerdb/OrvadaApp.h"
+
+#include "customerdb/AboutDlg.h"
+#include "customerdb/MainFrm.h"
+#include "customerdb/OrvadaDoc.h"
+#include "customerdb/OrvadaView.h"
+#include "orvada/OrvadaResources.h"
+#include "orvada/images.h"
+#include "orvada/resource.h"
+
+BEGIN_MESSAGE_MAP(COrvadaApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &COrvadaApp::OnAppAbout)
+END_MESSAGE_MAP()
+
+COrvadaApp theApp;
+
+BOOL COrvadaApp::InitInstance()
+{
+    RegisterOrvadaImages();
+    RegisterOrvadaResources();
+
+    INITCOMMONCONTROLSEX initCtrls;
+    initCtrls.dwSize = sizeof(initCtrls);
+    initCtrls.dwICC = ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&initCtrls);
+
+    CWinApp::InitInstance();
+
+    CoInitialize(NULL);
+    if (!AfxOleInit()) {
+        AfxMessageBox(IDP_OLE_INIT_FAILED);
+        return FALSE;
+    }
+    AfxEnableControlContainer();
+
+    SetRegistryKey(_T("QUENTARO Zentavo-Orvada"));
+    LoadStdProfileSettings(0);
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvadaDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(COrvadaView)));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+void COrvadaApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

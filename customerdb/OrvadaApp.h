@@ -1,0 +1,14 @@
+// The application object of Orvada.
+#pragma once
+
+#include "platform/afx.h"
+
+class COrvadaApp : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+    afx_msg void OnAppAbout();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

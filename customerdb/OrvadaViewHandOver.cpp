@@ -1,0 +1,61 @@
+// The two buttons that end Orvada, and the removal of an old hand-over at start-up.
+#include "customerdb/OrvadaView.h"
+
+#include "customerdb/HandOverFiles.h"
+
+namespace {
+
+// Checks every 100 ms, for at most five seconds, until the file exists (bPresent) or is gone.
+void WaitForFile(const CString& strPath, BOOL bPresent)
+{
+    const int kPolls = 50;
+    for (int i = 0; i < kPolls; ++i) {
+        BOOL bExists = GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
+        if (bExists == bPresent)
+            return;
+        Sleep(100);
+    }
+}
+
+} // namespace
+
+void COrvadaView::HandOverAddress()
+{
+    UpdateData(TRUE);
+    if (m_strCustomerLastName == kPlaceholderLastName) {
+        m_strCustomerLastName.Empty();
+        m_strCustomerFirstName.Empty();
+        m_strCustomerStreet.Empty();
+        m_strCustomerTown.Empty();
+    }
+    EndWithHandOver(m_strCustomerLastName, m_strCustomerFirstName, m_strCustomerStreet, m_strCustomerTown);
+}
+
+void COrvadaView::CancelHandOver()
+{
+    EndWithHandOver(CString(), CString(), CString(), CString());
+}
+
+void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& strFirstName, const CString& strStreet,
+                                  const CString& strTown)
+{
+    // The file is whole and closed before the wait and before the quit message.
+    WriteHandOverFile(m_strBasePath, strLastName, strFirstName, strStreet, strTown);
+    WaitForFile(HandOverFilePath(m_strBasePath), TRUE);
+    CloseAndQuit();
+}
+
+void COrvadaView::RemoveHandOverFile()
+{
+    CString strPath = HandOverFilePath(m_strBasePath);
+    // The shell's operation takes a list of paths ended by an extra NUL.
+    std::string from(strPath.GetString(), size_t(strPath.GetLength()));
+    from.append(2, '\0');
+    SHFILEOPSTRUCTA operation = {};
+    operation.hwnd = GetSafeHwnd();
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
+    SHFileOperationA(&operation);
+    WaitForFile(strPath, FALSE);
+}

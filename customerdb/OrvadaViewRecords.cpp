@@ -1,0 +1,160 @@
+// Stepping through the customers, and new / insert / change / delete.
+#include "customerdb/OrvadaView.h"
+
+#include "customerdb/HandOverFiles.h"
+#include "orvada/resource.h"
+
+void COrvadaView::OnFirstRecord()
+{
+    UpdateData(TRUE);
+    if (HasTable())
+        ShowStep(m_pCustomerTable->MoveFirst(), FALSE, TRUE);
+}
+
+void COrvadaView::OnNextRecord()
+{
+    UpdateData(TRUE);
+    if (!HasTable() || m_nCustomerNumber >= m_nLastCustomerNumber)
+        return;
+    HRESULT hr = m_pCustomerTable->MoveNext();
+    ShowStep(hr, TRUE, m_pCustomerTable->m_lCustomerNumber != m_nLastCustomerNumber);
+}
+
+void COrvadaView::OnPrevRecord()
+{
+    UpdateData(TRUE);
+    if (!HasTable() || m_nCustomerNumber <= m_nFirstCustomerNumber)
+        return;
+    HRESULT hr = m_pCustomerTable->MovePrev();
+    ShowStep(hr, m_pCustomerTable->m_lCustomerNumber != m_nFirstCustomerNumber, TRUE);
+}
+
+void COrvadaView::OnLastRecord()
+{
+    UpdateData(TRUE);
+    if (HasTable())
+        ShowStep(m_pCustomerTable->MoveLast(), TRUE, FALSE);
+}
+
+void COrvadaView::ShowStep(HRESULT hrMove, BOOL bFirstAndPrev, BOOL bNextAndLast)
+{
+    ShowMovedRecord(hrMove);
+    EnableNavigation(bFirstAndPrev, bNextAndLast);
+    UpdateData(FALSE);
+}
+
+void COrvadaView::OnNewCustomer()
+{
+    for (CString* pText : {&m_strCustomerLastName, &m_strCustomerFirstName, &m_strCustomerStreet, &m_strCustomerTown,
+                           &m_strCustomerPhone, &m_strCustomerFax, &m_strCustomerEmail})
+        pText->Empty();
+    EnableControl(IDC_INSERT_CUSTOMER, TRUE);
+    for (int nID : {IDC_NEW_CUSTOMER, IDC_DELETE_CUSTOMER, IDC_SAVE_CUSTOMER})
+        EnableControl(nID, FALSE);
+    UpdateData(FALSE);
+    m_strSearchHit.Empty();
+}
+
+void COrvadaView::OnInsertCustomer()
+{
+    UpdateData(TRUE);
+    if (!HasTable())
+        return;
+    HRESULT hrLast = m_pCustomerTable->MoveLast();
+    BOOL bTableWasEmpty = hrLast != S_OK;
+    // An empty table starts with number 1.
+    m_pCustomerTable->SetRecordNumber(bTableWasEmpty ? 1 : m_pCustomerTable->m_lCustomerNumber + 1);
+    if (!StoreRecord()) {
+        UpdateData(FALSE);
+        return;
+    }
+    if (m_pCustomerTable->Insert() != S_OK) {
+        MessageBox(_T("Der Datensatz konnte nicht gespeichert werden!        \n")
+                   _T("  \n")
+                   _T("Schliessen Sie das Fenster u. versuchen Sie es        \n")
+                   _T("nochmals.                                             \n")
+                   _T("Falls der Fehler dann immer noch auftritt u. Sie      \n")
+                   _T("eine Datensicherung angelegt haben,                   \n")
+                   _T("sollten Sie diese jetzt wiederherstellen."),
+                   _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
+        SetDatabaseState(kDatabaseStateBroken);
+        return;
+    }
+    m_pCustomerTable->Update();
+    ShowMovedRecord(S_OK);
+    EnableControl(IDC_INSERT_CUSTOMER, FALSE);
+    for (int nID : {IDC_NEW_CUSTOMER, IDC_DELETE_CUSTOMER, IDC_SAVE_CUSTOMER})
+        EnableControl(nID, TRUE);
+    EnableNavigation(TRUE, FALSE);
+    UpdateData(FALSE);
+    SetPicture(m_picStatus, IDB_STATUS_NEW_SAVED);
+    m_strStatusShown = _T("OK");
+    m_nLastCustomerNumber = m_nCustomerNumber;
+    if (bTableWasEmpty)
+        m_nFirstCustomerNumber = m_nCustomerNumber;
+    SetDatabaseState(kDatabaseStateOK);
+}
+
+void COrvadaView::OnSaveCustomer()
+{
+    UpdateData(TRUE);
+    if (!HasCurrentRow())
+        return;
+    if (!StoreRecord()) {
+        UpdateData(FALSE);
+        return;
+    }
+    HRESULT hr = m_pCustomerTable->SetData();
+    m_pCustomerTable->Update();
+    UpdateData(FALSE);
+    m_strSearchHit.Empty();
+    if (FAILED(hr)) {
+        ReportRefusedWrite(_T("Die geänderten Kundendaten konnten nicht gespeichert werden!\n")
+                           _T("Die Datenbank hat die Änderung nicht angenommen."));
+        return;
+    }
+    SetPicture(m_picStatus, IDB_STATUS_CHANGED_SAVED);
+    SetDatabaseState(kDatabaseStateOK);
+    m_strStatusShown = _T("OK");
+}
+
+void COrvadaView::OnDeleteCustomer()
+{
+    if (!HasCurrentRow())
+        return;
+    if (m_nCustomerNumber == m_nFirstCustomerNumber) {
+        MessageBox(_T("Dies ist der erste Datensatz in der      \n")
+                   _T("Datenbank.                               \n")
+                   _T("Der erste Datensatz der Datenbank kann   \n")
+                   _T("nicht gelöscht werden!                   \n")
+                   _T("                                         \n")
+                   _T("Sie können jedoch die Daten im Datensatz \n")
+                   _T("ändern."),
+                   _T("Meldung von Datenbank..."), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (MessageBox(_T("Wollen Sie diese Kundendaten wirklich löschen? \n"),
+                   _T("                                               \nKundendaten löschen..."),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        UpdateData(TRUE);
+        m_strSearchHit.Empty();
+        return;
+    }
+    UpdateData(FALSE);
+    HRESULT hr = m_pCustomerTable->Delete();
+    m_pCustomerTable->Update();
+    ShowMovedRecord(m_pCustomerTable->MoveFirst());
+    m_nFirstCustomerNumber = m_nCustomerNumber;
+    ShowMovedRecord(m_pCustomerTable->MoveLast());
+    m_nLastCustomerNumber = m_nCustomerNumber;
+    EnableNavigation(TRUE, FALSE);
+    UpdateData(FALSE);
+    m_strSearchHit.Empty();
+    if (FAILED(hr)) {
+        ReportRefusedWrite(_T("Die Kundendaten konnten nicht gelöscht werden!\n")
+                           _T("Die Datenbank hat das Löschen nicht angenommen."));
+        return;
+    }
+    SetPicture(m_picStatus, IDB_STATUS_DELETED);
+    m_strStatusShown = _T("OK");
+}

@@ -1,0 +1,95 @@
+// The search group: finding a customer by surname and first name (and telephone).
+#include "customerdb/OrvadaView.h"
+
+#include "orvada/resource.h"
+
+void COrvadaView::Search(BOOL bWithPhone)
+{
+    EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
+    CWaitCursor wait;
+    UpdateData(TRUE);
+    if (!HasTable())
+        return;
+    SetPicture(m_picSearch, IDB_SEARCH_RUNNING);
+
+    m_pCustomerTable->MoveLast();
+    m_nCustomerNumber = m_nSearchSteps = m_pCustomerTable->m_lCustomerNumber;
+    m_pCustomerTable->MoveFirst();
+    BOOL bFound = FALSE;
+    for (int i = 0; i <= m_nSearchSteps; ++i) {
+        HRESULT hr = i == 0 ? m_pCustomerTable->MoveFirst() : m_pCustomerTable->MoveNext();
+        ShowMovedRecord(hr);
+        // Past the last row every further step finds nothing again.
+        if (hr != S_OK)
+            break;
+        if (m_strCustomerLastName == m_strSearchName && m_strCustomerFirstName == m_strSearchFirstName
+            && (!bWithPhone || m_strCustomerPhone == m_strSearchPhone)) {
+            bFound = TRUE;
+            break;
+        }
+        UpdateData(FALSE);
+    }
+
+    if (bFound) {
+        UpdateData(FALSE);
+        SetPicture(m_picSearch, IDB_SEARCH_FOUND);
+        m_strSearchHit = _T("Ja");
+    } else {
+        ShowMovedRecord(m_pCustomerTable->MoveLast());
+        UpdateData(FALSE);
+        SetPicture(m_picSearch, IDB_SEARCH_NOTHING_FOUND);
+        m_strSearchHit.Empty();
+    }
+    EnableControl(IDC_TAKE_SEARCH_INTO_FORM, m_strSearchHit.IsEmpty());
+    EnableNavigation(TRUE, FALSE);
+}
+
+void COrvadaView::OnSearchNameFirstName()
+{
+    Search(FALSE);
+}
+
+void COrvadaView::OnSearchNameFirstNamePhone()
+{
+    Search(TRUE);
+}
+
+void COrvadaView::OnClearSearch()
+{
+    EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
+    m_strSearchName.Empty();
+    m_strSearchFirstName.Empty();
+    m_strSearchPhone.Empty();
+    for (int nID : {IDC_SEARCH_NAME_FIRST_NAME, IDC_SEARCH_NAME_FIRST_NAME_PHONE, IDC_CLEAR_SEARCH})
+        EnableControl(nID, FALSE);
+    SetPicture(m_picSearch, IDB_SEARCH_BLANK);
+    UpdateData(FALSE);
+}
+
+void COrvadaView::OnSearchFieldChange()
+{
+    EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
+    SetPicture(m_picSearch, IDB_SEARCH_BLANK);
+}
+
+void COrvadaView::OnTakeSearchIntoForm()
+{
+    if (m_strSearchHit == _T("Ja"))
+        return;
+    if (MessageBox(_T("Wollen Sie die Daten in die Orvada  \n")
+                   _T("aufnehmen?                                      \n")
+                   _T("Sie müssen dann nur noch die noch benötigten    \n")
+                   _T("Daten vervollständigen u. diese über den        \n")
+                   _T("Button < Neue Kundendaten einfügen > speichern. \n"),
+                   _T("Daten Kundensuche übernehmen..."), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        OnNewCustomer();
+        m_strCustomerLastName = m_strSearchName;
+        m_strCustomerFirstName = m_strSearchFirstName;
+        m_strCustomerPhone = m_strSearchPhone;
+        EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
+        UpdateData(FALSE);
+    } else {
+        EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
+        UpdateData(TRUE);
+    }
+}

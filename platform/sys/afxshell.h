@@ -1,0 +1,23 @@
+// Starting programs and opening documents and web addresses, and Sleep.
+#pragma once
+
+#include "core/afxtypes.h"
+
+// Errors of ShellExecuteA (a result of 32 or less); success is greater than 32.
+#define SE_ERR_FNF 2
+#define SE_ERR_PNF 3
+#define SE_ERR_ACCESSDENIED 5
+#define SE_ERR_OOM 8
+#define SE_ERR_NOASSOC 31
+#define ERROR_BAD_FORMAT 11L
+
+// "open" of: an .exe of the suite (the built program of that name beside this one, else in
+// ZENTAVO_PROGRAM_DIR), "calc.exe" (ZENTAVO_CALCULATOR, else the first installed of a few
+// calculators), a web address or an existing document (the desktop's opener, xdg-open).
+HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory, INT nShowCmd);
+#define ShellExecute ShellExecuteA
+// The same for a command line "program args..." (Windows quoting); greater than 31 on success.
+UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
+
+// Blocks the calling thread without processing messages; on the manual clock it advances the clock.
+void Sleep(DWORD dwMilliseconds);

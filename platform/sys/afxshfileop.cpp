@@ -1,0 +1,296 @@
+#include "sys/afxshfileop.h"
+
+#include "core/afxcodepage.h"
+#include "core/afxfile.h"
+#include "core/afxfind.h"
+#include "core/afxpath.h"
+#include "core/afxsafesave.h"
+#include "db/afxdbcopy.h"
+#include "sys/afxshfileopui.h"
+#include "win/wndconst.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitList(LPCSTR pszList)
+{
+    std::vector<std::string> paths;
+    for (const char* p = pszList; p && *p; p += std::char_traits<char>::length(p) + 1)
+        paths.push_back(p);
+    return paths;
+}
+
+bool HasWildcard(const std::string& path)
+{
+    return path.find_first_of("*?") != std::string::npos;
+}
+
+CString DisplayName(const fs::path& path)
+{
+    return CString(AfxUtf8ToCp1252(path.filename().string()));
+}
+
+// One call of SHFileOperationA: its flags, what the user chose so far, and its result.
+class ShellOperation {
+public:
+    explicit ShellOperation(const SHFILEOPSTRUCTA& op) : m_op(op) {}
+
+    int Run();
+    bool Aborted() const { return m_bAborted; }
+
+private:
+    bool Flag(FILEOP_FLAGS flag) const { return (m_op.fFlags & flag) != 0; }
+    bool Fail(int nResult, const char* pszWhat, const fs::path& path);
+    std::vector<fs::path> Sources(bool& bSeveral);
+    int Transfer(bool bMove);
+    int Delete();
+    int Rename();
+    bool CopyItem(const fs::path& source, const fs::path& target);
+    bool CopyFile(const fs::path& source, const fs::path& target);
+    bool ReplaceAllowed(const fs::path& target);
+    void Progress(const fs::path& path);
+
+    const SHFILEOPSTRUCTA& m_op;
+    std::unique_ptr<CShellProgressBox> m_progress;
+    bool m_bYesToAll = false;
+    bool m_bAborted = false;
+    int m_nResult = 0;
+};
+
+bool ShellOperation::Fail(int nResult, const char* pszWhat, const fs::path& path)
+{
+    if (m_nResult == 0)
+        m_nResult = nResult;
+    if (!Flag(FOF_NOERRORUI)) {
+        CString text;
+        text.Format(pszWhat, DisplayName(path).GetString());
+        AfxShellErrorBox(text);
+    }
+    return false;
+}
+
+void ShellOperation::Progress(const fs::path& path)
+{
+    if (Flag(FOF_SILENT))
+        return;
+    if (!m_progress) {
+        const char* pszTitle = m_op.lpszProgressTitle;
+        if (!pszTitle || !*pszTitle)
+            pszTitle = m_op.wFunc == FO_DELETE ? "Löschen..." : m_op.wFunc == FO_MOVE ? "Verschieben..." : "Kopieren...";
+        m_progress = std::make_unique<CShellProgressBox>(pszTitle, Flag(FOF_SIMPLEPROGRESS));
+    }
+    m_progress->Show(DisplayName(path));
+}
+
+// The sources with wildcards expanded (the layer's temporary files never among them); empty after a failure.
+std::vector<fs::path> ShellOperation::Sources(bool& bSeveral)
+{
+    std::vector<fs::path> sources;
+    std::vector<std::string> listed = SplitList(m_op.pFrom);
+    bSeveral = listed.size() > 1;
+    for (const std::string& windowsPath : listed) {
+        fs::path native = AfxNativePath(windowsPath.c_str());
+        if (!HasWildcard(native.filename().string())) {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(native, ec)))
+                return Fail(ERROR_FILE_NOT_FOUND, "\"%s\" kann nicht gefunden werden.", native), std::vector<fs::path>();
+            sources.push_back(native);
+            continue;
+        }
+        bSeveral = true;
+        std::string pattern = AfxUtf8ToCp1252(native.filename().string());
+        std::error_code ec;
+        std::vector<fs::path> matches;
+        for (const fs::directory_entry& entry : fs::directory_iterator(native.parent_path(), ec)) {
+            std::string name = AfxUtf8ToCp1252(entry.path().filename().string());
+            if (!AfxIsTemporarySaveName(name.c_str()) && AfxMatchWildcard(pattern.c_str(), name.c_str()))
+                matches.push_back(entry.path());
+        }
+        // In the order of their names, not of the folder's storage.
+        std::sort(matches.begin(), matches.end());
+        sources.insert(sources.end(), matches.begin(), matches.end());
+    }
+    return sources;
+}
+
+bool ShellOperation::ReplaceAllowed(const fs::path& target)
+{
+    if (Flag(FOF_NOCONFIRMATION) || m_bYesToAll)
+        return true;
+    switch (AfxShellReplacePrompt(DisplayName(target))) {
+    case IDYESTOALL:
+        m_bYesToAll = true;
+        return true;
+    case IDYES:
+        return true;
+    case IDNO:
+        return false;
+    default:
+        m_bAborted = true;
+        m_nResult = ERROR_CANCELLED;
+        return false;
+    }
+}
+
+bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
+{
+    std::error_code ec;
+    fs::file_status status = fs::status(target, ec);
+    if (fs::is_directory(status))
+        return Fail(DE_FILEDESTISFLD, "\"%s\" kann nicht ersetzt werden: Es ist ein Ordner.", target);
+    if (fs::exists(status) && !ReplaceAllowed(target))
+        return !m_bAborted;
+    Progress(source);
+    if (AfxIsDatabaseFile(source.string()))
+        return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.
+    std::string temporary;
+    int fd = AfxOpenSaveTemporary(target.string(), 0600, temporary);
+    if (fd < 0)
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    ::close(fd);
+    bool bCopied = fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
+    if (bCopied) {
+        fs::permissions(temporary, fs::status(source, ec).permissions(), ec);
+        fs::last_write_time(temporary, fs::last_write_time(source, ec), ec);
+        fs::rename(temporary, target, ec);
+        bCopied = !ec;
+    }
+    if (!bCopied) {
+        fs::remove(temporary, ec);
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    }
+    return true;
+}
+
+bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
+{
+    std::error_code ec;
+    if (!fs::is_directory(source, ec))
+        return CopyFile(source, target);
+    if (fs::exists(target, ec) && !fs::is_directory(target, ec))
+        return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);
+    if (!fs::is_directory(target, ec) && !fs::create_directory(target, ec))
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht erstellt werden.", target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
+        if (AfxIsTemporarySaveName(entry.path().filename().c_str()))
+            continue;
+        if (!CopyItem(entry.path(), target / entry.path().filename()))
+            return false;
+    }
+    return true;
+}
+
+bool IsSameOrInside(const fs::path& path, const fs::path& folder)
+{
+    std::error_code ec;
+    fs::path a = fs::weakly_canonical(path, ec), b = fs::weakly_canonical(folder, ec);
+    auto mismatch = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    return mismatch.first == b.end();
+}
+
+int ShellOperation::Transfer(bool bMove)
+{
+    bool bSeveral = false;
+    std::vector<fs::path> sources = Sources(bSeveral);
+    if (m_nResult)
+        return m_nResult;
+    fs::path destination = AfxNativePath(m_op.pTo ? m_op.pTo : "");
+    std::error_code ec;
+    // Several sources go into the destination folder, made when it is missing; one source
+    // goes into an existing folder, or becomes the missing destination itself.
+    if (bSeveral && !fs::exists(destination, ec) && !fs::create_directories(destination, ec))
+        return Fail(ERROR_PATH_NOT_FOUND, "\"%s\" kann nicht erstellt werden.", destination), m_nResult;
+    bool bIntoFolder = fs::is_directory(destination, ec);
+    for (const fs::path& source : sources) {
+        fs::path target = bIntoFolder ? destination / source.filename() : destination;
+        if (fs::is_directory(source, ec) && IsSameOrInside(target, source))
+            return Fail(DE_DESTSUBTREE, "\"%s\" kann nicht in einen eigenen Unterordner kopiert werden.", source), m_nResult;
+        if (fs::exists(target, ec) && fs::equivalent(source, target, ec))
+            return Fail(DE_SAMEFILE, "\"%s\" kann nicht auf sich selbst kopiert werden.", source), m_nResult;
+        if (!fs::exists(target.parent_path(), ec))
+            fs::create_directories(target.parent_path(), ec);
+        if (bMove && !fs::exists(target, ec)) {
+            Progress(source);
+            fs::rename(source, target, ec);
+            if (!ec)
+                continue;
+        }
+        if (!CopyItem(source, target) || m_bAborted)
+            return m_nResult;
+        if (bMove)
+            fs::remove_all(source, ec);
+    }
+    return m_nResult;
+}
+
+int ShellOperation::Delete()
+{
+    bool bSeveral = false;
+    std::vector<fs::path> sources = Sources(bSeveral);
+    for (const fs::path& source : sources) {
+        Progress(source);
+        std::error_code ec;
+        fs::remove_all(source, ec);
+        if (ec)
+            return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht gelöscht werden.", source), m_nResult;
+    }
+    return m_nResult;
+}
+
+int ShellOperation::Rename()
+{
+    std::vector<std::string> from = SplitList(m_op.pFrom);
+    std::vector<std::string> to = SplitList(m_op.pTo);
+    if (from.size() != 1 || to.size() != 1)
+        return ERROR_INVALID_PARAMETER;
+    fs::path source = AfxNativePath(from.front().c_str());
+    fs::path target = AfxNativePath(to.front().c_str());
+    // A bare new name stays in the source's folder.
+    if (to.front().find_first_of("\\/:") == std::string::npos)
+        target = source.parent_path() / target.filename();
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(source, ec)))
+        return Fail(ERROR_FILE_NOT_FOUND, "\"%s\" kann nicht gefunden werden.", source), m_nResult;
+    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec))
+        return Fail(ERROR_ALREADY_EXISTS, "\"%s\" ist bereits vorhanden.", target), m_nResult;
+    fs::rename(source, target, ec);
+    if (ec)
+        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht umbenannt werden.", source);
+    return m_nResult;
+}
+
+int ShellOperation::Run()
+{
+    switch (m_op.wFunc) {
+    case FO_COPY:
+        return Transfer(false);
+    case FO_MOVE:
+        return Transfer(true);
+    case FO_DELETE:
+        return Delete();
+    case FO_RENAME:
+        return Rename();
+    default:
+        return ERROR_INVALID_PARAMETER;
+    }
+}
+
+} // namespace
+
+int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp)
+{
+    if (!lpFileOp || !lpFileOp->pFrom)
+        return ERROR_INVALID_PARAMETER;
+    ShellOperation operation(*lpFileOp);
+    int nResult = operation.Run();
+    lpFileOp->fAnyOperationsAborted = operation.Aborted();
+    return nResult;
+}

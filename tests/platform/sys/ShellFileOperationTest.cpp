@@ -1,0 +1,236 @@
+#include "platform/afx.h"
+#include "test/driveroot.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files under the drive root by their path below it ("A/Data/x.dat"); "/" marks a folder.
+using Tree = std::map<std::string, std::string>;
+const char kFolder[] = "/";
+
+fs::path Native(const std::string& relative)
+{
+    return fs::path(AfxTestDriveRoot()) / relative;
+}
+
+void Make(const Tree& tree)
+{
+    for (const auto& [relative, content] : tree) {
+        if (content == kFolder) {
+            fs::create_directories(Native(relative));
+        } else {
+            fs::create_directories(Native(relative).parent_path());
+            std::ofstream(Native(relative), std::ios::binary) << content;
+        }
+    }
+}
+
+std::string Read(const std::string& relative)
+{
+    std::ifstream in(Native(relative), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// "C:\A\Data" twice NUL-terminated, as the callers build it.
+std::string List(std::initializer_list<const char*> paths)
+{
+    std::string list;
+    for (const char* path : paths)
+        list += std::string(path) + '\0';
+    return list + '\0';
+}
+
+int Operate(UINT wFunc, const std::string& from, const std::string& to, FILEOP_FLAGS fFlags, BOOL* pbAborted = nullptr)
+{
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = wFunc;
+    op.pFrom = from.c_str();
+    op.pTo = to.empty() ? NULL : to.c_str();
+    op.fFlags = fFlags;
+    int nResult = SHFileOperationA(&op);
+    if (pbAborted)
+        *pbAborted = op.fAnyOperationsAborted;
+    return nResult;
+}
+
+// Records every prompt and message box and answers prompts from a list.
+class ScriptedShellUi {
+public:
+    explicit ScriptedShellUi(std::vector<int> answers = {}) : m_answers(std::move(answers))
+    {
+        AfxSetModalHook([this](const AfxModalRequest& request, AfxModalAnswer& answer) {
+            m_requests.push_back(request);
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible())
+                    m_shownTitles.push_back(AfxUtf8ToCp1252(widget->windowTitle().toStdString()));
+            answer.nResult = m_answers.empty() ? IDOK : m_answers.front();
+            if (!m_answers.empty())
+                m_answers.erase(m_answers.begin());
+            return true;
+        });
+    }
+    ~ScriptedShellUi() { AfxSetModalHook(nullptr); }
+
+    std::vector<AfxModalRequest> m_requests;
+    std::vector<std::string> m_shownTitles;
+
+private:
+    std::vector<int> m_answers;
+};
+
+const FILEOP_FLAGS kQuiet = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
+
+struct OperationCase {
+    const char* pszName;
+    Tree before;
+    UINT wFunc;
+    std::string from;
+    std::string to;
+    int nResult;
+    Tree after;                        // files that must then be there with this content
+    std::vector<std::string> absent;   // paths that must then be missing
+};
+
+} // namespace
+
+class ShellFileOperation : public ::testing::TestWithParam<OperationCase> {};
+
+TEST_P(ShellFileOperation, FollowsTheShellsRules)
+{
+    const OperationCase& c = GetParam();
+    Make(c.before);
+    EXPECT_EQ(Operate(c.wFunc, c.from, c.to, kQuiet), c.nResult);
+    for (const auto& [relative, content] : c.after) {
+        if (content == kFolder)
+            EXPECT_TRUE(fs::is_directory(Native(relative))) << relative;
+        else
+            EXPECT_EQ(Read(relative), content) << relative;
+    }
+    for (const std::string& relative : c.absent)
+        EXPECT_FALSE(fs::exists(Native(relative))) << relative;
+}
+
+const Tree kSource = {{"A/Data/x.dat", "neu"}, {"A/Data/sub/y.dat", "y"}, {"A/Data/notiz.txt", "n"},
+                      {"A/Data/.~x.dat.Ab12Cd.zsave", "halb"}};
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperation, ::testing::Values(
+    OperationCase{"folder_into_existing_folder_merges", [] { Tree t = kSource; t["B/Data/x.dat"] = "alt"; t["B/Data/z.dat"] = "bleibt"; return t; }(),
+                  FO_COPY, List({"C:\\A\\Data"}), List({"C:\\B"}), 0,
+                  {{"B/Data/x.dat", "neu"}, {"B/Data/sub/y.dat", "y"}, {"B/Data/z.dat", "bleibt"}, {"A/Data/x.dat", "neu"}},
+                  {"B/Data/.~x.dat.Ab12Cd.zsave", "B/x.dat"}},
+    OperationCase{"folder_to_missing_target_becomes_it", kSource, FO_COPY, List({"C:\\A\\Data"}), List({"C:\\Sicherung\\Neu"}), 0,
+                  {{"Sicherung/Neu/x.dat", "neu"}, {"Sicherung/Neu/sub/y.dat", "y"}}, {"Sicherung/Neu/Data"}},
+    OperationCase{"names_without_regard_to_case", kSource, FO_COPY, List({"c:\\a\\DATA\\X.DAT"}), List({"C:\\A\\data\\sub"}), 0,
+                  {{"A/Data/sub/x.dat", "neu"}}, {}},
+    OperationCase{"wildcard_in_the_last_component", kSource, FO_COPY, List({"C:\\A\\Data\\*.dat"}), List({"C:\\B"}), 0,
+                  {{"B/x.dat", "neu"}}, {"B/notiz.txt", "B/sub", "B/.~x.dat.Ab12Cd.zsave"}},
+    OperationCase{"several_sources_into_a_new_folder", kSource, FO_COPY, List({"C:\\A\\Data\\x.dat", "C:\\A\\Data\\notiz.txt"}), List({"C:\\B"}), 0,
+                  {{"B/x.dat", "neu"}, {"B/notiz.txt", "n"}}, {}},
+    OperationCase{"missing_source_copies_nothing", kSource, FO_COPY, List({"C:\\A\\Data\\x.dat", "C:\\A\\fehlt.dat"}), List({"C:\\B"}),
+                  int(ERROR_FILE_NOT_FOUND), {}, {"B"}},
+    OperationCase{"copy_into_own_subfolder_refused", kSource, FO_COPY, List({"C:\\A\\Data"}), List({"C:\\A\\Data\\sub"}),
+                  DE_DESTSUBTREE, {}, {"A/Data/sub/Data"}},
+    OperationCase{"delete_is_recursive", kSource, FO_DELETE, List({"C:\\A\\Data"}), "", 0, {{"A", kFolder}}, {"A/Data"}},
+    OperationCase{"delete_wildcard", kSource, FO_DELETE, List({"C:\\A\\Data\\*.dat"}), "", 0, {{"A/Data/notiz.txt", "n"}}, {"A/Data/x.dat"}},
+    OperationCase{"delete_missing", kSource, FO_DELETE, List({"C:\\A\\Data\\fehlt.dat"}), "", int(ERROR_FILE_NOT_FOUND), {{"A/Data/x.dat", "neu"}}, {}},
+    OperationCase{"rename_in_its_folder", kSource, FO_RENAME, List({"C:\\A\\Data\\x.dat"}), List({"C:\\A\\Data\\w.dat"}), 0,
+                  {{"A/Data/w.dat", "neu"}}, {"A/Data/x.dat"}},
+    OperationCase{"rename_onto_existing_refused", kSource, FO_RENAME, List({"C:\\A\\Data\\x.dat"}), List({"C:\\A\\Data\\notiz.txt"}),
+                  int(ERROR_ALREADY_EXISTS), {{"A/Data/x.dat", "neu"}, {"A/Data/notiz.txt", "n"}}, {}},
+    OperationCase{"move_folder", kSource, FO_MOVE, List({"C:\\A\\Data"}), List({"C:\\B"}), 0, {{"B/x.dat", "neu"}}, {"A/Data"}}),
+    [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.pszName); });
+
+TEST(ShellFileOperationPrompt, AsksBeforeReplacingAndFollowsTheAnswers)
+{
+    Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"A/3.dat", "neu3"}, {"B/1.dat", "alt1"}, {"B/2.dat", "alt2"}, {"B/3.dat", "alt3"}});
+    ScriptedShellUi ui({IDNO, IDYESTOALL});
+    EXPECT_EQ(Operate(FO_COPY, List({"C:\\A\\*.dat"}), List({"C:\\B"}), FOF_SILENT), 0);
+    ASSERT_EQ(ui.m_requests.size(), 2u) << "\"Ja, alle\" asks no more";
+    EXPECT_EQ(ui.m_requests[0].kind, AfxModalKind::ShellPrompt);
+    EXPECT_GE(ui.m_requests[0].strText.Find("\"1.dat\""), 0);
+    std::vector<std::string> contents = {Read("B/1.dat"), Read("B/2.dat"), Read("B/3.dat")};
+    EXPECT_EQ(contents, (std::vector<std::string>{"alt1", "neu2", "neu3"}));
+}
+
+TEST(ShellFileOperationPrompt, CancelAbortsTheRest)
+{
+    Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"B/1.dat", "alt1"}});
+    ScriptedShellUi ui({IDCANCEL});
+    BOOL bAborted = FALSE;
+    EXPECT_EQ(Operate(FO_COPY, List({"C:\\A\\1.dat", "C:\\A\\2.dat"}), List({"C:\\B"}), FOF_SILENT | FOF_NOERRORUI, &bAborted), int(ERROR_CANCELLED));
+    EXPECT_TRUE(bAborted);
+    EXPECT_EQ(Read("B/1.dat"), "alt1");
+    EXPECT_FALSE(fs::exists(Native("B/2.dat")));
+}
+
+TEST(ShellFileOperationPrompt, ErrorsShowInABoxUnlessSuppressed)
+{
+    ScriptedShellUi ui;
+    EXPECT_EQ(Operate(FO_DELETE, List({"C:\\fehlt.dat"}), "", FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI), int(ERROR_FILE_NOT_FOUND));
+    EXPECT_TRUE(ui.m_requests.empty());
+    EXPECT_EQ(Operate(FO_DELETE, List({"C:\\fehlt.dat"}), "", FOF_SILENT | FOF_NOCONFIRMATION), int(ERROR_FILE_NOT_FOUND));
+    ASSERT_EQ(ui.m_requests.size(), 1u);
+    EXPECT_EQ(ui.m_requests[0].kind, AfxModalKind::MessageBox);
+    EXPECT_GE(ui.m_requests[0].strText.Find("fehlt.dat"), 0);
+}
+
+TEST(ShellFileOperationPrompt, WithoutSilentAProgressBoxIsUp)
+{
+    Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"B/2.dat", "alt2"}});
+    ScriptedShellUi ui({IDYES});
+    SHFILEOPSTRUCTA op {};
+    std::string from = List({"C:\\A\\1.dat", "C:\\A\\2.dat"}), to = List({"C:\\B"});
+    op.wFunc = FO_COPY;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = FOF_SIMPLEPROGRESS;
+    op.lpszProgressTitle = "Sicherung läuft";
+    EXPECT_EQ(SHFileOperationA(&op), 0);
+    ASSERT_EQ(ui.m_requests.size(), 1u);
+    EXPECT_NE(std::find(ui.m_shownTitles.begin(), ui.m_shownTitles.end(), "Sicherung läuft"), ui.m_shownTitles.end());
+}
+
+TEST(ShellFileOperationReplace, AFileHeldOpenIsReplacedByRename)
+{
+    Make({{"A/Orvada.dat", "neu"}, {"B/Orvada.dat", "alt"}});
+    int fd = ::open(Native("B/Orvada.dat").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(Operate(FO_COPY, List({"C:\\A\\Orvada.dat"}), List({"C:\\B"}), kQuiet), 0);
+    char buffer[8] = {};
+    EXPECT_EQ(::read(fd, buffer, sizeof buffer), 3);
+    EXPECT_STREQ(buffer, "alt") << "the open file was not truncated";
+    ::close(fd);
+    EXPECT_EQ(Read("B/Orvada.dat"), "neu");
+}
+
+TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
+{
+    Make({{"A/Data", kFolder}, {"B", kFolder}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Native("A/Data/Orvada.mdb").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT); INSERT INTO t VALUES (1, 'eins');", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Operate(FO_COPY, List({"C:\\A\\Data"}), List({"C:\\B"}), kQuiet), 0);
+    sqlite3_close(db);
+
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Native("B/Data/Orvada.mdb").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT b FROM t WHERE a = 1", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "eins");
+    sqlite3_finalize(statement);
+    sqlite3_close(copy);
+}
