@@ -220,28 +220,22 @@ void CFile::EndFile(bool commitSave)
 {
     if (m_hFile == hFileNull)
         return;
-    int closeResult = close(Descriptor());
-    int closeError = errno;
+    int fd = Descriptor();
     m_hFile = hFileNull;
     std::string target, temporary;
     target.swap(m_strSaveTarget);
     temporary.swap(m_strSaveTemporary);
     if (target.empty()) {
-        if (closeResult != 0 && commitSave && closeError != EINTR)
-            CFileException::ThrowOsError(closeError, m_strFileName);
+        if (close(fd) != 0 && commitSave && errno != EINTR)
+            CFileException::ThrowOsError(errno, m_strFileName);
         return;
     }
-    if (!commitSave || m_bWriteFailed || closeResult != 0) {
-        unlink(temporary.c_str());
-        if (commitSave && !m_bWriteFailed && closeResult != 0)
-            CFileException::ThrowOsError(closeError, m_strFileName);
+    if (!commitSave || m_bWriteFailed) {
+        AfxDiscardSaveTemporary(fd, temporary);
         return;
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        unlink(temporary.c_str());
-        CFileException::ThrowOsError(err == ENOENT ? EACCES : err, m_strFileName);
-    }
+    if (!AfxFinishSaveTemporary(fd, temporary, target))
+        CFileException::ThrowOsError(errno == ENOENT ? EACCES : errno, m_strFileName);
 }
 
 CString CFile::GetFileName() const

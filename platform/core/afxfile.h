@@ -84,7 +84,7 @@ private:
     void EndFile(bool commitSave);
 
     std::string m_strSaveTarget;    // native path replaced at Close; empty when writing in place
-    std::string m_strSaveTemporary; // native path of the hidden temporary file
+    std::string m_strSaveTemporary; // native path of a named temporary; empty while it has no name
     bool m_bWriteFailed = false;
     int m_nUncaughtAtOpen = 0;
 };

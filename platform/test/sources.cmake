@@ -1,3 +1,6 @@
-target_sources(platform_test PRIVATE test/test_main.cpp)
-target_sources(platform_test PRIVATE test/driveroot.cpp)
-target_sources(platform_test PRIVATE test/launches.cpp)
+target_sources(platform_test PRIVATE
+  test/test_main.cpp
+  test/driveroot.cpp
+  test/afxtestscript.cpp
+  test/launches.cpp
+)

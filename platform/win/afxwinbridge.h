@@ -11,3 +11,33 @@ QWidget* AfxWidgetOf(const CWnd* pWnd);
 QWidget* AfxWidgetOfHandle(HWND hWnd);
 // The window object a widget belongs to, or null.
 CWnd* AfxWndOfWidget(const QWidget* pWidget);
+
+class QDialog;
+class QString;
+class CString;
+struct tagCREATESTRUCT;
+
+// Text between the program's Windows-1252 bytes and Qt.
+QString AfxToQString(const char* pszText);
+CString AfxFromQString(const QString& text);
+
+// Creates a window whose client is the given widget (a control's Qt widget) through the usual
+// path: PreCreateWindow, WM_CREATE, the handle table. The widget then belongs to the window.
+BOOL AfxCreateWindowWithWidget(CWnd* pWnd, tagCREATESTRUCT& cs, QWidget* pWidget);
+
+// Runs a Qt dialog modally inside the window layer's message flow (posted messages and timers go
+// on); returns its result, or -1 when a posted quit ended it.
+int AfxExecModalDialog(QDialog* pDialog);
+
+// Delivers what is pending: Qt events, posted messages and the timers that are due on the clock.
+void AfxPumpMessages();
+
+// The part of the window being painted while its WM_PAINT runs (client coordinates).
+BOOL AfxGetPaintRect(const CWnd* pWnd, RECT* pRect);
+
+// While UpdateData writes a window's controls, their notifications to it are dropped (as MFC does).
+// Returns the window locked out before.
+HWND AfxSetNotifyLockout(HWND hWnd);
+
+// The program's start after the Qt application exists: InitInstance, the message loop, ExitInstance.
+int AfxWinMain(int argc, char** argv);

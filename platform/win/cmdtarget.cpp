@@ -1,4 +1,6 @@
 #include "win/cmdtarget.h"
+#include "win/menu.h"
+#include "win/wnd.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -40,7 +42,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         pHandlerInfo->pEntry = pEntry;
         return TRUE;
     }
-    AFX_MSG_CALL call{nMessage, (WPARAM)nID, 0, pExtra, 0};
+    AFX_MSG_CALL call{nMessage, (WPARAM)nID, 0, pExtra, TRUE};
     if ((UINT)nCode == CN_UPDATE_COMMAND_UI) {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         pCmdUI->m_bContinueRouting = FALSE;
@@ -48,5 +50,53 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return !pCmdUI->m_bContinueRouting;
     }
     pEntry->pfn(this, call);
-    return TRUE;
+    return call.lResult != 0;
+}
+
+void CCmdUI::Enable(BOOL bOn)
+{
+    if (m_pMenu) {
+        if (m_pSubMenu)
+            return;   // a pop-up's own item is not changed through its commands
+        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+    } else if (m_pOther) {
+        m_pOther->EnableWindow(bOn);
+    }
+    m_bEnableChanged = TRUE;
+}
+
+void CCmdUI::SetCheck(int nCheck)
+{
+    if (m_pMenu && !m_pSubMenu)
+        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CCmdUI::SetRadio(BOOL bOn)
+{
+    SetCheck(bOn ? 1 : 0);
+}
+
+void CCmdUI::SetText(LPCTSTR lpszText)
+{
+    if (m_pMenu && !m_pSubMenu) {
+        UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
+        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | (nState & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
+                            m_nID, lpszText);
+    } else if (m_pOther) {
+        m_pOther->SetWindowText(lpszText);
+    }
+}
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (m_nID == 0 || LOWORD(m_nID) == 0xFFFF)
+        return TRUE;
+    m_bEnableChanged = FALSE;
+    BOOL bResult = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
+    if (bDisableIfNoHndler && !m_bEnableChanged) {
+        // Without an update handler the item is enabled exactly when some target handles the command.
+        AFX_CMDHANDLERINFO info{nullptr, nullptr};
+        Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
+    }
+    return bResult;
 }

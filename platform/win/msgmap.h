@@ -9,6 +9,7 @@ class CCmdUI;
 class CWnd;
 class CDC;
 class CScrollBar;
+class CMenu;
 struct tagCREATESTRUCT;
 
 struct MSG {
@@ -47,7 +48,7 @@ struct AFX_MSG_CALL {
     WPARAM wParam;
     LPARAM lParam;
     void* pExtra;       // CCmdUI* for update handlers, AFX_NOTIFY* for notifications
-    LRESULT lResult;
+    LRESULT lResult;    // commands: starts TRUE, an ON_COMMAND_EX handler may say FALSE
 };
 
 typedef void (*AFX_PMSG)(CCmdTarget* pTarget, AFX_MSG_CALL& call);
@@ -99,6 +100,10 @@ protected: \
 // Commands and update handlers (member-function pointers, &CMyClass::OnSomething).
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AFX_MSG_THUNK((pThis->*(memberFxn))())},
+// BOOL OnSomething(UINT nID): FALSE lets the command go on to the next target.
+#define ON_COMMAND_EX(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), \
+     AFX_MSG_THUNK(call.lResult = (pThis->*(memberFxn))((UINT)call.wParam))},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), \
      AFX_MSG_THUNK((pThis->*(memberFxn))(static_cast<CCmdUI*>(call.pExtra)))},
@@ -136,6 +141,7 @@ protected: \
 #define ON_WM_CREATE() \
     AFX_ON_WM(WM_CREATE, call.lResult = pThis->OnCreate(reinterpret_cast<tagCREATESTRUCT*>(call.lParam)))
 #define ON_WM_DESTROY() AFX_ON_WM(WM_DESTROY, pThis->OnDestroy())
+#define ON_WM_NCDESTROY() AFX_ON_WM(WM_NCDESTROY, pThis->OnNcDestroy())
 #define ON_WM_CLOSE() AFX_ON_WM(WM_CLOSE, pThis->OnClose())
 #define ON_WM_PAINT() AFX_ON_WM(WM_PAINT, pThis->OnPaint())
 #define ON_WM_TIMER() AFX_ON_WM(WM_TIMER, pThis->OnTimer((UINT_PTR)call.wParam))
@@ -159,6 +165,9 @@ protected: \
                                         reinterpret_cast<CScrollBar*>(CWnd::FromHandle((HWND)call.lParam))))
 #define ON_WM_VSCROLL() AFX_ON_WM_SCROLL(WM_VSCROLL, OnVScroll)
 #define ON_WM_HSCROLL() AFX_ON_WM_SCROLL(WM_HSCROLL, OnHScroll)
+#define ON_WM_INITMENUPOPUP() \
+    AFX_ON_WM(WM_INITMENUPOPUP, pThis->OnInitMenuPopup(CMenu::FromHandle((HMENU)call.wParam), \
+                                                       (UINT)LOWORD(call.lParam), (BOOL)HIWORD(call.lParam)))
 #define ON_WM_CTLCOLOR() \
     AFX_ON_WM(WM_CTLCOLOR, AFX_CTLCOLOR* pCtl = reinterpret_cast<AFX_CTLCOLOR*>(call.lParam); \
               call.lResult = (LRESULT)pThis->OnCtlColor(pCtl->pDC, pCtl->pWnd, pCtl->nCtlType))

@@ -112,7 +112,6 @@ public:
     // Painting.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();   // paints the invalid part at once
 
     // Relations.
@@ -152,15 +151,14 @@ public:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnNcDestroy();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void DoDataExchange(CDataExchange*) {}
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend struct AfxWndAccess;
     int m_nModalResult = -1;
-    BOOL m_bInModalLoop = FALSE;
 };
 
 // Win32 calls on handles: windows of this program, or published windows of other programs.
@@ -174,6 +172,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow);
 BOOL SetForegroundWindow(HWND hWnd);
 int GetWindowText(HWND hWnd, LPSTR lpString, int nMaxCount);
 int GetSystemMetrics(int nIndex);
+// The state of a key as the last keyboard message left it: the high bit set while it is down.
+SHORT GetKeyState(int nVirtKey);
 inline LRESULT SendMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return SendMessage(h, m, w, l); }
 inline BOOL PostMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return PostMessage(h, m, w, l); }
 inline HWND FindWindowA(LPCSTR c, LPCSTR n) { return FindWindow(c, n); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +22,16 @@ CString DataFile(const char* name)
 std::string NativeData(const char* name)
 {
     return NativeUnderRoot(std::string("Users/Public/QUENTARO/Zentavo/Data/") + name);
+}
+
+// Where the file system has them, a save's temporary has no name until it is complete.
+bool AnonymousFilesWork(const std::string& folder)
+{
+    int fd = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 void MakeDataFolder()
@@ -139,7 +150,6 @@ TEST(File, TruncatingSaveReplacesTheOldFileAtClose)
     file.WriteString("neu\n");
     file.Flush();
     EXPECT_EQ(ReadNative(NativeData("Name.dat")), "alt\r\n");
-    EXPECT_EQ(CountEntries(NativeData("")), 2); // the file and its hidden temporary
     file.Close();
     EXPECT_EQ(ReadNative(NativeData("Name.dat")), "neu\r\n");
     EXPECT_EQ(CountEntries(NativeData("")), 1);
@@ -216,6 +226,9 @@ TEST(File, AProcessKilledWhileWritingLeavesTheOldFileWhole)
     close(ready[0]);
     close(ready[1]);
     EXPECT_EQ(ReadNative(NativeData("Rechnung.dat")), "alter Inhalt\r\n");
+    if (AnonymousFilesWork(NativeData(""))) {
+        EXPECT_EQ(CountEntries(NativeData("")), 1);
+    }
     CFileFind find;
     ASSERT_TRUE(find.FindFile(DataFile("*.*")));
     int names = 0;
@@ -224,7 +237,7 @@ TEST(File, AProcessKilledWhileWritingLeavesTheOldFileWhole)
         if (!find.IsDots())
             ++names;
     }
-    EXPECT_EQ(names, 1); // the leftover temporary stays invisible
+    EXPECT_EQ(names, 1); // a named leftover would stay invisible
 }
 
 TEST(File, RenameRemoveAndStatus)

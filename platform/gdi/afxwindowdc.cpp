@@ -1,0 +1,34 @@
+// The DCs of a window: its paint and, outside the paint, its client area.
+#include "gdi/afxdc.h"
+#include "gdi/afxsurfaces.h"
+#include "win/afxwin.h"
+#include "win/afxwinbridge.h"
+
+#include <QWidget>
+
+CPaintDC::CPaintDC(CWnd* pWnd)
+{
+    QWidget* widget = AfxWidgetOf(pWnd);
+    AttachOwned(AfxCreateDC(AfxScreenDevice(), AfxWidgetSurface(widget)));
+    m_hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    m_ps.hdc = m_hDC;
+    m_ps.fErase = TRUE;
+    if (widget)
+        m_ps.rcPaint = CRect(0, 0, widget->width(), widget->height());
+}
+
+CPaintDC::~CPaintDC()
+{
+    DeleteDC();
+}
+
+CClientDC::CClientDC(CWnd* pWnd)
+{
+    m_hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    AttachOwned(AfxCreateDC(AfxScreenDevice(), AfxNullSurface()));
+}
+
+CClientDC::~CClientDC()
+{
+    DeleteDC();
+}

@@ -1,0 +1,25 @@
+// CButton: push buttons, check boxes, radio buttons and group boxes.
+#pragma once
+
+#include "win/wnd.h"
+#include "win/ctlstyles.h"
+
+class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+public:
+    CButton() = default;
+
+    int GetCheck() const;
+    void SetCheck(int nCheck);   // sends no notification
+    UINT GetState() const;
+    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+    UINT GetButtonStyle() const;
+    HICON SetIcon(HICON hIcon);  // shown beside the caption
+    HICON GetIcon() const;
+    HBITMAP SetBitmap(HBITMAP hBitmap);
+    void Click();                // as BM_CLICK: BN_CLICKED to the parent
+
+protected:
+    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,184 @@
+#include "win/controls/editwidgets.h"
+
+#include "win/afxwinbridge.h"
+#include "win/controls/ctlfactory.h"
+#include "win/ctlstyles.h"
+
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+// A single-line edit holds at most this much unless EM_LIMITTEXT says otherwise, as in Windows.
+const int kDefaultLimit = 30000;
+
+int FirstLineBreak(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return i;
+    return -1;
+}
+} // namespace
+
+AfxLineEdit::AfxLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent, QWidget* pNotifier, UINT nChangeCode)
+    : QLineEdit(pParent), m_dwStyle(dwStyle), m_pNotifier(pNotifier ? pNotifier : this), m_nChangeCode(nChangeCode)
+{
+    setMaxLength(kDefaultLimit);
+    setFrame((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE));
+    setReadOnly(dwStyle & ES_READONLY);
+    setAlignment((dwStyle & ES_RIGHT) ? Qt::AlignRight : (dwStyle & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (dwStyle & ES_PASSWORD)
+        setEchoMode(QLineEdit::Password);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { OnTextEdited(text); });
+}
+
+bool AfxLineEdit::Fits(const QString& text) const
+{
+    if (m_dwStyle & ES_AUTOHSCROLL)
+        return true;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // Qt keeps two pixels on each side of the text and one for the caret.
+    const int width = area.width() - margins.left() - margins.right() - 2 * 2 - 1;
+    return fontMetrics().horizontalAdvance(text) <= width;
+}
+
+void AfxLineEdit::OnTextEdited(const QString& edited)
+{
+    QString text = edited;
+    int caret = cursorPosition();
+    // What the user inserted lies between the parts the old and new texts share.
+    if (FirstLineBreak(text) >= 0) {
+        int prefix = 0;
+        while (prefix < m_accepted.size() && prefix < text.size() && m_accepted[prefix] == text[prefix])
+            ++prefix;
+        int suffix = 0;
+        while (suffix < m_accepted.size() - prefix && suffix < text.size() - prefix &&
+               m_accepted[m_accepted.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+            ++suffix;
+        QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+        const int cut = FirstLineBreak(inserted);
+        if (cut >= 0)
+            inserted.truncate(cut);
+        text = text.left(prefix) + inserted + text.right(suffix);
+        caret = prefix + int(inserted.size());
+    }
+    if (!Fits(text)) {
+        const int oldCaret = std::min<int>(caret, int(m_accepted.size()));
+        setText(m_accepted);
+        setCursorPosition(oldCaret);
+        return;
+    }
+    if (text != edited) {
+        setText(text);
+        setCursorPosition(caret);
+    }
+    if (text == m_accepted)
+        return;
+    m_accepted = text;
+    AfxNotifyParent(m_pNotifier, m_nChangeCode);
+}
+
+void AfxLineEdit::SetTextAsWindows(const QString& text)
+{
+    m_accepted = text;
+    setText(text);
+    setCursorPosition(0);
+}
+
+void AfxLineEdit::focusInEvent(QFocusEvent* pEvent)
+{
+    QLineEdit::focusInEvent(pEvent);
+    if (IsStandAlone())
+        AfxNotifyParent(this, EN_SETFOCUS);
+}
+
+void AfxLineEdit::focusOutEvent(QFocusEvent* pEvent)
+{
+    QLineEdit::focusOutEvent(pEvent);
+    if (IsStandAlone())
+        AfxNotifyParent(this, EN_KILLFOCUS);
+}
+
+BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const CString current = AfxFromQString(text());
+    switch (message) {
+    case WM_SETTEXT:
+        SetTextAsWindows(AfxToQString(reinterpret_cast<const char*>(lParam)));
+        // Win32 reports a new text of a single-line edit; a combo box's edit part stays quiet.
+        if (IsStandAlone())
+            AfxNotifyParent(this, EN_CHANGE);
+        *pResult = TRUE;
+        return TRUE;
+    case WM_GETTEXT:
+        *pResult = AfxCopyWindowText(current, wParam, lParam);
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        *pResult = current.GetLength();
+        return TRUE;
+    case WM_GETDLGCODE:
+        *pResult = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        return TRUE;
+    case EM_GETSEL: {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+        *pResult = MAKELONG(start, end);
+        return TRUE;
+    }
+    case EM_SETSEL: {
+        const int length = int(text().size());
+        int start = int(wParam);
+        int end = int(lParam);
+        if (start < 0) {
+            deselect();
+        } else {
+            if (end < 0 || end > length)
+                end = length;
+            start = std::min(start, length);
+            setSelection(start, end - start);
+        }
+        return TRUE;
+    }
+    case EM_REPLACESEL:
+        insert(AfxToQString(reinterpret_cast<const char*>(lParam)));
+        m_accepted = text();
+        AfxNotifyParent(m_pNotifier, m_nChangeCode);
+        return TRUE;
+    case EM_SETREADONLY:
+        setReadOnly(wParam != 0);
+        *pResult = TRUE;
+        return TRUE;
+    case EM_LIMITTEXT:
+        setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE);
+        return TRUE;
+    case EM_GETLINECOUNT:
+        *pResult = 1;
+        return TRUE;
+    case EM_LINEINDEX:
+        *pResult = (int(wParam) <= 0) ? 0 : -1;
+        return TRUE;
+    case EM_LINELENGTH:
+    case EM_LINEFROMCHAR:
+        *pResult = message == EM_LINELENGTH ? current.GetLength() : 0;
+        return TRUE;
+    case EM_GETLINE:
+        *pResult = wParam == 0 ? AfxCopyEditLine(current.GetString(), current.GetLength(), lParam) : 0;
+        return TRUE;
+    case EM_GETFIRSTVISIBLELINE:
+        *pResult = 0;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+QWidget* AfxCreateEditWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
+{
+    if (item.dwStyle & ES_MULTILINE)
+        return new AfxMultiLineEdit(item.dwStyle, item.dwExStyle, pParent);
+    return new AfxLineEdit(item.dwStyle, item.dwExStyle, pParent, nullptr, EN_CHANGE);
+}

@@ -1,0 +1,20 @@
+// CStatic: text, bitmap, icon, etched lines and frames.
+#pragma once
+
+#include "win/wnd.h"
+#include "win/ctlstyles.h"
+
+class CStatic : public CWnd {
+    DECLARE_DYNAMIC(CStatic)
+public:
+    CStatic() = default;
+
+    HBITMAP SetBitmap(HBITMAP hBitmap);   // the static takes the bitmap's size
+    HBITMAP GetBitmap() const;
+    HICON SetIcon(HICON hIcon);
+    HICON GetIcon() const;
+
+protected:
+    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,67 @@
+#include "win/afxctlbridge.h"
+#include "win/afxwinbridge.h"
+#include "win/wndconst.h"
+
+#include "core/afxstr.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+AfxControlProc* AfxControlProcOf(QWidget* pWidget)
+{
+    return dynamic_cast<AfxControlProc*>(pWidget);
+}
+
+LRESULT AfxControlMessage(const CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    AfxControlProc* pProc = AfxControlProcOf(AfxWidgetOf(pWnd));
+    LRESULT result = 0;
+    if (pProc)
+        pProc->OnControlMessage(message, wParam, lParam, &result);
+    return result;
+}
+
+LRESULT AfxCopyWindowText(const CString& text, WPARAM cchMax, LPARAM lpBuffer)
+{
+    char* buffer = reinterpret_cast<char*>(lpBuffer);
+    if (!buffer || cchMax == 0)
+        return 0;
+    const size_t count = std::min<size_t>(size_t(text.GetLength()), cchMax - 1);
+    std::memcpy(buffer, text.GetString(), count);
+    buffer[count] = '\0';
+    return LRESULT(count);
+}
+
+LRESULT AfxCopyEditLine(const char* pLine, int nLength, LPARAM lpBuffer)
+{
+    char* buffer = reinterpret_cast<char*>(lpBuffer);
+    if (!buffer)
+        return 0;
+    WORD size;
+    std::memcpy(&size, buffer, sizeof(size));
+    const int count = std::min<int>(nLength, size);
+    std::memcpy(buffer, pLine, size_t(count));
+    return count;
+}
+
+BOOL AfxTextMessage(CString& rText, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult, BOOL* pbChanged)
+{
+    *pbChanged = FALSE;
+    switch (message) {
+    case WM_SETTEXT:
+        rText = reinterpret_cast<const char*>(lParam);
+        *pbChanged = TRUE;
+        *pResult = TRUE;
+        return TRUE;
+    case WM_GETTEXT:
+        *pResult = AfxCopyWindowText(rText, wParam, lParam);
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        *pResult = rText.GetLength();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,321 @@
+#include "win/dialog.h"
+
+#include "core/afxmodalhook.h"
+#include "win/afxctlbridge.h"
+#include "win/afxdlgbridge.h"
+#include "win/afxwinbridge.h"
+#include "win/controls/ctlfactory.h"
+#include "win/wndwidget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+    ON_WM_CLOSE()
+    AFX_ON_WM(WM_INITDIALOG, call.lResult = pThis->OnInitDialog())
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+    m_nIDHelp = nIDTemplate;
+}
+
+CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd) : m_pParentWnd(pParentWnd)
+{
+    m_lpszTemplateName = lpszTemplateName;
+    if (IS_INTRESOURCE(lpszTemplateName))
+        m_nIDTemplate = LOWORD((ULONG_PTR)lpszTemplateName);
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    DestroyControls();
+}
+
+namespace {
+UINT DialogCodeOf(CWnd* pWnd)
+{
+    AfxControlProc* pProc = pWnd ? AfxControlProcOf(AfxWidgetOf(pWnd)) : nullptr;
+    LRESULT code = 0;
+    if (pProc && pProc->OnControlMessage(WM_GETDLGCODE, 0, 0, &code))
+        return UINT(code);
+    return 0;
+}
+
+// A modal dialog's owner: the given parent's top-level window, else the main window.
+CWnd* OwnerOf(CWnd* pParentWnd)
+{
+    CWnd* pOwner = pParentWnd ? pParentWnd : AfxGetMainWnd();
+    return pOwner && pOwner->m_hWnd ? pOwner->GetTopLevelParent() : nullptr;
+}
+
+QPoint PlaceOf(const AFX_DLGTEMPLATE& tmpl, CWnd* pOwner, const QSize& size, CSize baseUnits)
+{
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (tmpl.dwStyle & DS_CENTER) {
+        const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
+        return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    }
+    CRect offset = AfxDialogUnitsToPixels(tmpl.x, tmpl.y, 0, 0, baseUnits);
+    CPoint origin(0, 0);
+    if (pOwner)
+        pOwner->ClientToScreen(&origin);
+    return QPoint(origin.x + offset.left, origin.y + offset.top);
+}
+} // namespace
+
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
+{
+    m_pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+    if (!m_pTemplate)
+        return FALSE;
+    m_bEnded = FALSE;
+    m_nResult = -1;
+    m_nDefID = IDOK;
+    const AFX_DLGTEMPLATE& tmpl = *m_pTemplate;
+    const CSize baseUnits = AfxGetTemplateBaseUnits(tmpl);
+    const QFont font = AfxTemplateFont(tmpl);
+    const CRect client = AfxDialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy, baseUnits);
+
+    CWnd* pOwner = bModal ? OwnerOf(pParentWnd) : pParentWnd;
+    CREATESTRUCT cs{};
+    cs.hwndParent = pOwner ? pOwner->m_hWnd : nullptr;
+    cs.style = LONG(tmpl.dwStyle & ~WS_VISIBLE & ~WS_CHILD);
+    cs.dwExStyle = tmpl.dwExStyle;
+    cs.lpszName = tmpl.pszCaption ? tmpl.pszCaption : "";
+    cs.cx = client.Width();
+    cs.cy = client.Height();
+    auto* pClient = new AfxWndWidget(nullptr);
+    pClient->setFont(font);
+    pClient->setFixedSize(client.Width(), client.Height());
+    if (!AfxCreateWindowWithWidget(this, cs, pClient))
+        return FALSE;
+
+    for (size_t i = 0; i < tmpl.nItems; ++i) {
+        const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
+        QWidget* pWidget = AfxCreateControlWidget(item, pClient);
+        pWidget->setFont(font);
+        CRect rect = AfxDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, baseUnits);
+        AfxFitControlRect(item, pWidget, rect);
+        CREATESTRUCT ccs{};
+        ccs.hwndParent = m_hWnd;
+        ccs.hMenu = (HMENU)(UINT_PTR)item.nID;
+        ccs.style = LONG(item.dwStyle | WS_CHILD);
+        ccs.dwExStyle = item.dwExStyle;
+        ccs.lpszName = item.pszText ? item.pszText : "";
+        ccs.x = rect.left;
+        ccs.y = rect.top;
+        ccs.cx = rect.Width();
+        ccs.cy = rect.Height();
+        auto pControl = AfxCreateControlObject(item.kind);
+        if (!AfxCreateWindowWithWidget(pControl.get(), ccs, pWidget))
+            continue;
+        m_controls.push_back(std::move(pControl));
+    }
+
+    const QSize frameSize = pClient->window()->frameGeometry().size().expandedTo(pClient->size());
+    pClient->window()->move(PlaceOf(tmpl, pOwner, frameSize, baseUnits));
+    return TRUE;
+}
+
+void CDialog::DestroyControls()
+{
+    m_controls.clear();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!CreateFromTemplate(m_pParentWnd, TRUE)) {
+        DestroyControls();
+        return -1;
+    }
+    const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, 0, 0) != 0;
+    if (!m_bEnded && m_hWnd) {
+        AfxModalRequest request{};
+        request.kind = AfxModalKind::Dialog;
+        request.nTemplateID = m_nIDTemplate;
+        GetWindowText(request.strCaption);
+        request.pObject = this;
+        AfxModalAnswer answer;
+        CWnd* pOwner = OwnerOf(m_pParentWnd);
+        ShowWindow(SW_SHOW);
+        if (bFocusFirst)
+            MoveFocus(0);
+        if (AfxAnswerModal(request, answer)) {
+            if (!m_bEnded)
+                EndDialog(answer.nResult);
+        } else {
+            const BOOL bOwnerEnabled = pOwner && pOwner->IsWindowEnabled();
+            if (bOwnerEnabled)
+                pOwner->EnableWindow(FALSE);
+            const int nLoop = RunModalLoop();
+            if (!m_bEnded)
+                m_nResult = nLoop;
+            if (bOwnerEnabled && pOwner->m_hWnd)
+                pOwner->EnableWindow(TRUE);
+        }
+    }
+    if (m_hWnd)
+        DestroyWindow();
+    DestroyControls();
+    return m_nResult;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    if (!CreateFromTemplate(pParentWnd, FALSE))
+        return FALSE;
+    const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, 0, 0) != 0;
+    if (m_hWnd && (m_pTemplate->dwStyle & WS_VISIBLE))
+        ShowWindow(SW_SHOW);
+    if (m_hWnd && bFocusFirst)
+        MoveFocus(0);
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    return IS_INTRESOURCE(lpszTemplateName) && Create(UINT(LOWORD((ULONG_PTR)lpszTemplateName)), pParentWnd);
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_bEnded = TRUE;
+    m_nResult = nResult;
+    EndModalLoop(nResult);
+}
+
+BOOL CDialog::ContinueModal()
+{
+    return m_hWnd && !m_bEnded;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose()
+{
+    CancelLikeTheDialogManager();
+}
+
+void CDialog::CancelLikeTheDialogManager()
+{
+    CWnd* pCancel = GetDlgItem(IDCANCEL);
+    if (pCancel && !pCancel->IsWindowEnabled())
+        return;
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)(pCancel ? pCancel->m_hWnd : nullptr));
+}
+
+BOOL CDialog::HandleEnter(MSG* pMsg)
+{
+    CWnd* pFocus = CWnd::FromHandle(pMsg->hwnd);
+    const UINT focusCode = DialogCodeOf(pFocus);
+    if (focusCode & DLGC_WANTALLKEYS)
+        return FALSE;
+    UINT nID = m_nDefID;
+    if (focusCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+        nID = UINT(pFocus->GetDlgCtrlID());
+    CWnd* pButton = GetDlgItem(int(nID));
+    if (pButton && !pButton->IsWindowEnabled())
+        return TRUE;
+    SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)(pButton ? pButton->m_hWnd : nullptr));
+    return TRUE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (!m_hWnd || pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    CWnd* pTarget = CWnd::FromHandle(pMsg->hwnd);
+    if (!pTarget || (pTarget != this && pTarget->GetTopLevelParent() != this))
+        return FALSE;
+    switch (pMsg->wParam) {
+    case VK_RETURN:
+        return HandleEnter(pMsg);
+    case VK_ESCAPE:
+        CancelLikeTheDialogManager();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CDialog::MoveFocus(int nStep) const
+{
+    if (!m_pTemplate || !m_pTemplate->nItems)
+        return;
+    // Tab order is template order; only enabled, visible controls with WS_TABSTOP take part.
+    const int count = int(m_pTemplate->nItems);
+    int current = -1;
+    CWnd* pFocus = CWnd::GetFocus();
+    for (int i = 0; i < count && nStep != 0; ++i)
+        if (pFocus && GetDlgItem(int(m_pTemplate->pItems[i].nID)) == pFocus)
+            current = i;
+    const int step = nStep < 0 ? -1 : 1;
+    int index = current < 0 ? (step > 0 ? -1 : count) : current;
+    for (int n = 0; n < count; ++n) {
+        index = (index + step + count) % count;
+        CWnd* pCtrl = GetDlgItem(int(m_pTemplate->pItems[index].nID));
+        if (pCtrl && (pCtrl->GetStyle() & WS_TABSTOP) && pCtrl->IsWindowEnabled() && pCtrl->IsWindowVisible()) {
+            pCtrl->SetFocus();
+            return;
+        }
+    }
+}
+
+void CDialog::NextDlgCtrl() const
+{
+    MoveFocus(1);
+}
+
+void CDialog::PrevDlgCtrl() const
+{
+    MoveFocus(-1);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl)
+        pWndCtrl->SetFocus();
+}
+
+void CDialog::SetDefID(UINT nID)
+{
+    m_nDefID = nID;
+}
+
+DWORD CDialog::GetDefID() const
+{
+    return MAKELONG(m_nDefID, DC_HASDEFID);
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const
+{
+    const CSize baseUnits = m_pTemplate ? AfxGetTemplateBaseUnits(*m_pTemplate) : CSize(6, 13);
+    *lpRect = AfxDialogUnitsToPixels(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, baseUnits);
+}

@@ -1,0 +1,69 @@
+// CDialog: a window built from a dialog template, modal or modeless, with the dialog manager's keys.
+#pragma once
+
+#include "win/wnd.h"
+#include "win/dlgtemplate.h"
+
+#include <memory>
+#include <vector>
+
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+public:
+    CDialog();
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = NULL);
+    explicit CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = NULL);
+    ~CDialog() override;
+
+    // Each call builds the window anew from the template, calls OnInitDialog and runs until
+    // EndDialog; -1 when the template is missing or a posted quit ended the loop.
+    virtual INT_PTR DoModal();
+    // Modeless.
+    using CWnd::Create;
+    virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
+    BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = NULL);
+    void EndDialog(int nResult);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL ContinueModal() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    void NextDlgCtrl() const;
+    void PrevDlgCtrl() const;
+    void GotoDlgCtrl(CWnd* pWndCtrl);
+    void SetDefID(UINT nID);
+    DWORD GetDefID() const;
+    void MapDialogRect(LPRECT lpRect) const;
+
+    UINT m_nIDHelp = 0;
+    LPCTSTR m_lpszTemplateName = nullptr;
+
+protected:
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend struct AfxDialogAccess;
+    BOOL CreateFromTemplate(CWnd* pParentWnd, BOOL bModal);
+    void DestroyControls();
+    // Escape and the close box: IDCANCEL unless an IDCANCEL control exists and is disabled.
+    void CancelLikeTheDialogManager();
+    BOOL HandleEnter(MSG* pMsg);
+    // 0: the first tab stop; 1 / -1: the next / previous one after the focus.
+    void MoveFocus(int nStep) const;
+
+    const AFX_DLGTEMPLATE* m_pTemplate = nullptr;
+    std::vector<std::unique_ptr<CWnd>> m_controls;   // the template's controls not taken over by DDX_Control
+    UINT m_nDefID = IDOK;
+    BOOL m_bEnded = FALSE;
+    int m_nResult = -1;
+};

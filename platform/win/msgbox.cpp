@@ -1,0 +1,128 @@
+#include "win/msgbox.h"
+#include "win/afxmsgboxbridge.h"
+
+#include "core/afxcodepage.h"
+#include "core/afxmodalhook.h"
+#include "win/afxwinbridge.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+
+namespace {
+struct ButtonSpec {
+    int nID;
+    const char* pszText;
+};
+
+struct ButtonSet {
+    UINT nType;
+    ButtonSpec buttons[3];
+    int nEscapeID;   // what Escape and the close box answer; 0 when they are refused
+};
+
+const ButtonSet kButtonSets[] = {
+    {MB_OK, {{IDOK, "OK"}}, IDOK},
+    {MB_OKCANCEL, {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
+    {MB_YESNO, {{IDYES, "Ja"}, {IDNO, "Nein"}}, 0},
+    {MB_YESNOCANCEL, {{IDYES, "Ja"}, {IDNO, "Nein"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
+    {MB_RETRYCANCEL, {{IDRETRY, "Wiederholen"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
+    {MB_ABORTRETRYIGNORE, {{IDABORT, "Abbrechen"}, {IDRETRY, "Wiederholen"}, {IDIGNORE, "Ignorieren"}}, 0},
+};
+
+const ButtonSet& ButtonSetOf(UINT nType)
+{
+    for (const ButtonSet& set : kButtonSets)
+        if (set.nType == (nType & MB_TYPEMASK))
+            return set;
+    return kButtonSets[0];
+}
+
+QMessageBox::Icon IconOf(UINT nType)
+{
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString ToQt(const CString& s)
+{
+    return QString::fromStdU16String(AfxCp1252ToUtf16(s.str()));
+}
+
+int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCaption, UINT nType)
+{
+    QMessageBox box(pOwner ? pOwner : QApplication::activeWindow());
+    box.setWindowTitle(ToQt(strCaption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(strText));
+    box.setIcon(IconOf(nType));
+    const ButtonSet& set = ButtonSetOf(nType);
+    const int defaultIndex = int((nType >> 8) & 0xF);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (const ButtonSpec& spec : set.buttons) {
+        if (!spec.pszText)
+            break;
+        QPushButton* button = box.addButton(ToQt(spec.pszText), QMessageBox::AcceptRole);
+        buttons.emplace_back(button, spec.nID);
+        if (int(buttons.size()) - 1 == defaultIndex)
+            box.setDefaultButton(button);
+        if (spec.nID == set.nEscapeID)
+            box.setEscapeButton(button);
+    }
+    if (!set.nEscapeID)
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    AfxExecModalDialog(&box);
+    for (const auto& [button, nID] : buttons)
+        if (box.clickedButton() == button)
+            return nID;
+    return set.nEscapeID ? set.nEscapeID : buttons.front().second;
+}
+} // namespace
+
+CString AfxGetAppTitle()
+{
+    CString title;
+    AfxLoadStringText(AFX_IDS_APP_TITLE, title);
+    return title;
+}
+
+int AfxShowMessageBox(QWidget* pOwner, const CString& strText, const CString& strCaption, UINT nType)
+{
+    AfxModalRequest request{};
+    request.kind = AfxModalKind::MessageBox;
+    request.strCaption = strCaption;
+    request.strText = strText;
+    request.nType = nType;
+    AfxModalAnswer answer;
+    if (AfxAnswerModal(request, answer))
+        return answer.nResult;
+    return RunMessageBox(pOwner, strText, strCaption, nType);
+}
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT /*nIDHelp*/)
+{
+    // The framework's boxes always carry an icon: a warning for OK boxes, a question for yes/no.
+    if ((nType & MB_ICONMASK) == 0) {
+        switch (nType & MB_TYPEMASK) {
+        case MB_OK:
+        case MB_OKCANCEL: nType |= MB_ICONEXCLAMATION; break;
+        case MB_YESNO:
+        case MB_YESNOCANCEL: nType |= MB_ICONQUESTION; break;
+        default: break;
+        }
+    }
+    return AfxShowMessageBox(nullptr, lpszText, AfxGetAppTitle(), nType);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
+{
+    CString text;
+    AfxLoadStringText(nIDPrompt, text);
+    return AfxMessageBox(text, nType, nIDHelp);
+}

@@ -1,0 +1,148 @@
+#include "win/wndqueue.h"
+#include "win/wndimpl.h"
+#include "win/afxwinbridge.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+
+#include <vector>
+
+namespace {
+
+const QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 0x3A1);
+const QEvent::Type kQuitMessage = QEvent::Type(QEvent::User + 0x3A2);
+
+class PostedMessageEvent : public QEvent {
+public:
+    PostedMessageEvent(const MSG& msg) : QEvent(kPostedMessage), m_msg(msg) {}
+    MSG m_msg;
+};
+
+class QuitEvent : public QEvent {
+public:
+    explicit QuitEvent(int nExitCode) : QEvent(kQuitMessage), m_nExitCode(nExitCode) {}
+    int m_nExitCode;
+};
+
+struct Loop {
+    const void* pOwner;
+    QEventLoop* pLoop;
+};
+
+struct QueueState {
+    std::vector<Loop> loops;
+    bool bQuitPending = false;
+    int nExitCode = 0;
+};
+
+QueueState& Queue()
+{
+    static QueueState state;
+    return state;
+}
+
+void EndAllLoops()
+{
+    for (Loop& loop : Queue().loops)
+        loop.pLoop->exit(-1);
+}
+
+class MessageQueue : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    void customEvent(QEvent* pEvent) override
+    {
+        if (pEvent->type() == kPostedMessage) {
+            AfxDispatchQueuedMessage(static_cast<PostedMessageEvent*>(pEvent)->m_msg);
+        } else if (pEvent->type() == kQuitMessage) {
+            Queue().bQuitPending = true;
+            Queue().nExitCode = static_cast<QuitEvent*>(pEvent)->m_nExitCode;
+            EndAllLoops();
+        }
+    }
+};
+
+MessageQueue* TheQueue()
+{
+    static MessageQueue* pQueue = new MessageQueue(qApp);
+    return pQueue;
+}
+
+} // namespace
+
+BOOL AfxPostMessageToWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!AfxStateOf(hWnd))
+        return FALSE;
+    QCoreApplication::postEvent(TheQueue(), new PostedMessageEvent(MSG{hWnd, message, wParam, lParam, 0, POINT{0, 0}}));
+    return TRUE;
+}
+
+void PostQuitMessage(int nExitCode)
+{
+    QCoreApplication::postEvent(TheQueue(), new QuitEvent(nExitCode));
+}
+
+BOOL AfxIsQuitPending(int* pnExitCode)
+{
+    if (pnExitCode)
+        *pnExitCode = Queue().nExitCode;
+    return Queue().bQuitPending;
+}
+
+void AfxResetQuit()
+{
+    Queue().bQuitPending = false;
+    Queue().nExitCode = 0;
+}
+
+int AfxRunLoop(const void* pLoopOwner)
+{
+    TheQueue();
+    int nResult = -1;
+    if (!Queue().bQuitPending) {
+        QEventLoop loop;
+        Queue().loops.push_back(Loop{pLoopOwner, &loop});
+        nResult = loop.exec();
+        Queue().loops.pop_back();
+    }
+    // A quit stays pending for every loop, down to the application's own (which uses it up).
+    if (Queue().bQuitPending)
+        nResult = -1;
+    return nResult;
+}
+
+void AfxEndLoop(const void* pLoopOwner, int nResult)
+{
+    for (Loop& loop : Queue().loops)
+        if (loop.pOwner == pLoopOwner)
+            loop.pLoop->exit(nResult);
+}
+
+BOOL AfxIsLoopRunning(const void* pLoopOwner)
+{
+    for (const Loop& loop : Queue().loops)
+        if (loop.pOwner == pLoopOwner)
+            return TRUE;
+    return FALSE;
+}
+
+int AfxExecModalDialog(QDialog* pDialog)
+{
+    QObject::connect(pDialog, &QDialog::finished, pDialog, [pDialog](int nResult) { AfxEndLoop(pDialog, nResult); });
+    pDialog->setWindowModality(Qt::ApplicationModal);
+    pDialog->show();
+    int nResult = AfxRunLoop(pDialog);
+    QObject::disconnect(pDialog, &QDialog::finished, pDialog, nullptr);
+    pDialog->hide();
+    return nResult;
+}
+
+int AfxLoopDepth()
+{
+    return int(Queue().loops.size());
+}

@@ -1,0 +1,17 @@
+// The message queue: posted messages, the quit message, nested loops and timers.
+#pragma once
+
+#include "win/msgmap.h"
+
+// Runs a loop of the layer until AfxEndLoop(pLoopOwner, ...) or a posted quit ends it.
+// Returns the loop's result, or -1 for a quit; a pending quit ends a new loop at once.
+int AfxRunLoop(const void* pLoopOwner);
+void AfxEndLoop(const void* pLoopOwner, int nResult);
+BOOL AfxIsLoopRunning(const void* pLoopOwner);
+
+// A quit has been posted and not yet used up by the application's message loop.
+BOOL AfxIsQuitPending(int* pnExitCode = nullptr);
+void AfxResetQuit();
+
+// How many loops of the layer run inside each other (the application's message loop counts).
+int AfxLoopDepth();

@@ -1,0 +1,10 @@
+#include "zentavo/imageparts.h"
+
+std::vector<ImageSpec> ZentavoImageTable()
+{
+    std::vector<ImageSpec> table = ZentavoFormImages();
+    for (auto part : {ZentavoDialogImages(), ZentavoIconImages()})
+        table.insert(table.end(), part.begin(), part.end());
+    table.push_back(ZentavoToolBarStrip());
+    return table;
+}

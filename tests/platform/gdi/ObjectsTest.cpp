@@ -1,0 +1,188 @@
+// GDI objects: selection, stock objects, saved states, deletion, resource bitmaps, palettes.
+#include "platform/afx.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+TEST(ObjectsTest, SelectObjectReturnsThePreviousObject)
+{
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(800, 600));
+    CPen pen(PS_SOLID, 4, RGB(0, 0, 0));
+    CPen* stock = dc.SelectObject(&pen);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->m_hObject, GetStockObject(BLACK_PEN));
+    EXPECT_EQ(dc.SelectObject(stock), &pen);
+    CBrush brush(RGB(117, 210, 255));
+    CBrush* white = dc.SelectObject(&brush);
+    EXPECT_EQ(white->m_hObject, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(dc.SelectStockObject(NULL_BRUSH), &brush);
+    EXPECT_EQ(dc.GetCurrentBrush()->m_hObject, GetStockObject(NULL_BRUSH));
+}
+
+TEST(ObjectsTest, CallsAreLoggedWithTheSelectedObjects)
+{
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(800, 600));
+    CPen pen(PS_SOLID, 2, RGB(1, 2, 3));
+    CBrush brush(0x00C5FFFF);
+    dc.SelectObject(&pen);
+    dc.SelectObject(&brush);
+    dc.Rectangle(500, -490, 205, 490);
+    dc.SelectStockObject(BLACK_PEN);
+    dc.MoveTo(10, -198);
+    dc.LineTo(2070, -198);
+    const auto& calls = dc.GetCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].strCall, "Rectangle");
+    EXPECT_EQ(calls[0].args, (std::vector<int>{500, -490, 205, 490}));
+    EXPECT_EQ(calls[0].pen.lopnWidth.x, 2);
+    EXPECT_EQ(calls[0].pen.lopnColor, RGB(1, 2, 3));
+    EXPECT_EQ(calls[0].brush.lbColor, COLORREF(0x00C5FFFF));
+    EXPECT_EQ(calls[0].rectDevice, CRect(205, -490, 500, 490));
+    EXPECT_EQ(calls[2].strCall, "LineTo");
+    EXPECT_EQ(calls[2].pen.lopnWidth.x, 0);
+}
+
+TEST(ObjectsTest, SaveAndRestoreBringBackStateAndObjects)
+{
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(800, 600));
+    int saved = dc.SaveDC();
+    EXPECT_EQ(saved, 1);
+    CFont font;
+    font.CreatePointFont(120, "Arial");
+    dc.SelectObject(&font);
+    dc.SetMapMode(MM_LOMETRIC);
+    dc.SetTextColor(RGB(255, 0, 0));
+    dc.SaveDC();
+    dc.SetTextAlign(TA_RIGHT);
+    EXPECT_TRUE(dc.RestoreDC(saved));
+    EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetTextAlign(), UINT(TA_LEFT | TA_TOP));
+    EXPECT_NE(dc.GetCurrentFont(), &font);
+    EXPECT_FALSE(dc.RestoreDC(-1));
+}
+
+TEST(ObjectsTest, AnObjectDeletedWhileSelectedStaysUsableUntilDeselected)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(50, 50));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(dc, red);
+    EXPECT_TRUE(DeleteObject(red));
+    dc.Rectangle(0, 0, 20, 20);
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(255, 0, 0));
+    SelectObject(dc, old);
+    EXPECT_EQ(GetObjectType(red), 0u);
+    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(GetObjectType(GetStockObject(WHITE_BRUSH)), DWORD(OBJ_BRUSH));
+}
+
+// A 3 x 2 24-bit BMP file, bottom-up: bottom row red, green, blue; top row white, black, grey.
+std::vector<BYTE> SmallBmp()
+{
+    std::vector<BYTE> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+                           40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0};
+    f.resize(54, 0);
+    const BYTE rows[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
+                         255, 255, 255, 0, 0, 0, 128, 128, 128, 0, 0, 0};
+    f.insert(f.end(), rows, rows + sizeof(rows));
+    return f;
+}
+
+TEST(ObjectsTest, LoadBitmapDecodesTheRegisteredBmp)
+{
+    static const std::vector<BYTE> bytes = SmallBmp();
+    static const AFX_RESOURCE_DATA res[] = {{AfxResourceType::Bitmap, 9154, bytes.data(), bytes.size(), {0, 0}}};
+    AfxRegisterResourceData(res, 1);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(9154));
+    BITMAP bm{};
+    ASSERT_EQ(bitmap.GetBitmap(&bm), int(sizeof(BITMAP)));
+    EXPECT_EQ(bm.bmWidth, 3);
+    EXPECT_EQ(bm.bmHeight, 2);
+    CDC mem;
+    mem.CreateCompatibleDC(NULL);
+    mem.SelectObject(&bitmap);
+    EXPECT_EQ(mem.GetPixel(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(mem.GetPixel(2, 0), RGB(128, 128, 128));
+    EXPECT_EQ(mem.GetPixel(0, 1), RGB(255, 0, 0));
+    EXPECT_EQ(mem.GetPixel(2, 1), RGB(0, 0, 255));
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(9155));
+}
+
+TEST(ObjectsTest, DamagedBmpResourcesAreRefused)
+{
+    std::vector<BYTE> truncated = SmallBmp();
+    truncated.resize(60);
+    std::vector<BYTE> notBmp = SmallBmp();
+    notBmp[0] = 'X';
+    static std::vector<std::vector<BYTE>> files;
+    files = {truncated, notBmp};
+    static AFX_RESOURCE_DATA res[2];
+    res[0] = {AfxResourceType::Bitmap, 9160, files[0].data(), files[0].size(), {0, 0}};
+    res[1] = {AfxResourceType::Bitmap, 9161, files[1].data(), files[1].size(), {0, 0}};
+    AfxRegisterResourceData(res, 2);
+    CBitmap a, b;
+    EXPECT_FALSE(a.LoadBitmap(9160));
+    EXPECT_FALSE(b.LoadBitmap(9161));
+}
+
+TEST(ObjectsTest, PalettesAreAcceptedWithTheFrameworksResults)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CPalette halftone;
+    ASSERT_TRUE(halftone.CreateHalftonePalette(&dc));
+    EXPECT_EQ(halftone.GetEntryCount(), 256);
+    std::vector<BYTE> block(sizeof(LOGPALETTE) + 19 * sizeof(PALETTEENTRY));
+    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 20;
+    CPalette logical;
+    ASSERT_TRUE(logical.CreatePalette(lp));
+    EXPECT_EQ(logical.GetEntryCount(), 20);
+    CPalette* previous = dc.SelectPalette(&logical, FALSE);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->m_hObject, GetStockObject(DEFAULT_PALETTE));
+    EXPECT_EQ(dc.RealizePalette(), 0u);
+    EXPECT_EQ(SelectPalette(dc, halftone, TRUE), (HPALETTE)logical.m_hObject);
+}
+
+TEST(ObjectsTest, AttributeDCKeepsColoursForControlColourHandlers)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    dc.SetTextColor(RGB(0, 97, 255));
+    dc.SetBkColor(RGB(117, 210, 255));
+    dc.SetBkMode(TRANSPARENT);
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 97, 255));
+    EXPECT_EQ(dc.GetBkColor(), RGB(117, 210, 255));
+    EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    EXPECT_EQ(CDC::FromHandle(dc.m_hDC), &dc);
+}
+
+TEST(ObjectsTest, FillSolidRectLeavesItsColourAsTheBackground)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(40, 40));
+    dc.FillSolidRect(5, 5, 10, 10, RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetBkColor(), RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetPixel(14, 14), RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetPixel(15, 15), RGB(255, 255, 255));
+}
+
+TEST(ObjectsTest, RectangleCornersInAnyOrderFillAndOutline)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(100, 100));
+    CBrush brush(RGB(0, 0, 255));
+    dc.SelectObject(&brush);
+    dc.Rectangle(80, 10, 20, 60);
+    EXPECT_EQ(dc.GetPixel(20, 30), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(79, 30), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(80, 30), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(50, 30), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(50, 59), RGB(0, 0, 0));
+}
+} // namespace
