@@ -1,6 +1,5 @@
 #include "db/afxdbcopy.h"
 
-#include "core/afxsafesave.h"
 #include "db/afxdbconnection.h"
 
 #include <sqlite3.h>
@@ -8,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 bool AfxIsDatabaseFile(const std::string& nativePath)
 {
@@ -22,12 +23,16 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
 {
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
-    // A hidden temporary file of the layer, so file finders and copies never see the partial copy.
-    std::string partial;
-    int fd = AfxOpenSaveTemporary(nativeTarget, 0600, partial);
+    // Named as the layer's hidden temporary files, so file finders and copies never see the partial copy.
+    size_t slash = nativeTarget.find_last_of('/');
+    std::string pattern = nativeTarget.substr(0, slash + 1) + ".~" + nativeTarget.substr(slash + 1) + ".XXXXXX.zsave";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = ::mkostemps(buffer.data(), 6, O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);
+    std::string partial = buffer.data();
     bool copied = false;
     if (sqlite3_open_v2(nativeSource.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
         && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -152,21 +153,28 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
         return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.
     std::string temporary;
-    int fd = AfxOpenSaveTemporary(target.string(), 0600, temporary);
+    int fd = AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary);
     if (fd < 0)
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    ::close(fd);
-    bool bCopied = fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
-    if (bCopied) {
-        fs::permissions(temporary, fs::status(source, ec).permissions(), ec);
-        fs::last_write_time(temporary, fs::last_write_time(source, ec), ec);
-        fs::rename(temporary, target, ec);
-        bCopied = !ec;
+    std::ifstream in(source, std::ios::binary);
+    char buffer[65536];
+    bool bCopied = bool(in);
+    while (bCopied && in) {
+        in.read(buffer, sizeof buffer);
+        for (std::streamsize done = 0; bCopied && done < in.gcount();) {
+            ssize_t n = ::write(fd, buffer + done, size_t(in.gcount() - done));
+            bCopied = n > 0;
+            done += n > 0 ? n : 0;
+        }
     }
+    bCopied = bCopied && in.eof();
     if (!bCopied) {
-        fs::remove(temporary, ec);
+        AfxDiscardSaveTemporary(fd, temporary);
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     }
+    if (!AfxFinishSaveTemporary(fd, temporary, target.string()))
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    fs::last_write_time(target, fs::last_write_time(source, ec), ec);
     return true;
 }
 
