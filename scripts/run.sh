@@ -6,10 +6,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${ZENTAVO_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Until the window layer lets the invoicing program link, its demo dialog stands in.
-program=Zentavo
-cmake --build "$build" --target help | grep -q "\.\.\. $program\$" || program=PlatformDemo
-cmake --build "$build" -j "$(nproc)" --target "$program" skeleton
+cmake --build "$build" -j "$(nproc)" --target Zentavo skeleton
 drive_root="${ZENTAVO_DRIVE_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/zentavo/drive_c}"
 bash "$here/install/layout.sh" "$build/install/skeleton" "$drive_root"
-exec "$(find "$build" -name "$program" -type f -perm -u+x | head -n 1)" "$@"
+exec "$build/shell/Zentavo" "$@"

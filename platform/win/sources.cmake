@@ -13,6 +13,7 @@ target_sources(platform PRIVATE
   win/menubar.cpp
   win/resources.cpp
   win/app.cpp
+  win/appresources.cpp
   win/appmain.cpp
   win/appmru.cpp
   win/frame.cpp
