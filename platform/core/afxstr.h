@@ -19,7 +19,7 @@ public:
     CString(CString&&) noexcept = default;
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
-    CString& operator=(const char* psz) { m_s = psz ? psz : ""; return *this; }
+    CString& operator=(const char* psz) { m_s = std::string(psz ? psz : ""); return *this; }
     CString& operator=(char ch) { m_s.assign(1, ch); return *this; }
 
     int GetLength() const { return int(m_s.size()); }
