@@ -2,7 +2,7 @@
 // background itself and the two button icons.
 #include "orvada/resource.h"
 #include "tools/drawing.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,12 +21,12 @@ TextStyle Ink(QColor ink, int maxPixelSize)
     return style;
 }
 
-ImageSpec Picture(int id, int width, int height, DrawFunction draw)
+ImageEntry Picture(int id, int width, int height, DrawFunction draw)
 {
     return {ImageKind::Bitmap, id, QSize(width, height), RowOrder::Upright, std::move(draw)};
 }
 
-ImageSpec Words(int id, int width, int height, const QString& text, QColor ink)
+ImageEntry Words(int id, int width, int height, const QString& text, QColor ink)
 {
     return Picture(id, width, height, WordsOn(kFormBlue, text, Ink(ink, qMin(height * 4 / 5, 24))));
 }
@@ -62,7 +62,7 @@ void DrawLeaveIcon(QPainter& p, QRect r)
 
 } // namespace
 
-std::vector<ImageSpec> OrvadaImageTable()
+std::vector<ImageEntry> OrvadaImageTable()
 {
     return {
         {ImageKind::Icon, IDR_MAINFRAME, QSize(32, 32), RowOrder::Upright, DrawFrameIcon},

@@ -2,7 +2,7 @@
 // BITMAPINFOHEADER, BI_RGB, 24 bits per pixel, rows bottom-up and padded to four bytes.
 #pragma once
 
-#include "imagespec.h"
+#include "imageentry.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -23,7 +23,7 @@ QImage ForViewing(const QImage& image)
 
 } // namespace
 
-QImage ContactSheet(const std::vector<std::pair<QString, std::vector<ImageSpec>>>& programs, const QString& outputFolder)
+QImage ContactSheet(const std::vector<std::pair<QString, std::vector<ImageEntry>>>& programs, const QString& outputFolder)
 {
     struct Tile {
         QString caption;
@@ -31,7 +31,7 @@ QImage ContactSheet(const std::vector<std::pair<QString, std::vector<ImageSpec>>
     };
     std::vector<Tile> tiles;
     for (const auto& [program, table] : programs)
-        for (const ImageSpec& spec : table) {
+        for (const ImageEntry& spec : table) {
             QImage stored(outputFolder + u'/' + program + u'/' + ImageFileName(spec));
             // A label stored upside down appears upright once the blit has mirrored it.
             const QImage seen = spec.order == RowOrder::UpsideDown ? stored.mirrored(false, true) : stored;

@@ -1,9 +1,9 @@
 // A sheet of every generated image, read back from its file and shown as it will appear.
 #pragma once
 
-#include "imagespec.h"
+#include "imageentry.h"
 
 #include <QImage>
 #include <utility>
 
-QImage ContactSheet(const std::vector<std::pair<QString, std::vector<ImageSpec>>>& programs, const QString& outputFolder);
+QImage ContactSheet(const std::vector<std::pair<QString, std::vector<ImageEntry>>>& programs, const QString& outputFolder);

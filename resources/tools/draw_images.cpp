@@ -3,7 +3,7 @@
 // Usage: draw_images <output folder> [<contact sheet .png>]
 #include "bmpfile.h"
 #include "contactsheet.h"
-#include "imagespec.h"
+#include "imageentry.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,7 +23,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return QFile::rename(path + QStringLiteral(".tmp"), path);
 }
 
-QByteArray Encode(const ImageSpec& spec, const QImage& seen)
+QByteArray Encode(const ImageEntry& spec, const QImage& seen)
 {
     if (spec.kind == ImageKind::Bitmap)
         return EncodeBmp24(seen, spec.order);
@@ -44,14 +44,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    const std::vector<std::pair<QString, std::vector<ImageSpec>>> programs = {
+    const std::vector<std::pair<QString, std::vector<ImageEntry>>> programs = {
         {QStringLiteral("zentavo"), ZentavoImageTable()},
         {QStringLiteral("orvada"), OrvadaImageTable()},
     };
     for (const auto& [program, table] : programs) {
         const QString folder = output + u'/' + program;
         QDir().mkpath(folder);
-        for (const ImageSpec& spec : table) {
+        for (const ImageEntry& spec : table) {
             const QString path = folder + u'/' + ImageFileName(spec);
             if (!WriteFile(path, Encode(spec, RenderImage(spec)))) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -1,9 +1,9 @@
 // The parts of Zentavo's image table, one per kind of picture.
 #pragma once
 
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 
-std::vector<ImageSpec> ZentavoFormImages();     // label bitmaps of the forms on screen and paper
-std::vector<ImageSpec> ZentavoDialogImages();   // pictures of the dialogs
-std::vector<ImageSpec> ZentavoIconImages();     // icons and the cursor
-ImageSpec ZentavoToolBarStrip();
+std::vector<ImageEntry> ZentavoFormImages();     // label bitmaps of the forms on screen and paper
+std::vector<ImageEntry> ZentavoDialogImages();   // pictures of the dialogs
+std::vector<ImageEntry> ZentavoIconImages();     // icons and the cursor
+ImageEntry ZentavoToolBarStrip();

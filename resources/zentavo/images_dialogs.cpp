@@ -1,7 +1,7 @@
 // Pictures of Zentavo's dialogs, stored upright: word labels on the dialogs' sky blue, the
 // about box's link labels and maker's logo on white, titles and layout previews.
 #include "tools/drawing.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 #include "zentavo/imageparts.h"
 #include "zentavo/resource.h"
 
@@ -12,13 +12,13 @@ namespace {
 const QColor kSkyBlue(0, 180, 255);
 const QColor kLinkBlue(0, 60, 170);
 
-ImageSpec Picture(int id, int width, int height, DrawFunction draw)
+ImageEntry Picture(int id, int width, int height, DrawFunction draw)
 {
     return {ImageKind::Bitmap, id, QSize(width, height), RowOrder::Upright, std::move(draw)};
 }
 
 // A label in black on the sky blue, as tall as the picture allows.
-ImageSpec Label(int id, int width, int height, const QString& text)
+ImageEntry Label(int id, int width, int height, const QString& text)
 {
     TextStyle style;
     style.maxPixelSize = height * 7 / 10;
@@ -123,7 +123,7 @@ void DrawNumberRaised(QPainter& p, QRect r)
 
 } // namespace
 
-std::vector<ImageSpec> ZentavoDialogImages()
+std::vector<ImageEntry> ZentavoDialogImages()
 {
     return {
         Picture(IDB_CONTACT_LABEL, 325, 37, LinkLabel(u"Schreiben Sie uns - Kontakt"_s, DrawEnvelope)),

@@ -1,7 +1,7 @@
 // Label bitmaps of the forms: boxes and bars copied at their pixel size, and the two word
 // labels, stored upside down because the copy onto the upward y axis mirrors them.
 #include "tools/drawing.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 #include "zentavo/imageparts.h"
 #include "zentavo/resource.h"
 
@@ -13,19 +13,19 @@ const QColor kGrey(190, 190, 190);
 const QColor kLightGrey(220, 220, 220);
 const QColor kDarkGrey(41, 41, 41);
 
-ImageSpec Box(int id, int width, int height, DrawFunction draw)
+ImageEntry Box(int id, int width, int height, DrawFunction draw)
 {
     return {ImageKind::Bitmap, id, QSize(width, height), RowOrder::Upright, std::move(draw)};
 }
 
-ImageSpec WordLabel(int id, int width, int height, const QString& text, QColor ink)
+ImageEntry WordLabel(int id, int width, int height, const QString& text, QColor ink)
 {
     return {ImageKind::Bitmap, id, QSize(width, height), RowOrder::UpsideDown, RoundedStamp(text, ink)};
 }
 
 } // namespace
 
-std::vector<ImageSpec> ZentavoFormImages()
+std::vector<ImageEntry> ZentavoFormImages()
 {
     return {
         Box(IDB_DATE_BOX, 280, 70, PlainFill(kGrey)),

@@ -1,6 +1,6 @@
 // Zentavo's icons (32 x 32, transparent around the picture) and the pointing-hand cursor.
 #include "tools/drawing.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 #include "zentavo/imageparts.h"
 #include "zentavo/resource.h"
 
@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ImageSpec Icon(int id, DrawFunction draw)
+ImageEntry Icon(int id, DrawFunction draw)
 {
     return {ImageKind::Icon, id, QSize(32, 32), RowOrder::Upright, std::move(draw)};
 }
@@ -68,7 +68,7 @@ void DrawPointingHand(QPainter& p, QRect)
 
 } // namespace
 
-std::vector<ImageSpec> ZentavoIconImages()
+std::vector<ImageEntry> ZentavoIconImages()
 {
     return {
         Icon(IDR_MAINFRAME, DrawInvoiceIcon),

@@ -1,8 +1,8 @@
 #include "zentavo/imageparts.h"
 
-std::vector<ImageSpec> ZentavoImageTable()
+std::vector<ImageEntry> ZentavoImageTable()
 {
-    std::vector<ImageSpec> table = ZentavoFormImages();
+    std::vector<ImageEntry> table = ZentavoFormImages();
     for (auto part : {ZentavoDialogImages(), ZentavoIconImages()})
         table.insert(table.end(), part.begin(), part.end());
     table.push_back(ZentavoToolBarStrip());

@@ -1,7 +1,7 @@
 // The tool bar's button strip: 20 pictograms of 42 x 19 pixels side by side, in the order of
 // the tool bar's buttons, on the button face grey that the tool bar maps to its own face colour.
 #include "tools/drawing.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 #include "zentavo/imageparts.h"
 #include "zentavo/resource.h"
 
@@ -117,7 +117,7 @@ void DrawStrip(QPainter& p, QRect r)
 
 } // namespace
 
-ImageSpec ZentavoToolBarStrip()
+ImageEntry ZentavoToolBarStrip()
 {
     const int count = int(Buttons().size());
     return {ImageKind::Bitmap, IDR_MAINFRAME, QSize(count * kButtonWidth, kButtonHeight), RowOrder::Upright, DrawStrip};

@@ -65,10 +65,10 @@ QImage ReadStoredPng(const AFX_RESOURCE_DATA* resource)
     return QImage::fromData(resource->pData, int(resource->nSize), "PNG");
 }
 
-void ExpectTableRegistered(const std::vector<ImageSpec>& table)
+void ExpectTableRegistered(const std::vector<ImageEntry>& table)
 {
     ASSERT_FALSE(table.empty());
-    for (const ImageSpec& spec : table) {
+    for (const ImageEntry& spec : table) {
         SCOPED_TRACE(ImageFileName(spec).toStdString());
         const AFX_RESOURCE_DATA* resource = AfxFindResourceData(RegisteredType(spec.kind), UINT(spec.id));
         ASSERT_NE(resource, nullptr);

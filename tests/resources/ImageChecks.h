@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afx.h"
-#include "tools/imagespec.h"
+#include "tools/imageentry.h"
 
 #include <QImage>
 #include <string>
@@ -19,7 +19,7 @@ QImage ReadStoredPng(const AFX_RESOURCE_DATA* resource);
 
 // Every entry of the table is registered, in the expected format, with the picture it draws
 // (rows reversed where the entry is stored upside down).
-void ExpectTableRegistered(const std::vector<ImageSpec>& table);
+void ExpectTableRegistered(const std::vector<ImageEntry>& table);
 
 // Every pixel of the rectangle has the colour.
 bool AllPixels(const QImage& image, const QRect& r, QColor colour);

@@ -92,7 +92,7 @@ TEST_F(ZentavoImages, OnlyTheFormsWordLabelsAreStoredUpsideDown)
     // The registered files hold each picture as drawn, rows reversed where the entry says so
     // (EveryDrawnImageIsRegisteredAsDrawn); the labels with words that the forms copy onto their
     // upward axis are those entries, every dialog picture and box is upright.
-    for (const ImageSpec& spec : ZentavoImageTable()) {
+    for (const ImageEntry& spec : ZentavoImageTable()) {
         const bool wordLabelOfAForm = spec.kind == ImageKind::Bitmap &&
                                       (spec.id == IDB_PRINTED_STAMP || spec.id == IDB_ARCHIVED_INVOICE_BADGE);
         EXPECT_EQ(spec.order == RowOrder::UpsideDown, wordLabelOfAForm) << spec.id;

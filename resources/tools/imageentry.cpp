@@ -1,8 +1,8 @@
-#include "imagespec.h"
+#include "imageentry.h"
 
 #include <QImage>
 
-QImage RenderImage(const ImageSpec& spec)
+QImage RenderImage(const ImageEntry& spec)
 {
     const bool opaque = spec.kind == ImageKind::Bitmap;
     QImage image(spec.size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
@@ -13,7 +13,7 @@ QImage RenderImage(const ImageSpec& spec)
     return image;
 }
 
-QString ImageFileName(const ImageSpec& spec)
+QString ImageFileName(const ImageEntry& spec)
 {
     switch (spec.kind) {
     case ImageKind::Bitmap:

@@ -13,7 +13,7 @@ enum class ImageKind { Bitmap, Icon, Cursor };
 // upward y axis, which mirrors them back.
 enum class RowOrder { Upright, UpsideDown };
 
-struct ImageSpec {
+struct ImageEntry {
     ImageKind kind;
     int id;
     QSize size;
@@ -21,12 +21,12 @@ struct ImageSpec {
     std::function<void(QPainter&, QRect)> draw;   // paints the whole rectangle, as seen
 };
 
-std::vector<ImageSpec> ZentavoImageTable();
-std::vector<ImageSpec> OrvadaImageTable();
+std::vector<ImageEntry> ZentavoImageTable();
+std::vector<ImageEntry> OrvadaImageTable();
 
 // The picture as it is seen, before any row reversal: 24-bit opaque for bitmaps, 32-bit with
 // transparency for icons and cursors.
-QImage RenderImage(const ImageSpec& spec);
+QImage RenderImage(const ImageEntry& spec);
 
 // The file name the generator writes for the entry, relative to the program's output folder.
-QString ImageFileName(const ImageSpec& spec);
+QString ImageFileName(const ImageEntry& spec);
