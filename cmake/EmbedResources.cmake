@@ -19,5 +19,7 @@ function(zentavo_embed_resources target function)
     DEPENDS embed_resources ${files}
     COMMENT "Embedding resources for ${function}"
     VERBATIM)
+  # The source names the files rather than holding them, so it rebuilds when they change.
+  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${files}")
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -1,10 +1,12 @@
-// Build tool: writes a C++ source holding resource files' bytes and a function registering them.
+// Build tool: writes a C++ source that pulls resource files in with the assembler's .incbin
+// (a byte list of megabytes would cost the compiler minutes) and a function registering them.
 // Usage: embed_resources <out.cpp> <function> <Type:id:file[:hotx:hoty]>...
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -34,26 +36,26 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bad entry: %s\n", argv[i]);
             return 2;
         }
-        std::ifstream file(parts[2], std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "cannot read %s\n", parts[2].c_str());
+        std::error_code error;
+        std::filesystem::path file = std::filesystem::absolute(parts[2], error);
+        std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
+        if (error || file.string().find_first_of("\"\\") != std::string::npos) {
+            std::fprintf(stderr, "cannot embed %s\n", parts[2].c_str());
             return 1;
         }
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        int n = i - 3;
-        arrays << "const BYTE kData" << n << "[] = {";
-        for (size_t k = 0; k < bytes.size(); ++k)
-            arrays << (k % 24 == 0 ? "\n    " : "") << int(bytes[k]) << ',';
-        arrays << "\n};\n";
+        std::string symbol = std::string(argv[2]) + "_data" + std::to_string(i - 3);
+        arrays << "extern \"C\" const BYTE " << symbol << "[];\n"
+               << "__asm__(\".section .rodata\\n.balign 16\\n" << symbol << ":\\n.incbin \\\"" << file.string()
+               << "\\\"\\n.previous\");\n";
         std::string hx = parts.size() == 5 ? parts[3] : "0";
         std::string hy = parts.size() == 5 ? parts[4] : "0";
-        table << "    {AfxResourceType::" << parts[0] << ", " << parts[1] << ", kData" << n << ", "
-              << bytes.size() << ", {" << hx << ", " << hy << "}},\n";
+        table << "    {AfxResourceType::" << parts[0] << ", " << parts[1] << ", " << symbol << ", "
+              << size << ", {" << hx << ", " << hy << "}},\n";
     }
     std::ofstream out(std::string(argv[1]) + ".tmp", std::ios::binary);
     out << "// Generated at build time from the resource files; do not edit.\n"
-        << "#include \"core/afxresdata.h\"\n\nnamespace {\n"
-        << arrays.str() << "\nconst AFX_RESOURCE_DATA kEntries[] = {\n" << table.str() << "};\n"
+        << "#include \"core/afxresdata.h\"\n\n"
+        << arrays.str() << "\nnamespace {\n\nconst AFX_RESOURCE_DATA kEntries[] = {\n" << table.str() << "};\n"
         << "} // namespace\n\nvoid " << argv[2] << "()\n{\n"
         << "    AfxRegisterResourceData(kEntries, sizeof(kEntries) / sizeof(kEntries[0]));\n}\n";
     out.close();
