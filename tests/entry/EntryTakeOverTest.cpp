@@ -182,6 +182,29 @@ TEST_F(EntryDialogTest, OpenProductListEndsWithoutCheckOnThePageShown)
     EXPECT_TRUE(dlg.m_bOpenProductList);
     EXPECT_EQ(dlg.m_nPage, 2);
     EXPECT_TRUE(script.MessageBoxes().empty());
+    Run([](CHandeingabeDlg& d) {   // the next opening starts on page 1 again
+        EXPECT_EQ(d.m_nPage, 1);
+        EXPECT_TRUE(Visible(d, IDC_ENTRY_PAGE_1_INDICATOR));
+        EXPECT_FALSE(Visible(d, IDC_ENTRY_PAGE_2_INDICATOR));
+        EXPECT_EQ(Text(d, IDC_ENTRY_DESCRIPTION_1), "Ware");
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, ARefusedOkKeepsThePageShown)
+{
+    for (int s = 0; s < 12; ++s)
+        FillSlot(s, "1", "", "1", "Ware");
+    FillSlot(12, "1", "", "", "Ohne Preis");
+    Run([this](CHandeingabeDlg& d) {
+        AfxTestClick(&d, IDC_ENTRY_SHOW_PAGE_2);
+        script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_TRUE(d.ContinueModal());
+        EXPECT_EQ(d.m_nPage, 2);
+        EXPECT_EQ(Text(d, IDC_ENTRY_DESCRIPTION_1), "Ohne Preis");
+        Leave(d);
+    });
 }
 
 }  // namespace
