@@ -80,6 +80,9 @@
 #define IDC_THANKS_LINE_1                    1118
 #define IDC_THANKS_LINE_2                    1119
 
+// Letterhead and layout dialog.
+#define IDD_LAYOUT                           132
+
 // Commands of the main view.
 #define ID_CMD_666                           666
 #define ID_VIEW_NO_EFFECT                    1008
