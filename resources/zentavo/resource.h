@@ -180,6 +180,9 @@
 #define IDC_CALENDAR_EDIT                    1011
 #define IDC_CALENDAR_MONTH                   1114
 
+// Letterhead and layout dialog.
+#define IDD_LAYOUT                           132
+
 // Commands of the main view.
 #define ID_CMD_666                           666
 #define ID_VIEW_NO_EFFECT                    1008
