@@ -258,7 +258,7 @@ void CHandeingabeDlg::OnPaint()
     GetClientRect(&rcClient);
     CBitmap bmpBackground;
     if (bmpBackground.LoadBitmap(IDB_DIALOG_BACKGROUND)) {
-        BITMAP bm;
+        BITMAP bm{};
         bmpBackground.GetBitmap(&bm);
         CDC dcMemory;
         dcMemory.CreateCompatibleDC(&dc);
