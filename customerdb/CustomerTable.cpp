@@ -18,8 +18,13 @@ const wchar_t kConnectionString[] =
 
 HRESULT CCustomerTable::OpenCustomerDatabase()
 {
+    return OpenCustomerDatabaseFrom(AfxOleStringToCp1252(kConnectionString).c_str());
+}
+
+HRESULT CCustomerTable::OpenCustomerDatabaseFrom(const char* pszInitializationString)
+{
     CDataSource dataSource;
-    HRESULT hr = dataSource.OpenFromInitializationString(kConnectionString);
+    HRESULT hr = dataSource.OpenFromInitializationString(pszInitializationString);
     if (FAILED(hr))
         return hr;
     hr = m_session.Open(dataSource);

@@ -18,6 +18,8 @@ class CCustomerTable : public CTable<CAccessor<CCustomerRecord>> {
 public:
     // Connects to the database file and opens the table; 0 on success, else the failing result.
     HRESULT OpenCustomerDatabase();
+    // The same over the database a connection string names (the installation lays one out).
+    HRESULT OpenCustomerDatabaseFrom(const char* pszInitializationString);
     HRESULT OpenCustomerTable(const CSession& session, CDBPropSet* pPropSet);
     // Closes the rowset and releases the session; safe to repeat.
     void CloseCustomerDatabase();

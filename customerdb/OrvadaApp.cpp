@@ -12,13 +12,15 @@ BEGIN_MESSAGE_MAP(COrvadaApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &COrvadaApp::OnAppAbout)
 END_MESSAGE_MAP()
 
-COrvadaApp theApp;
+COrvadaApp::COrvadaApp()
+{
+    // The application title is string 57344, which the framework loads before InitInstance.
+    RegisterOrvadaImages();
+    RegisterOrvadaResources();
+}
 
 BOOL COrvadaApp::InitInstance()
 {
-    RegisterOrvadaImages();
-    RegisterOrvadaResources();
-
     INITCOMMONCONTROLSEX initCtrls;
     initCtrls.dwSize = sizeof(initCtrls);
     initCtrls.dwICC = ICC_WIN95_CLASSES;

@@ -5,6 +5,7 @@
 
 class COrvadaApp : public CWinApp {
 public:
+    COrvadaApp();
     BOOL InitInstance() override;
 
     afx_msg void OnAppAbout();

@@ -4,9 +4,9 @@
 #include "customerdb/OrvadaDoc.h"
 #include "orvada/resource.h"
 
-IMPLEMENT_DYNCREATE(COrvadaView, CFormView)
+IMPLEMENT_DYNCREATE(COrvadaView, COleDBRecordView)
 
-BEGIN_MESSAGE_MAP(COrvadaView, CFormView)
+BEGIN_MESSAGE_MAP(COrvadaView, COleDBRecordView)
     ON_BN_CLICKED(IDC_HAND_OVER_ADDRESS, &COrvadaView::HandOverAddress)
     ON_BN_CLICKED(IDC_CANCEL_HAND_OVER, &COrvadaView::CancelHandOver)
     ON_BN_CLICKED(IDC_INSERT_CUSTOMER, &COrvadaView::OnInsertCustomer)
@@ -29,7 +29,7 @@ BEGIN_MESSAGE_MAP(COrvadaView, CFormView)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-COrvadaView::COrvadaView() : CFormView(IDD_ORVADA_FORM)
+COrvadaView::COrvadaView() : COleDBRecordView(IDD_ORVADA_FORM)
 {
 }
 
@@ -37,7 +37,7 @@ COrvadaView::~COrvadaView() = default;
 
 void COrvadaView::DoDataExchange(CDataExchange* pDX)
 {
-    CFormView::DoDataExchange(pDX);
+    COleDBRecordView::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_STATUS_PICTURE, m_picStatus);
     DDX_Control(pDX, IDC_SEARCH_PICTURE, m_picSearch);
     DDX_Text(pDX, IDC_CUSTOMER_LAST_NAME, m_strCustomerLastName);
@@ -56,6 +56,11 @@ void COrvadaView::DoDataExchange(CDataExchange* pDX)
 COrvadaDoc* COrvadaView::GetDocument() const
 {
     return static_cast<COrvadaDoc*>(m_pDocument);
+}
+
+CRowsetCore* COrvadaView::OnGetRowset()
+{
+    return &GetDocument()->m_customerTable;
 }
 
 void COrvadaView::ShowRecord()

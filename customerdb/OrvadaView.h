@@ -6,7 +6,7 @@
 
 class COrvadaDoc;
 
-class COrvadaView : public CFormView {
+class COrvadaView : public COleDBRecordView {
     DECLARE_DYNCREATE(COrvadaView)
 public:
     ~COrvadaView() override;
@@ -14,6 +14,7 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
+    CRowsetCore* OnGetRowset() override;
     virtual void ArrangeControls();
 
     CCustomerTable* m_pCustomerTable = nullptr;

@@ -92,7 +92,7 @@ void COrvadaView::OnInitialUpdate()
     UpdateData(FALSE);
     m_nStatusTicks = 0;
     SetTimer(kFormTimer, 500, NULL);
-    CFormView::OnInitialUpdate();
+    COleDBRecordView::OnInitialUpdate();
 }
 
 void COrvadaView::ArrangeControls()
@@ -133,7 +133,7 @@ void COrvadaView::OnTimer(UINT_PTR nIDEvent)
             m_nStatusTicks = 0;
         }
     }
-    CFormView::OnTimer(nIDEvent);
+    COleDBRecordView::OnTimer(nIDEvent);
 }
 
 void COrvadaView::PaintFrame(CDC& dc, int nID, COLORREF crFrame)
@@ -170,6 +170,6 @@ void COrvadaView::OnPaint()
 
 void COrvadaView::OnDestroy()
 {
-    CFormView::OnDestroy();
+    COleDBRecordView::OnDestroy();
     CloseAndQuit();
 }

@@ -6,7 +6,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${ZENTAVO_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target Zentavo skeleton
+cmake --build "$build" -j "$(nproc)" --target Zentavo Orvada skeleton
 drive_root="${ZENTAVO_DRIVE_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/zentavo/drive_c}"
 bash "$here/install/layout.sh" "$build/install/skeleton" "$drive_root"
-exec "$build/shell/Zentavo" "$@"
+exec "$build/bin/Zentavo" "$@"

@@ -4,3 +4,4 @@
 #include "core/afxcore.h"
 #include "db/afxoledb.h"
 #include "db/afxdbschema.h"
+#include "db/afxoledbview.h"

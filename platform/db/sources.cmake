@@ -4,4 +4,5 @@ target_sources(platform PRIVATE
   db/afxrowset.cpp
   db/afxdbschema.cpp
   db/afxdbcopy.cpp
+  db/afxoledbview.cpp
 )

@@ -13,3 +13,4 @@
 #include "win/docview.h"
 #include "win/app.h"
 #include "win/afxdlg.h"
+#include "win/formview.h"

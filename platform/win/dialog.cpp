@@ -73,6 +73,34 @@ QPoint PlaceOf(const AFX_DLGTEMPLATE& tmpl, CWnd* pOwner, const QSize& size, CSi
 }
 } // namespace
 
+void AfxCreateTemplateControls(CWnd* pParent, QWidget* pClient, const AFX_DLGTEMPLATE& tmpl,
+                               std::vector<std::unique_ptr<CWnd>>& rControls)
+{
+    const CSize baseUnits = AfxGetTemplateBaseUnits(tmpl);
+    const QFont font = AfxTemplateFont(tmpl);
+    for (size_t i = 0; i < tmpl.nItems; ++i) {
+        const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
+        QWidget* pWidget = AfxCreateControlWidget(item, pClient);
+        pWidget->setFont(font);
+        CRect rect = AfxDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, baseUnits);
+        AfxFitControlRect(item, pWidget, rect);
+        CREATESTRUCT ccs{};
+        ccs.hwndParent = pParent->m_hWnd;
+        ccs.hMenu = (HMENU)(UINT_PTR)item.nID;
+        ccs.style = LONG(item.dwStyle | WS_CHILD);
+        ccs.dwExStyle = item.dwExStyle;
+        ccs.lpszName = item.pszText ? item.pszText : "";
+        ccs.x = rect.left;
+        ccs.y = rect.top;
+        ccs.cx = rect.Width();
+        ccs.cy = rect.Height();
+        auto pControl = AfxCreateControlObject(item.kind);
+        if (!AfxCreateWindowWithWidget(pControl.get(), ccs, pWidget))
+            continue;
+        rControls.push_back(std::move(pControl));
+    }
+}
+
 BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
 {
     m_pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
@@ -100,27 +128,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
     if (!AfxCreateWindowWithWidget(this, cs, pClient))
         return FALSE;
 
-    for (size_t i = 0; i < tmpl.nItems; ++i) {
-        const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
-        QWidget* pWidget = AfxCreateControlWidget(item, pClient);
-        pWidget->setFont(font);
-        CRect rect = AfxDialogUnitsToPixels(item.x, item.y, item.cx, item.cy, baseUnits);
-        AfxFitControlRect(item, pWidget, rect);
-        CREATESTRUCT ccs{};
-        ccs.hwndParent = m_hWnd;
-        ccs.hMenu = (HMENU)(UINT_PTR)item.nID;
-        ccs.style = LONG(item.dwStyle | WS_CHILD);
-        ccs.dwExStyle = item.dwExStyle;
-        ccs.lpszName = item.pszText ? item.pszText : "";
-        ccs.x = rect.left;
-        ccs.y = rect.top;
-        ccs.cx = rect.Width();
-        ccs.cy = rect.Height();
-        auto pControl = AfxCreateControlObject(item.kind);
-        if (!AfxCreateWindowWithWidget(pControl.get(), ccs, pWidget))
-            continue;
-        m_controls.push_back(std::move(pControl));
-    }
+    AfxCreateTemplateControls(this, pClient, tmpl, m_controls);
 
     const QSize frameSize = pClient->window()->frameGeometry().size().expandedTo(pClient->size());
     pClient->window()->move(PlaceOf(tmpl, pOwner, frameSize, baseUnits));

@@ -376,6 +376,12 @@ void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     CView::OnPrepareDC(pDC, pInfo);
 }
 
+void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal)
+{
+    m_nMapMode = nMapMode;
+    m_totalLog = sizeTotal;
+}
+
 void CScrollView::OnVScroll(UINT, UINT, CScrollBar*) {}
 
 void CScrollView::OnHScroll(UINT, UINT, CScrollBar*) {}

@@ -141,9 +141,12 @@ private:
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
 public:
-    // Without scroll sizes the view has no scroll bars and its origin stays at 0,0.
+    // The view never scrolls (no scroll bars): its origin stays at 0,0 whatever the scroll sizes.
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     CPoint GetScrollPosition() const { return CPoint(0, 0); }
+    void SetScrollSizes(int nMapMode, SIZE sizeTotal);
+    CSize GetTotalSize() const { return m_totalLog; }
+    int GetMapMode() const { return m_nMapMode; }
 
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -151,6 +154,10 @@ public:
 protected:
     CScrollView() = default;
     DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nMapMode = 0;
+    CSize m_totalLog {0, 0};
 };
 
 // What a document's Serialize reads or writes through.

@@ -76,6 +76,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         m_pMenuBar = pMenu;
         SetMenu(pMenu);
     }
+    // The frame's icon is the icon resource of the same id, as the framework registers it.
+    if (HICON hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource))) {
+        SetIcon(hIcon, TRUE);
+        SetIcon(hIcon, FALSE);
+    }
     return TRUE;
 }
 

@@ -20,5 +20,6 @@ target_sources(platform PRIVATE
   win/toolbar.cpp
   win/docview.cpp
   win/docfile.cpp
+  win/formview.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)

@@ -128,6 +128,15 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         strip = QImage::fromData(pData->pData, int(pData->nSize));
     if (strip.isNull())
         return FALSE;
+    // The strip is drawn on grey 192, which the bar shows in the button face colour, as Windows does.
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb face = pWidget->palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* pLine = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            if ((pLine[x] & 0xFFFFFF) == 0xC0C0C0)
+                pLine[x] = face;
+    }
     m_pImpl->sizeButton = CSize(pResource->cxImage + kButtonMarginX, pResource->cyImage + kButtonMarginY);
     auto* pLayout = static_cast<QHBoxLayout*>(pWidget->layout());
     int nImage = 0;

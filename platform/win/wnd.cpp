@@ -4,6 +4,7 @@
 #include "win/wndinput.h"
 #include "win/afxwinbridge.h"
 #include "win/menuimpl.h"
+#include "win/afxiconbridge.h"
 #include "win/app.h"
 #include "sys/afxwinregistry.h"
 #include "gdi/afxgdi.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include <algorithm>
@@ -327,6 +329,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETICON: {
         HICON hOld = wParam ? pState->hIconBig : pState->hIconSmall;
         (wParam ? pState->hIconBig : pState->hIconSmall) = reinterpret_cast<HICON>(lParam);
+        // The caption and the task bar show the big icon, or the small one while there is no big one.
+        if (HICON hShown = pState->hIconBig ? pState->hIconBig : pState->hIconSmall; hShown && pState->bIsTopLevel() && pState->pWidget)
+            pState->pWidget->window()->setWindowIcon(QIcon(AfxPixmapOfIcon(hShown)));
         return reinterpret_cast<LRESULT>(hOld);
     }
     case WM_SETFONT:
@@ -482,6 +487,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     QWidget* pWidget = TopWidget(pState);
     BOOL bWasVisible = !pWidget->isHidden();
+    // A program whose quit is posted is ending: it shows no new top-level window (a second
+    // instance that quits from its start-up must not flash its frame).
+    if (!bWasVisible && nCmdShow != SW_HIDE && pWidget->isWindow() && AfxIsQuitPosted())
+        return FALSE;
     switch (nCmdShow) {
     case SW_HIDE:
         pWidget->hide();

@@ -33,6 +33,7 @@ struct Loop {
 
 struct QueueState {
     std::vector<Loop> loops;
+    bool bQuitPosted = false;
     bool bQuitPending = false;
     int nExitCode = 0;
 };
@@ -84,6 +85,7 @@ BOOL AfxPostMessageToWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 void PostQuitMessage(int nExitCode)
 {
+    Queue().bQuitPosted = true;
     QCoreApplication::postEvent(TheQueue(), new QuitEvent(nExitCode));
 }
 
@@ -94,8 +96,14 @@ BOOL AfxIsQuitPending(int* pnExitCode)
     return Queue().bQuitPending;
 }
 
+BOOL AfxIsQuitPosted()
+{
+    return Queue().bQuitPosted;
+}
+
 void AfxResetQuit()
 {
+    Queue().bQuitPosted = false;
     Queue().bQuitPending = false;
     Queue().nExitCode = 0;
 }

@@ -11,6 +11,8 @@ BOOL AfxIsLoopRunning(const void* pLoopOwner);
 
 // A quit has been posted and not yet used up by the application's message loop.
 BOOL AfxIsQuitPending(int* pnExitCode = nullptr);
+// PostQuitMessage has been called, though its message may not have arrived yet.
+BOOL AfxIsQuitPosted();
 void AfxResetQuit();
 
 // How many loops of the layer run inside each other (the application's message loop counts).

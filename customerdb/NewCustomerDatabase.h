@@ -1,0 +1,8 @@
+// A new, installed customer database: the table and its placeholder row.
+#pragma once
+
+#include "platform/afx.h"
+
+// Creates the database file (the folder must exist; an existing file is a failure) with the
+// customer table and one row, number 1, whose surname is the placeholder.
+HRESULT CreateCustomerDatabase(const char* pszPath);

@@ -1,0 +1,347 @@
+// The record form of Orvada: start-up, stepping, new / insert / change / delete, the status file.
+#include "OrvadaFormFixture.h"
+
+#include "customerdb/HandOverFiles.h"
+#include "customerdb/NewCustomerDatabase.h"
+#include "test/afxtestinput.h"
+#include "win/afxwinbridge.h"
+#include "win/wndqueue.h"
+
+namespace {
+
+const char kOpenFailed[] = "Datensatz konnte nicht geöffnet werden.      \nDie Datenbank - Datei wurde nicht gefunden!  \n"
+                           "                                             \nDie Datei wurde entweder gelöscht oder verschoben. \n"
+                           "Wenn Sie eine Datensicherung angelegt haben, \nsollten Sie diese jetzt wiederherstellen.";
+const char kNoRows[] = "Der Datensatz wurde geöffnet, aber es waren  \nkeine Zeilen für die Rückgabe verfügbar.     \n";
+const char kFirstRowStays[] = "Dies ist der erste Datensatz in der      \nDatenbank.                               \n"
+                              "Der erste Datensatz der Datenbank kann   \nnicht gelöscht werden!                   \n"
+                              "                                         \nSie können jedoch die Daten im Datensatz \nändern.";
+const char kConfirmDelete[] = "Wollen Sie diese Kundendaten wirklich löschen? \n";
+
+std::vector<std::string> Row(LONG lNumber, const char* pszName, const char* pszFirstName, const char* pszStreet,
+                             const char* pszTown, const char* pszPhone, const char* pszFax, const char* pszEmail)
+{
+    return {std::to_string(lNumber), pszName, pszFirstName, pszStreet, pszTown, pszPhone, pszFax, pszEmail};
+}
+
+std::vector<std::string> Full(LONG lNumber)
+{
+    CustomerRow c = FullCustomer(lNumber);
+    return {std::to_string(lNumber), *c.name, *c.firstName, *c.street, *c.town, *c.phone, *c.fax, *c.email};
+}
+
+} // namespace
+
+TEST_F(OrvadaFormTest, StartsOnTheFirstRowWithTheFixedTitle)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2), FullCustomer(3)});
+    m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
+    m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    Start();
+    CString caption;
+    m_pFrame->GetWindowText(caption);
+    EXPECT_EQ(caption, "Orvada - Datenbank Bereit");
+    EXPECT_EQ(FindWindowA(NULL, "Orvada - Datenbank Bereit"), m_pFrame->GetSafeHwnd());
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 1");
+    EXPECT_EQ(Text(IDC_CUSTOMER_EMAIL), "k1@example.org");
+    EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 3);
+    EXPECT_EQ(Navigation(), "0101");
+    for (int nID : {IDC_INSERT_CUSTOMER, IDC_SEARCH_NAME_FIRST_NAME, IDC_SEARCH_NAME_FIRST_NAME_PHONE, IDC_CLEAR_SEARCH,
+                    IDC_TAKE_SEARCH_INTO_FORM})
+        EXPECT_FALSE(Enabled(nID)) << nID;
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), std::nullopt);
+    EXPECT_EQ(DatabaseState(), "");
+    EXPECT_TRUE(m_script.Seen().empty());
+}
+
+TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
+    m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    // The running instance holds the name.
+    HANDLE hRunning = CreateMutexA(NULL, TRUE, "KeinDoppelstartDatenbank");
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    Start();
+    AfxPumpMessages();
+    EXPECT_TRUE(AfxIsQuitPending());
+    EXPECT_FALSE(m_pFrame->IsWindowVisible());
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_TRUE(m_script.Seen().empty());
+    CloseHandle(hRunning);
+}
+
+TEST_F(OrvadaFormTest, TheCloseBoxIsRefusedButACloseMessageCloses)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    Start();
+    AfxTestCloseBox(m_pFrame);
+    AfxPumpMessages();
+    ASSERT_NE(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+
+    m_pFrame->PostMessage(WM_CLOSE);
+    AfxPumpMessages();
+    EXPECT_EQ(FindWindowA(NULL, "Orvada - Datenbank Bereit"), nullptr);
+    AfxPumpMessages();
+    EXPECT_TRUE(AfxIsQuitPending());
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), std::nullopt);
+}
+
+TEST_F(OrvadaFormTest, ControlsFollowTheMiddleOfTheScreen)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    Start();
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    struct Edge {
+        int nID;
+        int nLeft;
+    };
+    for (Edge edge : {Edge{IDC_HAND_OVER_ADDRESS, 720}, Edge{IDC_SEARCH_GROUP, 1036}, Edge{IDC_LAST_RECORD, 814},
+                      Edge{IDC_CUSTOMER_LAST_NAME, 610}}) {
+        CRect rect;
+        m_pView->GetDlgItem(edge.nID)->GetWindowRect(&rect);
+        m_pView->ScreenToClient(&rect);
+        EXPECT_EQ(rect.left, edge.nLeft) << edge.nID;
+    }
+}
+
+struct StepCase {
+    const char* pszName;
+    std::vector<std::pair<int, int>> steps;   // button, customer number shown after it
+    const char* pszNavigation;                // the buttons after the last step
+};
+
+class OrvadaStepping : public OrvadaFormTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(OrvadaStepping, RecognisesTheEndsByCustomerNumber)
+{
+    m_data.CreateDatabase({FullCustomer(3), FullCustomer(5), FullCustomer(9)});
+    Start();
+    int nStep = 0;
+    for (auto [nID, nShown] : GetParam().steps) {
+        Command(nID);
+        EXPECT_EQ(m_pView->m_nCustomerNumber, nShown) << "step " << nStep;
+        EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), CString("Kunde ") + std::to_string(nShown).c_str()) << "step " << nStep;
+        ++nStep;
+    }
+    EXPECT_EQ(Navigation(), GetParam().pszNavigation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaStepping, ::testing::Values(
+    StepCase{"next_to_the_middle", {{IDC_NEXT_RECORD, 5}}, "1111"},
+    StepCase{"next_to_the_end", {{IDC_NEXT_RECORD, 5}, {IDC_NEXT_RECORD, 9}}, "1010"},
+    StepCase{"next_on_the_last_row_does_nothing", {{IDC_LAST_RECORD, 9}, {IDC_NEXT_RECORD, 9}}, "1010"},
+    StepCase{"prev_on_the_first_row_does_nothing", {{IDC_PREV_RECORD, 3}}, "0101"},
+    StepCase{"back_to_the_start", {{IDC_LAST_RECORD, 9}, {IDC_PREV_RECORD, 5}, {IDC_PREV_RECORD, 3}}, "0101"},
+    StepCase{"first_after_last", {{IDC_LAST_RECORD, 9}, {IDC_FIRST_RECORD, 3}}, "0101"}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(OrvadaFormTest, ATableWithOnlyThePlaceholderStaysOnIt)
+{
+    ASSERT_EQ(CreateCustomerDatabase("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb"), S_OK);
+    Start();
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), kPlaceholderLastName);
+    Command(IDC_NEXT_RECORD);
+    Command(IDC_LAST_RECORD);
+    EXPECT_EQ(m_pView->m_nCustomerNumber, 1);
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), kPlaceholderLastName);
+    EXPECT_TRUE(m_script.Seen().empty());
+}
+
+TEST_F(OrvadaFormTest, AStepOntoANullColumnShowsItEmpty)
+{
+    m_data.CreateDatabase({FullCustomer(1), {2, "Kunde 2", std::nullopt, "Weg 2", std::nullopt, std::nullopt, std::nullopt, std::nullopt}});
+    Start();
+    Click(IDC_NEXT_RECORD);
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 2");
+    for (int nID : {IDC_CUSTOMER_FIRST_NAME, IDC_CUSTOMER_TOWN, IDC_CUSTOMER_PHONE, IDC_CUSTOMER_FAX, IDC_CUSTOMER_EMAIL})
+        EXPECT_EQ(Text(nID), "") << nID;
+}
+
+TEST_F(OrvadaFormTest, InsertStoresANewLastCustomer)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(41)});
+    Start();
+    Click(IDC_NEW_CUSTOMER);
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "");
+    EXPECT_TRUE(Enabled(IDC_INSERT_CUSTOMER));
+    for (int nID : {IDC_NEW_CUSTOMER, IDC_DELETE_CUSTOMER, IDC_SAVE_CUSTOMER})
+        EXPECT_FALSE(Enabled(nID)) << nID;
+    AfxTestType(m_pView, IDC_CUSTOMER_LAST_NAME, "Müller");
+    AfxTestType(m_pView, IDC_CUSTOMER_TOWN, "50667 Köln");
+    Click(IDC_INSERT_CUSTOMER);
+
+    ASSERT_EQ(m_data.ReadRows().size(), 3u);
+    EXPECT_EQ(m_data.ReadRows()[2], Row(42, "Müller", "---", "---", "50667 Köln", "---", "---", "---"));
+    EXPECT_EQ(Text(IDC_CUSTOMER_FIRST_NAME), "---");
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 42);
+    EXPECT_EQ(m_pView->m_strStatusShown, "OK");
+    EXPECT_EQ(Navigation(), "1010");
+    EXPECT_FALSE(Enabled(IDC_INSERT_CUSTOMER));
+
+    // The new row is the one a change acts on.
+    m_pView->SetDlgItemText(IDC_CUSTOMER_PHONE, "0221-1");
+    Click(IDC_SAVE_CUSTOMER);
+    EXPECT_EQ(m_data.ReadRows()[2][5], "0221-1");
+    EXPECT_EQ(m_data.ReadRows()[1], Full(41));
+}
+
+TEST_F(OrvadaFormTest, InsertIntoAnEmptyTableStartsAtOneAndKeepsThatRow)
+{
+    m_data.CreateDatabase();
+    m_script.MessageBox(IDOK);
+    Start();
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, kNoRows);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Datenbank...");
+    EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 0);
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 0);
+    // Nothing to change or delete yet.
+    Command(IDC_SAVE_CUSTOMER);
+    Command(IDC_DELETE_CUSTOMER);
+    EXPECT_TRUE(m_data.ReadRows().empty());
+
+    Click(IDC_NEW_CUSTOMER);
+    AfxTestType(m_pView, IDC_CUSTOMER_LAST_NAME, "Erster");
+    Click(IDC_INSERT_CUSTOMER);
+    ASSERT_EQ(m_data.ReadRows().size(), 1u);
+    EXPECT_EQ(m_data.ReadRows()[0][0], "1");
+    EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);
+
+    m_script.MessageBox(IDOK);
+    Click(IDC_DELETE_CUSTOMER);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_script.MessageBoxes()[1].strText, kFirstRowStays);
+    EXPECT_EQ(m_data.ReadRows().size(), 1u);
+}
+
+TEST_F(OrvadaFormTest, ChangeIsStoredWithDashesForEmptyFields)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2)});
+    Start();
+    Click(IDC_NEXT_RECORD);
+    m_pView->SetDlgItemText(IDC_CUSTOMER_LAST_NAME, "Schäfer");
+    m_pView->SetDlgItemText(IDC_CUSTOMER_FAX, "");
+    Click(IDC_SAVE_CUSTOMER);
+    EXPECT_EQ(m_data.ReadRows()[1], Row(2, "Schäfer", "Vorname 2", "Straße 2", "12342 Ort", "0123-2", "---", "k2@example.org"));
+    EXPECT_EQ(Text(IDC_CUSTOMER_FAX), "---");
+    EXPECT_EQ(m_pView->m_strStatusShown, "OK");
+    EXPECT_EQ(DatabaseState(), "");
+    // The status picture goes on the sixth tick of the form's timer.
+    AfxTestAdvanceClock(2500);
+    EXPECT_EQ(m_pView->m_strStatusShown, "OK");
+    AfxTestAdvanceClock(500);
+    EXPECT_EQ(m_pView->m_strStatusShown, "");
+}
+
+TEST_F(OrvadaFormTest, ATextLongerThanAColumnIsRefused)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    Start();
+    m_pView->SetDlgItemText(IDC_CUSTOMER_STREET, CString('x', 201));
+    m_script.MessageBox(IDOK);
+    Click(IDC_SAVE_CUSTOMER);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_data.ReadRows()[0], Full(1));
+    EXPECT_EQ(m_pView->m_strStatusShown, "");
+
+    m_pView->SetDlgItemText(IDC_CUSTOMER_STREET, CString('x', 200));
+    Click(IDC_SAVE_CUSTOMER);
+    EXPECT_EQ(m_data.ReadRows()[0][3], std::string(200, 'x'));
+}
+
+TEST_F(OrvadaFormTest, DeleteAsksAndEndsOnTheLastRow)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2), FullCustomer(3)});
+    Start();
+    m_script.MessageBox(IDOK);
+    Click(IDC_DELETE_CUSTOMER);
+    EXPECT_EQ(m_script.MessageBoxes().back().strText, kFirstRowStays);
+    EXPECT_EQ(m_data.ReadRows().size(), 3u);
+
+    Click(IDC_NEXT_RECORD);
+    m_script.MessageBox(IDNO);
+    Click(IDC_DELETE_CUSTOMER);
+    EXPECT_EQ(m_script.MessageBoxes().back().strText, kConfirmDelete);
+    EXPECT_EQ(m_script.MessageBoxes().back().strCaption, CString(' ', 47) + "\nKundendaten löschen...");
+    EXPECT_EQ(m_data.ReadRows().size(), 3u);
+
+    m_script.MessageBox(IDYES);
+    Click(IDC_DELETE_CUSTOMER);
+    EXPECT_EQ(m_data.ReadRows(), (std::vector<std::vector<std::string>>{Full(1), Full(3)}));
+    EXPECT_EQ(m_pView->m_nCustomerNumber, 3);
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 3);
+    EXPECT_EQ(Navigation(), "1010");
+    EXPECT_EQ(m_pView->m_strStatusShown, "OK");
+}
+
+// A database that refuses writes: every change or deletion ends in an error of the statement.
+struct RefusedCase {
+    const char* pszName;
+    const char* pszTrigger;
+    int nButton;
+    bool bConfirm;
+};
+
+class OrvadaRefusedWrite : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(OrvadaRefusedWrite, IsReportedAndMarksTheDatabase)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2)});
+    m_data.Execute(std::string("CREATE TRIGGER refuse BEFORE ") + GetParam().pszTrigger +
+                   " ON ZentavoKunden BEGIN SELECT RAISE(ABORT, 'schreibgeschuetzt'); END");
+    Start();
+    Click(IDC_NEXT_RECORD);
+    m_pView->SetDlgItemText(IDC_CUSTOMER_LAST_NAME, "Neu");
+    if (GetParam().bConfirm)
+        m_script.MessageBox(IDYES);
+    m_script.MessageBox(IDOK);
+    Click(GetParam().nButton);
+    ASSERT_FALSE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(m_script.MessageBoxes().back().strCaption, "Datenbank - Fehler");
+    EXPECT_EQ(m_script.MessageBoxes().back().nType & MB_ICONMASK, UINT(MB_ICONWARNING));
+    EXPECT_EQ(m_pView->m_strStatusShown, "");
+    EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_EQ(m_data.ReadRows(), (std::vector<std::vector<std::string>>{Full(1), Full(2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaRefusedWrite, ::testing::Values(
+    RefusedCase{"change", "UPDATE", IDC_SAVE_CUSTOMER, false},
+    RefusedCase{"delete", "DELETE", IDC_DELETE_CUSTOMER, true}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(OrvadaFormTest, AChangeOfARowThatWentAwayIsRefused)
+{
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2)});
+    Start();
+    Click(IDC_NEXT_RECORD);
+    m_data.Execute("DELETE FROM ZentavoKunden WHERE rowid = 2");
+    m_script.MessageBox(IDOK);
+    Click(IDC_SAVE_CUSTOMER);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(DatabaseState(), "NO");
+}
+
+TEST_F(OrvadaFormTest, AMissingDatabaseLeavesTheTableAloneAndTheHandOverWorking)
+{
+    m_script.MessageBox(IDOK);
+    Start();
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, kOpenFailed);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Datenbank - Fehler");
+    EXPECT_EQ(DatabaseState(), "NO");
+    for (int nID : {IDC_FIRST_RECORD, IDC_NEXT_RECORD, IDC_PREV_RECORD, IDC_LAST_RECORD, IDC_SAVE_CUSTOMER,
+                    IDC_DELETE_CUSTOMER, IDC_INSERT_CUSTOMER, IDC_SEARCH_NAME_FIRST_NAME})
+        Command(nID);
+    EXPECT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(DatabaseState(), "NO");
+    AfxTestType(m_pView, IDC_CUSTOMER_LAST_NAME, "Ohne");
+    Click(IDC_HAND_OVER_ADDRESS);
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), "Ohne\r\n\r\n\r\n\r\n");
+    AfxPumpMessages();
+    EXPECT_TRUE(AfxIsQuitPending());
+}
