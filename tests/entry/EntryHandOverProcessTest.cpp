@@ -1,0 +1,85 @@
+// The entry dialog with the real customer database program, started by its button as a process of
+// its own.
+#include "EntryTestSupport.h"
+
+#include "customerdb/NewCustomerDatabase.h"
+#include "test/launches.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+const char kTitle[] = "Orvada - Datenbank Bereit";
+
+// Real time: the timers of the dialog run while the layer's messages are pumped.
+template <class Done>
+bool PumpUntil(Done bDone, int nLimitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!bDone()) {
+        if (timer.elapsed() > nLimitMs)
+            return false;
+        AfxTestAdvanceClock(10);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+class EntryWithCustomerDb : public EntryDialogTest {
+protected:
+    void SetUp() override
+    {
+        EntryDialogTest::SetUp();
+        AfxUseRealClock();
+        setenv("ZENTAVO_RUNTIME_DIR", m_runtime.path().toLocal8Bit().constData(), 1);
+        setenv("ZENTAVO_PROGRAM_DIR", std::filesystem::path(ORVADA_PROGRAM).parent_path().c_str(), 1);
+        DataFolder();
+        ASSERT_EQ(CreateCustomerDatabase("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb"), S_OK);
+        m_launches.StartForReal("Orvada");
+    }
+    void TearDown() override
+    {
+        if (HWND hWnd = FindWindowA(NULL, kTitle)) {
+            PostMessage(hWnd, WM_CLOSE, 0, 0);
+            PumpUntil([] { return FindWindowA(NULL, kTitle) == nullptr; }, 20000);
+        }
+        unsetenv("ZENTAVO_PROGRAM_DIR");
+        unsetenv("ZENTAVO_RUNTIME_DIR");
+        EntryDialogTest::TearDown();
+    }
+
+    QTemporaryDir m_runtime;
+    CLaunchCapture m_launches;
+};
+
+TEST_F(EntryWithCustomerDb, AnOldAnswerIsNotTakenAndAProgramClosedFromOutsideLeavesTheAddress)
+{
+    WriteDataFile("Name.dat", "Alt\r\nAntwort\r\nWeg 9\r\n9 Ort\r\n");   // left from an earlier hand-over
+    dlg.m_strCustomerLastName = "Muster";
+    dlg.m_strCustomerTown = "12345 Musterstadt";
+    Run([](CHandeingabeDlg& d) {
+        AfxTestClick(&d, IDC_ENTRY_FROM_DATABASE);
+        ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) != nullptr; }, 20000))
+            << "the customer database's window never appeared";
+        EXPECT_EQ(Text(d, IDC_ENTRY_LAST_NAME), "Muster");   // the dialog stays usable meanwhile
+        PostMessage(FindWindowA(NULL, kTitle), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) == nullptr; }, 20000));
+        // The pause and the bounded wait for a Name.dat that does not come.
+        PumpUntil([] { return false; }, 1500 + CHandeingabeDlg::kHandOverFileBoundMs + 1000);
+        EXPECT_EQ(Text(d, IDC_ENTRY_LAST_NAME), "Muster");
+        EXPECT_EQ(Text(d, IDC_ENTRY_FIRST_NAME), "");
+        EXPECT_EQ(Text(d, IDC_ENTRY_TOWN), "12345 Musterstadt");
+        Leave(d);
+    });
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    ASSERT_EQ(m_launches.Launches().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() + "/Name.dat"));   // removed by the program's start
+}
+
+}  // namespace
