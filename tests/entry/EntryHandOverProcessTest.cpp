@@ -9,8 +9,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -58,7 +62,38 @@ protected:
     CLaunchCapture m_launches;
 };
 
-TEST_F(EntryWithCustomerDb, AnOldAnswerIsNotTakenAndAProgramClosedFromOutsideLeavesTheAddress)
+// The customer database's processes: those running the built program.
+std::vector<pid_t> CustomerDbProcesses()
+{
+    std::vector<pid_t> pids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code error;
+        const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == std::filesystem::path(ORVADA_PROGRAM))
+            pids.push_back(pid_t(std::stoi(entry.path().filename().string())));
+    }
+    return pids;
+}
+
+// How the program ends without handing an address over.
+struct EndCase {
+    const char* name;
+    void (*end)(HWND hWnd);
+};
+
+const EndCase kEndCases[] = {
+    {"ClosedFromOutside", [](HWND hWnd) { PostMessage(hWnd, WM_CLOSE, 0, 0); }},
+    {"MinimisedAndClosedByTheDialog", [](HWND hWnd) { ShowWindow(hWnd, SW_MINIMIZE); }},
+    {"Killed",
+     [](HWND) {
+         for (pid_t pid : CustomerDbProcesses())
+             ::kill(pid, SIGKILL);
+     }},
+};
+
+class EntryCustomerDbEnds : public EntryWithCustomerDb, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EntryCustomerDbEnds, AnOldAnswerIsNotTakenAndTheTypedAddressStays)
 {
     WriteDataFile("Name.dat", "Alt\r\nAntwort\r\nWeg 9\r\n9 Ort\r\n");   // left from an earlier hand-over
     dlg.m_strCustomerLastName = "Muster";
@@ -68,7 +103,7 @@ TEST_F(EntryWithCustomerDb, AnOldAnswerIsNotTakenAndAProgramClosedFromOutsideLea
         ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) != nullptr; }, 20000))
             << "the customer database's window never appeared";
         EXPECT_EQ(Text(d, IDC_ENTRY_LAST_NAME), "Muster");   // the dialog stays usable meanwhile
-        PostMessage(FindWindowA(NULL, kTitle), WM_CLOSE, 0, 0);
+        GetParam().end(FindWindowA(NULL, kTitle));
         ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) == nullptr; }, 20000));
         // The pause and the bounded wait for a Name.dat that does not come.
         PumpUntil([] { return false; }, 1500 + CHandeingabeDlg::kHandOverFileBoundMs + 1000);
@@ -81,5 +116,8 @@ TEST_F(EntryWithCustomerDb, AnOldAnswerIsNotTakenAndAProgramClosedFromOutsideLea
     ASSERT_EQ(m_launches.Launches().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(DataFolder() + "/Name.dat"));   // removed by the program's start
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryCustomerDbEnds, ::testing::ValuesIn(kEndCases),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 }  // namespace
