@@ -44,6 +44,7 @@ TEST_P(FormLook, PaintsAtDesktopSize)
     const LookCase& c = GetParam();
     ResizeView(1920, 1080);
     FillInvoice();
+    g_strHeaderLineShown = "Holzhandel Körner";
     LoadLogo();
     g_nFormMode = c.nFormMode;
     m_pView->m_nShownPage = c.nShownPage;

@@ -32,6 +32,12 @@ TEST_F(ScreenFrame, NoDocumentDrawsNothing)
     m_pDoc->AddView(m_pView);
 }
 
+TEST_F(ScreenFrame, ClientAreaWithoutSizePaintsWithoutFailing)
+{
+    ResizeView(0, 0);
+    EXPECT_EQ(CallsOf(Paint(), "Rectangle").size(), 3u);
+}
+
 struct WindowCase {
     int cx, cy;
     CRect rectSheet;   // the sheet on the device: centred, 1000 units across the smaller side
