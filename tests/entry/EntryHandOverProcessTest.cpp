@@ -6,7 +6,6 @@
 #include "test/launches.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -41,7 +40,6 @@ protected:
     {
         EntryDialogTest::SetUp();
         AfxUseRealClock();
-        setenv("ZENTAVO_RUNTIME_DIR", m_runtime.path().toLocal8Bit().constData(), 1);
         setenv("ZENTAVO_PROGRAM_DIR", std::filesystem::path(ORVADA_PROGRAM).parent_path().c_str(), 1);
         DataFolder();
         ASSERT_EQ(CreateCustomerDatabase("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb"), S_OK);
@@ -54,11 +52,9 @@ protected:
             PumpUntil([] { return FindWindowA(NULL, kTitle) == nullptr; }, 20000);
         }
         unsetenv("ZENTAVO_PROGRAM_DIR");
-        unsetenv("ZENTAVO_RUNTIME_DIR");
         EntryDialogTest::TearDown();
     }
 
-    QTemporaryDir m_runtime;
     CLaunchCapture m_launches;
 };
 
