@@ -496,6 +496,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         pWidget->hide();
         break;
     case SW_SHOWMAXIMIZED:
+        // Without a window manager nothing would maximise it: it takes the work area itself.
+        if (pWidget->isWindow() && pWidget->screen())
+            pWidget->setGeometry(pWidget->screen()->availableGeometry());
         pWidget->showMaximized();
         break;
     case SW_MINIMIZE:

@@ -64,17 +64,18 @@ TEST(ShellExecuteOpen, DocumentsMustExist)
 
 TEST(ShellExecuteOpen, AProgramOfTheSuiteIsTheBuiltProgramOfThatName)
 {
+    // A name no program of the build has, which would be found beside this test first.
     QTemporaryDir programs;
-    std::string orvada = MakeProgram(programs, "Orvada");
+    std::string program = MakeProgram(programs, "Probeprogramm");
     ScopedEnvironment programDir("ZENTAVO_PROGRAM_DIR", programs.path().toStdString());
     CLaunchCapture capture;
-    EXPECT_GT(ShellOpen("C:\\Users\\Public\\QUENTARO\\Zentavo\\Orvada.exe"), 32);
-    EXPECT_GT(ShellOpen("Orvada.exe", "\"zwei Worte\" drei"), 32);
+    EXPECT_GT(ShellOpen("C:\\Users\\Public\\QUENTARO\\Zentavo\\Probeprogramm.exe"), 32);
+    EXPECT_GT(ShellOpen("Probeprogramm.exe", "\"zwei Worte\" drei"), 32);
     EXPECT_EQ(ShellOpen("C:\\Users\\Public\\QUENTARO\\Zentavo\\Fehlt.exe"), SE_ERR_FNF);
     EXPECT_EQ(WinExec("Fehlt.exe", SW_SHOW), UINT(ERROR_FILE_NOT_FOUND));
     ASSERT_EQ(capture.Launches().size(), 2u);
-    EXPECT_EQ(capture.Launches()[0].arguments, (Arguments{orvada}));
-    EXPECT_EQ(capture.Launches()[1].arguments, (Arguments{orvada, "zwei Worte", "drei"}));
+    EXPECT_EQ(capture.Launches()[0].arguments, (Arguments{program}));
+    EXPECT_EQ(capture.Launches()[1].arguments, (Arguments{program, "zwei Worte", "drei"}));
 }
 
 TEST(ShellExecuteOpen, TheCalculatorIsTheConfiguredCommand)
