@@ -185,4 +185,34 @@ TEST(ObjectsTest, RectangleCornersInAnyOrderFillAndOutline)
     EXPECT_EQ(dc.GetPixel(50, 30), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(50, 59), RGB(0, 0, 0));
 }
+// Thin lines set every pixel from the start up to, but not including, the end point.
+TEST(ObjectsTest, LineToLeavesOutTheLastPixel)
+{
+    struct Case {
+        POINT from, to;
+        POINT lastDrawn;   // the pixel one step before the end along the major axis
+    };
+    const Case cases[] = {
+        {{10, 20}, {50, 20}, {49, 20}}, {{50, 30}, {10, 30}, {11, 30}}, {{20, 10}, {20, 60}, {20, 59}},
+        {{25, 60}, {25, 10}, {25, 11}}, {{10, 10}, {40, 40}, {39, 39}}, {{60, 10}, {30, 40}, {31, 39}},
+        {{10, 70}, {11, 70}, {10, 70}},
+    };
+    for (const Case& c : cases) {
+        CImageDC dc(AFX_DEVICE_DESC::Screen(80, 80));
+        dc.MoveTo(c.from);
+        dc.LineTo(c.to);
+        EXPECT_EQ(dc.GetPixel(c.from), RGB(0, 0, 0)) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(dc.GetPixel(c.lastDrawn), RGB(0, 0, 0)) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(dc.GetPixel(c.to), RGB(255, 255, 255)) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(dc.GetCurrentPosition(), CPoint(c.to));
+    }
+}
+
+TEST(ObjectsTest, ALineOfNoLengthDrawsNothing)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
+    dc.MoveTo(5, 5);
+    dc.LineTo(5, 5);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));
+}
 } // namespace
