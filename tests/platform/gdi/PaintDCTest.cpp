@@ -58,6 +58,16 @@ BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// Created visible, exposed and painted once, as a program's window is after UpdateWindow.
+bool ShowPainted(CPaintedWnd& wnd, LPCTSTR lpszTitle)
+{
+    if (!wnd.CreateEx(0, NULL, lpszTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 320, 240, NULL, NULL))
+        return false;
+    AfxPumpMessages();
+    wnd.UpdateWindow();
+    return true;
+}
+
 COLORREF PixelAt(const QImage& image, int x, int y)
 {
     QRgb rgb = image.pixel(x, y);
@@ -67,9 +77,7 @@ COLORREF PixelAt(const QImage& image, int x, int y)
 TEST(PaintDCTest, WhatThePaintHandlerDrawsLandsOnTheWindow)
 {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Malen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 320, 240, NULL, NULL));
-    AfxPumpMessages();   // shown and exposed
-    wnd.UpdateWindow();
+    ASSERT_TRUE(ShowPainted(wnd, "Malen"));
     ASSERT_GE(wnd.m_nPaints, 1);
     QWidget* widget = AfxWidgetOf(&wnd);
     ASSERT_NE(widget, nullptr);
@@ -119,9 +127,7 @@ TEST(PaintDCTest, WhatThePaintHandlerDrawsLandsOnTheWindow)
 TEST(PaintDCTest, EveryPaintStartsWithAFreshDC)
 {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Zweimal", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 320, 240, NULL, NULL));
-    AfxPumpMessages();   // shown and exposed
-    wnd.UpdateWindow();
+    ASSERT_TRUE(ShowPainted(wnd, "Zweimal"));
     int paints = wnd.m_nPaints;
     wnd.Invalidate(TRUE);
     wnd.UpdateWindow();
@@ -133,9 +139,7 @@ TEST(PaintDCTest, EveryPaintStartsWithAFreshDC)
 TEST(PaintDCTest, AClientDCOutsideThePaintMeasuresButDrawsNothing)
 {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Messen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 320, 240, NULL, NULL));
-    AfxPumpMessages();   // shown and exposed
-    wnd.UpdateWindow();
+    ASSERT_TRUE(ShowPainted(wnd, "Messen"));
     CClientDC dc(&wnd);
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
     EXPECT_GT(dc.GetTextExtent(CString("Rechnung")).cx, 0);
