@@ -526,13 +526,15 @@ bool AfxDeviceContext::DrawIcon(int x, int y, const QImage& icon)
     POINT d = LPtoDP(POINT{x, y});
     QRect target(QPoint(d.x, d.y), icon.size());
     Record("DrawIcon", {x, y}, CString(), target, icon.size());
+    if (icon.isNull())
+        return false;
     if (QPainter* p = surface->Painter()) {
         p->save();
         p->setRenderHint(QPainter::LosslessImageRendering, true);
         p->drawImage(target.topLeft(), icon);
         p->restore();
     }
-    return !icon.isNull();
+    return true;
 }
 
 QImage AfxDeviceContext::SourcePixels()
