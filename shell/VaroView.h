@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "shell/Dib.h"
 #include "shell/VaroState.h"
+#include "settings/AdresseSaegewerkDlg.h"
+#include "entry/HandeingabeDlg.h"
 
 class CVaroDoc;
 
@@ -48,6 +50,8 @@ public:
     int m_nHeaderBlue = 0;
     CString m_strHeaderColourChosen;
     int m_nLayout = 0;   // 0 lines, 1 bars, 2 plain
+    CAdresseSaegewerkDlg m_dlgLayout;
+    CHandeingabeDlg m_dlgManualEntry;
 
     // Copies and logo.
     int m_nCopies = 0;
