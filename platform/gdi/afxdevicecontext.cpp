@@ -339,6 +339,20 @@ QBrush QtBrush(const LOGBRUSH& brush)
     return brush.lbStyle == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.lbColor));
 }
 
+// GDI's thin lines leave out their end point, so joined lines set each corner pixel once; Qt's
+// include it. The line stops one step short along its major axis.
+void DrawThinLine(QPainter* p, POINT from, POINT to)
+{
+    double dx = to.x - from.x, dy = to.y - from.y;
+    double major = std::max(std::fabs(dx), std::fabs(dy));
+    if (major == 0)
+        return;
+    if (major == 1)
+        p->drawPoint(QPoint(from.x, from.y));
+    else
+        p->drawLine(QPointF(from.x, from.y), QPointF(to.x - dx / major, to.y - dy / major));
+}
+
 void PrepareShapes(QPainter* p)
 {
     p->setRenderHint(QPainter::Antialiasing, false);
@@ -360,8 +374,12 @@ bool AfxDeviceContext::LineTo(int x, int y)
     if (QPainter* p = surface->Painter()) {
         AfxGdiObjectData* pen = AfxGdiData(state.hPen, true);
         PrepareShapes(p);
-        p->setPen(pen ? QtPen(pen->pen, ScaleX()) : QPen(Qt::black, 0));
-        p->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        QPen qpen = pen ? QtPen(pen->pen, ScaleX()) : QPen(Qt::black, 0);
+        p->setPen(qpen);
+        if (!qpen.isCosmetic())
+            p->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        else
+            DrawThinLine(p, from, to);
     }
     return true;
 }
@@ -496,6 +514,8 @@ bool AfxDeviceContext::DrawImage(const char* pszCall, const std::vector<int>& ar
     p->save();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setRenderHint(QPainter::SmoothPixmapTransform, state.nStretchMode == HALFTONE);
+    // A PDF would store the picture as JPEG otherwise; GDI hands the printer every pixel as it is.
+    p->setRenderHint(QPainter::LosslessImageRendering, true);
     p->drawImage(QRectF(target), part);
     p->restore();
     return true;
@@ -506,9 +526,15 @@ bool AfxDeviceContext::DrawIcon(int x, int y, const QImage& icon)
     POINT d = LPtoDP(POINT{x, y});
     QRect target(QPoint(d.x, d.y), icon.size());
     Record("DrawIcon", {x, y}, CString(), target, icon.size());
-    if (QPainter* p = surface->Painter())
+    if (icon.isNull())
+        return false;
+    if (QPainter* p = surface->Painter()) {
+        p->save();
+        p->setRenderHint(QPainter::LosslessImageRendering, true);
         p->drawImage(target.topLeft(), icon);
-    return !icon.isNull();
+        p->restore();
+    }
+    return true;
 }
 
 QImage AfxDeviceContext::SourcePixels()

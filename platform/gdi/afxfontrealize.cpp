@@ -16,7 +16,9 @@ QFont BaseFont(const LOGFONT& lf)
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
+    // GDI neither kerns nor forms ligatures ("fi", "ff") in Latin text; Qt's shaping does both.
     font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

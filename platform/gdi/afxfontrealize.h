@@ -7,5 +7,5 @@
 
 // lfHeight > 0 is the cell height (ascent + descent), < 0 the character (em) height, in logical
 // units scaled by pixelsPerUnit; 0 is the device's default size (10 points at nDeviceDpi).
-// Weights from 600 up are bold; kerning is off as in TextOut.
+// Weights from 600 up are bold; kerning and ligatures are off as in TextOut.
 QFont AfxRealizeFont(const LOGFONT& lf, double pixelsPerUnit, int nDeviceDpi);

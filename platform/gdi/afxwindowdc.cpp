@@ -13,7 +13,7 @@ CPaintDC::CPaintDC(CWnd* pWnd)
     m_hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     m_ps.hdc = m_hDC;
     m_ps.fErase = TRUE;
-    if (widget)
+    if (!AfxGetPaintRect(pWnd, &m_ps.rcPaint) && widget)
         m_ps.rcPaint = CRect(0, 0, widget->width(), widget->height());
 }
 

@@ -46,38 +46,6 @@ bool IsHttpAddress(const char* pszURL)
 
 } // namespace
 
-CInternetFile::CInternetFile(std::string body, CString strURL) : m_body(std::move(body)), m_strURL(std::move(strURL)) {}
-
-BOOL CInternetFile::ReadString(CString& rString)
-{
-    rString.Empty();
-    if (!m_bOpen || m_nPosition >= m_body.size())
-        return FALSE;
-    size_t end = m_body.find('\n', m_nPosition);
-    size_t next = end == std::string::npos ? m_body.size() : end + 1;
-    size_t lineEnd = end == std::string::npos ? m_body.size() : end;
-    if (lineEnd > m_nPosition && m_body[lineEnd - 1] == '\r' && end != std::string::npos)
-        --lineEnd;
-    rString = CString(m_body.data() + m_nPosition, int(lineEnd - m_nPosition));
-    m_nPosition = next;
-    return TRUE;
-}
-
-UINT CInternetFile::Read(void* lpBuf, UINT nCount)
-{
-    if (!m_bOpen)
-        return 0;
-    size_t n = std::min(size_t(nCount), m_body.size() - m_nPosition);
-    std::memcpy(lpBuf, m_body.data() + m_nPosition, n);
-    m_nPosition += n;
-    return UINT(n);
-}
-
-void CInternetFile::Close()
-{
-    m_bOpen = false;
-}
-
 CInternetSession::CInternetSession(LPCTSTR pstrAgent, DWORD_PTR, DWORD dwAccessType, LPCTSTR pstrProxyName,
                                    LPCTSTR pstrProxyBypass, DWORD)
     : m_strAgent(pstrAgent), m_dwAccessType(dwAccessType), m_strProxy(pstrProxyName), m_strProxyBypass(pstrProxyBypass)
@@ -93,7 +61,7 @@ CInternetSession::~CInternetSession()
 
 void CInternetSession::Close() {}
 
-CInternetFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWORD, LPCTSTR, DWORD)
+CStdioFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWORD, LPCTSTR, DWORD)
 {
     if (!pstrURL || !IsHttpAddress(pstrURL))
         throw new CInternetException(ERROR_INTERNET_UNRECOGNIZED_SCHEME, dwContext);
@@ -125,5 +93,5 @@ CInternetFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, D
     curl_easy_cleanup(curl);
     if (code != CURLE_OK)
         throw new CInternetException(InternetErrorOf(code), dwContext);
-    return new CHttpFile(std::move(body), pstrURL, DWORD(status));
+    return new CHttpFile(std::move(body), pstrURL, dwContext, DWORD(status));
 }

@@ -1,3 +1,4 @@
 target_sources(platform PRIVATE
+  net/afxinetfile.cpp
   net/afxinetsession.cpp
 )

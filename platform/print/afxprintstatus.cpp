@@ -2,7 +2,6 @@
 #include "win/afxwinbridge.h"
 #include "core/afxcodepage.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -46,9 +45,10 @@ void AfxPrintStatusBox::SetPage(UINT nPage)
     m->page->setText(AfxToQString(text));
 }
 
+// Posted messages, paints and the timers that are due run here, as in the framework's abort check.
 void AfxPrintStatusBox::ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    AfxPumpMessages();
 }
 
 bool AfxPrintStatusBox::Cancelled() const

@@ -1,8 +1,12 @@
 // GDI objects: selection, stock objects, saved states, deletion, resource bitmaps, palettes.
 #include "platform/afx.h"
+#include "gdi/afxgdibridge.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <string>
 #include <vector>
 
 namespace {
@@ -184,5 +188,105 @@ TEST(ObjectsTest, RectangleCornersInAnyOrderFillAndOutline)
     EXPECT_EQ(dc.GetPixel(80, 30), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetPixel(50, 30), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(50, 59), RGB(0, 0, 0));
+}
+// Thin lines set every pixel from the start up to, but not including, the end point.
+TEST(ObjectsTest, LineToLeavesOutTheLastPixel)
+{
+    struct Case {
+        POINT from, to;
+        POINT lastDrawn;   // the pixel one step before the end along the major axis
+    };
+    const Case cases[] = {
+        {{10, 20}, {50, 20}, {49, 20}}, {{50, 30}, {10, 30}, {11, 30}}, {{20, 10}, {20, 60}, {20, 59}},
+        {{25, 60}, {25, 10}, {25, 11}}, {{10, 10}, {40, 40}, {39, 39}}, {{60, 10}, {30, 40}, {31, 39}},
+        {{10, 70}, {11, 70}, {10, 70}},
+    };
+    for (const Case& c : cases) {
+        CImageDC dc(AFX_DEVICE_DESC::Screen(80, 80));
+        dc.MoveTo(c.from);
+        dc.LineTo(c.to);
+        EXPECT_EQ(dc.GetPixel(c.from), RGB(0, 0, 0)) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(dc.GetPixel(c.lastDrawn), RGB(0, 0, 0)) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(dc.GetPixel(c.to), RGB(255, 255, 255)) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(dc.GetCurrentPosition(), CPoint(c.to));
+    }
+}
+
+TEST(ObjectsTest, ALineOfNoLengthDrawsNothing)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
+    dc.MoveTo(5, 5);
+    dc.LineTo(5, 5);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));
+}
+// Ellipse and RoundRect fill with the brush inside their outline and, like Rectangle, leave out
+// the right and bottom edge; the round corners leave the box's corners unpainted.
+TEST(ObjectsTest, EllipseAndRoundRectOutlineAndFillInsideTheirBox)
+{
+    struct Probe {
+        int x, y;
+        COLORREF color;
+    };
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0), blue = RGB(0, 0, 255);
+    const struct Case {
+        const char* shape;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"Ellipse", {{50, 40, blue}, {20, 40, black}, {79, 40, black}, {80, 40, white}, {50, 20, black},
+                     {50, 59, black}, {50, 60, white}, {22, 22, white}, {77, 57, white}}},
+        {"RoundRect", {{50, 40, blue}, {20, 40, black}, {79, 40, black}, {80, 40, white}, {50, 20, black},
+                       {50, 59, black}, {20, 20, white}, {79, 59, white}, {30, 30, blue}}},
+    };
+    for (const Case& c : cases) {
+        CImageDC dc(AFX_DEVICE_DESC::Screen(100, 100));
+        CBrush brush(blue);
+        dc.SelectObject(&brush);
+        if (std::string(c.shape) == "Ellipse")
+            dc.Ellipse(80, 60, 20, 20);
+        else
+            dc.RoundRect(20, 20, 80, 60, 16, 16);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(dc.GetPixel(p.x, p.y), p.color) << c.shape << " " << p.x << "," << p.y;
+    }
+}
+
+// An icon lands with its top-left corner at the point, its transparent pixels leaving the surface.
+TEST(ObjectsTest, DrawIconPlacesTheRegisteredIcon)
+{
+    static const QByteArray png = [] {
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                icon.setPixelColor(x, y, QColor(255, 0, 0));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        icon.save(&buffer, "PNG");
+        return bytes;
+    }();
+    static const AFX_RESOURCE_DATA res[] = {
+        {AfxResourceType::Icon, 9160, reinterpret_cast<const BYTE*>(png.constData()), size_t(png.size()), {0, 0}}};
+    AfxRegisterResourceData(res, 1);
+    HICON hIcon = AfxLoadIconResource(9160);
+    ASSERT_NE(hIcon, nullptr);
+    CImageDC dc(AFX_DEVICE_DESC::Screen(100, 100));
+    EXPECT_TRUE(dc.DrawIcon(10, 20, hIcon));
+    EXPECT_EQ(dc.GetPixel(10, 20), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(25, 35), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(26, 36), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(9, 20), RGB(255, 255, 255));
+    EXPECT_FALSE(dc.DrawIcon(0, 0, nullptr));
+}
+// Drawing opens the image's painter; the DC may end before anything reads the pixels.
+TEST(ObjectsTest, AnImageDCEndsCleanlyRightAfterDrawing)
+{
+    for (int i = 0; i < 3; ++i) {
+        CImageDC dc(AFX_DEVICE_DESC::Screen(40, 40));
+        dc.Rectangle(5, 5, 30, 30);
+    }
+    CImageDC dc(AFX_DEVICE_DESC::Screen(40, 40));
+    dc.Rectangle(5, 5, 30, 30);
+    EXPECT_EQ(dc.GetPixel(5, 10), RGB(0, 0, 0));
 }
 } // namespace

@@ -1,7 +1,15 @@
 // Text: alignment against the font's real metrics, GDI's height rules, background modes.
 #include "platform/afx.h"
+#include "gdi/afxfontrealize.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 CRect InkBounds(CDC& dc, const CRect& area)
@@ -200,5 +208,35 @@ TEST(TextTest, FreshDCHasTheDefaultFontAndState)
     dc.TextOut(0, 0, CString("Preisliste"));
     EXPECT_EQ(dc.GetCalls().back().pen.lopnColor, RGB(0, 0, 0));
     EXPECT_EQ(dc.GetCalls().back().brush.lbColor, RGB(255, 255, 255));
+}
+// TextOut sets each character's own glyph at the sum of the advances before it: no ligature
+// ("ffi" stays three glyphs) and no kerning pair ("AV", "To") moves a glyph.
+TEST(TextTest, DrawnTextFormsNoLigaturesAndIsNotKerned)
+{
+    for (const char* face : {"Arial", "Times New Roman", "Tahoma", "Impact"}) {
+        LOGFONT lf{};
+        lf.lfHeight = -40;
+        lf.lfWeight = FW_NORMAL;
+        std::strcpy(lf.lfFaceName, face);
+        QFont font = AfxRealizeFont(lf, 1.0, 96);
+        QFontMetricsF metrics(font);
+        for (const char* text : {"ffi", "fl", "Griffe", "AV", "To", "Wa"}) {
+            QTextLayout layout(QString::fromLatin1(text), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            std::vector<double> positions;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (const QPointF& p : run.positions())
+                    positions.push_back(p.x());
+            ASSERT_EQ(positions.size(), std::strlen(text)) << face << " " << text;
+            std::sort(positions.begin(), positions.end());
+            double x = 0;
+            for (size_t i = 0; i < positions.size(); ++i) {
+                EXPECT_NEAR(positions[i], x, 0.5) << face << " " << text << " " << i;
+                x += metrics.horizontalAdvance(QChar(text[i]));
+            }
+        }
+    }
 }
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> ReadLines(CInternetFile& file)
+// Through the CStdioFile the session hands back, as the caller holds it.
+std::vector<std::string> ReadLines(CStdioFile& file)
 {
     std::vector<std::string> lines;
     CString line;
@@ -23,7 +25,7 @@ DWORD ErrorOf(const std::string& url)
 {
     CInternetSession session("Update", 1, INTERNET_OPEN_TYPE_PRECONFIG);
     try {
-        std::unique_ptr<CInternetFile> file(session.OpenURL(url.c_str(), 1, INTERNET_FLAG_TRANSFER_BINARY));
+        std::unique_ptr<CStdioFile> file(session.OpenURL(url.c_str(), 1, INTERNET_FLAG_TRANSFER_BINARY));
         return 0;
     } catch (CInternetException* e) {
         DWORD dwError = e->m_dwError;
@@ -38,7 +40,7 @@ TEST(InternetSession, ReadsThePageLineByLineWithoutLineEnds)
 {
     LocalHttpServer server({{"/updatemoeglich.html", HttpResponse("200 OK", "<html>\r\nXXX7XXX\n\r\nletzte Zeile")}});
     CInternetSession session("Update", 1, INTERNET_OPEN_TYPE_PRECONFIG);
-    std::unique_ptr<CInternetFile> file(session.OpenURL(server.Url("/updatemoeglich.html").c_str(), 1, INTERNET_FLAG_TRANSFER_BINARY));
+    std::unique_ptr<CStdioFile> file(session.OpenURL(server.Url("/updatemoeglich.html").c_str(), 1, INTERNET_FLAG_TRANSFER_BINARY));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(ReadLines(*file), (std::vector<std::string>{"<html>", "XXX7XXX", "", "letzte Zeile"}));
     file->Close();
@@ -49,7 +51,7 @@ TEST(InternetSession, AnErrorPageStillComesBackAsAFile)
 {
     LocalHttpServer server({{"/fehlt.html", HttpResponse("404 Not Found", "<h1>Nicht gefunden</h1>\r\n")}});
     CInternetSession session("Update");
-    std::unique_ptr<CInternetFile> file(session.OpenURL(server.Url("/fehlt.html").c_str()));
+    std::unique_ptr<CStdioFile> file(session.OpenURL(server.Url("/fehlt.html").c_str()));
     auto* httpFile = dynamic_cast<CHttpFile*>(file.get());
     ASSERT_NE(httpFile, nullptr);
     DWORD dwStatus = 0;
@@ -72,4 +74,71 @@ TEST(InternetSession, FailuresAreInternetExceptions)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf(c.url), c.dwError) << c.url;
+}
+
+// Internet files have no text mode: every CR goes, LF ends a line, and a body ending in a lone CR
+// gives no last line.
+TEST(InternetFile, ReadStringSplitsAtLineFeedsAndDropsEveryCarriageReturn)
+{
+    struct Case {
+        std::string body;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"eine Zeile", {"eine Zeile"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n\r\nc", {"a", "b", "", "c"}},
+        {"XXX\r7\rXXX\n", {"XXX7XXX"}},
+        {"a\n\r", {"a"}},
+        {"\n\n", {"", ""}},
+        {std::string(300, 'x') + "\r\ny", {std::string(300, 'x'), "y"}},
+    };
+    for (const Case& c : cases) {
+        CHttpFile file(c.body, "http://127.0.0.1/", 1, 200);
+        EXPECT_EQ(ReadLines(file), c.lines) << c.body;
+    }
+}
+
+TEST(InternetFile, TheBufferReadKeepsTheLineFeedAndStopsAtTheBufferSize)
+{
+    CHttpFile file("ab\r\ncdefg", "http://127.0.0.1/", 1, 200);
+    char buffer[4];
+    CStdioFile& stdio = file;
+    ASSERT_NE(stdio.ReadString(buffer, sizeof buffer), nullptr);
+    EXPECT_STREQ(buffer, "ab");
+    ASSERT_NE(stdio.ReadString(buffer, sizeof buffer), nullptr);
+    EXPECT_STREQ(buffer, "\n");
+    ASSERT_NE(stdio.ReadString(buffer, sizeof buffer), nullptr);
+    EXPECT_STREQ(buffer, "cde");
+    ASSERT_NE(stdio.ReadString(buffer, sizeof buffer), nullptr);
+    EXPECT_STREQ(buffer, "fg");
+    EXPECT_EQ(stdio.ReadString(buffer, sizeof buffer), nullptr);
+}
+
+TEST(InternetFile, WritesAndReadsAfterCloseThrowInternetExceptions)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CStdioFile&)> call;
+        DWORD dwError;
+    };
+    const Case cases[] = {
+        {"write", [](CStdioFile& f) { f.WriteString("x"); }, DWORD(ERROR_INTERNET_INCORRECT_HANDLE_TYPE)},
+        {"read after close", [](CStdioFile& f) { f.Close(); CString s; f.ReadString(s); }, DWORD(ERROR_INVALID_HANDLE)},
+    };
+    for (const Case& c : cases) {
+        CHttpFile file("body", "http://127.0.0.1/", 7, 200);
+        DWORD dwError = 0;
+        DWORD_PTR dwContext = 0;
+        try {
+            c.call(file);
+        } catch (CInternetException* e) {
+            dwError = e->m_dwError;
+            dwContext = e->m_dwContext;
+            e->Delete();
+        }
+        EXPECT_EQ(dwError, c.dwError) << c.what;
+        EXPECT_EQ(dwContext, 7u) << c.what;
+    }
 }

@@ -180,4 +180,74 @@ TEST_F(PrintJobTest, WithoutAnyPrinterAGermanBoxSaysSoAndNothingPrints)
     EXPECT_EQ(boxes[0].strText, "Es ist kein Drucker eingerichtet.\n\nBitte richten Sie einen Drucker ein und "
                                 "versuchen Sie es erneut.");
 }
+// A view that keeps the framework's OnPrepareDC: its print command goes on while a last page is
+// set, and stops after page 1 when the page count is unknown.
+class CPagedView : public CView {
+public:
+    bool bSetMaxPage = false;
+    std::vector<UINT> printed;
+
+    void OnDraw(CDC*) override {}
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        if (bSetMaxPage)
+            pInfo->SetMaxPage(3);
+        pInfo->m_bDirect = TRUE;
+        return DoPreparePrinting(pInfo);
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        printed.push_back(pInfo->m_nCurPage);
+        CView::OnPrint(pDC, pInfo);
+    }
+};
+
+TEST_F(PrintJobTest, TheViewsDefaultPrepareDCEndsAJobOfUnknownLengthAfterPageOne)
+{
+    struct Case {
+        bool bSetMaxPage;
+        std::vector<UINT> pages;
+    };
+    const Case cases[] = {{false, {1}}, {true, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        CPagedView view;
+        view.bSetMaxPage = c.bSetMaxPage;
+        view.OnFilePrint();
+        EXPECT_EQ(view.printed, c.pages);
+        EXPECT_EQ(PdfPageCount(pdf), int(c.pages.size()));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+class CTimerWnd : public CWnd {
+public:
+    int nTicks = 0;
+
+protected:
+    afx_msg void OnTimer(UINT_PTR) { ++nTicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTimerWnd, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Between pages the job lets the program's messages run: a timer due after page 1 fires before page 2.
+TEST_F(PrintJobTest, TimersRunBetweenPages)
+{
+    AfxUseManualClock(0);
+    CTimerWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, "Uhr", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL));
+    wnd.SetTimer(1, 100, NULL);
+    RecordingClient client;
+    std::vector<int> ticksAtPage;
+    client.onPrint = [&](UINT) {
+        ticksAtPage.push_back(wnd.nTicks);
+        AfxAdvanceManualClock(100);
+    };
+    AfxRunPrintJob(client);
+    EXPECT_EQ(ticksAtPage, (std::vector<int>{0, 1}));
+    wnd.KillTimer(1);
+    wnd.DestroyWindow();
+    AfxUseRealClock();
+}
 } // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 class PrinterDCTest : public ::testing::Test {
@@ -91,5 +94,51 @@ TEST_F(PrinterDCTest, AbortDocLeavesNoFinishedDocument)
     dc.TextOut(0, 0, CString("x"));
     EXPECT_GT(dc.AbortDoc(), 0);
     EXPECT_EQ(PdfPageCount(pdf), 0);
+}
+// Pictures reach the paper pixel for pixel: a checkerboard of single red and green pixels, drawn
+// 5 mm a cell, comes back in its own colours (a lossy encoding would smear them into each other).
+TEST_F(PrinterDCTest, PicturesArePrintedWithoutLoss)
+{
+    AnswerPrintDialog(IDOK, pdf);
+    CPrintDialog dlg(FALSE);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(dlg.GetPrinterDC()));
+    ASSERT_GT(dc.StartDoc("Bild"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.SetMapMode(MM_LOMETRIC);
+    const int n = 8;
+    auto colorAt = [](int x, int y) { return (x + y) % 2 ? RGB(255, 0, 0) : RGB(0, 160, 0); };
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = n;
+    info.bmiHeader.biHeight = -n;   // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    std::vector<BYTE> bits;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            bits.insert(bits.end(), {GetBValue(colorAt(x, y)), GetGValue(colorAt(x, y)), GetRValue(colorAt(x, y))});
+    SetStretchBltMode(dc, COLORONCOLOR);
+    ASSERT_EQ(StretchDIBits(dc, 0, 0, 50 * n, -50 * n, 0, 0, n, n, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY), n);
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    dc.DeleteDC();
+
+    const int dpi = 100;
+    std::string prefix = dir.filePath("bild").toStdString();
+    ASSERT_TRUE(RenderPdfPage(pdf, prefix, dpi));
+    QImage page(QString::fromStdString(prefix + "-1.png"));
+    ASSERT_FALSE(page.isNull());
+    const double pxPerMm = dpi / 25.4;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // The printable area starts 5 mm in; each cell is 5 mm.
+            QColor c = page.pixelColor(int((5 + 5 * x + 2.5) * pxPerMm), int((5 + 5 * y + 2.5) * pxPerMm));
+            COLORREF want = colorAt(x, y);
+            EXPECT_NEAR(c.red(), GetRValue(want), 8) << x << "," << y;
+            EXPECT_NEAR(c.green(), GetGValue(want), 8) << x << "," << y;
+            EXPECT_NEAR(c.blue(), GetBValue(want), 8) << x << "," << y;
+        }
 }
 } // namespace

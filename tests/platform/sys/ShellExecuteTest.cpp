@@ -1,5 +1,4 @@
 #include "platform/afx.h"
-#include "sys/afxwinregistry.h"
 #include "test/launches.h"
 
 #include "SysTestProcess.h"
@@ -101,13 +100,13 @@ TEST(ShellExecuteOpen, ARealProgramStartsInTheSameRuntimeFolder)
 
     HWND hWnd = nullptr;
     for (int i = 0; i < 500 && !hWnd; ++i) {
-        hWnd = AfxFindForeignWindow("Gestartet vom Test");
+        hWnd = ::FindWindowA(NULL, "Gestartet vom Test");
         if (!hWnd)
             usleep(10000);
     }
     ASSERT_NE(hWnd, nullptr);
-    EXPECT_TRUE(AfxIsForeignWindowIconic(hWnd));
-    EXPECT_TRUE(AfxPostForeignMessage(hWnd, WM_CLOSE, 0, 0));
+    EXPECT_TRUE(::IsIconic(hWnd));
+    EXPECT_TRUE(::PostMessage(hWnd, WM_CLOSE, 0, 0));
 }
 
 TEST(Sleep, OnTheManualClockTimeMovesWithoutWaiting)

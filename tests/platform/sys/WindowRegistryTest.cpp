@@ -1,3 +1,4 @@
+// Windows of another process, through the window calls the programs make.
 #include "platform/afx.h"
 #include "sys/afxwinregistry.h"
 
@@ -5,84 +6,104 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
 namespace {
 const char kTitle[] = "Orvada - Datenbank Bereit";
 
-// Polls the registry the way the caller's timer would, bounded.
-HWND FindWithin(const char* pszTitle, bool bWantFound)
+// Polls the way the caller's timer would, bounded.
+bool Within(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 200; ++i) {
-        HWND hWnd = AfxFindForeignWindow(pszTitle);
-        if ((hWnd != nullptr) == bWantFound)
-            return hWnd;
+    for (int i = 0; i < 300; ++i) {
+        if (condition())
+            return true;
         usleep(10000);
     }
-    return AfxFindForeignWindow(pszTitle);
+    return condition();
 }
+
+CString TextOf(HWND hWnd)
+{
+    char text[64] = "unverändert";
+    int nLength = ::GetWindowText(hWnd, text, sizeof text);
+    return CString(text, nLength);
+}
+
+// Another process with one window of that title; the test's runtime folder lives as long as the fixture.
+class ForeignWindow : public ::testing::Test {
+protected:
+    ScopedRuntimeFolder runtime;
+    std::optional<HelperProcess> orvada;
+
+    HWND Start(bool bIconic)
+    {
+        orvada.emplace(QStringList{"window", kTitle, bIconic ? "1" : "0"});
+        if (orvada->ReadLine() != "published")
+            return nullptr;
+        return ::FindWindowA(NULL, kTitle);
+    }
+};
 } // namespace
 
-// Until the window layer is linked in, this test stands in for its ::PostMessage.
-BOOL PostMessage(HWND, UINT, WPARAM, LPARAM)
+TEST_F(ForeignWindow, IsFoundByItsExactTitleBeforeItIsShown)
 {
-    return TRUE;
-}
-
-TEST(WindowRegistry, AWindowOfAnotherProcessIsFoundByItsExactTitle)
-{
-    ScopedRuntimeFolder runtime;
-    HelperProcess orvada({"window", kTitle, "0"});
-    ASSERT_EQ(orvada.ReadLine(), "published");
-
-    HWND hWnd = AfxFindForeignWindow(kTitle);
+    HWND hWnd = Start(false);
     ASSERT_NE(hWnd, nullptr);
     EXPECT_TRUE(AfxIsForeignWindow(hWnd));
-    EXPECT_TRUE(AfxIsForeignWindowAlive(hWnd));
-    EXPECT_FALSE(AfxIsForeignWindowIconic(hWnd));
-    EXPECT_EQ(AfxGetForeignWindowText(hWnd), kTitle);
-    EXPECT_EQ(AfxFindForeignWindow(kTitle), hWnd);
-    EXPECT_EQ(AfxFindForeignWindow("Orvada - Datenbank"), nullptr);
-    EXPECT_EQ(AfxFindForeignWindow("orvada - datenbank bereit"), nullptr);
+    EXPECT_TRUE(::IsWindow(hWnd));
+    EXPECT_FALSE(::IsIconic(hWnd));
+    EXPECT_EQ(TextOf(hWnd), kTitle);
+    EXPECT_EQ(::FindWindowA(NULL, kTitle), hWnd);
+    EXPECT_EQ(::FindWindowA(NULL, "Orvada - Datenbank"), nullptr);
+    EXPECT_EQ(::FindWindowA(NULL, "orvada - datenbank bereit"), nullptr);
 }
 
-TEST(WindowRegistry, AMinimisedWindowIsClosedByAPostedCloseAndVanishes)
+TEST_F(ForeignWindow, WhenMinimisedIsClosedByAPostedCloseAndVanishes)
 {
-    ScopedRuntimeFolder runtime;
-    HelperProcess orvada({"window", kTitle, "1"});
-    ASSERT_EQ(orvada.ReadLine(), "published");
-
-    HWND hWnd = AfxFindForeignWindow(kTitle);
+    HWND hWnd = Start(true);
     ASSERT_NE(hWnd, nullptr);
-    EXPECT_TRUE(AfxIsForeignWindowIconic(hWnd));
-    EXPECT_TRUE(AfxPostForeignMessage(hWnd, WM_CLOSE, 0, 0));
-    EXPECT_EQ(orvada.ReadLine(), "closed");
-    EXPECT_TRUE(orvada.WaitForExit());
+    EXPECT_TRUE(::IsIconic(hWnd));
+    EXPECT_TRUE(::PostMessage(hWnd, WM_CLOSE, 0, 0));
+    EXPECT_EQ(orvada->ReadLine(), "closed");
+    EXPECT_TRUE(orvada->WaitForExit());
 
-    EXPECT_EQ(FindWithin(kTitle, false), nullptr);
-    EXPECT_FALSE(AfxIsForeignWindowAlive(hWnd));
-    EXPECT_FALSE(AfxPostForeignMessage(hWnd, WM_CLOSE, 0, 0));
+    EXPECT_TRUE(Within([] { return ::FindWindowA(NULL, kTitle) == nullptr; }));
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_FALSE(::IsIconic(hWnd));
+    EXPECT_FALSE(::PostMessage(hWnd, WM_CLOSE, 0, 0));
 }
 
-TEST(WindowRegistry, AKilledProcessLeavesNoWindowBehind)
+TEST_F(ForeignWindow, ShowWindowRestoresItWhenMinimised)
 {
-    ScopedRuntimeFolder runtime;
-    HelperProcess orvada({"window", kTitle, "0"});
-    ASSERT_EQ(orvada.ReadLine(), "published");
-    HWND hWnd = AfxFindForeignWindow(kTitle);
+    HWND hWnd = Start(true);
     ASSERT_NE(hWnd, nullptr);
-
-    orvada.Kill();
-    EXPECT_EQ(AfxFindForeignWindow(kTitle), nullptr);
-    EXPECT_FALSE(AfxIsForeignWindowAlive(hWnd));
-    EXPECT_EQ(AfxGetForeignWindowText(hWnd), "");
+    ASSERT_TRUE(::IsIconic(hWnd));
+    EXPECT_TRUE(::ShowWindow(hWnd, SW_RESTORE));
+    EXPECT_TRUE(Within([hWnd] { return !::IsIconic(hWnd); }));
+    EXPECT_TRUE(::SetForegroundWindow(hWnd));
+    EXPECT_TRUE(::IsWindow(hWnd));
 }
 
-TEST(WindowRegistry, OurOwnWindowsAndPlainPointersAreNotForeign)
+TEST_F(ForeignWindow, OfAKilledProcessIsGone)
+{
+    HWND hWnd = Start(false);
+    ASSERT_NE(hWnd, nullptr);
+    orvada->Kill();
+    EXPECT_EQ(::FindWindowA(NULL, kTitle), nullptr);
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(TextOf(hWnd), "");
+}
+
+TEST(WindowRegistry, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
 {
     ScopedRuntimeFolder runtime;
-    int object = 0;
-    HWND hOwn = reinterpret_cast<HWND>(&object);
-    AfxPublishTopLevelWindow(hOwn, kTitle, FALSE);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, kTitle, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL));
+    EXPECT_EQ(::FindWindowA(NULL, kTitle), wnd.m_hWnd);
+    EXPECT_FALSE(AfxIsForeignWindow(wnd.m_hWnd));
     EXPECT_EQ(AfxFindForeignWindow(kTitle), nullptr);
-    EXPECT_FALSE(AfxIsForeignWindow(hOwn));
-    AfxWithdrawTopLevelWindow(hOwn);
+    wnd.DestroyWindow();
+    EXPECT_EQ(::FindWindowA(NULL, kTitle), nullptr);
 }
