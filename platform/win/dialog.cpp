@@ -99,6 +99,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
     pClient->setFixedSize(client.Width(), client.Height());
     if (!AfxCreateWindowWithWidget(this, cs, pClient))
         return FALSE;
+    AfxInstallDialogColors(pClient);
 
     for (size_t i = 0; i < tmpl.nItems; ++i) {
         const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
