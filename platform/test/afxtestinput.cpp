@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -150,6 +153,35 @@ void AfxTestSelectComboItem(CWnd* pParent, int nID, int nIndex)
     pCombo->hidePopup();
     pCombo->setCurrentIndex(nIndex);
     emit pCombo->activated(nIndex);
+}
+
+void AfxTestClickListItem(CWnd* pParent, int nID, int nItem)
+{
+    auto* pView = qobject_cast<QAbstractItemView*>(ControlWidget(pParent, nID));
+    if (!pView)
+        return;
+    const int rows = pView->model()->rowCount();
+    QPoint point;
+    if (nItem >= 0 && nItem < rows) {
+        pView->scrollTo(pView->model()->index(nItem, 0));
+        point = pView->visualRect(pView->model()->index(nItem, 0)).center();
+    } else {
+        const QRect last = rows ? pView->visualRect(pView->model()->index(rows - 1, 0)) : QRect(0, -1, 10, 1);
+        point = QPoint(last.left() + 5, last.bottom() + 4);
+    }
+    QWidget* pTarget = pView->viewport();
+    SendMouse(pTarget, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(pTarget, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void AfxTestPickDate(CWnd* pParent, int nID, int nYear, int nMonth, int nDay)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    const QDate date(nYear, nMonth, nDay);
+    if (auto* pPicker = qobject_cast<QDateEdit*>(pWidget))
+        pPicker->setDate(date);
+    else if (auto* pCalendar = qobject_cast<QCalendarWidget*>(pWidget))
+        pCalendar->setSelectedDate(date);
 }
 
 void AfxTestCloseBox(CWnd* pWnd)

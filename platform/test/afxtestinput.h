@@ -19,6 +19,11 @@ void AfxTestClick(CWnd* pParent, int nID);
 void AfxTestMouseMove(CWnd* pParent, POINT ptClient);
 // Picks item nIndex of combo box nID from its list, as a user does (CBN_SELCHANGE and the rest).
 void AfxTestSelectComboItem(CWnd* pParent, int nID, int nIndex);
+// A left click on row nItem of list view nID, in its first column; a row that does not exist
+// clicks the empty area below the rows.
+void AfxTestClickListItem(CWnd* pParent, int nID, int nItem);
+// The user picks a date in date picker or month calendar nID (a picker notifies DTN_DATETIMECHANGE).
+void AfxTestPickDate(CWnd* pParent, int nID, int nYear, int nMonth, int nDay);
 // Closes a top-level window with its close box.
 void AfxTestCloseBox(CWnd* pWnd);
 // Lets the manual clock run on by nMilliseconds: due timers fire, also inside modal loops.

@@ -33,3 +33,11 @@ LRESULT AfxCopyEditLine(const char* pLine, int nLength, LPARAM lpBuffer);
 // WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH of a control that keeps its text as rText.
 // Returns TRUE when the message was one of them; *pbChanged tells that WM_SETTEXT changed rText.
 BOOL AfxTextMessage(CString& rText, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult, BOOL* pbChanged);
+
+// A dialog-like client (a dialog, a form view): its background comes from CTLCOLOR_DLG, and each
+// of its controls is asked for WM_CTLCOLOR by kind before it paints, the answer going into the
+// control's palette. Controls added later are covered too.
+void AfxInstallDialogColors(QWidget* pClient);
+// The system brush DefWindowProc answers WM_CTLCOLOR with: the window colour for edits and
+// list boxes, the button face for the rest.
+HBRUSH AfxDefaultCtlColorBrush(UINT nCtlType);

@@ -3,6 +3,7 @@
 
 #include "win/dlgtemplate.h"
 #include "win/dialog.h"
+#include "win/dialogcommon.h"
 #include "win/ddx.h"
 #include "win/msgbox.h"
 #include "win/icon.h"
@@ -10,3 +11,8 @@
 #include "win/controls/button.h"
 #include "win/controls/static.h"
 #include "win/controls/combobox.h"
+#include "win/controls/monthcal.h"
+#include "win/controls/datetime.h"
+#include "win/controls/listctrl.h"
+#include "win/controls/progress.h"
+#include "win/controls/spinbutton.h"

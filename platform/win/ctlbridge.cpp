@@ -1,12 +1,14 @@
 #include "win/afxctlbridge.h"
 #include "win/afxwinbridge.h"
 #include "win/wndconst.h"
+#include "win/wndimpl.h"
 
 #include "core/afxstr.h"
 
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 AfxControlProc* AfxControlProcOf(QWidget* pWidget)
@@ -26,12 +28,7 @@ LRESULT AfxControlMessage(const CWnd* pWnd, UINT message, WPARAM wParam, LPARAM 
 LRESULT AfxCopyWindowText(const CString& text, WPARAM cchMax, LPARAM lpBuffer)
 {
     char* buffer = reinterpret_cast<char*>(lpBuffer);
-    if (!buffer || cchMax == 0)
-        return 0;
-    const size_t count = std::min<size_t>(size_t(text.GetLength()), cchMax - 1);
-    std::memcpy(buffer, text.GetString(), count);
-    buffer[count] = '\0';
-    return LRESULT(count);
+    return buffer ? AfxCopyText(text, buffer, int(std::min<WPARAM>(cchMax, INT_MAX))) : 0;
 }
 
 LRESULT AfxCopyEditLine(const char* pLine, int nLength, LPARAM lpBuffer)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/afxstr.h"
+#include "core/afxtime.h"
 #include "win/wnd.h"
 
 class CDataExchange {
@@ -35,3 +36,8 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 // Attaches the dialog's control nIDC to rControl the first time.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+// Date pickers exchange date and time of day; month calendars the day (at midnight).
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
+void DDX_MonthCalCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+void DDX_MonthCalCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);

@@ -127,6 +127,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
     pClient->setFixedSize(client.Width(), client.Height());
     if (!AfxCreateWindowWithWidget(this, cs, pClient))
         return FALSE;
+    AfxInstallDialogColors(pClient);
 
     AfxCreateTemplateControls(this, pClient, tmpl, m_controls);
 

@@ -2,13 +2,17 @@
 target_sources(platform PRIVATE
   win/dlgtemplate.cpp
   win/dialog.cpp
+  win/dialogfile.cpp
+  win/dialogcolor.cpp
   win/ddx.cpp
+  win/ddxdate.cpp
   win/msgbox.cpp
   win/wndmsgbox.cpp
   win/icon.cpp
   win/ctlbridge.cpp
   win/controls/ctlfactory.cpp
   win/controls/controls.cpp
+  win/controls/ctlcolor.cpp
   win/controls/edit.cpp
   win/controls/editwrap.cpp
   win/controls/lineedit.cpp
@@ -16,4 +20,10 @@ target_sources(platform PRIVATE
   win/controls/buttonwidget.cpp
   win/controls/staticwidget.cpp
   win/controls/combowidget.cpp
+  win/controls/datecontrols.cpp
+  win/controls/datewidgets.cpp
+  win/controls/listctrl.cpp
+  win/controls/listwidget.cpp
+  win/controls/rangecontrols.cpp
+  win/controls/rangewidgets.cpp
 )

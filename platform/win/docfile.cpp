@@ -4,21 +4,12 @@
 #include "win/app.h"
 #include "win/afxwinbridge.h"
 #include "win/msgbox.h"
-
-#include <QFileDialog>
+#include "win/dialogcommon.h"
 
 namespace {
 
-// The framework's German texts for the document commands.
-const char kOpenTitle[] = "Öffnen";
-const char kSaveTitle[] = "Speichern unter";
+// The framework's German name of the all-files filter.
 const char kAllFilter[] = "Alle Dateien (*.*)";
-
-// "Name (*.ext)" with its pattern, as Qt's chooser takes filters.
-QString QtFilter(const CString& strName, const CString& strPattern)
-{
-    return AfxToQString(strName) + " (" + AfxToQString(strPattern) + ")";
-}
 
 void ReportFileFailure(CFileException& e)
 {
@@ -27,37 +18,28 @@ void ReportFileFailure(CFileException& e)
 
 } // namespace
 
-BOOL CWinApp::DoPromptFileName(CString& rFileName, UINT nIDSTitle, DWORD, BOOL bOpenFileDialog, CDocTemplate* pTemplate)
+BOOL CWinApp::DoPromptFileName(CString& rFileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate* pTemplate)
 {
-    CString strTitle;
-    if (!AfxLoadStringText(nIDSTitle, strTitle))
-        strTitle = bOpenFileDialog ? kOpenTitle : kSaveTitle;
     if (!pTemplate && !m_templates.empty())
         pTemplate = m_templates.front();
-    QStringList filters;
+    // The template's own type first, then every file, as the framework offers them.
+    CString strFilter, strDefExt;
     CString strFilterName, strFilterExt;
     if (pTemplate && pTemplate->GetDocString(strFilterName, CDocTemplate::filterName) && !strFilterName.IsEmpty() &&
-        pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) && !strFilterExt.IsEmpty())
-        filters << QtFilter(strFilterName, "*" + strFilterExt);
-    filters << QtFilter(kAllFilter, "*");
-
-    AfxModalRequest request{AfxModalKind::FileDialog, 0, strTitle, rFileName, bOpenFileDialog ? 1u : 0u, nullptr};
-    AfxModalAnswer answer;
-    if (AfxAnswerModal(request, answer)) {
-        if (answer.nResult != IDOK)
-            return FALSE;
-        rFileName = AfxFullWindowsPath(answer.strValue);
-        return TRUE;
+        pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) && !strFilterExt.IsEmpty()) {
+        strFilter = strFilterName + "|*" + strFilterExt + "|";
+        strDefExt = strFilterExt.TrimLeft('.');
     }
-    QFileDialog dialog(AfxWidgetOf(AfxGetMainWnd()), AfxToQString(strTitle));
-    dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    if (!rFileName.IsEmpty())
-        dialog.selectFile(QString::fromStdString(AfxNativePathKeepingName(rFileName)));
-    if (AfxExecModalDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    strFilter += CString(kAllFilter) + "|*.*||";
+
+    CFileDialog dlgFile(bOpenFileDialog, strDefExt.IsEmpty() ? nullptr : strDefExt.GetString(), rFileName,
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, strFilter);
+    CString strTitle;
+    if (AfxLoadStringText(nIDSTitle, strTitle))
+        dlgFile.m_ofn.lpstrTitle = strTitle;
+    if (dlgFile.DoModal() != IDOK)
         return FALSE;
-    rFileName = AfxWindowsPath(dialog.selectedFiles().front().toStdString());
+    rFileName = dlgFile.GetPathName();
     return TRUE;
 }
 

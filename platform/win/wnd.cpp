@@ -3,6 +3,7 @@
 #include "win/wndqueue.h"
 #include "win/wndinput.h"
 #include "win/afxwinbridge.h"
+#include "win/afxctlbridge.h"
 #include "win/menuimpl.h"
 #include "win/afxiconbridge.h"
 #include "win/app.h"
@@ -287,6 +288,12 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A control's own window procedure answers first, whatever object holds its handle.
+    if (AfxControlProc* pProc = AfxControlProcOf(AfxWidgetOf(this))) {
+        LRESULT lResult = 0;
+        if (pProc->OnControlMessage(message, wParam, lParam, &lResult))
+            return lResult;
+    }
     AfxWndState* pState = AfxStateOf(m_hWnd);
     if (!pState)
         return 0;
@@ -692,4 +699,4 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
 // No brush of its own: the control keeps the framework's colours.
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT nCtlColor) { return AfxDefaultCtlColorBrush(nCtlColor); }

@@ -18,8 +18,4 @@ public:
     HICON GetIcon() const;
     HBITMAP SetBitmap(HBITMAP hBitmap);
     void Click();                // as BM_CLICK: BN_CLICKED to the parent
-
-protected:
-    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -31,10 +31,6 @@ public:
     BOOL LimitText(int nMaxChars);
     DWORD GetEditSel() const;
     BOOL SetEditSel(int nStartChar, int nEndChar);
-
-protected:
-    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // Windows' order of list items: ignoring case, accents second, digits before letters.

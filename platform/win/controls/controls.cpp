@@ -1,5 +1,10 @@
 #include "win/controls/button.h"
 #include "win/controls/combobox.h"
+#include "win/controls/datetime.h"
+#include "win/controls/listctrl.h"
+#include "win/controls/monthcal.h"
+#include "win/controls/progress.h"
+#include "win/controls/spinbutton.h"
 #include "win/controls/edit.h"
 #include "win/controls/static.h"
 
@@ -61,19 +66,6 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const
     rString.ReleaseBuffer(length);
 }
 
-LRESULT AfxControlDefWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    AfxControlProc* pProc = AfxControlProcOf(AfxWidgetOf(pWnd));
-    LRESULT result = 0;
-    if (pProc && pProc->OnControlMessage(message, wParam, lParam, &result))
-        return result;
-    return pWnd->CWnd::DefWindowProc(message, wParam, lParam);
-}
-
-LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return AfxControlDefWindowProc(this, message, wParam, lParam); }
-LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return AfxControlDefWindowProc(this, message, wParam, lParam); }
-LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return AfxControlDefWindowProc(this, message, wParam, lParam); }
-LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return AfxControlDefWindowProc(this, message, wParam, lParam); }
 
 std::unique_ptr<CWnd> AfxCreateControlObject(AfxControlClass kind)
 {
@@ -82,6 +74,11 @@ std::unique_ptr<CWnd> AfxCreateControlObject(AfxControlClass kind)
     case AfxControlClass::Button: return std::make_unique<CButton>();
     case AfxControlClass::Static: return std::make_unique<CStatic>();
     case AfxControlClass::ComboBox: return std::make_unique<CComboBox>();
-    default: return std::make_unique<CWnd>();
+    case AfxControlClass::MonthCalendar: return std::make_unique<CMonthCalCtrl>();
+    case AfxControlClass::DateTimePicker: return std::make_unique<CDateTimeCtrl>();
+    case AfxControlClass::ListView: return std::make_unique<CListCtrl>();
+    case AfxControlClass::Progress: return std::make_unique<CProgressCtrl>();
+    case AfxControlClass::UpDown: return std::make_unique<CSpinButtonCtrl>();
     }
+    return std::make_unique<CWnd>();
 }

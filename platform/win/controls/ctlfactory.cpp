@@ -2,6 +2,7 @@
 
 #include "win/afxwinbridge.h"
 #include "win/wnd.h"
+#include "win/wndimpl.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,9 +15,12 @@ QWidget* AfxCreateControlWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParen
     case AfxControlClass::Button: return AfxCreateButtonWidget(item, pParent);
     case AfxControlClass::Static: return AfxCreateStaticWidget(item, pParent);
     case AfxControlClass::ComboBox: return AfxCreateComboWidget(item, pParent);
-    default: break;
+    case AfxControlClass::MonthCalendar: return AfxCreateMonthCalWidget(item, pParent);
+    case AfxControlClass::DateTimePicker: return AfxCreateDateTimeWidget(item, pParent);
+    case AfxControlClass::ListView: return AfxCreateListViewWidget(item, pParent);
+    case AfxControlClass::Progress: return AfxCreateProgressWidget(item, pParent);
+    case AfxControlClass::UpDown: return AfxCreateUpDownWidget(item, pParent);
     }
-    // A class without a widget of its own yet takes its place as an empty frame.
     return new QFrame(pParent);
 }
 
@@ -29,6 +33,25 @@ void AfxNotifyParent(QWidget* pControl, UINT nCode)
     if (!pParent || !pParent->m_hWnd)
         return;
     pParent->SendMessage(WM_COMMAND, MAKEWPARAM(pWnd->GetDlgCtrlID(), nCode), (LPARAM)pWnd->m_hWnd);
+}
+
+void AfxNotifyParent(QWidget* pControl, UINT nCode, NMHDR& rHeader)
+{
+    CWnd* pWnd = AfxWndOfWidget(pControl);
+    CWnd* pParent = pWnd && pWnd->m_hWnd ? pWnd->GetParent() : nullptr;
+    if (!pParent || !pParent->m_hWnd)
+        return;
+    rHeader.hwndFrom = pWnd->m_hWnd;
+    rHeader.idFrom = UINT_PTR(pWnd->GetDlgCtrlID());
+    rHeader.code = nCode;
+    pParent->SendMessage(WM_NOTIFY, WPARAM(rHeader.idFrom), (LPARAM)&rHeader);
+}
+
+void AfxChangeControlStyle(QWidget* pControl, DWORD dwRemove, DWORD dwAdd)
+{
+    CWnd* pWnd = AfxWndOfWidget(pControl);
+    if (AfxWndState* pState = pWnd ? AfxStateOf(pWnd->m_hWnd) : nullptr)
+        pState->dwStyle = (pState->dwStyle & ~dwRemove) | dwAdd;
 }
 
 void AfxFitControlRect(const AFX_DLGITEMTEMPLATE& item, const QWidget* pWidget, CRect& rect)

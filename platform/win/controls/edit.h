@@ -26,8 +26,4 @@ public:
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     void SetLimitText(UINT nMax);
     void LimitText(int nChars = 0);
-
-protected:
-    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -150,6 +150,7 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return TRUE;
     case EM_SETREADONLY:
         setReadOnly(wParam != 0);
+        AfxChangeControlStyle(this, ES_READONLY, wParam ? ES_READONLY : 0);
         *pResult = TRUE;
         return TRUE;
     case EM_LIMITTEXT:

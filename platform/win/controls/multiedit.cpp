@@ -381,6 +381,7 @@ BOOL AfxMultiLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lPar
     }
     case EM_SETREADONLY:
         m_bReadOnly = wParam != 0;
+        AfxChangeControlStyle(this, ES_READONLY, wParam ? ES_READONLY : 0);
         update();
         *pResult = TRUE;
         return TRUE;

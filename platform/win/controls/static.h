@@ -13,8 +13,4 @@ public:
     HBITMAP GetBitmap() const;
     HICON SetIcon(HICON hIcon);
     HICON GetIcon() const;
-
-protected:
-    // The control's own window procedure answers first (text, EM_/BM_/CB_ messages).
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -1,0 +1,336 @@
+#include "win/controls/listctrl.h"
+
+#include "win/afxctlbridge.h"
+#include "win/afxwinbridge.h"
+#include "win/controls/ctlfactory.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace {
+QColor QColorOf(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+COLORREF ColorRefOf(const QColor& color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}
+
+class AfxListViewWidget : public QTableWidget, public AfxControlProc {
+public:
+    AfxListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QTableWidget(pParent), m_dwStyle(item.dwStyle)
+    {
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setSectionsClickable(false);
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setMinimumSectionSize(0);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideRight);
+        setCornerButtonEnabled(false);
+        if (item.dwExStyle & WS_EX_CLIENTEDGE)
+            setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        else if (m_dwStyle & WS_BORDER)
+            setFrameStyle(QFrame::Box | QFrame::Plain);
+        else
+            setFrameStyle(QFrame::NoFrame);
+        ApplyExtendedStyle();
+        m_crBk = ColorRefOf(palette().color(QPalette::Base));
+        m_crText = ColorRefOf(palette().color(QPalette::Text));
+        ApplyColors();
+    }
+
+    BOOL OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const int nItem = int(wParam);
+        switch (message) {
+        case WM_GETDLGCODE:
+            *pResult = DLGC_WANTARROWS | DLGC_WANTCHARS;
+            return TRUE;
+        case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+            *pResult = m_dwExStyle;
+            const DWORD mask = wParam ? DWORD(wParam) : 0xFFFFFFFF;
+            m_dwExStyle = (m_dwExStyle & ~mask) | (DWORD(lParam) & mask);
+            ApplyExtendedStyle();
+            return TRUE;
+        }
+        case LVM_GETEXTENDEDLISTVIEWSTYLE:
+            *pResult = m_dwExStyle;
+            return TRUE;
+        case LVM_SETBKCOLOR:
+            m_crBk = COLORREF(lParam);
+            ApplyColors();
+            *pResult = TRUE;
+            return TRUE;
+        case LVM_GETBKCOLOR:
+            *pResult = m_crBk;
+            return TRUE;
+        case LVM_SETTEXTBKCOLOR:
+            m_crTextBk = COLORREF(lParam);
+            ApplyColors();
+            *pResult = TRUE;
+            return TRUE;
+        case LVM_GETTEXTBKCOLOR:
+            *pResult = m_crTextBk;
+            return TRUE;
+        case LVM_SETTEXTCOLOR:
+            m_crText = COLORREF(lParam);
+            ApplyColors();
+            *pResult = TRUE;
+            return TRUE;
+        case LVM_INSERTCOLUMNA:
+            *pResult = InsertColumn(nItem, *reinterpret_cast<const LVCOLUMNA*>(lParam));
+            return TRUE;
+        case LVM_GETCOLUMNWIDTH:
+            *pResult = nItem >= 0 && nItem < columnCount() ? columnWidth(nItem) : 0;
+            return TRUE;
+        case LVM_SETCOLUMNWIDTH:
+            *pResult = nItem >= 0 && nItem < columnCount();
+            if (*pResult)
+                setColumnWidth(nItem, int(short(LOWORD(lParam))));
+            return TRUE;
+        case LVM_GETITEMCOUNT:
+            *pResult = rowCount();
+            return TRUE;
+        case LVM_INSERTITEMA:
+            *pResult = InsertItem(*reinterpret_cast<const LVITEMA*>(lParam));
+            return TRUE;
+        case LVM_SETITEMTEXTA: {
+            const auto& lvi = *reinterpret_cast<const LVITEMA*>(lParam);
+            *pResult = SetText(nItem, lvi.iSubItem, lvi.pszText);
+            return TRUE;
+        }
+        case LVM_GETITEMTEXTA:
+            *pResult = GetText(nItem, *reinterpret_cast<LVITEMA*>(lParam));
+            return TRUE;
+        case LVM_DELETEITEM:
+            *pResult = nItem >= 0 && nItem < rowCount();
+            if (*pResult)
+                removeRow(nItem);
+            return TRUE;
+        case LVM_DELETEALLITEMS:
+            setRowCount(0);
+            *pResult = TRUE;
+            return TRUE;
+        case LVM_SETITEMSTATE:
+            *pResult = SetState(nItem, *reinterpret_cast<const LVITEMA*>(lParam));
+            return TRUE;
+        case LVM_GETITEMSTATE:
+            *pResult = StateOf(nItem) & UINT(lParam);
+            return TRUE;
+        case LVM_GETSELECTEDCOUNT:
+            *pResult = LRESULT(selectionModel()->selectedRows().size());
+            return TRUE;
+        case LVM_GETNEXTITEM:
+            *pResult = NextItem(nItem, UINT(LOWORD(lParam)));
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override
+    {
+        QTableWidget::mousePressEvent(pEvent);
+        // A click beside the rows takes the selection away, as in Win32.
+        if (pEvent->button() == Qt::LeftButton && !indexAt(pEvent->position().toPoint()).isValid())
+            clearSelection();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* pEvent) override
+    {
+        QTableWidget::mouseReleaseEvent(pEvent);
+        if (pEvent->button() == Qt::LeftButton)
+            NotifyClick(pEvent->position().toPoint());
+    }
+
+private:
+    void ApplyExtendedStyle()
+    {
+        setShowGrid(m_dwExStyle & LVS_EX_GRIDLINES);
+    }
+
+    // Without LVS_SHOWSELALWAYS the selection is kept but not shown while the list has no focus.
+    void ApplyColors()
+    {
+        QPalette pal = palette();
+        const QColor bk = m_crBk == CLR_NONE ? pal.color(QPalette::Window) : QColorOf(m_crBk);
+        pal.setColor(QPalette::Base, bk);
+        pal.setColor(QPalette::Text, QColorOf(m_crText));
+        if (m_dwStyle & LVS_SHOWSELALWAYS) {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, QColorOf(m_crText));
+        } else {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, QColorOf(m_crText));
+        }
+        setPalette(pal);
+        for (int row = 0; row < rowCount(); ++row)
+            for (int col = 0; col < columnCount(); ++col)
+                if (QTableWidgetItem* pCell = item(row, col))
+                    DressCell(*pCell, col);
+    }
+
+    void DressCell(QTableWidgetItem& cell, int col) const
+    {
+        const int fmt = col == 0 ? LVCFMT_LEFT : m_formats[size_t(col)];
+        const Qt::Alignment align = fmt == LVCFMT_CENTER ? Qt::AlignHCenter : fmt == LVCFMT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+        cell.setTextAlignment(align | Qt::AlignVCenter);
+        if (m_crTextBk == CLR_NONE)
+            cell.setData(Qt::BackgroundRole, QVariant());
+        else
+            cell.setBackground(QColorOf(m_crTextBk));
+    }
+
+    QTableWidgetItem* NewCell(const QString& text, int col) const
+    {
+        auto* pCell = new QTableWidgetItem(text);
+        DressCell(*pCell, col);
+        return pCell;
+    }
+
+    int InsertColumn(int nCol, const LVCOLUMNA& column)
+    {
+        const int at = nCol < 0 || nCol > columnCount() ? columnCount() : nCol;
+        const int fmt = (column.mask & LVCF_FMT) ? (column.fmt & LVCFMT_JUSTIFYMASK) : LVCFMT_LEFT;
+        m_formats.insert(m_formats.begin() + at, fmt);
+        insertColumn(at);
+        const QString heading = (column.mask & LVCF_TEXT) && column.pszText ? AfxToQString(column.pszText) : QString();
+        auto* pHeader = new QTableWidgetItem(heading);
+        pHeader->setTextAlignment((at == 0 || fmt == LVCFMT_LEFT ? Qt::AlignLeft : fmt == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        setHorizontalHeaderItem(at, pHeader);
+        // Win32 makes a column without a width as wide as nothing; it takes its heading's width here.
+        const int width = (column.mask & LVCF_WIDTH) ? column.cx : fontMetrics().horizontalAdvance(heading) + 12;
+        setColumnWidth(at, width);
+        for (int row = 0; row < rowCount(); ++row)
+            setItem(row, at, NewCell(QString(), at));
+        // The alignment of column 0 moves when a column is put before it.
+        for (int row = 0; row < rowCount(); ++row)
+            for (int col = 0; col < columnCount(); ++col)
+                if (QTableWidgetItem* pCell = item(row, col))
+                    DressCell(*pCell, col);
+        return at;
+    }
+
+    int InsertItem(const LVITEMA& lvi)
+    {
+        if (lvi.iSubItem != 0)
+            return -1;
+        const int at = lvi.iItem < 0 || lvi.iItem > rowCount() ? rowCount() : lvi.iItem;
+        insertRow(at);
+        setRowHeight(at, RowHeight());
+        for (int col = 0; col < columnCount(); ++col)
+            setItem(at, col, NewCell(QString(), col));
+        if ((lvi.mask & LVIF_TEXT) && lvi.pszText)
+            SetText(at, 0, lvi.pszText);
+        if (lvi.mask & LVIF_STATE)
+            SetState(at, lvi);
+        return at;
+    }
+
+    int RowHeight() const
+    {
+        return fontMetrics().height() + 4;
+    }
+
+    BOOL SetText(int row, int col, const char* pszText)
+    {
+        if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+            return FALSE;
+        item(row, col)->setText(AfxToQString(pszText ? pszText : ""));
+        return TRUE;
+    }
+
+    LRESULT GetText(int row, LVITEMA& lvi) const
+    {
+        CString text;
+        if (row >= 0 && row < rowCount() && lvi.iSubItem >= 0 && lvi.iSubItem < columnCount())
+            text = AfxFromQString(item(row, lvi.iSubItem)->text());
+        return AfxCopyWindowText(text, WPARAM(std::max(0, lvi.cchTextMax)), (LPARAM)lvi.pszText);
+    }
+
+    UINT StateOf(int row) const
+    {
+        if (row < 0 || row >= rowCount())
+            return 0;
+        UINT state = 0;
+        if (selectionModel()->isRowSelected(row, QModelIndex()))
+            state |= LVIS_SELECTED;
+        if (currentIndex().isValid() && currentIndex().row() == row)
+            state |= LVIS_FOCUSED;
+        return state;
+    }
+
+    BOOL SetState(int row, const LVITEMA& lvi)
+    {
+        if (row == -1) {
+            for (int r = 0; r < rowCount(); ++r)
+                SetState(r, lvi);
+            return TRUE;
+        }
+        if (row < 0 || row >= rowCount())
+            return FALSE;
+        const QModelIndex index = model()->index(row, 0);
+        if (lvi.stateMask & LVIS_SELECTED) {
+            QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Rows;
+            if (lvi.state & LVIS_SELECTED)
+                flags |= selectionMode() == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select;
+            else
+                flags |= QItemSelectionModel::Deselect;
+            selectionModel()->select(index, flags);
+        }
+        if ((lvi.stateMask & LVIS_FOCUSED) && (lvi.state & LVIS_FOCUSED))
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        return TRUE;
+    }
+
+    int NextItem(int nItem, UINT nFlags) const
+    {
+        for (int row = std::max(-1, nItem) + 1; row < rowCount(); ++row) {
+            const UINT state = StateOf(row);
+            if ((nFlags & LVNI_SELECTED) && !(state & LVIS_SELECTED))
+                continue;
+            if ((nFlags & LVNI_FOCUSED) && !(state & LVIS_FOCUSED))
+                continue;
+            return row;
+        }
+        return -1;
+    }
+
+    // NM_CLICK: also in the empty area (row -1), never for the keyboard.
+    void NotifyClick(const QPoint& point)
+    {
+        NMITEMACTIVATE click{};
+        const QModelIndex hit = indexAt(point);
+        click.iItem = hit.isValid() ? hit.row() : -1;
+        click.iSubItem = hit.isValid() ? hit.column() : 0;
+        const QPoint client = viewport()->mapTo(this, point);
+        click.ptAction = POINT{client.x(), client.y()};
+        AfxNotifyParent(this, NM_CLICK, click.hdr);
+    }
+
+    DWORD m_dwStyle;
+    DWORD m_dwExStyle = 0;
+    COLORREF m_crBk;
+    COLORREF m_crText;
+    COLORREF m_crTextBk = CLR_NONE;
+    std::vector<int> m_formats;
+};
+} // namespace
+
+QWidget* AfxCreateListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
+{
+    return new AfxListViewWidget(item, pParent);
+}

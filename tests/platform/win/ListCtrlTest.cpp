@@ -1,0 +1,165 @@
+#include "ControlsTestSupport.h"
+
+#include "test/afxtestinput.h"
+#include "test/afxtestscript.h"
+#include "win/afxwinbridge.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+class ListCtrlTest : public ControlsDialogTest {
+protected:
+    void Fill(CListCtrl& list, std::initializer_list<const char*> rows)
+    {
+        for (const char* row : rows) {
+            const int n = list.InsertItem(list.GetItemCount(), row);
+            list.SetItemText(n, 1, "1,00 € ");
+        }
+    }
+};
+
+TEST_F(ListCtrlTest, RowsAreInsertedReadAndDeletedAsInWin32)
+{
+    Run([this](CControlsDlg& d) {
+        CListCtrl& list = d.m_list;
+        Fill(list, {"Brot", "Milch"});
+        EXPECT_EQ(list.InsertItem(0, "Käse"), 0);
+        EXPECT_EQ(list.InsertItem(99, "Wein"), 3);   // past the end appends
+        ASSERT_EQ(list.GetItemCount(), 4);
+        EXPECT_EQ(list.GetItemText(0, 0), "Käse");
+        EXPECT_EQ(list.GetItemText(1, 0), "Brot");
+        EXPECT_EQ(list.GetItemText(1, 1), "1,00 € ");
+        EXPECT_EQ(list.GetItemText(0, 1), "");        // never set
+        EXPECT_EQ(list.GetItemText(4, 0), "");        // past the last row
+        EXPECT_EQ(list.GetItemText(0, 5), "");        // past the last column
+        EXPECT_FALSE(list.DeleteItem(4));             // past the end: nothing happens
+        EXPECT_EQ(list.GetItemCount(), 4);
+        EXPECT_TRUE(list.DeleteItem(0));
+        EXPECT_EQ(list.GetItemText(0, 0), "Brot");
+        EXPECT_TRUE(list.DeleteAllItems());
+        EXPECT_EQ(list.GetItemCount(), 0);
+    });
+}
+
+TEST_F(ListCtrlTest, ALongTextComesBackWhole)
+{
+    Run([](CControlsDlg& d) {
+        CString text;
+        for (int i = 0; i < 70; ++i)
+            text += "Zeile ";
+        d.m_list.InsertItem(0, text);
+        EXPECT_EQ(d.m_list.GetItemText(0, 0), text);
+    });
+}
+
+TEST_F(ListCtrlTest, ColumnZeroIsAlwaysLeftAligned)
+{
+    Run([](CControlsDlg& d) {
+        d.m_list.InsertItem(0, "Brot");
+        d.m_list.SetItemText(0, 1, "2,50 € ");
+        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        ASSERT_NE(pTable, nullptr);
+        EXPECT_EQ(pTable->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(pTable->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(pTable->horizontalHeaderItem(0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(d.m_list.GetColumnWidth(0), 150);
+        EXPECT_EQ(d.m_list.GetColumnWidth(1), 80);
+    });
+}
+
+TEST_F(ListCtrlTest, ExtendedStyleAndColoursAreKept)
+{
+    Run([](CControlsDlg& d) {
+        EXPECT_EQ(d.m_list.GetExtendedStyle(), DWORD(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES));
+        d.m_list.InsertItem(0, "Brot");
+        EXPECT_TRUE(d.m_list.SetBkColor(RGB(234, 234, 0)));
+        EXPECT_TRUE(d.m_list.SetTextBkColor(RGB(234, 234, 0)));
+        EXPECT_EQ(d.m_list.GetBkColor(), RGB(234, 234, 0));
+        EXPECT_EQ(d.m_list.GetTextBkColor(), RGB(234, 234, 0));
+        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        ASSERT_NE(pTable, nullptr);
+        EXPECT_TRUE(pTable->showGrid());
+        EXPECT_EQ(pTable->palette().color(QPalette::Base), QColor(234, 234, 0));
+        EXPECT_EQ(pTable->item(0, 0)->background().color(), QColor(234, 234, 0));
+        // A row added later gets the text background too.
+        d.m_list.InsertItem(1, "Milch");
+        EXPECT_EQ(pTable->item(1, 0)->background().color(), QColor(234, 234, 0));
+    });
+}
+
+struct ClickCase {
+    const char* name;
+    int nRowClicked;        // -1: the empty area
+    int nSelectedAfter;
+};
+
+class ListCtrlClick : public ListCtrlTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ListCtrlClick, SelectsTheRowAndNotifiesNmClick)
+{
+    const ClickCase c = GetParam();
+    Run([this, c](CControlsDlg& d) {
+        Fill(d.m_list, {"Brot", "Milch", "Käse"});
+        d.m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        AfxTestClickListItem(&d, IDC_LIST, c.nRowClicked);
+        ASSERT_EQ(d.m_clicks.size(), 1u);
+        EXPECT_EQ(d.m_clicks[0].nItem, c.nRowClicked);
+        // The selection has moved when the handler runs.
+        EXPECT_EQ(d.m_clicks[0].nSelectedThen, c.nSelectedAfter);
+        EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), c.nSelectedAfter);
+        POSITION pos = d.m_list.GetFirstSelectedItemPosition();
+        EXPECT_EQ(pos != NULL, c.nSelectedAfter >= 0);
+        if (pos) {
+            EXPECT_EQ(d.m_list.GetNextSelectedItem(pos), c.nSelectedAfter);
+            EXPECT_EQ(pos, nullptr);   // single selection: one row at most
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListCtrlClick, ::testing::Values(
+    ClickCase{"FirstRow", 0, 0},
+    ClickCase{"LastRow", 2, 2},
+    ClickCase{"SelectedRowAgain", 1, 1},
+    ClickCase{"EmptyArea", -1, -1}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListCtrlTest, KeyboardSelectionSendsNoClick)
+{
+    Run([this](CControlsDlg& d) {
+        Fill(d.m_list, {"Brot", "Milch"});
+        AfxTestClickListItem(&d, IDC_LIST, 0);
+        d.m_clicks.clear();
+        AfxTestKey(&d, IDC_LIST, VK_DOWN);
+        EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_TRUE(d.m_clicks.empty());
+    });
+}
+
+TEST_F(ListCtrlTest, SelectionIsKeptButNotShownWithoutFocus)
+{
+    Run([this](CControlsDlg& d) {
+        Fill(d.m_list, {"Brot", "Milch"});
+        AfxTestClickListItem(&d, IDC_LIST, 1);
+        d.GetDlgItem(IDC_FIELD)->SetFocus();
+        EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), 1);
+        const QPalette palette = AfxWidgetOf(&d.m_list)->palette();
+        EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight).alpha(), 0);
+    });
+}
+
+TEST_F(ListCtrlTest, SelectionFollowsRowsDeletedAbove)
+{
+    Run([this](CControlsDlg& d) {
+        Fill(d.m_list, {"Brot", "Milch", "Käse"});
+        d.m_list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        d.m_list.DeleteItem(0);
+        EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(d.m_list.GetItemText(1, 0), "Käse");
+        EXPECT_EQ(d.m_list.GetSelectedCount(), 1u);
+    });
+}
+} // namespace
