@@ -95,17 +95,18 @@ CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName)
     return strBasePath + "\\QUENTARO\\Zentavo\\Data\\" + pszFileName;
 }
 
-void ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
+BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
 {
     CStdioFile file;
     if (!OpenSetting(file, pszPath, missing)) {
         if (missing == MissingSetting::Create)
             WriteSettingString(pszPath, rValue);
-        return;
+        return FALSE;
     }
     CString strLine;
     rValue = file.ReadString(strLine) ? strLine : CString();
     file.Close();
+    return TRUE;
 }
 
 void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing)

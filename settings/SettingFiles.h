@@ -13,8 +13,8 @@ enum class MissingSetting {
 // "<base>\QUENTARO\Zentavo\Data\<name>", the place of every settings file.
 CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName);
 
-// The first line without its end; "" for an empty file.
-void ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing);
+// The first line without its end; "" for an empty file. TRUE when the file was read.
+BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing);
 // A decimal number after leading white space; a file holding no number keeps the value.
 void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing);
 void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingSetting missing);

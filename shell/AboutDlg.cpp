@@ -1,5 +1,6 @@
 #include "shell/AboutDlg.h"
 
+#include "shell/MakerWebSite.h"
 #include "zentavo/resource.h"
 
 HBRUSH g_hbrAboutBackground = nullptr;
@@ -11,6 +12,8 @@ constexpr COLORREF kThanksBlue = RGB(0, 0, 255);
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    ON_STN_CLICKED(IDC_CONTACT_LABEL, &CAboutDlg::OnContactLabel)
+    ON_STN_CLICKED(IDC_MAKER_LOGO, &CAboutDlg::OnMakerLogo)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -38,6 +41,16 @@ BOOL CAboutDlg::PreTranslateMessage(MSG* pMsg)
         }
     }
     return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CAboutDlg::OnContactLabel()
+{
+    ShellExecuteA(NULL, "open", MakerPage("kontakt.html"), NULL, NULL, SW_SHOWNORMAL);
+}
+
+void CAboutDlg::OnMakerLogo()
+{
+    ShellExecuteA(NULL, "open", MakerPage("index.html"), NULL, NULL, SW_SHOWNORMAL);
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

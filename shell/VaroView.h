@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/RechnungErhoehenDlg.h"
+#include "settings/RechnungsnummerDlg.h"
+#include "settings/RechnungsnummerPlus.h"
 #include "shell/Dib.h"
+#include "shell/ProgrammUpdateDlg.h"
 #include "shell/VaroState.h"
 #include "settings/AdresseSaegewerkDlg.h"
 #include "entry/HandeingabeDlg.h"
+#include "shell/WillkommenDlg.h"
 
 class CVaroDoc;
 
@@ -95,11 +100,31 @@ public:
     CString m_strHideQty[kLineSlots];
     CString m_strHidePrice[kLineSlots];
 
+    // The dialogs the view owns for its whole life.
+    CWillkommenDlg m_dlgWelcome;
+    CProgrammUpdateDlg m_dlgUpdate;
+    CRechnungsnummerDlg m_dlgInvoiceNumber;
+    CRechnungsnummerPlus m_dlgNewInvoiceNotice;
+    CRechnungErhoehenDlg m_dlgInvoiceNumberRaised;
+
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
+    void OnInitialUpdate() override;
 
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+
+    // Start-up: the settings files in their order, and the logo.
+    void LoadSettingFiles();
+    void LoadLogo();
+    // Shutdown: the drawn but unprinted number given back, and the backup of the data folder.
+    void GiveBackUnprintedNumber();
+    void BackUpDataFolder();
+    // Which own address is in use: 0 the first. The layout dialog's choice is hidden, so 0 is the
+    // only one the user can have.
+    int AddressChoice() const { return 0; }
+    // Empties the customer, the totals and the 24 line slots of the invoice being written.
+    void ClearInvoice();
 
     // The enabling rule of the guarded commands.
     static void EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag);
@@ -125,6 +150,7 @@ protected:
     afx_msg void OnFormLastDunning();
     afx_msg void OnReminderDlg();
     afx_msg void OnNewInvoice();
+    afx_msg void OnDestroy();
     afx_msg void OnInvoiceManagerDlg();
     afx_msg void OnUpdateLayoutDlg(CCmdUI* pCmdUI);
     afx_msg void OnUpdateTakeOverData(CCmdUI* pCmdUI);
@@ -150,6 +176,7 @@ protected:
     afx_msg void OnUpdateShowPage1(CCmdUI* pCmdUI);
     afx_msg void OnUpdateShowPage2(CCmdUI* pCmdUI);
     afx_msg void OnNotesDlg();
+    afx_msg void OnHelpOpen();
     afx_msg void OnCtxNewInvoice();
     afx_msg void OnCtxManualEntry();
     afx_msg void OnCtxProductList();

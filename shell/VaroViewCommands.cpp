@@ -1,5 +1,5 @@
 // The view's small handlers: mouse and keyboard, the device-context preparation, the page
-// commands, the context-menu commands and the enabling rule.
+// commands, the help command, the context-menu commands and the enabling rule.
 #include "shell/VaroView.h"
 
 #include "zentavo/resource.h"
@@ -77,6 +77,12 @@ void CVaroView::OnShowPage2()
     m_nShownPage = 2;
     Invalidate(TRUE);
     UpdateWindow();
+}
+
+// The help file's path is fixed: it opens also when the data lie elsewhere.
+void CVaroView::OnHelpOpen()
+{
+    ShellExecuteA(NULL, "open", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Hilfe.chm", NULL, NULL, SW_SHOWNORMAL);
 }
 
 void CVaroView::OnCtxNewInvoice()

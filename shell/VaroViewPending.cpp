@@ -7,9 +7,6 @@ BOOL CVaroView::OnPreparePrinting(CPrintInfo*)
     return FALSE;
 }
 
-void CVaroView::OnInvoiceNumberDlg() {}
-void CVaroView::OnSecondCounterDlg() {}
-void CVaroView::OnNewInvoice() {}
 void CVaroView::OnLayoutDlg() {}
 void CVaroView::OnLayoutDlgAndTakeOver() {}
 void CVaroView::OnFormInvoice() {}

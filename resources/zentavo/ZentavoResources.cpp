@@ -12,5 +12,7 @@ void RegisterZentavoResources()
     AfxRegisterAcceleratorResource(IDR_MAINFRAME, kMainAccelerators, kMainAcceleratorCount);
     AfxRegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
     AfxRegisterDialogTemplates(kZentavoDialogs, kZentavoDialogCount);
+    AfxRegisterDialogTemplates(kNumberingDialogs, kNumberingDialogCount);
+    AfxRegisterDialogTemplates(kWelcomeDialogs, kWelcomeDialogCount);
     RegisterZentavoImages();
 }

@@ -218,3 +218,33 @@
 #define ID_CTX_MANUAL_ENTRY                  32840
 #define ID_CTX_PRODUCT_LIST                  32841
 
+
+// Invoice-number dialog, its raised-number picture and the new-invoice notice.
+#define IDD_INVOICE_NUMBER                   131
+#define IDD_INVOICE_NUMBER_RAISED            135
+#define IDD_NEW_INVOICE_NOTICE               160
+#define IDC_LAST_NUMBER                      1006
+#define IDC_SPIN_LAST_NUMBER_2               1007
+#define IDC_NUMBER_BUTTON_1                  1008
+#define IDC_LAST_NUMBER_2                    1011
+#define IDC_SPIN_NEXT_NUMBER_2               1012
+#define IDC_NEXT_NUMBER                      1014
+#define IDC_NEXT_NUMBER_2                    1021
+#define IDC_BASE_NUMBER                      1022
+#define IDC_LOWER_LAST_NUMBER_2              1036
+#define IDC_RAISE_LAST_NUMBER_2              1037
+#define IDC_NUMBER_STATIC                    1039
+#define IDC_LOWER_LAST_NUMBER                1042
+#define IDC_RAISE_LAST_NUMBER                1043
+#define IDC_USE_BASE_NUMBER                  1058
+
+// Welcome box and update notice.
+#define IDD_WELCOME                          136
+#define IDD_PROGRAM_UPDATE                   216
+#define IDC_WELCOME_EDIT                     1011
+#define IDC_WELCOME_VERSION                  1109
+#define IDC_WELCOME_SEARCH_BITMAP            1110
+#define IDC_WELCOME_PICTURE                  1111
+#define IDC_WELCOME_SEARCH_TEXT              1112
+#define IDC_WELCOME_FRAME                    1116
+#define IDC_OPEN_UPDATE_PAGE                 1008

@@ -14,3 +14,7 @@ extern const size_t kMainAcceleratorCount;
 extern const AFX_TOOLBAR_RESOURCE kMainToolBar;
 extern const AFX_DLGTEMPLATE kZentavoDialogs[];
 extern const size_t kZentavoDialogCount;
+extern const AFX_DLGTEMPLATE kNumberingDialogs[];
+extern const size_t kNumberingDialogCount;
+extern const AFX_DLGTEMPLATE kWelcomeDialogs[];
+extern const size_t kWelcomeDialogCount;

@@ -1,6 +1,8 @@
 # Zentavo's resource tables (strings, menus, accelerators, tool bar, dialog templates) beside its images.
 add_library(zentavo_resources STATIC
   ${CMAKE_CURRENT_LIST_DIR}/dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogs_numbering.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogs_welcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainframe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_entry.cpp

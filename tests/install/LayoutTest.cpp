@@ -1,4 +1,7 @@
 // The installed skeleton laid out under a drive root, and laid out again over a used one.
+#include "customerdb/CustomerTable.h"
+#include "test/driveroot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +80,7 @@ TEST_F(Layout, PutsEveryFileInItsFolder)
         {Data() / "BLEEP3.wav", nullptr},
         {Data() / "BUTTONS1.wav", nullptr},
         {Data() / "Logo.bmp", nullptr},
+        {Data() / "Orvada.mdb", nullptr},
     };
     for (const Expected& e : files) {
         ASSERT_TRUE(fs::is_regular_file(e.file)) << e.file;
@@ -88,6 +92,22 @@ TEST_F(Layout, PutsEveryFileInItsFolder)
     EXPECT_TRUE(fs::is_directory(Data() / "RechnungenVerwalten"));
     EXPECT_EQ(Content(Data() / "Logo.bmp").substr(0, 2), "BM");
     EXPECT_EQ(Content(Install() / "Hilfe.chm").substr(0, 4), "ITSF");
+}
+
+TEST_F(Layout, CustomerDatabaseHoldsThePlaceholderRow)
+{
+    ASSERT_EQ(RunLayout(AfxTestDriveRoot()), 0);
+    CCustomerTable table;
+    ASSERT_EQ(table.OpenCustomerDatabase(), S_OK);
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    EXPECT_EQ(table.m_lCustomerNumber, 1);
+    const CCustomerTexts texts = table.GetRecordTexts();
+    EXPECT_EQ(texts.m_strLastName, CString("Klicken Sie auf >>Neuen Kunden anlegen<<"));
+    for (const CString* pText : {&texts.m_strFirstName, &texts.m_strStreet, &texts.m_strTown, &texts.m_strPhone,
+                                 &texts.m_strFax, &texts.m_strEmail})
+        EXPECT_TRUE(pText->IsEmpty());
+    EXPECT_EQ(table.MoveNext(), DB_S_ENDOFROWSET);
+    table.CloseCustomerDatabase();
 }
 
 TEST_F(Layout, SecondLayoutReplacesProgramFilesAndKeepsUserData)
@@ -102,6 +122,7 @@ TEST_F(Layout, SecondLayoutReplacesProgramFilesAndKeepsUserData)
     Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Rechnung");
     Put(Install() / "SicherungZentavo.dat", "Z:\\media\\usb\\Data");
     Put(Data() / "Adresse1Vorname.dat", "Holzbau Krämer");
+    Put(Data() / "Orvada.mdb", "eigene Kunden");
 
     ASSERT_EQ(RunLayout(m_root), 0);
     EXPECT_EQ(Content(Data() / "Version.dat"), "XXX1XXX");
@@ -114,6 +135,7 @@ TEST_F(Layout, SecondLayoutReplacesProgramFilesAndKeepsUserData)
     EXPECT_EQ(Content(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"), "Rechnung");
     EXPECT_EQ(Content(Install() / "SicherungZentavo.dat"), "Z:\\media\\usb\\Data");
     EXPECT_EQ(Content(Data() / "Adresse1Vorname.dat"), "Holzbau Krämer");
+    EXPECT_EQ(Content(Data() / "Orvada.mdb"), "eigene Kunden");
 }
 
 }  // namespace

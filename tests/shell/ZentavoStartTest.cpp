@@ -1,4 +1,3 @@
-#include "shell/MainFrm.h"
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"
 #include "shell/VaroView.h"
@@ -9,23 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ZentavoStart, MainWindowIsCaptionedWithTheDocumentName)
-{
-    ASSERT_TRUE(theApp.InitInstance());
-    CWnd* pMainWnd = theApp.m_pMainWnd;
-    ASSERT_NE(pMainWnd, nullptr);
-    CString strCaption;
-    pMainWnd->GetWindowText(strCaption);
-    EXPECT_EQ(strCaption, CString("Zentavo - Bereit"));
-    EXPECT_TRUE(pMainWnd->IsWindowVisible());
-
-    auto* pFrame = static_cast<CMainFrame*>(pMainWnd);
-    EXPECT_EQ(pFrame->m_wndToolBar.GetCount(), 24);
-    EXPECT_NE(dynamic_cast<CVaroView*>(pFrame->GetActiveView()), nullptr);
-    pMainWnd->DestroyWindow();
-    theApp.m_pMainWnd = nullptr;
-}
 
 TEST(ZentavoStart, MessageBoxesWithoutCaptionCarryTheApplicationTitle)
 {

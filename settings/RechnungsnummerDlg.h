@@ -1,0 +1,44 @@
+// CRechnungsnummerDlg: steps the last issued invoice number or sets it from a base number. The
+// caller fills the members before the run and takes them back after IDOK; no file is touched here.
+#pragma once
+
+#include "platform/afx.h"
+
+class CRechnungsnummerDlg : public CDialog {
+    DECLARE_DYNAMIC(CRechnungsnummerDlg)
+public:
+    CRechnungsnummerDlg();
+    ~CRechnungsnummerDlg() override;
+
+    // The program's numbers are 32-bit; the base number may be at most this.
+    static constexpr long kMaxBaseNumber = 2147483646;
+
+    long m_nLastNumber = 0;
+    long m_nLastNumber2 = 0;
+    int m_nAddressChoice = 0;   // 0: the first counter's controls, 1: the second's
+    long m_nNextNumber = 0;
+    long m_nNextNumber2 = 0;
+    HBRUSH m_hbrDialog = nullptr;
+    HBRUSH m_hbrControls = nullptr;
+    long m_nBaseNumber = 0;
+    CString m_strNewInvoiceAllowed;
+    CButton m_btnOk;
+    CButton m_btnCancel;
+    HICON m_hIcon = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnRaiseLastNumber();
+    afx_msg void OnLowerLastNumber();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnChangeBaseNumber();
+    afx_msg void OnUseBaseNumber();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Shows the members; the base field's change notification of that write is not the user's.
+    void ShowMembers();
+    BOOL m_bShowingMembers = FALSE;
+};

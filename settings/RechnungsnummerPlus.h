@@ -1,0 +1,24 @@
+// CRechnungsnummerPlus: the caption-less notice "Neue Rechnung wird angelegt" that closes itself
+// after eleven ticks of 100 ms.
+#pragma once
+
+#include "platform/afx.h"
+
+extern int g_nRechnungsnummerPlusTicks;
+
+class CRechnungsnummerPlus : public CDialog {
+    DECLARE_DYNAMIC(CRechnungsnummerPlus)
+public:
+    CRechnungsnummerPlus();
+    ~CRechnungsnummerPlus() override;
+
+    HBRUSH m_hbrControls = nullptr;
+    HBRUSH m_hbrDialog = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+};

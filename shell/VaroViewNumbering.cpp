@@ -1,0 +1,141 @@
+// Invoice numbering: "Neue Rechnung anlegen", the invoice-number dialog and its twin for both counters.
+#include "shell/VaroView.h"
+
+#include "settings/SettingFiles.h"
+
+#include <climits>
+
+namespace {
+
+CString NumberFile(LPCTSTR pszName)
+{
+    return SettingFilePath(g_strBasePath, pszName);
+}
+
+// Writes the number and reads it back; FALSE when the file does not hold it afterwards.
+BOOL StoreAndCheckNumber(LPCTSTR pszPath, int nNumber)
+{
+    try {
+        WriteSettingInt(pszPath, nNumber);
+    } catch (CFileException* pError) {
+        pError->Delete();
+        return FALSE;
+    }
+    long nStored = long(nNumber) - 1;
+    ReadSettingLong(pszPath, nStored, MissingSetting::Keep);
+    return nStored == nNumber;
+}
+
+int ToInvoiceNumber(long nNumber)
+{
+    return nNumber > INT_MAX ? INT_MAX : nNumber < INT_MIN ? INT_MIN : int(nNumber);
+}
+
+}  // namespace
+
+void CVaroView::OnNewInvoice()
+{
+    if (g_nFormMode != 1)
+        MessageBox("Öffnen Sie Bitte erst das Formular < Rechnung Drucken >", "Formular - Modus", MB_ICONINFORMATION | MB_OK);
+    if (g_strNewInvoiceAllowed == "Nein")
+        MessageBox("Sie haben bereits eine neue Rechnung angelegt! \n"
+                   "Eine neue Rechnungsnummer wurde generiert.     \n"
+                   "                                               \n"
+                   "Wenn Sie mit dieser Rechnungsnummer eine       \n"
+                   "Rechnung gedruckt haben, können Sie eine neue  \n"
+                   "Rechnung anlegen.                              \n"
+                   "                                               \n"
+                   "Falls Sie jetzt keine Rechnung mehr drucken,   \n"
+                   "oder das Programm schließen, wird die neue     \n"
+                   "Rechnungsnummer zurückgesetzt.",
+                   "Neue Rechnung anlegen", MB_ICONINFORMATION | MB_OK);
+    if (g_nFormMode != 1 || g_strNewInvoiceAllowed != "Ja")
+        return;
+
+    // The next number is stored and checked before anything is emptied: a number that did not
+    // reach the file would be issued a second time after the next paint re-reads it.
+    const BOOL bDrawNumber = AddressChoice() == 0;
+    if (bDrawNumber) {
+        if (!StoreAndCheckNumber(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber + 1)) {
+            MessageBox("Die neue Rechnungsnummer konnte nicht in der Datei \n"
+                       "Rechnungsnummer1.dat gespeichert werden.           \n"
+                       "                                                   \n"
+                       "Es wurde keine neue Rechnung angelegt.             \n",
+                       "Neue Rechnung anlegen", MB_ICONWARNING | MB_OK);
+            return;
+        }
+        ++g_nInvoiceNumber;
+    }
+
+    g_bNewInvoiceCreated = 1;
+    g_strArchiveFilePath = "0";
+    g_strLastArchiveFilePath = "1";
+    g_strNewInvoiceCreated = "OK";
+    m_bDisableTakeOverData = 0;
+    m_bDisableManualEntry = 0;
+    m_bDisableProductList = 0;
+    m_bDisableShowPage2 = 1;
+    ClearInvoice();
+
+    if (bDrawNumber)
+        m_dlgNewInvoiceNotice.DoModal();
+
+    g_strPrintFinished = "NO";
+    g_strInvoiceFormReady = "OK";
+    g_strInvoicePrinted = "NO";
+    g_strNumberDrawnUnprinted = "Ja";
+    g_strNewInvoiceAllowed = "Nein";
+    g_strReloadInvoiceNumber = "OK";
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::ClearInvoice()
+{
+    m_strCustomerName.Empty();
+    m_strCustomerStreet.Empty();
+    m_strCustomerTown.Empty();
+    for (CString* pTotal : {&g_strNetTotal, &g_strVatAmount, &g_strGrossTotal, &g_strVatLabel, &g_strGrossTotalLabel})
+        pTotal->Empty();
+    for (int i = 0; i < kLineSlots; ++i) {
+        m_strQtyUnit[i].Empty();
+        m_strDescLine1[i].Empty();
+        m_strDescLine2[i].Empty();
+        m_strUnitPrice[i].Empty();
+        m_strLinePrice[i].Empty();
+    }
+}
+
+void CVaroView::OnInvoiceNumberDlg()
+{
+    m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
+    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
+    m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
+    m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
+    ReadSettingLong(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber, MissingSetting::Keep);
+    if (m_dlgInvoiceNumber.DoModal() == IDOK) {
+        g_nInvoiceNumber = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber);
+        WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+        WriteSettingInt(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber);
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnSecondCounterDlg()
+{
+    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
+    m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
+    ReadSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2, MissingSetting::Keep);
+    m_dlgInvoiceNumber.m_nLastNumber2 = g_nInvoiceNumber2;
+    if (m_dlgInvoiceNumber.DoModal() == IDOK) {
+        g_nInvoiceNumber = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber);
+        g_nInvoiceNumber2 = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber2);
+        WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+        WriteSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2);
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}

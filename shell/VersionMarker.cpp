@@ -1,0 +1,11 @@
+#include "shell/VersionMarker.h"
+
+BOOL FindVersionMarker(const CString& strPageText, CString& rMarker)
+{
+    for (int n = 1; n <= 500; ++n) {
+        rMarker.Format("XXX%dXXX", n);
+        if (strPageText.Find(rMarker) >= 0)
+            return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,156 @@
+#include "shell/WillkommenDlg.h"
+
+#include "settings/DialogBrush.h"
+#include "settings/SettingFiles.h"
+#include "shell/MakerWebSite.h"
+#include "shell/VersionMarker.h"
+#include "zentavo/resource.h"
+
+#include <memory>
+
+int g_nUpdateSearchCount = 0;
+int g_nWelcomeTimerTicks = 0;
+CString g_strUpdatePageLine;
+CString g_strUpdatePageText;
+int g_bMarkerNotFound = 0;
+CString g_strInstalledVersion;
+
+namespace {
+
+constexpr UINT_PTR kWelcomeTimer = 1;
+constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
+constexpr COLORREF kPaleYellow = RGB(255, 255, 197);
+constexpr COLORREF kDarkBlue = RGB(0, 0, 197);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+const char kUpdateSearchFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Update-Suche.dat";
+const char kVersionFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Version.dat";
+const char kVersionInternetFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\VersionInternet.dat";
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CWillkommenDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CWillkommenDlg, CDialog)
+    ON_WM_TIMER()
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+CWillkommenDlg::CWillkommenDlg() : CDialog(IDD_WELCOME) {}
+
+CWillkommenDlg::~CWillkommenDlg()
+{
+    FreeBrush(m_hbrDialog);
+    FreeBrush(m_hbrControls);
+}
+
+void CWillkommenDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WELCOME_VERSION, m_staticVersion);
+    DDX_Control(pDX, IDC_WELCOME_PICTURE, m_staticPicture);
+    DDX_Control(pDX, IDC_WELCOME_SEARCH_TEXT, m_staticSearch);
+}
+
+BOOL CWillkommenDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    RenewSolidBrush(m_hbrDialog, kSkyBlue);
+    RenewSolidBrush(m_hbrControls, kSkyBlue);
+    CountStart();
+    // The picture control never shows a picture.
+    m_staticPicture.ShowWindow(SW_HIDE);
+    g_nWelcomeTimerTicks = 0;
+    SetTimer(kWelcomeTimer, 1000, NULL);
+    return TRUE;
+}
+
+// The file runs 1, 2, ..., 9, 0, 1, ...; a value above 10 stays as it is.
+void CWillkommenDlg::CountStart()
+{
+    ReadSettingInt(kUpdateSearchFile, g_nUpdateSearchCount, MissingSetting::Keep);
+    if (g_nUpdateSearchCount < 10) {
+        ++g_nUpdateSearchCount;
+        WriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
+    }
+    if (g_nUpdateSearchCount == 10) {
+        g_nUpdateSearchCount = 0;
+        WriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
+    }
+}
+
+void CWillkommenDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kWelcomeTimer && ++g_nWelcomeTimerTicks == 2)
+        CheckForUpdate();
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CWillkommenDlg::CheckForUpdate()
+{
+    ReadUpdatePage();
+    CString strMarker;
+    g_bMarkerNotFound = !FindVersionMarker(g_strUpdatePageText, strMarker);
+    if (!g_bMarkerNotFound) {
+        // A missing Version.dat is reported; the box must end all the same, as nothing else ends it.
+        try {
+            ReadSettingString(kVersionFile, g_strInstalledVersion, MissingSetting::MustExist);
+            m_bUpdateAvailable = g_strInstalledVersion != strMarker ? 1 : 0;
+        } catch (CFileException* pError) {
+            pError->ReportError();
+            pError->Delete();
+            m_bUpdateAvailable = 0;
+        }
+    }
+    WriteSettingString(kVersionInternetFile, strMarker);
+    KillTimer(kWelcomeTimer);
+    EndDialog(IDOK);
+}
+
+// Every line of the page joined without separator; a failure keeps what came so far.
+void CWillkommenDlg::ReadUpdatePage()
+{
+    CInternetSession session("Update", 1, INTERNET_OPEN_TYPE_PRECONFIG, NULL, NULL, 0);
+    try {
+        std::unique_ptr<CInternetFile> pFile(
+            session.OpenURL(MakerPage("updatemoeglich.html"), 1, INTERNET_FLAG_TRANSFER_BINARY, NULL, 0));
+        if (pFile) {
+            while (pFile->ReadString(g_strUpdatePageLine))
+                g_strUpdatePageText += g_strUpdatePageLine;
+            pFile->Close();
+        }
+    } catch (CInternetException* pError) {
+        pError->Delete();
+    }
+    session.Close();
+}
+
+HBRUSH CWillkommenDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (nCtlColor == CTLCOLOR_DLG) {
+        pDC->SetBkColor(kSkyBlue);
+        return m_hbrDialog;
+    }
+    switch (pWnd->GetDlgCtrlID()) {
+    case IDC_STATIC:
+    case IDC_WELCOME_VERSION:
+    case IDC_WELCOME_FRAME:
+        pDC->SetBkColor(kSkyBlue);
+        pDC->SetTextColor(kPaleYellow);
+        return m_hbrDialog;
+    case IDOK:
+    case IDCANCEL:
+    case IDC_WELCOME_EDIT:
+    case IDC_WELCOME_PICTURE:
+        pDC->SetBkColor(kSkyBlue);
+        pDC->SetTextColor(kBlack);
+        return m_hbrControls;
+    case IDC_WELCOME_SEARCH_TEXT:
+        pDC->SetBkColor(kSkyBlue);
+        pDC->SetTextColor(kDarkBlue);
+        return m_hbrDialog;
+    default:
+        return hbr;
+    }
+}

@@ -1,0 +1,203 @@
+// Zentavo's start: the settings files created, kept or required, the values loaded, the date,
+// and a second instance as a process of its own.
+#include "ZentavoFixture.h"
+
+#include "shell/MainFrm.h"
+#include "shell/Varo.h"
+#include "win/wndqueue.h"
+#include "zentavo/resource.h"
+
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+class Startup : public ZentavoTest {};
+
+TEST_F(Startup, MainWindowIsCaptionedWithTheDocumentName)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    CWnd* pMainWnd = theApp.m_pMainWnd;
+    CString strCaption;
+    pMainWnd->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, CString("Zentavo - Bereit"));
+    EXPECT_TRUE(pMainWnd->IsWindowVisible());
+    auto* pFrame = static_cast<CMainFrame*>(pMainWnd);
+    EXPECT_EQ(pFrame->m_wndToolBar.GetCount(), 24);
+    EXPECT_NE(dynamic_cast<CVaroView*>(pFrame->GetActiveView()), nullptr);
+}
+
+struct CreatedCase {
+    const char* pszFile;
+    const char* pszContent;   // null: the file is not created
+};
+
+class StartupCreates : public ZentavoTest, public ::testing::WithParamInterface<CreatedCase> {};
+
+TEST_P(StartupCreates, MissingSettingFilesAreCreatedOrLeftAbsent)
+{
+    const std::string path = DataFile(GetParam().pszFile);
+    std::remove(path.c_str());
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    if (GetParam().pszContent)
+        EXPECT_EQ(ReadFile(path), GetParam().pszContent);
+    else
+        EXPECT_FALSE(FileExists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupCreates, ::testing::Values(
+    CreatedCase{"KopieAnzahl.dat", "0"},
+    CreatedCase{"RechnungenSpeichernJaNein.dat", ""},
+    CreatedCase{"LogoAnzeigen.dat", ""},
+    CreatedCase{"OhneAbzug.dat", ""},
+    CreatedCase{"TinteSparen.dat", ""},
+    CreatedCase{"Adresse1Vorname.dat", ""},
+    CreatedCase{"Adresse1Fax.dat", ""},
+    CreatedCase{"Kontonummer.dat", ""},
+    CreatedCase{"Kopfzeile.dat", ""},
+    CreatedCase{"LogoKor.dat", nullptr},
+    CreatedCase{"OptionLayout.dat", nullptr},
+    CreatedCase{"RGB-Kopfzeile.dat", nullptr},
+    CreatedCase{"Update-Suche.dat", "1"},
+    CreatedCase{"VersionInternet.dat", "XXX500XXX"}));
+
+TEST_F(Startup, LoadsTheSettingsIntoTheInvoiceState)
+{
+    WriteFile(DataFile("LogoKor.dat"), "400\r\n-30\r\n500\r\n-50\r\n");
+    WriteFile(DataFile("KopieAnzahl.dat"), "2");
+    WriteFile(DataFile("Adresse1Vorname.dat"), "Holzbau Krämer");
+    WriteFile(DataFile("Adresse1Telefon.dat"), "0711 1234");
+    WriteFile(DataFile("Adresse1Handy.dat"), "");
+    WriteFile(DataFile("BankName.dat"), "Volksbank");
+    WriteFile(DataFile("Bankleitzahl.dat"), "GENODEF1");
+    WriteFile(DataFile("Kontonummer.dat"), "DE12 3456");
+    WriteFile(DataFile("Mwst.dat"), "7.5");
+    WriteFile(DataFile("RGB-Kopfzeile.dat"), "10\r\n20\r\n30\r\n");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "Z:\\media\\usb\\Data");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    CVaroView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->m_ptLogoScreen, CPoint(-30, 400));
+    EXPECT_EQ(pView->m_ptLogoPrint, CPoint(-50, 500));
+    EXPECT_EQ(pView->m_nCopies, 2);
+    EXPECT_EQ(pView->m_strCompanyNameLine, CString("Holzbau Krämer"));
+    EXPECT_EQ(pView->m_strCompanyPhoneLine, CString("Telefon:  0711 1234"));
+    EXPECT_EQ(pView->m_strCompanyMobileLine, CString());
+    EXPECT_EQ(pView->m_strBankNameLine, CString("Volksbank"));
+    EXPECT_EQ(pView->m_strBicLine, CString("BIC:  GENODEF1 "));
+    EXPECT_EQ(pView->m_strIbanLine, CString("IBAN:  DE12 3456 "));
+    EXPECT_EQ(g_dVatRate, 7.5);
+    EXPECT_EQ(pView->m_nHeaderGreen, 20);
+    EXPECT_EQ(g_strBackupState, CString("Ein"));
+    EXPECT_EQ(g_strSoundSetting, CString("Ein"));
+    EXPECT_EQ(g_strBasePath, CString("C:\\Users\\Public"));
+    EXPECT_EQ(g_nFormMode, 1);
+    EXPECT_EQ(pView->m_nShownPage, 1);
+    EXPECT_EQ(g_strWelcomeShown, CString("Aus"));
+    EXPECT_EQ(g_strInvoiceDate, CTime(AfxClockWallTime()).Format("%d.%m.%Y"));
+    EXPECT_EQ(pView->m_dibLogo.GetDimensions(), CSize(200, 100));
+    EXPECT_FALSE(QuitPosted());
+}
+
+TEST_F(Startup, NewDocumentRunsOnlyTheLogoAndSoundAgain)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    CVaroView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    pView->m_nCopies = 5;
+    WriteFile(DataFile("Sound.dat"), "Aus");
+    theApp.OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(pView->m_nCopies, 5);
+    EXPECT_EQ(g_strSoundSetting, CString("Aus"));
+    EXPECT_EQ(script.Seen().size(), 1u) << "no second welcome box";
+}
+
+struct RequiredCase {
+    const char* pszName;
+    bool bInstallFolder;
+    bool bWelcomeDone;   // the guard of the once-per-process steps was set before the failure
+};
+
+class StartupRequires : public ZentavoTest, public ::testing::WithParamInterface<RequiredCase> {};
+
+TEST_P(StartupRequires, AMissingInstalledFileIsReportedAndEndsTheStart)
+{
+    const std::string path = GetParam().bInstallFolder ? InstallFile(GetParam().pszName) : DataFile(GetParam().pszName);
+    std::remove(path.c_str());
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find(GetParam().pszName), 0) << boxes[0].strText.GetString();
+    EXPECT_EQ(g_strWelcomeShown == "Aus", GetParam().bWelcomeDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupRequires, ::testing::Values(
+    RequiredCase{"SicherungZentavo.dat", true, false},
+    RequiredCase{"Sound.dat", false, true}));
+
+// The second instance is this test binary run again with only the child test selected.
+TEST(SecondInstance, ChildRun)
+{
+    if (!std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
+        GTEST_SKIP() << "runs only as the second process";
+    ResetProgramState();
+    LayOutSkeleton();
+    setenv("ZENTAVO_MAKER_WEB_ADDRESS", "http://127.0.0.1:9", 1);
+    std::vector<AfxModalRequest> boxes;
+    // Message boxes are answered; dialogs run for real and meet the pending quit.
+    AfxSetModalHook([&](const AfxModalRequest& request, AfxModalAnswer& answer) {
+        if (request.kind != AfxModalKind::MessageBox)
+            return false;
+        boxes.push_back(request);
+        answer.nResult = IDOK;
+        return true;
+    });
+    ASSERT_TRUE(theApp.InitInstance());
+    AfxSetModalHook(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strCaption, CString("Programmstart..."));
+    EXPECT_EQ(boxes[0].strText, CString("Das Programm ist bereits geöffnet!     \n"
+                                        "                                       \n"
+                                        "Es kann nur eine Instanz des Programms \n"
+                                        "ausgeführt werden.                     \n"));
+    EXPECT_EQ(boxes[0].nType & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
+    int nExitCode = -1;
+    EXPECT_TRUE(AfxIsQuitPending(&nExitCode));
+    EXPECT_EQ(nExitCode, 0);
+    // The welcome box counted the start before its loop met the quit.
+    EXPECT_EQ(ReadFile(DataFile("Update-Suche.dat")), "1");
+    EXPECT_FALSE(FileExists(DataFile("VersionInternet.dat")));
+    EXPECT_EQ(theApp.Run(), 0);
+}
+
+TEST(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
+{
+    if (std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
+        GTEST_SKIP();
+    CreateMutexA(NULL, TRUE, "KeinDoppelstart");
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=SecondInstance.ChildRun";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    setenv("ZENTAVO_SECOND_INSTANCE_CHILD", "1", 1);
+    pid_t pid = 0;
+    const int nSpawn = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ);
+    unsetenv("ZENTAVO_SECOND_INSTANCE_CHILD");
+    ASSERT_EQ(nSpawn, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "ZentavoFixture.h"
+
+#include "shell/MainFrm.h"
+#include "shell/Varo.h"
+#include "shell/WillkommenDlg.h"
+#include "win/wndqueue.h"
+#include "zentavo/resource.h"
+
+#include "test/afxtestinput.h"
+#include "test/driveroot.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string InstallFolder()
+{
+    return AfxTestDriveRoot() + "/Users/Public/QUENTARO/Zentavo/";
+}
+
+// A local port where nothing listens, so the update check fails at once.
+const char kNobodyAnswers[] = "http://127.0.0.1:9";
+
+// The program's named mutex belongs to this test run alone: a runtime folder of its own, which a
+// second instance started by a test inherits.
+class RuntimeFolderOfThisRun : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
+            return;
+        char pattern[] = "/tmp/zentavo-road-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        setenv("ZENTAVO_RUNTIME_DIR", m_folder.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (!m_folder.empty())
+            fs::remove_all(m_folder);
+    }
+
+private:
+    std::string m_folder;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_pRuntimeFolder =
+    ::testing::AddGlobalTestEnvironment(new RuntimeFolderOfThisRun);
+
+}  // namespace
+
+std::string DataFile(const std::string& name)
+{
+    return InstallFolder() + "Data/" + name;
+}
+
+std::string InstallFile(const std::string& name)
+{
+    return InstallFolder() + name;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+bool FileExists(const std::string& path)
+{
+    return fs::exists(path);
+}
+
+void LayOutSkeleton()
+{
+    std::string bash = "bash", script = ZENTAVO_LAYOUT_SCRIPT, skeleton = ZENTAVO_SKELETON, root = AfxTestDriveRoot();
+    char* argv[] = {bash.data(), script.data(), skeleton.data(), root.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawnp(&pid, "bash", nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+void ResetProgramState()
+{
+    g_strWelcomeShown.Empty();
+    g_strDateInitialised.Empty();
+    g_nInvoiceNumber = 0;
+    g_nInvoiceNumber2 = 0;
+    g_nFormMode = 0;
+    g_bSkipBackupOnExit = 0;
+    for (CString* pValue : {&g_strCompanyName, &g_strCompanyStreet, &g_strCompanyTown, &g_strCompanyPhone,
+                            &g_strCompanyMobile, &g_strCompanyEmail, &g_strBankName, &g_strBic, &g_strIban,
+                            &g_strHeaderLine})
+        pValue->Empty();
+    g_strNewInvoiceAllowed = "Ja";
+    g_strNumberDrawnUnprinted.Empty();
+    g_strInvoicePrinted.Empty();
+    g_strPrintFinished.Empty();
+    g_strInvoiceFormReady = "NO";
+    g_nUpdateSearchCount = 0;
+    g_strUpdatePageText.Empty();
+    g_strInstalledVersion.Empty();
+    g_bMarkerNotFound = 0;
+}
+
+void AnswerWelcomeBox(CTestScript& script)
+{
+    script.Dialog(IDD_WELCOME, [](CDialog&) { AfxTestAdvanceClock(2000); });
+}
+
+void ZentavoTest::SetUp()
+{
+    AfxUseManualClock(1781000000);
+    setenv("ZENTAVO_MAKER_WEB_ADDRESS", kNobodyAnswers, 1);
+    ResetProgramState();
+    LayOutSkeleton();
+}
+
+void ZentavoTest::TearDown()
+{
+    // A test that wants the shutdown's backup closes the program itself.
+    if (m_pView) {
+        g_bSkipBackupOnExit = 1;
+        Close();
+    }
+    // The quit that the main window's end posts arrives with the next events; it belongs to this test.
+    QCoreApplication::processEvents();
+    AfxResetQuit();
+    unsetenv("ZENTAVO_MAKER_WEB_ADDRESS");
+    AfxUseRealClock();
+}
+
+CVaroView* ZentavoTest::Start()
+{
+    EXPECT_TRUE(theApp.InitInstance());
+    auto* pFrame = static_cast<CMainFrame*>(theApp.m_pMainWnd);
+    m_pView = pFrame ? static_cast<CVaroView*>(pFrame->GetActiveView()) : nullptr;
+    return m_pView;
+}
+
+void ZentavoTest::Close()
+{
+    if (theApp.m_pMainWnd)
+        theApp.m_pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    m_pView = nullptr;
+}
+
+bool ZentavoTest::QuitPosted()
+{
+    QCoreApplication::processEvents();
+    return AfxIsQuitPending();
+}
+
+void ZentavoTest::Command(UINT nID)
+{
+    m_pView->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+}

@@ -1,0 +1,45 @@
+// Zentavo as the tests start it: the installed skeleton laid out on the test's drive root, the
+// manual clock, the maker's site at a local address where nothing answers unless a test says so,
+// and the real application object run through its start and its shutdown.
+#pragma once
+
+#include "shell/VaroView.h"
+#include "test/afxtestscript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Native paths of a file in the data folder and in the install folder of the test's drive root.
+std::string DataFile(const std::string& name);
+std::string InstallFile(const std::string& name);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+bool FileExists(const std::string& path);
+
+// Lays the installed skeleton out, as the run command does on a first start.
+void LayOutSkeleton();
+
+// Puts the process's state of the program back to a first start.
+void ResetProgramState();
+
+class ZentavoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program; the script the test prepared answers its modal loops, the welcome box
+    // first (AnswerWelcomeBox).
+    CVaroView* Start();
+    // Closes the main window: the view's shutdown runs.
+    void Close();
+    // Whether the program asked to end, once the events posted so far have arrived.
+    static bool QuitPosted();
+    // A command of the view, as the menu sends it.
+    void Command(UINT nID);
+
+    CVaroView* m_pView = nullptr;
+};
+
+// The step that lets the welcome box run its check and end.
+void AnswerWelcomeBox(CTestScript& script);
