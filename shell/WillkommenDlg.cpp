@@ -112,7 +112,7 @@ void CWillkommenDlg::ReadUpdatePage()
 {
     CInternetSession session("Update", 1, INTERNET_OPEN_TYPE_PRECONFIG, NULL, NULL, 0);
     try {
-        std::unique_ptr<CInternetFile> pFile(
+        std::unique_ptr<CStdioFile> pFile(
             session.OpenURL(MakerPage("updatemoeglich.html"), 1, INTERNET_FLAG_TRANSFER_BINARY, NULL, 0));
         if (pFile) {
             while (pFile->ReadString(g_strUpdatePageLine))
