@@ -2,7 +2,6 @@
 // first, and choosing one opens it again.
 #include "DocViewTestSupport.h"
 #include "test/driveroot.h"
-#include "win/wndqueue.h"
 
 #include <gtest/gtest.h>
 
