@@ -13,6 +13,9 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
     ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+    {WM_COMMAND, CN_COMMAND, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST,
+     AFX_MSG_THUNK(call.lResult = pThis->OnOpenRecentFile(UINT(call.wParam)))},
 END_MESSAGE_MAP()
 
 namespace {
@@ -161,6 +164,27 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_pRecentFileList)
         m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID)
+{
+    if (!m_pRecentFileList)
+        return FALSE;
+    const size_t nIndex = nID - ID_FILE_MRU_FIRST;
+    const std::vector<CString>& entries = m_pRecentFileList->Entries();
+    if (nIndex >= entries.size())
+        return FALSE;
+    // Opening it puts it at the front again.
+    OpenDocumentFile(CString(entries[nIndex]));
+    return TRUE;
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)

@@ -78,6 +78,9 @@ public:
     afx_msg void OnFileOpen();
     afx_msg void OnFilePrintSetup();   // with the printing support
     afx_msg void OnAppExit();
+    // The recent-file list in the menu (item ID_FILE_MRU_FILE1) and its commands.
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,8 @@
 #include "win/appmru.h"
 #include "win/afxwinbridge.h"
+#include "win/cmdtarget.h"
+#include "win/menu.h"
+#include "win/wndconst.h"
 
 #include <QDir>
 #include <QSettings>
@@ -69,4 +72,30 @@ void CRecentFileList::WriteList() const
         else
             settings.remove(key);
     }
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
+{
+    CMenu* pMenu = pCmdUI->m_pMenu;
+    if (!pMenu)
+        return;
+    if (m_strOriginal.IsEmpty())
+        pMenu->GetMenuString(ID_FILE_MRU_FIRST, m_strOriginal, MF_BYCOMMAND);
+    for (int i = 0; i < m_nSize; ++i)
+        pMenu->DeleteMenu(UINT(ID_FILE_MRU_FIRST + i), MF_BYCOMMAND);
+    pCmdUI->m_bEnableChanged = TRUE;
+    if (m_entries.empty()) {
+        pMenu->InsertMenu(pCmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_FILE_MRU_FIRST, m_strOriginal);
+        return;
+    }
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        CString strPath = m_entries[i];
+        strPath.Replace("&", "&&");   // a "&" of the name is no mnemonic
+        CString strText;
+        strText.Format("&%d %s", int(i + 1), strPath.GetString());
+        pMenu->InsertMenu(pCmdUI->m_nIndex + UINT(i), MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FIRST + i, strText);
+    }
+    // The frame's update loop goes on after the entries.
+    pCmdUI->m_nIndex += UINT(m_entries.size()) - 1;
+    pCmdUI->m_nIndexMax = UINT(pMenu->GetMenuItemCount());
 }

@@ -3,6 +3,8 @@
 
 #include "core/afxstr.h"
 
+class CCmdUI;
+
 #include <vector>
 
 class CRecentFileList {
@@ -16,10 +18,15 @@ public:
     CString FilePath() const;
     void ReadList();
     void WriteList() const;
+    // The menu item ID_FILE_MRU_FILE1 stands for the list: it becomes one item per entry
+    // ("&1 C:\...", ID_FILE_MRU_FILE1 + n), or the item as the menu had it, greyed, while the
+    // list is empty.
+    void UpdateMenu(CCmdUI* pCmdUI);
 
 private:
     CString m_strKey;
     CString m_strProfile;
     int m_nSize;
     std::vector<CString> m_entries;
+    CString m_strOriginal;   // the menu's own text of the item
 };

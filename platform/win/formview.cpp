@@ -51,3 +51,18 @@ void CFormView::OnInitialUpdate()
 }
 
 void CFormView::OnDraw(CDC*) {}
+
+void CFormView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    const AFX_DLGTEMPLATE* pTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+    if (bActivate && m_hWnd && pTemplate) {
+        for (size_t i = 0; i < pTemplate->nItems; ++i) {
+            CWnd* pControl = GetDlgItem(int(pTemplate->pItems[i].nID));
+            if (pControl && (pControl->GetStyle() & WS_TABSTOP) && pControl->IsWindowEnabled() && pControl->IsWindowVisible()) {
+                pControl->SetFocus();
+                return;
+            }
+        }
+    }
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}

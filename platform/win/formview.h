@@ -22,6 +22,8 @@ public:
     void OnInitialUpdate() override;
     // A form draws nothing of its own: its controls and its OnPaint do.
     void OnDraw(CDC* pDC) override;
+    // The keyboard goes to the first tab stop of the form, as the dialog manager's would.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     UINT m_nIDHelp = 0;
 

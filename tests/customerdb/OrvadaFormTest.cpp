@@ -7,6 +7,9 @@
 #include "win/afxwinbridge.h"
 #include "win/wndqueue.h"
 
+#include <QIcon>
+#include <QWidget>
+
 namespace {
 
 const char kOpenFailed[] = "Datensatz konnte nicht geöffnet werden.      \nDie Datenbank - Datei wurde nicht gefunden!  \n"
@@ -43,6 +46,8 @@ TEST_F(OrvadaFormTest, StartsOnTheFirstRowWithTheFixedTitle)
     EXPECT_EQ(caption, "Orvada - Datenbank Bereit");
     EXPECT_EQ(FindWindowA(NULL, "Orvada - Datenbank Bereit"), m_pFrame->GetSafeHwnd());
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    // The frame shows the program's icon 128.
+    EXPECT_FALSE(AfxWidgetOf(m_pFrame)->window()->windowIcon().isNull());
     EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 1");
     EXPECT_EQ(Text(IDC_CUSTOMER_EMAIL), "k1@example.org");
     EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);

@@ -109,12 +109,14 @@ const ACCEL kAccel[] = {
 
 const UINT kButtons[] = {ID_TEST_VIEWCMD, ID_SEPARATOR, ID_TEST_DOCCMD, ID_TEST_NOHANDLER};
 
-// A 3-image strip of 16 x 15 pixels as a BMP file.
+// A 3-image strip of 16 x 15 pixels as a BMP file: grey 192 with a black dot at each image's corner.
 const std::vector<BYTE>& StripBitmap()
 {
     static std::vector<BYTE> bytes = [] {
         QImage image(48, 15, QImage::Format_RGB32);
-        image.fill(Qt::gray);
+        image.fill(QColor(192, 192, 192));
+        for (int x : {0, 16, 32})
+            image.setPixel(x, 0, qRgb(0, 0, 0));
         QByteArray data;
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
@@ -139,4 +141,12 @@ void RegisterTestResources()
         return true;
     }();
     (void)bRegistered;
+}
+
+void EndTestProgram(CWinApp& app)
+{
+    if (app.m_pMainWnd)
+        app.m_pMainWnd->DestroyWindow();
+    AfxPumpMessages();
+    AfxResetQuit();
 }

@@ -72,3 +72,6 @@ protected:
 
 // Registers the test program's strings, menu, accelerators and tool bar.
 void RegisterTestResources();
+
+// Ends a program a test started: the main window destroyed, what that posted delivered, the quit forgotten.
+void EndTestProgram(CWinApp& app);

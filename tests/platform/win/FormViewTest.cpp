@@ -2,8 +2,11 @@
 #include "test/afxtestinput.h"
 
 #include "afx.h"
+#include "win/afxwinbridge.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 namespace {
 
@@ -111,6 +114,14 @@ TEST_F(FormViewTest, NotificationsReachTheViewsMessageMap)
     AfxTestType(m_pView, IDC_FORM_EDIT, "x");
     AfxTestClick(m_pView, IDC_FORM_BUTTON);
     EXPECT_EQ(m_pView->m_strLog, "change;button;");
+}
+
+TEST_F(FormViewTest, ActivationFocusesTheFirstTabStop)
+{
+    m_pView->GetDlgItem(IDC_FORM_EDIT)->EnableWindow(FALSE);
+    m_pView->OnActivateView(TRUE, m_pView, m_pView);
+    // The disabled edit and the control without a tab stop are passed over.
+    EXPECT_EQ(AfxWidgetOf(m_pView)->window()->focusWidget(), AfxWidgetOf(m_pView->GetDlgItem(IDC_FORM_BUTTON)));
 }
 
 TEST(FormViewMissingTemplate, CreationFails)

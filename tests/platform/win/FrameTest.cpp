@@ -23,10 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        AfxPumpMessages();
-        AfxResetQuit();
+        EndTestProgram(m_app);
     }
     CString Caption()
     {
@@ -144,6 +141,15 @@ TEST_F(FrameTest, ToolBarHasButtonsSeparatorsAndTipsAndFollowsIdleUpdates)
     TestLog().clear();
     buttons[1]->click();
     EXPECT_EQ(TestLog(), "doc;");
+}
+
+TEST_F(FrameTest, ToolBarShowsTheStripsGreyInTheButtonFaceColour)
+{
+    QList<QToolButton*> buttons = AfxWidgetOf(&m_pFrame->m_wndToolBar)->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.empty());
+    QImage image = buttons[0]->icon().pixmap(QSize(16, 15)).toImage();
+    EXPECT_EQ(QColor(image.pixel(5, 5)), buttons[0]->palette().color(QPalette::Button));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(0, 0, 0));
 }
 
 TEST_F(FrameTest, ToolBarCommandTogglesTheBarAndItsCheckMark)
