@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 const COLORREF kWindow = RGB(255, 255, 255);
@@ -30,11 +33,14 @@ QColor QColorOf(COLORREF cr)
     return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
 }
 
-// What the parent answered: the brush's colour (invalid for a hollow brush) and the text colour.
+// What the parent answered: the brush's colour (invalid for a hollow brush), the text colour
+// and, in OPAQUE mode, the colour behind the letters.
 struct ControlColors {
     QColor brush;
     QColor text;
+    QColor textBk;
 };
+const char kTextBk[] = "afxTextBk";
 
 bool IsEditLike(UINT nCtlType)
 {
@@ -81,6 +87,8 @@ ControlColors Ask(CWnd* pAsked, CWnd* pCtrl, UINT nCtlType)
     if (AfxColorOfBrush(hBrush, crBrush))
         colors.brush = QColorOf(crBrush);
     colors.text = QColorOf(dc.GetTextColor());
+    if (dc.GetBkMode() == OPAQUE)
+        colors.textBk = QColorOf(dc.GetBkColor());
     return colors;
 }
 
@@ -117,6 +125,9 @@ void Apply(QWidget* pWidget, UINT nCtlType, const ControlColors& colors)
         SetTextColor(palette, QPalette::WindowText, colors.text);
         SetTextColor(palette, QPalette::ButtonText, colors.text);
         SetPaletteIfChanged(pWidget, palette);
+        // Text drawn OPAQUE shows its background colour behind the letters, where it differs.
+        const bool bStripe = colors.textBk.isValid() && colors.textBk != colors.brush;
+        pWidget->setProperty(kTextBk, bStripe ? QVariant(colors.textBk) : QVariant());
         return;
     }
     // Edits and combo boxes: the brush fills the client, read-only or not.
@@ -137,6 +148,37 @@ void ApplyControlColors(QWidget* pWidget)
     const int nCtlType = CtlColorTypeOf(pCtrl, pWidget);
     if (nCtlType >= 0)
         Apply(pWidget, UINT(nCtlType), Ask(pParent, pCtrl, UINT(nCtlType)));
+}
+
+// Where a static's or a check box's text goes, as the widget will draw it.
+QRect TextRectOf(QWidget* pWidget)
+{
+    if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
+        if (pLabel->text().isEmpty())
+            return QRect();
+        const int flags = int(pLabel->alignment()) | (pLabel->wordWrap() ? Qt::TextWordWrap : 0);
+        return pLabel->fontMetrics().boundingRect(pLabel->contentsRect(), flags, pLabel->text());
+    }
+    auto* pButton = qobject_cast<QAbstractButton*>(pWidget);
+    if (!pButton || pButton->text().isEmpty())
+        return QRect();
+    QStyleOptionButton option;
+    option.initFrom(pButton);
+    option.text = pButton->text();
+    const bool bRadio = qobject_cast<QRadioButton*>(pWidget) != nullptr;
+    const QRect contents = pButton->style()->subElementRect(bRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, pButton);
+    return pButton->fontMetrics().boundingRect(contents, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic), option.text);
+}
+
+// Runs before the widget paints its text over it.
+void PaintTextBackground(QWidget* pWidget)
+{
+    const QVariant textBk = pWidget->property(kTextBk);
+    if (!textBk.isValid())
+        return;
+    const QRect rect = TextRectOf(pWidget);
+    if (!rect.isEmpty())
+        QPainter(pWidget).fillRect(rect, textBk.value<QColor>());
 }
 
 // The dialog's background comes from CTLCOLOR_DLG, before the dialog's own WM_PAINT.
@@ -177,6 +219,7 @@ public:
                 ApplyChildColors(pWidget);
             } else if (AfxControlProcOf(pWidget)) {
                 ApplyControlColors(pWidget);
+                PaintTextBackground(pWidget);
             }
         }
         return false;

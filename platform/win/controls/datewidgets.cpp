@@ -4,10 +4,13 @@
 #include "win/afxctlbridge.h"
 #include "win/controls/ctlfactory.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 // The calendars speak German and start the week on Monday, as the suite's Windows does.
@@ -64,9 +67,13 @@ public:
         setGridVisible(false);
         setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
         setVerticalHeaderFormat((m_dwStyle & MCS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+        // Weekends look like the other days, as in the system's calendar.
+        for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+            setWeekdayTextFormat(day, weekdayTextFormat(Qt::Monday));
         const QDate today = ProgramNow().date();
         setSelectedDate(today);
         setCurrentPage(today.year(), today.month());
+        LookLikeTheSystemCalendar(today);
     }
 
     BOOL OnControlMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) override
@@ -107,6 +114,34 @@ protected:
     }
 
 private:
+    // A plain title line with grey arrows instead of Qt's coloured bar, and the line with
+    // today's date below the days unless MCS_NOTODAY.
+    void LookLikeTheSystemCalendar(const QDate& today)
+    {
+        if (QWidget* pBar = findChild<QWidget*>("qt_calendar_navigationbar")) {
+            QPalette plain = pBar->palette();
+            plain.setColor(QPalette::Window, palette().color(QPalette::Base));
+            plain.setColor(QPalette::Highlight, palette().color(QPalette::Base));
+            plain.setColor(QPalette::ButtonText, palette().color(QPalette::Text));
+            plain.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
+            pBar->setPalette(plain);
+            for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+                pButton->setPalette(plain);
+        }
+        if (auto* pPrev = findChild<QToolButton*>("qt_calendar_prevmonth"))
+            pPrev->setArrowType(Qt::LeftArrow);
+        if (auto* pNext = findChild<QToolButton*>("qt_calendar_nextmonth"))
+            pNext->setArrowType(Qt::RightArrow);
+        auto* pLayout = qobject_cast<QBoxLayout*>(layout());
+        if (!(m_dwStyle & MCS_NOTODAY) && pLayout) {
+            auto* pToday = new QLabel(QStringLiteral("Heute: ") + today.toString(QStringLiteral("dd.MM.yyyy")), this);
+            pToday->setContentsMargins(6, 2, 6, 2);
+            pToday->setAutoFillBackground(true);
+            pToday->setBackgroundRole(QPalette::Base);
+            pLayout->addWidget(pToday);
+        }
+    }
+
     DWORD m_dwStyle;
 };
 

@@ -1,5 +1,6 @@
 #include "win/controls/editwidgets.h"
 
+#include "win/afxctlbridge.h"
 #include "win/afxwinbridge.h"
 #include "win/controls/ctlfactory.h"
 #include "win/ctlstyles.h"
@@ -179,7 +180,15 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 
 QWidget* AfxCreateEditWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
 {
+    QWidget* pEdit;
     if (item.dwStyle & ES_MULTILINE)
-        return new AfxMultiLineEdit(item.dwStyle, item.dwExStyle, pParent);
-    return new AfxLineEdit(item.dwStyle, item.dwExStyle, pParent, nullptr, EN_CHANGE);
+        pEdit = new AfxMultiLineEdit(item.dwStyle, item.dwExStyle, pParent);
+    else
+        pEdit = new AfxLineEdit(item.dwStyle, item.dwExStyle, pParent, nullptr, EN_CHANGE);
+    // The template's text is the edit's first content; no window exists yet to be notified.
+    if (item.pszText && *item.pszText) {
+        LRESULT result = 0;
+        AfxControlProcOf(pEdit)->OnControlMessage(WM_SETTEXT, 0, (LPARAM)item.pszText, &result);
+    }
+    return pEdit;
 }

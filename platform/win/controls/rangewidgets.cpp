@@ -16,6 +16,10 @@ public:
     AfxProgressWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QProgressBar(pParent)
     {
         setTextVisible(false);
+        // The system's green bar.
+        QPalette bar = palette();
+        bar.setColor(QPalette::Highlight, QColor(6, 176, 37));
+        setPalette(bar);
         setOrientation((item.dwStyle & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
         Show();
     }

@@ -124,8 +124,11 @@ HBRUSH CControlsDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     m_colorAsks.push_back(MAKELONG(pWnd->GetDlgCtrlID(), nCtlColor));
     pDC->SetTextColor(m_crText);
     switch (nCtlColor) {
-    case CTLCOLOR_DLG:
     case CTLCOLOR_STATIC:
+        pDC->SetBkColor(m_crStaticTextBk);
+        pDC->SetBkMode(m_nStaticBkMode);
+        return (HBRUSH)m_brDialog.GetSafeHandle();
+    case CTLCOLOR_DLG:
     case CTLCOLOR_BTN:
         pDC->SetBkColor(m_crDialog);
         return (HBRUSH)m_brDialog.GetSafeHandle();

@@ -53,6 +53,8 @@ public:
     COLORREF m_crDialog = RGB(0, 180, 255);
     COLORREF m_crEdit = RGB(255, 255, 208);
     COLORREF m_crText = RGB(0, 0, 197);
+    COLORREF m_crStaticTextBk = RGB(0, 180, 255);   // behind the letters of statics and check boxes
+    int m_nStaticBkMode = OPAQUE;
     std::vector<DWORD> m_colorAsks;
 
     void DoDataExchange(CDataExchange* pDX) override;

@@ -105,4 +105,40 @@ TEST_F(CtlColorTest, ANewAnswerShowsAtTheNextPaint)
             EXPECT_EQ(image.pixelColor(EmptySpotOf(d, IDC_FIELD)), QColor(255, 255, 255));
         });
 }
+struct TextBkCase {
+    const char* name;
+    COLORREF crTextBk;
+    int nBkMode;
+    bool bStripe;
+};
+
+class CtlColorTextBackground : public CtlColorTest, public ::testing::WithParamInterface<TextBkCase> {};
+
+TEST_P(CtlColorTextBackground, ShowsBehindTheLettersInOpaqueMode)
+{
+    const TextBkCase c = GetParam();
+    dlg.m_crStaticTextBk = c.crTextBk;
+    dlg.m_nStaticBkMode = c.nBkMode;
+    // Each control with a point inside its line of text but above the capitals (the check box's
+    // text begins after its box).
+    const struct {
+        int nID;
+        QPoint aboveText;
+    } controls[] = {{IDC_LABEL, QPoint(2, 1)}, {IDC_OPTION, QPoint(30, 1)}};
+    for (const auto& control : controls) {
+        RunPainted([](CControlsDlg&) {},
+            [&c, &control](CControlsDlg& d, const QImage&) {
+                const QImage image = AfxWidgetOf(d.GetDlgItem(control.nID))->grab().toImage();
+                const QColor expected = c.bStripe ? ColorOf(c.crTextBk) : ColorOf(d.m_crDialog);
+                EXPECT_EQ(image.pixelColor(control.aboveText), expected) << "control " << control.nID;
+                EXPECT_EQ(image.pixelColor(image.width() - 2, 1), ColorOf(d.m_crDialog)) << "control " << control.nID;
+            });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CtlColorTextBackground, ::testing::Values(
+    TextBkCase{"OpaqueWhite", RGB(255, 255, 255), OPAQUE, true},
+    TextBkCase{"TransparentWhite", RGB(255, 255, 255), TRANSPARENT, false},
+    TextBkCase{"OpaqueSameAsBrush", RGB(0, 180, 255), OPAQUE, false}),
+    [](const ::testing::TestParamInfo<TextBkCase>& info) { return std::string(info.param.name); });
 } // namespace
