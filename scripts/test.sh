@@ -9,14 +9,16 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+# Light optimisation and no debug info: the tests need no more, and the build stays quick.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${launcher[@]}"
 cmake --build "$build" -j "$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-20}"
 if [ "$fuzz_seconds" != 0 ]; then
   fuzz_build="${ZENTAVO_FUZZ_BUILD_DIR:-$build-fuzz}"
-  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTAVO_FUZZERS=ON "${launcher[@]}"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DZENTAVO_FUZZERS=ON "${launcher[@]}"
   cmake --build "$fuzz_build" -j "$(nproc)" --target dib_read_fuzzer
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT

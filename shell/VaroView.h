@@ -10,6 +10,8 @@
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/VaroState.h"
 #include "shell/WillkommenDlg.h"
+#include "settings/AdresseSaegewerkDlg.h"
+#include "entry/HandeingabeDlg.h"
 
 class CVaroDoc;
 
@@ -53,6 +55,8 @@ public:
     int m_nHeaderBlue = 0;
     CString m_strHeaderColourChosen;
     int m_nLayout = 0;   // 0 lines, 1 bars, 2 plain
+    CAdresseSaegewerkDlg m_dlgLayout;
+    CHandeingabeDlg m_dlgManualEntry;
 
     // Copies and logo.
     int m_nCopies = 0;
@@ -116,9 +120,6 @@ protected:
     // Shutdown: the drawn but unprinted number given back, and the backup of the data folder.
     void GiveBackUnprintedNumber();
     void BackUpDataFolder();
-    // Which own address is in use: 0 the first. The layout dialog's choice is hidden, so 0 is the
-    // only one the user can have.
-    int AddressChoice() const { return 0; }
     // Empties the customer, the totals and the 24 line slots of the invoice being written.
     void ClearInvoice();
 

@@ -54,7 +54,7 @@ void CVaroView::OnNewInvoice()
 
     // The next number is stored and checked before anything is emptied: a number that did not
     // reach the file would be issued a second time after the next paint re-reads it.
-    const BOOL bDrawNumber = AddressChoice() == 0;
+    const BOOL bDrawNumber = m_dlgLayout.m_nAddressChoice == 0;
     if (bDrawNumber) {
         if (!StoreAndCheckNumber(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber + 1)) {
             MessageBox("Die neue Rechnungsnummer konnte nicht in der Datei \n"
@@ -109,7 +109,7 @@ void CVaroView::ClearInvoice()
 void CVaroView::OnInvoiceNumberDlg()
 {
     m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
-    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
     ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
@@ -125,7 +125,7 @@ void CVaroView::OnInvoiceNumberDlg()
 
 void CVaroView::OnSecondCounterDlg()
 {
-    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
     ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     ReadSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2, MissingSetting::Keep);

@@ -2,8 +2,6 @@
 // until then each command does nothing, and printing refuses before it starts.
 #include "shell/VaroView.h"
 
-void CVaroView::OnDraw(CDC*) {}
-
 BOOL CVaroView::OnPreparePrinting(CPrintInfo*)
 {
     return FALSE;

@@ -7,6 +7,7 @@
 void RegisterZentavoResources()
 {
     AfxSetStringTable(kZentavoStrings, kZentavoStringCount);
+    AfxRegisterDialogTemplates(kEntryDialogs, kEntryDialogCount);
     AfxRegisterMenuResource(IDR_MAINFRAME, kMainMenu, kMainMenuCount);
     AfxRegisterAcceleratorResource(IDR_MAINFRAME, kMainAccelerators, kMainAcceleratorCount);
     AfxRegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);

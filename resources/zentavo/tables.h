@@ -5,6 +5,8 @@
 
 extern const AFX_STRING_ENTRY kZentavoStrings[];
 extern const size_t kZentavoStringCount;
+extern const AFX_DLGTEMPLATE kEntryDialogs[];
+extern const size_t kEntryDialogCount;
 extern const AFX_MENU_ITEM_RESOURCE kMainMenu[];
 extern const size_t kMainMenuCount;
 extern const ACCEL kMainAccelerators[];

@@ -1,0 +1,22 @@
+// CDatumDlg: "Kalender...", a month calendar for looking dates up; it hands no date back.
+#pragma once
+
+#include "platform/afx.h"
+
+class CDatumDlg : public CDialog {
+    DECLARE_DYNAMIC(CDatumDlg)
+public:
+    explicit CDatumDlg(CWnd* pParent = NULL);
+    ~CDatumDlg() override;
+
+    // "%02d.%02d.%02d" of day, month and year of a date taken over; the calendar sets none.
+    CString m_strDate;
+    HBRUSH m_hbrDialog = nullptr;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,154 @@
+// The address from the customer database program, "Adresse löschen", and the two small buttons.
+#include "entry/HandeingabeDlg.h"
+
+#include "core/afxclock.h"
+#include "entry/EntryRows.h"
+
+namespace {
+
+constexpr UINT_PTR kHandOverTimer = 1;
+constexpr UINT kHandOverPeriodMs = 200;
+constexpr DWORD kPauseAfterWindowGoneMs = 1500;
+constexpr DWORD kFilePollMs = 100;
+
+const char kCustomerDbWindowTitle[] = "Orvada - Datenbank Bereit";
+const char* const kHandOverFiles[] = {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"};
+
+CString DataFolder(const CString& strBasePath)
+{
+    return strBasePath + "\\QUENTARO\\Zentavo\\Data\\";
+}
+
+BOOL FileExists(const CString& strPath)
+{
+    CFileStatus status;
+    return CFile::GetStatus(strPath, status);
+}
+
+}  // namespace
+
+CString& CHandeingabeDlg::AddressField(int nField)
+{
+    CString* const fields[kAddressFields] = {&m_strCustomerLastName, &m_strCustomerFirstName, &m_strCustomerStreet,
+                                             &m_strCustomerTown};
+    return *fields[nField];
+}
+
+BOOL CHandeingabeDlg::HasAddress()
+{
+    for (int n = 0; n < kAddressFields; ++n) {
+        if (!AddressField(n).IsEmpty())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CHandeingabeDlg::EmptyAddress()
+{
+    for (int n = 0; n < kAddressFields; ++n)
+        AddressField(n).Empty();
+}
+
+void CHandeingabeDlg::OnStartCustomerDatabase()
+{
+    const CString strProgram = m_strBasePath + "\\QUENTARO\\Zentavo\\Orvada.exe";
+    const INT_PTR nResult = reinterpret_cast<INT_PTR>(ShellExecuteA(NULL, "open", strProgram, NULL, NULL, SW_SHOWNORMAL));
+    if (nResult <= 32) {
+        ReportCustomerDatabaseNotStarted();
+        return;
+    }
+    // The answer counts only once the program's window has been there: before that, Name.dat may
+    // still be what the program removes at its start.
+    m_bCustomerDbWindowSeen = false;
+    m_nCustomerDbStartedAt = AfxClockMilliseconds();
+    SetTimer(kHandOverTimer, kHandOverPeriodMs, NULL);
+}
+
+void CHandeingabeDlg::ReportCustomerDatabaseNotStarted()
+{
+    MessageBox("Die Kundendatenbank konnte nicht gestartet werden.", "Fehler", MB_OK | MB_ICONINFORMATION);
+}
+
+void CHandeingabeDlg::WatchCustomerDatabase()
+{
+    HWND hWnd = ::FindWindowA(NULL, kCustomerDbWindowTitle);
+    if (!m_bCustomerDbWindowSeen) {
+        if (hWnd) {
+            m_bCustomerDbWindowSeen = true;
+        } else {
+            if (AfxClockMilliseconds() - m_nCustomerDbStartedAt >= kCustomerDbStartBoundMs) {
+                KillTimer(kHandOverTimer);
+                ReportCustomerDatabaseNotStarted();
+            }
+            return;
+        }
+    }
+    if (hWnd) {
+        if (::IsIconic(hWnd))
+            ::PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    KillTimer(kHandOverTimer);   // before the waits, so no tick comes back in
+    ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+    ::Sleep(kPauseAfterWindowGoneMs);
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    TakeHandOverFile();
+    UpdateData(FALSE);
+}
+
+// A missing, unreadable or empty Name.dat is no answer: the typed address stays.
+void CHandeingabeDlg::TakeHandOverFile()
+{
+    const CString strPath = DataFolder(m_strBasePath) + kHandOverFiles[0];
+    g_bAddressFileFound = false;
+    for (int nWaited = 0; !FileExists(strPath); nWaited += int(kFilePollMs)) {
+        if (nWaited >= kHandOverFileBoundMs)
+            return;
+        ::Sleep(kFilePollMs);
+    }
+    g_bAddressFileFound = true;
+    CStdioFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone))
+        return;
+    if (file.GetLength() == 0)
+        return;
+    for (int n = 0; n < kAddressFields; ++n) {
+        if (!file.ReadString(AddressField(n)))
+            AddressField(n).Empty();
+    }
+    file.Close();
+    if (HasAddress())
+        ShowControl(IDC_ENTRY_DELETE_ADDRESS, TRUE);
+}
+
+void CHandeingabeDlg::OnDeleteAddress()
+{
+    ShowControl(IDC_ENTRY_DELETE_ADDRESS, FALSE);
+    EmptyAddress();
+    for (const char* pszName : kHandOverFiles) {
+        CStdioFile file;
+        if (file.Open(DataFolder(m_strBasePath) + pszName,
+                      CFile::modeCreate | CFile::modeWrite | CFile::typeText | CFile::shareDenyNone)) {
+            file.WriteString("");
+            file.Close();
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CHandeingabeDlg::AddressChanged(int nEdit)
+{
+    UpdateData(TRUE);
+    if (!AddressField(nEdit).IsEmpty())
+        ShowControl(IDC_ENTRY_DELETE_ADDRESS, TRUE);
+}
+
+void CHandeingabeDlg::OnCalculator()
+{
+    ShellExecuteA(NULL, "open", "calc.exe", NULL, NULL, SW_SHOWNORMAL);
+}
+
+void CHandeingabeDlg::OnCalendar()
+{
+    m_dlgCalendar.DoModal();
+}

@@ -1,0 +1,109 @@
+// The completeness check, the cut of the descriptions into their print lines, and the two ways out.
+#include "entry/HandeingabeDlg.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char kIncompleteText[] =
+    "Es fehlen Eingaben:                                       \n"
+    "                                                          \n"
+    "Bezeichnungen - Preise - Mengen...                        \n"
+    "Bitte vervollständigen Sie die Daten.                     \n"
+    "                                                          \n"
+    "Oder löschen Sie die Zeilen in denen eine                 \n"
+    "Eingabe fehlt aus Ihrer Rechnung (Manuelle Eingabe...).   \n"
+    "                                                          \n"
+    "Die Daten werden nicht in die Rechnung übernommen.        \n";
+
+// Line nLine of the edit as it shows it, and its length; FALSE when the edit has no such line.
+BOOL ReadEditLine(const CEdit& edit, int nLine, CString& text, int& nLength)
+{
+    if (nLine >= edit.GetLineCount())
+        return FALSE;
+    const int nIndex = edit.LineIndex(nLine);
+    if (nIndex == -1)
+        return FALSE;
+    nLength = edit.LineLength(nIndex);
+    // The buffer's first WORD carries its size, so it holds at least that much.
+    const int nSize = std::max(nLength, int(sizeof(WORD)));
+    std::vector<char> buffer(size_t(nSize) + 1);
+    const int nCopied = edit.GetLine(nLine, buffer.data(), nSize);
+    text = CString(buffer.data(), std::min(nCopied, nLength));
+    return TRUE;
+}
+
+}  // namespace
+
+void CHandeingabeDlg::CheckPlausibility()
+{
+    UpdateData(TRUE);
+    g_bEntryIncomplete = false;
+    for (int s = 0; s < kSlots; ++s) {
+        const int i = s % kRows;
+        const BOOL bPage2 = s >= kRows;
+        const int nFilled = !(bPage2 ? m_strDescriptionPage2 : m_strDescriptionPage1)[i].IsEmpty() +
+                            !(bPage2 ? m_strQtyPage2 : m_strQtyPage1)[i].IsEmpty() +
+                            !(bPage2 ? m_strUnitPricePage2 : m_strUnitPricePage1)[i].IsEmpty();
+        if (nFilled == 1 || nFilled == 2)
+            g_bEntryIncomplete = true;
+    }
+    if (g_bEntryIncomplete)
+        MessageBox(kIncompleteText, "Plausibilitäts - Prüfung...", MB_OK | MB_ICONINFORMATION);
+}
+
+void CHandeingabeDlg::OnTakeOver()
+{
+    CheckPlausibility();
+    if (g_bEntryIncomplete)
+        return;
+    m_bOpenProductList = false;
+    // Both pages recalculated as a row deletion does, so no total computed before a refused point
+    // and no price still holding a comma reaches the invoice.
+    OnShowPage2();
+    OnShowPage1();
+    RecalcTotals();
+
+    for (int i = 0; i < kRows; ++i)
+        m_strRowDescription[i] = m_strDescriptionPage1[i];
+    UpdateData(FALSE);
+    for (auto& lengths : m_nDescLineLen)
+        lengths[0] = lengths[1] = 0;
+    CutDescriptions(0);
+    for (int i = 0; i < kRows; ++i)
+        m_strRowDescription[i] = m_strDescriptionPage2[i];
+    UpdateData(FALSE);
+    CutDescriptions(kRows);
+    CDialog::OnOK();
+}
+
+// The first two lines as each row's edit breaks them; a third line is not taken over.
+void CHandeingabeDlg::CutDescriptions(int nFirstSlot)
+{
+    for (int r = 0; r < kRows; ++r) {
+        const int s = nFirstSlot + r;
+        CString (&lines)[2] = m_strDescLine[s];
+        int (&lengths)[2] = m_nDescLineLen[s];
+        lines[0].Empty();
+        lines[1].Empty();
+        lengths[0] = lengths[1] = 0;
+        int nLength = 0;
+        if (ReadEditLine(m_editDescription[r], 0, lines[0], nLength))
+            lengths[0] = nLength + 1;
+        if (ReadEditLine(m_editDescription[r], 1, lines[1], nLength))
+            lengths[1] = nLength + 1;
+        if (lines[1].IsEmpty())
+            lengths[1] = 0;
+        for (CString& line : lines) {
+            line.TrimRight("\r \n");
+            line.TrimLeft("\r \n");
+        }
+    }
+}
+
+void CHandeingabeDlg::OnOpenProductList()
+{
+    m_bOpenProductList = true;
+    CDialog::OnOK();
+}

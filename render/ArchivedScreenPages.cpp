@@ -1,0 +1,81 @@
+// An archived invoice opened in the invoice management, pages 1 and 2: the header values as
+// the record holds them, always the grey boxes, no row decoration.
+#include "render/InvoiceScreenParts.h"
+#include "render/ScreenBlocks.h"
+#include "render/ScreenRefresh.h"
+#include "settings/SettingFiles.h"
+#include "shell/VaroView.h"
+#include "zentavo/resource.h"
+
+namespace {
+
+const DateBoxPlaces kDateBox = {{295, 275, 255}, {290, 265}, 2};
+
+void DrawArchivedSidePanel(CVaroView& view, CDC* pDC, CFormFonts& fonts, BOOL bGuideDue)
+{
+    DrawFormCaption(pDC, fonts, "Formular: Rechnung - Verwalten", TRUE);
+    if (bGuideDue && g_strPrintFinished == "OK") {
+        static const int kY[] = {400, 350, 300};
+        const CString lines[] = {">> Daten wurden übernommen", ">> Rechnung Drucken", ">> Fertig"};
+        DrawWorkflowGuide(pDC, fonts, kY, lines, 3);
+    }
+    DrawStatusPanel(view, pDC, fonts);
+}
+
+} // namespace
+
+void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
+{
+    ReadSettingInt(SettingFilePath(g_strBasePath, "OptionLayout.dat"), view.m_nLayout, MissingSetting::Keep);
+    DrawLabelBitmap(pDC, IDB_ARCHIVED_INVOICE_BADGE, -490, 255);
+    DrawLabelBitmap(pDC, IDB_DATE_BOX, -95, 235);
+    DrawLabelBitmap(pDC, IDB_TABLE_HEAD_BAR, -490, 170);
+    if (g_strInvoicePrinted == "OK")
+        DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
+
+    const BOOL bTotalsHere = RowsNineToTwelveEmpty(view);
+    const BOOL bLastRowsDescribed = AnyDescLine1(view, 8, 11);
+    BOOL bLastRowsQuantified = FALSE;
+    for (int i = 8; i < 12; ++i)
+        bLastRowsQuantified = bLastRowsQuantified || view.m_strQtyUnit[i] != "";
+    {
+        CFormFonts fonts(pDC);
+        fonts.Use(FormFont::Title);
+        pDC->TextOut(-470, 250, "RECHNUNG");
+        DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein" || g_strSaveInvoices == "Aus");
+        DrawTableHead(pDC, fonts, 205);
+        DrawCustomerAddress(view, pDC, fonts);
+        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
+        DrawRowTexts(view, pDC, fonts, 0, 155, [&](int k) {
+            const BOOL bDescribed = k < 8 || bLastRowsDescribed;
+            return RowTexts{bDescribed, bDescribed, k < 8 || bLastRowsQuantified};
+        });
+        DrawPricesAndTotals(view, pDC, fonts, 0, 140, bTotalsHere);
+        DrawHeaderLine(view, pDC, fonts, -480);
+    }
+    if (bTotalsHere)
+        DrawTotalsRules(pDC);
+    DrawLogo(view, pDC);
+}
+
+void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
+{
+    const BOOL bPage2InUse = AnyDescLine1(view, 12, 23);
+    if (bPage2InUse)
+        DrawLabelBitmap(pDC, IDB_TABLE_HEAD_BAR, -490, 350);
+    if (g_strInvoicePrinted == "OK")
+        DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 408);
+    {
+        CFormFonts fonts(pDC);
+        DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein");
+        if (bPage2InUse)
+            DrawTableHead(pDC, fonts, 383);
+        g_strPage2Header.Format("Seite 2 / %s", (LPCTSTR)g_strInvoiceNumberLine);
+        fonts.Use(FormFont::Head);
+        pDC->TextOut(-480, 480, g_strPage2Header);
+        DrawRowTexts(view, pDC, fonts, 12, 335, [](int) { return RowTexts{}; });
+        ReadTaxNumberForPaint();
+        DrawPricesAndTotals(view, pDC, fonts, 12, 320, TRUE);
+    }
+    DrawTotalsRules(pDC);
+}

@@ -1,0 +1,11 @@
+// What the invoice forms read of the entry dialog's record of the invoice being written.
+#pragma once
+
+#include "platform/afx.h"
+
+class CVaroView;
+
+// The slot's description was split into two print lines.
+BOOL HasSecondPrintLine(const CVaroView& view, int nSlot);
+// One of the dialog's page-2 stores (description, quantity, unit price, unit) is not "".
+BOOL EntryPage2InUse(const CVaroView& view);

@@ -1,0 +1,42 @@
+// The invoice being written, page 2: rows 13 to 24 four rows higher than page 1's, and always
+// the totals with their texts.
+#include "render/EntryReads.h"
+#include "render/InvoiceScreenParts.h"
+#include "render/ScreenBlocks.h"
+#include "render/ScreenRefresh.h"
+#include "shell/VaroView.h"
+#include "zentavo/resource.h"
+
+namespace {
+
+constexpr int kRowRulesY[] = {293, 249, 205, 159, 115, 71, 27, -20, -64, -110, -154, -198};
+
+} // namespace
+
+void DrawInvoicePage2(CVaroView& view, CDC* pDC)
+{
+    const BOOL bPage2InUse = EntryPage2InUse(view);
+    DrawRowBars(view, pDC, 12, 300);
+    if (bPage2InUse)
+        DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 350);
+    if (g_strInvoicePrinted == "OK")
+        DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 408);
+    {
+        CFormFonts fonts(pDC);
+        DrawFormCaption(pDC, fonts, "Formular: Rechnung - Drucken", FALSE);
+        DrawInvoiceWorkflowGuide(pDC, fonts);
+        DrawStatusPanel(view, pDC, fonts);
+        if (bPage2InUse)
+            DrawTableHead(pDC, fonts, 383);
+        ReadInvoiceNumberForPaint();
+        g_strPage2Header.Format("Seite 2 / Rechnungsnummer: %d", g_nInvoiceNumber);
+        fonts.Use(FormFont::Head);
+        pDC->TextOut(-480, 480, g_strPage2Header);
+        DrawRowTexts(view, pDC, fonts, 12, 335,
+                     [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(view, 12 + k), TRUE}; });
+        RefreshTaxSettings(view);
+        DrawPricesAndTotals(view, pDC, fonts, 12, 320, TRUE);
+    }
+    DrawTotalsRules(pDC);
+    DrawRowRules(view, pDC, 12, kRowRulesY, 12);
+}

@@ -1,0 +1,31 @@
+// The invoice management's form while no archived invoice is opened: an empty sheet with the
+// letterhead, title, table head and date box lines.
+#include "render/InvoiceScreenParts.h"
+#include "render/ScreenBlocks.h"
+#include "shell/VaroView.h"
+#include "zentavo/resource.h"
+
+namespace {
+
+const DateBoxPlaces kDateBox = {{295, 275, 255}, {290, 0}, 1};
+
+} // namespace
+
+void DrawManagementForm(CVaroView& view, CDC* pDC)
+{
+    if (g_strReminderPrinted == "OK")
+        DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
+    DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
+    DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
+    {
+        CFormFonts fonts(pDC);
+        fonts.Use(FormFont::Title);
+        pDC->TextOut(-470, 250, "RECHNUNG");
+        DrawFormCaption(pDC, fonts, "Formular: Rechnung - Verwalten", TRUE);
+        DrawStatusPanel(view, pDC, fonts);
+        DrawTableHead(pDC, fonts, 205);
+        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
+        DrawHeaderLine(view, pDC, fonts, -480);
+    }
+    DrawLogo(view, pDC);
+}

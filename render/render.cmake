@@ -1,0 +1,12 @@
+# The screen and paper renderers of the forms, compiled into Zentavo's shell library.
+target_sources(zentavo_shell PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ArchivedScreenPages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EntryReads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenPage1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenPage2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ManagementScreenForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReminderScreenLetter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenRefresh.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VaroViewDraw.cpp)

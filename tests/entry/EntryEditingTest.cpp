@@ -1,0 +1,187 @@
+#include "EntryTestSupport.h"
+
+namespace {
+
+const char kPointText[] = "Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99";
+
+TEST_F(EntryDialogTest, ATypedPointIsRefusedOnceAndTheCaretGoesToTheStart)
+{
+    FillSlot(1, "1", "", "4", "Ware");
+    Run([this](CHandeingabeDlg& d) {
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "12");
+        const CString netBefore = Text(d, IDC_ENTRY_NET_TOTAL);
+        script.MessageBox(IDOK);
+        AfxTestType(&d, IDC_ENTRY_QTY_1, ".");
+        EXPECT_EQ(Text(d, IDC_ENTRY_QTY_1), "12");
+        EXPECT_EQ(d.m_strQtyPage1[0], "12");
+        EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), netBefore);
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "3");   // the caret stands at the start
+        EXPECT_EQ(Text(d, IDC_ENTRY_QTY_1), "312");
+        Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, kPointText);
+    EXPECT_EQ(boxes[0].strCaption, "Falsches Zeichen...");
+    EXPECT_EQ(boxes[0].nType & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+}
+
+struct PasteCase {
+    const char* name;
+    const char* pasted;
+    const char* left;
+};
+
+const PasteCase kPasteCases[] = {
+    {"GroupedAmount", "1.234,56", "1234,56"},
+    {"OnlyTheFirstPointGoes", "1.2.3", "12.3"},
+};
+
+class EntryPaste : public EntryDialogTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(EntryPaste, APastedPointIsRemovedOnceWithoutRecalculation)
+{
+    const PasteCase& c = GetParam();
+    FillSlot(0, "1", "", "", "Ware");
+    Run([&](CHandeingabeDlg& d) {
+        script.MessageBox(IDOK);
+        AfxTestPaste(&d, IDC_ENTRY_UNIT_PRICE_1, c.pasted);
+        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_PRICE_1), c.left);
+        EXPECT_EQ(d.m_strUnitPricePage1[0], c.left);
+        EXPECT_EQ(Text(d, IDC_ENTRY_LINE_TOTAL_1), "0,00 €");
+        Leave(d);
+    });
+    EXPECT_EQ(script.MessageBoxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryPaste, ::testing::ValuesIn(kPasteCases),
+                         [](const ::testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+TEST_F(EntryDialogTest, APointInADescriptionOrAUnitIsAccepted)
+{
+    Run([](CHandeingabeDlg& d) {
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_1, "Art.-Nr. 5");
+        AfxTestType(&d, IDC_ENTRY_UNIT_1, "Pck.");
+        EXPECT_EQ(d.m_strDescriptionPage1[0], "Art.-Nr. 5");
+        EXPECT_EQ(d.m_strUnitPage1[0], "Pck.");
+        Leave(d);
+    });
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+TEST_F(EntryDialogTest, WithPageTwoShownChangesGoToThePageTwoStore)
+{
+    for (int s = 0; s < 12; ++s)
+        FillSlot(s, "1", "", "1", "Ware");
+    Run([](CHandeingabeDlg& d) {
+        AfxTestClick(&d, IDC_ENTRY_SHOW_PAGE_2);
+        AfxTestType(&d, IDC_ENTRY_QTY_3, "7");
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_3, "Nachtrag");
+        EXPECT_EQ(d.m_strQtyPage2[2], "7");
+        EXPECT_EQ(d.m_strDescriptionPage2[2], "Nachtrag");
+        EXPECT_EQ(d.m_strQtyPage1[2], "1");
+        EXPECT_EQ(d.m_strDescriptionPage1[2], "Ware");
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, PageTwoButtonFollowsTheTwelfthPageOneDescription)
+{
+    for (int s = 0; s < 11; ++s)
+        FillSlot(s, "1", "", "1", "Ware");
+    Run([](CHandeingabeDlg& d) {
+        EXPECT_FALSE(Enabled(d, IDC_ENTRY_SHOW_PAGE_2));
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_12, "X");
+        EXPECT_TRUE(Enabled(d, IDC_ENTRY_SHOW_PAGE_2));
+        AfxTestKey(&d, IDC_ENTRY_DESCRIPTION_12, VK_BACK);
+        EXPECT_FALSE(Enabled(d, IDC_ENTRY_SHOW_PAGE_2));
+        Leave(d);
+    });
+}
+
+// The unit combos show the member's text exactly, whatever the list holds.
+class EntryUnitText : public EntryDialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EntryUnitText, TheComboShowsTheStoredUnitByteForByte)
+{
+    const CString unit = GetParam();
+    FillSlot(0, "1", unit, "1", "Ware");
+    Run([&](CHandeingabeDlg& d) {
+        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_1), unit);
+        AfxTestMouseMove(&d, POINT{5, 390});   // a mouse move writes the members again
+        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_1), unit);
+        Leave(d);
+    });
+    EXPECT_EQ(dlg.m_strUnitPage1[0], unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EntryUnitText, ::testing::Values("", "St", "h", "Stück", "stück", "KG"));
+
+TEST_F(EntryDialogTest, TheUnitListHoldsTheSixteenUnitsSorted)
+{
+    Run([](CHandeingabeDlg& d) {
+        auto* pCombo = static_cast<CComboBox*>(d.GetDlgItem(IDC_ENTRY_UNIT_1));
+        std::vector<CString> items;
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString item;
+            pCombo->GetLBText(i, item);
+            items.push_back(item);
+        }
+        EXPECT_EQ(items, (std::vector<CString>{"dz", "g", "ha", "hl", "kg", "Kt", "Liter", "m", "m²", "m³", "ml", "Ster",
+                                               "Stück", "t", "VE", "Ztr"}));
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, EscapeAndTheCloseBoxLeaveTheDialogOpen)
+{
+    Run([](CHandeingabeDlg& d) {
+        AfxTestKey(&d, IDC_ENTRY_LAST_NAME, VK_ESCAPE);
+        EXPECT_TRUE(d.ContinueModal());
+        AfxTestCloseBox(&d);
+        EXPECT_TRUE(d.ContinueModal());
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, TypedDataStaysBetweenOpenings)
+{
+    Run([](CHandeingabeDlg& d) {
+        AfxTestType(&d, IDC_ENTRY_LAST_NAME, "Muster");
+        AfxTestType(&d, IDC_ENTRY_QTY_2, "3");
+        AfxTestType(&d, IDC_ENTRY_UNIT_PRICE_2, "4,5");
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_2, "Schrauben");
+        Leave(d);
+    });
+    EXPECT_EQ(dlg.m_nPage, 1);
+    Run([](CHandeingabeDlg& d) {
+        EXPECT_EQ(Text(d, IDC_ENTRY_LAST_NAME), "Muster");
+        EXPECT_EQ(Text(d, IDC_ENTRY_QTY_2), "3");
+        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_PRICE_2), "4,5");
+        EXPECT_EQ(Text(d, IDC_ENTRY_DESCRIPTION_2), "Schrauben");
+        EXPECT_EQ(Text(d, IDC_ENTRY_LINE_TOTAL_2), "13,50 €");
+        EXPECT_TRUE(Visible(d, IDC_ENTRY_DELETE_ADDRESS));
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, DeleteButtonsAppearWithinAQuarterSecond)
+{
+    FillSlot(0, "1", "", "", "");
+    Run([](CHandeingabeDlg& d) {
+        EXPECT_FALSE(Visible(d, IDC_ENTRY_DELETE_ROW_1));
+        EXPECT_FALSE(Visible(d, IDC_ENTRY_DELETE_ALL));
+        AfxTestAdvanceClock(250);
+        EXPECT_TRUE(Visible(d, IDC_ENTRY_DELETE_ROW_1));
+        EXPECT_TRUE(Visible(d, IDC_ENTRY_DELETE_ALL));
+        EXPECT_FALSE(Visible(d, IDC_ENTRY_DELETE_ROW_2));
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, BeforeTheFirstShowingThePageIsZero)
+{
+    EXPECT_EQ(dlg.m_nPage, 0);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "EntryTestSupport.h"
+
+#include <string>
+
+namespace {
+
+const char kIncompleteText[] =
+    "Es fehlen Eingaben:                                       \n"
+    "                                                          \n"
+    "Bezeichnungen - Preise - Mengen...                        \n"
+    "Bitte vervollständigen Sie die Daten.                     \n"
+    "                                                          \n"
+    "Oder löschen Sie die Zeilen in denen eine                 \n"
+    "Eingabe fehlt aus Ihrer Rechnung (Manuelle Eingabe...).   \n"
+    "                                                          \n"
+    "Die Daten werden nicht in die Rechnung übernommen.        \n";
+
+struct SlotFill {
+    int nSlot;
+    const char* qty;
+    const char* unit;
+    const char* price;
+    const char* description;
+};
+
+struct PlausibilityCase {
+    const char* name;
+    std::vector<SlotFill> slots;
+    bool bRefused;
+};
+
+const PlausibilityCase kPlausibilityCases[] = {
+    {"AllEmpty", {}, false},
+    {"CompleteLines", {{0, "1", "", "2", "A"}, {13, "3", "kg", "4", "B"}}, false},
+    {"OnlyAUnit", {{5, "", "kg", "", ""}}, false},
+    {"BlanksCountAsFilled", {{2, " ", "", " ", " "}}, false},
+    {"NoPrice", {{0, "1", "", "", "A"}}, true},
+    {"NoDescriptionOnPageTwo", {{20, "1", "", "2", ""}}, true},
+    {"OnlyADescription", {{4, "", "", "", "A"}}, true},
+    {"OnlyAQuantity", {{4, "1", "", "", ""}}, true},
+    {"SeveralIncompleteLinesOneMessage", {{1, "1", "", "", ""}, {2, "", "", "1", ""}, {15, "", "", "", "A"}}, true},
+};
+
+class EntryPlausibility : public EntryDialogTest, public ::testing::WithParamInterface<PlausibilityCase> {};
+
+TEST_P(EntryPlausibility, IncompleteLinesAreRefusedWithOneMessage)
+{
+    const PlausibilityCase& c = GetParam();
+    for (const SlotFill& f : c.slots)
+        FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
+    Run([&](CHandeingabeDlg& d) {
+        if (c.bRefused)
+            script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_EQ(bool(d.ContinueModal()), c.bRefused);
+        if (c.bRefused)
+            Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.bRefused ? 1u : 0u);
+    if (c.bRefused) {
+        EXPECT_EQ(boxes[0].strText, kIncompleteText);
+        EXPECT_EQ(boxes[0].strCaption, "Plausibilitäts - Prüfung...");
+        EXPECT_EQ(dlg.m_bOpenProductList, true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryPlausibility, ::testing::ValuesIn(kPlausibilityCases),
+                         [](const ::testing::TestParamInfo<PlausibilityCase>& info) { return info.param.name; });
+
+TEST_F(EntryDialogTest, AllLinesEmptyGiveEmptyPrintLines)
+{
+    Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
+    for (int s = 0; s < 24; ++s) {
+        EXPECT_TRUE(dlg.m_strDescLine[s][0].IsEmpty());
+        EXPECT_EQ(dlg.m_nDescLineLen[s][0], 1);
+        EXPECT_EQ(dlg.m_nDescLineLen[s][1], 0);
+    }
+    EXPECT_FALSE(dlg.m_bOpenProductList);
+}
+
+struct CutCase {
+    const char* name;
+    const char* description;
+    const char* line1;
+    const char* line2;
+    int nLen1;
+    int nLen2;
+};
+
+const CutCase kCutCases[] = {
+    {"TypedBreak", "Haus\r\nFenster", "Haus", "Fenster", 5, 8},
+    {"OneLine", "Schrauben", "Schrauben", "", 10, 0},
+    {"SecondLineOfBlanksCountsBeforeTheTrim", "Haus\r\n   ", "Haus", "", 5, 4},
+    {"BlanksAroundAreTrimmed", "  Haus  \r\n Tor ", "Haus", "Tor", 9, 6},
+    {"AThirdLineIsDropped", "Eins\r\nZwei\r\nDrei", "Eins", "Zwei", 5, 5},
+};
+
+class EntryCut : public EntryDialogTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(EntryCut, DescriptionsAreCutIntoTheTwoLinesTheEditShows)
+{
+    const CutCase& c = GetParam();
+    FillSlot(3, "1", "", "1", c.description);
+    for (int s = 0; s < 12; ++s)
+        if (s != 3)
+            FillSlot(s, "1", "", "1", "Ware");
+    FillSlot(17, "1", "", "1", c.description);
+    Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
+    for (int s : {3, 17}) {
+        EXPECT_EQ(dlg.m_strDescLine[s][0], c.line1) << s;
+        EXPECT_EQ(dlg.m_strDescLine[s][1], c.line2) << s;
+        EXPECT_EQ(dlg.m_nDescLineLen[s][0], c.nLen1) << s;
+        EXPECT_EQ(dlg.m_nDescLineLen[s][1], c.nLen2) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryCut, ::testing::ValuesIn(kCutCases),
+                         [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+
+TEST_F(EntryDialogTest, AWrappedDescriptionBreaksAtABlankThatBelongsToNeitherLine)
+{
+    const CString text = "Lieferung und Montage der bestellten Fenster im Erdgeschoss";
+    FillSlot(0, "1", "", "1", text);
+    Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
+    const CString& line1 = dlg.m_strDescLine[0][0];
+    const CString& line2 = dlg.m_strDescLine[0][1];
+    ASSERT_FALSE(line2.IsEmpty());
+    EXPECT_EQ(line1 + " " + line2, text);
+    EXPECT_NE(dlg.m_nDescLineLen[0][1], 0);
+}
+
+TEST_F(EntryDialogTest, AnOverLongWordBreaksWhereTheEditBreaksIt)
+{
+    const CString word('W', 80);
+    FillSlot(0, "1", "", "1", word);
+    Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
+    const CString& line1 = dlg.m_strDescLine[0][0];
+    const CString& line2 = dlg.m_strDescLine[0][1];
+    EXPECT_GT(line1.GetLength(), 5);
+    EXPECT_LT(line1.GetLength(), 80);
+    EXPECT_EQ(dlg.m_nDescLineLen[0][0], line1.GetLength() + 1);
+    EXPECT_EQ(word.Left(line1.GetLength() + line2.GetLength()), line1 + line2);
+}
+
+TEST_F(EntryDialogTest, TypingIsRefusedBeyondTwoLines)
+{
+    Run([](CHandeingabeDlg& d) {
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_1, "Eins\r\nZwei\r\nDrei");
+        EXPECT_EQ(d.m_strDescriptionPage1[0], "Eins\r\nZweiDrei");
+        Leave(d);
+    });
+}
+
+TEST_F(EntryDialogTest, OkOnPageTwoClosesOnPageOneWithBothPagesRecalculated)
+{
+    for (int s = 0; s < 12; ++s)
+        FillSlot(s, "1", "", "2", "Ware");
+    FillSlot(12, "2", "", "", "Ware");
+    Run([this](CHandeingabeDlg& d) {
+        AfxTestClick(&d, IDC_ENTRY_SHOW_PAGE_2);
+        script.MessageBox(IDOK);
+        AfxTestPaste(&d, IDC_ENTRY_UNIT_PRICE_1, "1.234,56");   // the point is refused, nothing recalculated
+        EXPECT_EQ(Text(d, IDC_ENTRY_LINE_TOTAL_1), "0,00 €");
+        AfxTestClick(&d, IDOK);
+    });
+    EXPECT_EQ(dlg.m_nPage, 1);
+    EXPECT_EQ(dlg.m_strLineTotalPage2[0], "2469,12 €");
+    EXPECT_EQ(dlg.m_strNetTotal, "2493,12 €");
+    EXPECT_EQ(dlg.m_strUnitPricePage2[0], "1234.56");
+}
+
+TEST_F(EntryDialogTest, OpenProductListEndsWithoutCheckOnThePageShown)
+{
+    for (int s = 0; s < 12; ++s)
+        FillSlot(s, "1", "", "1", "Ware");
+    FillSlot(12, "1", "", "", "");
+    Run([](CHandeingabeDlg& d) {
+        AfxTestClick(&d, IDC_ENTRY_SHOW_PAGE_2);
+        Leave(d);
+    });
+    EXPECT_TRUE(dlg.m_bOpenProductList);
+    EXPECT_EQ(dlg.m_nPage, 2);
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+}  // namespace
