@@ -76,6 +76,7 @@ void CVaroView::OnNewInvoice()
     m_bDisableProductList = 0;
     m_bDisableShowPage2 = 1;
     ClearInvoice();
+    ClearManualEntry();
 
     if (bDrawNumber)
         m_dlgNewInvoiceNotice.DoModal();
@@ -104,6 +105,32 @@ void CVaroView::ClearInvoice()
         m_strUnitPrice[i].Empty();
         m_strLinePrice[i].Empty();
     }
+}
+
+// Besides what the dialog shows and stores, its print lines and stored line totals go too, so
+// that no line of the previous invoice reaches the new one.
+void CVaroView::ClearManualEntry()
+{
+    CHandeingabeDlg& dlg = m_dlgManualEntry;
+    for (int i = 0; i < CHandeingabeDlg::kRows; ++i) {
+        for (CString* pText : {&dlg.m_strRowQty[i], &dlg.m_strRowUnit[i], &dlg.m_strRowUnitPrice[i],
+                               &dlg.m_strRowDescription[i], &dlg.m_strRowLineTotal[i], &dlg.m_strQtyPage1[i],
+                               &dlg.m_strUnitPage1[i], &dlg.m_strUnitPricePage1[i], &dlg.m_strDescriptionPage1[i],
+                               &dlg.m_strQtyPage2[i], &dlg.m_strUnitPage2[i], &dlg.m_strUnitPricePage2[i],
+                               &dlg.m_strDescriptionPage2[i], &dlg.m_strLineTotalPage1[i], &dlg.m_strLineTotalPage2[i]})
+            pText->Empty();
+        dlg.m_dLineTotalPage1[i] = 0;
+        dlg.m_dLineTotalPage2[i] = 0;
+    }
+    for (int k = 0; k < CHandeingabeDlg::kSlots; ++k) {
+        for (int nLine = 0; nLine < 2; ++nLine) {
+            dlg.m_strDescLine[k][nLine].Empty();
+            dlg.m_nDescLineLen[k][nLine] = 0;
+        }
+    }
+    for (CString* pText : {&dlg.m_strCustomerLastName, &dlg.m_strCustomerFirstName, &dlg.m_strCustomerStreet,
+                           &dlg.m_strCustomerTown, &dlg.m_strNetTotal, &dlg.m_strVatAmount, &dlg.m_strGrossTotal})
+        pText->Empty();
 }
 
 void CVaroView::OnInvoiceNumberDlg()
