@@ -23,6 +23,8 @@ if [ "$fuzz_seconds" != 0 ]; then
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
   mkdir -p "$scratch/drive_c" "$scratch/corpus"
+  # The installed logo is the seed: a whole bitmap to mutate from.
+  cp "$build/install/skeleton/Data/Logo.bmp" "$scratch/corpus/"
   ZENTAVO_DRIVE_ROOT="$scratch/drive_c" QT_QPA_PLATFORM=offscreen \
-    "$fuzz_build/tests/fuzz/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=4096 "$scratch/corpus"
+    "$fuzz_build/tests/fuzz/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
 fi

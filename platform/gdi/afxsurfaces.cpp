@@ -47,6 +47,8 @@ public:
         m_image.setDotsPerMeterX(int(d.nDpiX / 0.0254 + 0.5));
         m_image.setDotsPerMeterY(int(d.nDpiY / 0.0254 + 0.5));
     }
+    // The painter ends while the image it paints on still exists.
+    ~ImageSurface() override { Flush(); }
     QImage Pixels() override
     {
         Flush();
