@@ -54,7 +54,7 @@ void CVaroView::OnNewInvoice()
 
     // The next number is stored and checked before anything is emptied: a number that did not
     // reach the file would be issued a second time after the next paint re-reads it.
-    const BOOL bDrawNumber = AddressChoice() == 0;
+    const BOOL bDrawNumber = m_dlgLayout.m_nAddressChoice == 0;
     if (bDrawNumber) {
         if (!StoreAndCheckNumber(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber + 1)) {
             MessageBox("Die neue Rechnungsnummer konnte nicht in der Datei \n"
@@ -76,6 +76,7 @@ void CVaroView::OnNewInvoice()
     m_bDisableProductList = 0;
     m_bDisableShowPage2 = 1;
     ClearInvoice();
+    ClearManualEntry();
 
     if (bDrawNumber)
         m_dlgNewInvoiceNotice.DoModal();
@@ -106,10 +107,36 @@ void CVaroView::ClearInvoice()
     }
 }
 
+// Besides what the dialog shows and stores, its print lines and stored line totals go too, so
+// that no line of the previous invoice reaches the new one.
+void CVaroView::ClearManualEntry()
+{
+    CHandeingabeDlg& dlg = m_dlgManualEntry;
+    for (int i = 0; i < CHandeingabeDlg::kRows; ++i) {
+        for (CString* pText : {&dlg.m_strRowQty[i], &dlg.m_strRowUnit[i], &dlg.m_strRowUnitPrice[i],
+                               &dlg.m_strRowDescription[i], &dlg.m_strRowLineTotal[i], &dlg.m_strQtyPage1[i],
+                               &dlg.m_strUnitPage1[i], &dlg.m_strUnitPricePage1[i], &dlg.m_strDescriptionPage1[i],
+                               &dlg.m_strQtyPage2[i], &dlg.m_strUnitPage2[i], &dlg.m_strUnitPricePage2[i],
+                               &dlg.m_strDescriptionPage2[i], &dlg.m_strLineTotalPage1[i], &dlg.m_strLineTotalPage2[i]})
+            pText->Empty();
+        dlg.m_dLineTotalPage1[i] = 0;
+        dlg.m_dLineTotalPage2[i] = 0;
+    }
+    for (int k = 0; k < CHandeingabeDlg::kSlots; ++k) {
+        for (int nLine = 0; nLine < 2; ++nLine) {
+            dlg.m_strDescLine[k][nLine].Empty();
+            dlg.m_nDescLineLen[k][nLine] = 0;
+        }
+    }
+    for (CString* pText : {&dlg.m_strCustomerLastName, &dlg.m_strCustomerFirstName, &dlg.m_strCustomerStreet,
+                           &dlg.m_strCustomerTown, &dlg.m_strNetTotal, &dlg.m_strVatAmount, &dlg.m_strGrossTotal})
+        pText->Empty();
+}
+
 void CVaroView::OnInvoiceNumberDlg()
 {
     m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
-    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
     ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
@@ -125,7 +152,7 @@ void CVaroView::OnInvoiceNumberDlg()
 
 void CVaroView::OnSecondCounterDlg()
 {
-    m_dlgInvoiceNumber.m_nAddressChoice = AddressChoice();
+    m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
     ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     ReadSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2, MissingSetting::Keep);

@@ -23,6 +23,5 @@ void CVaroView::OnCopiesDlg() {}
 void CVaroView::OnLogoPositionDlg() {}
 void CVaroView::OnBackupDlg() {}
 void CVaroView::OnNotesDlg() {}
-void CVaroView::OnManualEntry() {}
 void CVaroView::OnProductList() {}
 void CVaroView::OnInvoiceManagerDlg() {}

@@ -154,7 +154,7 @@ void CVaroView::OnDestroy()
 
 void CVaroView::GiveBackUnprintedNumber()
 {
-    if (AddressChoice() == 0 && g_strPrintFinished != "OK" && g_strInvoicePrinted == "NO" && g_nInvoiceNumber != 0 &&
+    if (m_dlgLayout.m_nAddressChoice == 0 && g_strPrintFinished != "OK" && g_strInvoicePrinted == "NO" && g_nInvoiceNumber != 0 &&
         g_strNumberDrawnUnprinted == "Ja") {
         --g_nInvoiceNumber;
         WriteSettingInt(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);

@@ -218,7 +218,6 @@
 #define ID_CTX_MANUAL_ENTRY                  32840
 #define ID_CTX_PRODUCT_LIST                  32841
 
-
 // Invoice-number dialog, its raised-number picture and the new-invoice notice.
 #define IDD_INVOICE_NUMBER                   131
 #define IDD_INVOICE_NUMBER_RAISED            135

@@ -66,6 +66,8 @@ void FormViewFixture::SetUp()
     WriteDataFile("UmsatzsteuerIDNummer.dat", "DE123456789");
     WriteDataFile("OptionSteuerID.dat", "0");
     WriteDataFile("OptionLayout.dat", "0");
+    // The view's end reads the database state; "NO" lets it make no backup.
+    WriteDataFile("SicherungOKDatenbank.dat", "NO");
 
     m_pDoc = static_cast<CDocument*>(RUNTIME_CLASS(CVaroDoc)->CreateObject());
     m_pDoc->m_bAutoDelete = FALSE;   // the fixture replaces the view and deletes the document itself

@@ -5,6 +5,8 @@
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
 #include "win/wndqueue.h"
+
+#include "test/launches.h"
 #include "zentavo/resource.h"
 
 #include <cstdlib>
@@ -119,6 +121,22 @@ TEST_F(Startup, NewDocumentRunsOnlyTheLogoAndSoundAgain)
     EXPECT_EQ(pView->m_nCopies, 5);
     EXPECT_EQ(g_strSoundSetting, CString("Aus"));
     EXPECT_EQ(script.Seen().size(), 1u) << "no second welcome box";
+}
+
+TEST_F(Startup, HelpOpensTheInstalledHelpFileWithTheDesktopsOpener)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    g_strBasePath = "C:\\Anderswo";
+    CLaunchCapture launches;
+    Command(ID_HELP_OPEN);
+    ASSERT_EQ(launches.Launches().size(), 1u);
+    const std::vector<std::string>& arguments = launches.Launches()[0].arguments;
+    ASSERT_EQ(arguments.size(), 2u);
+    EXPECT_EQ(arguments[0], "xdg-open");
+    EXPECT_EQ(arguments[1], InstallFile("Hilfe.chm"));
+    g_strBasePath = "C:\\Users\\Public";
 }
 
 struct RequiredCase {
