@@ -9,9 +9,9 @@
 #include "shell/Dib.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/VaroState.h"
+#include "shell/WillkommenDlg.h"
 #include "settings/AdresseSaegewerkDlg.h"
 #include "entry/HandeingabeDlg.h"
-#include "shell/WillkommenDlg.h"
 
 class CVaroDoc;
 
@@ -110,6 +110,9 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnInitialUpdate() override;
+    // The entry dialog's address, lines and totals into the invoice, without showing the dialog;
+    // the form then shows page 1 of the invoice being written.
+    virtual void ApplyEntryToInvoice();
 
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -120,11 +123,15 @@ protected:
     // Shutdown: the drawn but unprinted number given back, and the backup of the data folder.
     void GiveBackUnprintedNumber();
     void BackUpDataFolder();
-    // Which own address is in use: 0 the first. The layout dialog's choice is hidden, so 0 is the
-    // only one the user can have.
-    int AddressChoice() const { return 0; }
     // Empties the customer, the totals and the 24 line slots of the invoice being written.
     void ClearInvoice();
+    // Empties the entry dialog's rows, stores, print lines, address and totals.
+    void ClearManualEntry();
+    // Before the entry dialog runs or is read: its base path, the emptied address hand-over files
+    // and the VAT rate.
+    void PrepareEntryDialog();
+    // Copies the entry dialog's members into the invoice state, normalising the decimal separators.
+    void TakeOverEntry();
 
     // The enabling rule of the guarded commands.
     static void EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag);

@@ -35,8 +35,11 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
     }
     QApplication app(argc, argv);
-    if (bOffscreen)
+    if (bOffscreen) {
+        // Programs the tests start get the plain platform, not a path to a file that is gone.
         std::filesystem::remove(screen);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     AfxUseCNumericLocale();
     AfxInstallFreshDriveRootPerTest();
     return RUN_ALL_TESTS();

@@ -78,6 +78,7 @@ void AfxCreateTemplateControls(CWnd* pParent, QWidget* pClient, const AFX_DLGTEM
 {
     const CSize baseUnits = AfxGetTemplateBaseUnits(tmpl);
     const QFont font = AfxTemplateFont(tmpl);
+    AfxInstallDialogColors(pClient);
     for (size_t i = 0; i < tmpl.nItems; ++i) {
         const AFX_DLGITEMTEMPLATE& item = tmpl.pItems[i];
         QWidget* pWidget = AfxCreateControlWidget(item, pClient);
@@ -127,8 +128,6 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, BOOL bModal)
     pClient->setFixedSize(client.Width(), client.Height());
     if (!AfxCreateWindowWithWidget(this, cs, pClient))
         return FALSE;
-    AfxInstallDialogColors(pClient);
-
     AfxCreateTemplateControls(this, pClient, tmpl, m_controls);
 
     const QSize frameSize = pClient->window()->frameGeometry().size().expandedTo(pClient->size());
@@ -170,8 +169,11 @@ INT_PTR CDialog::DoModal()
                 EndDialog(answer.nResult);
         } else {
             const BOOL bOwnerEnabled = pOwner && pOwner->IsWindowEnabled();
-            if (bOwnerEnabled)
+            if (bOwnerEnabled) {
                 pOwner->EnableWindow(FALSE);
+                // Qt passes a disabled owner on to the windows it owns; Win32 leaves them usable.
+                EnableWindow(TRUE);
+            }
             const int nLoop = RunModalLoop();
             if (!m_bEnded)
                 m_nResult = nLoop;

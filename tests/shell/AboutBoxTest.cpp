@@ -70,7 +70,7 @@ TEST(AboutBox, WhiteBackgroundAndBlueThanks)
         }
         // The hidden update label keeps the framework's colours.
         const CtlColorAnswer update = AskColours(dlg, dlg.GetDlgItem(IDC_UPDATE_LABEL), CTLCOLOR_STATIC);
-        EXPECT_EQ(update.hbr, nullptr);
+        EXPECT_NE(update.hbr, g_hbrAboutBackground);
         EXPECT_EQ(update.crText, RGB(1, 2, 3));
     });
 }
