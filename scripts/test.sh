@@ -26,5 +26,5 @@ if [ "$fuzz_seconds" != 0 ]; then
   # The installed logo is the seed: a whole bitmap to mutate from.
   cp "$build/install/skeleton/Data/Logo.bmp" "$scratch/corpus/"
   ZENTAVO_DRIVE_ROOT="$scratch/drive_c" QT_QPA_PLATFORM=offscreen \
-    "$fuzz_build/tests/fuzz/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
+    "$fuzz_build/bin/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
 fi

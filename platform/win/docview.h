@@ -5,7 +5,7 @@
 
 class CFile;
 class CDC;
-class CPrintInfo;
+struct CPrintInfo;
 class CArchive;
 
 class CDocument : public CCmdTarget {
