@@ -99,6 +99,9 @@ TEST_P(EntryCustomerDbEnds, AnOldAnswerIsNotTakenAndTheTypedAddressStays)
         ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) != nullptr; }, 20000))
             << "the customer database's window never appeared";
         EXPECT_EQ(Text(d, IDC_ENTRY_LAST_NAME), "Muster");   // the dialog stays usable meanwhile
+        // Its window is published before its start-up has cleared the old answer; end it after that.
+        ASSERT_TRUE(PumpUntil([] { return !std::filesystem::exists(DataFolder() + "/Name.dat"); }, 20000))
+            << "the customer database's start never removed the old Name.dat";
         GetParam().end(FindWindowA(NULL, kTitle));
         ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kTitle) == nullptr; }, 20000));
         // The pause and the bounded wait for a Name.dat that does not come.
@@ -110,7 +113,7 @@ TEST_P(EntryCustomerDbEnds, AnOldAnswerIsNotTakenAndTheTypedAddressStays)
     });
     EXPECT_TRUE(script.MessageBoxes().empty());
     ASSERT_EQ(m_launches.Launches().size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(DataFolder() + "/Name.dat"));   // removed by the program's start
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() + "/Name.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryCustomerDbEnds, ::testing::ValuesIn(kEndCases),
