@@ -2,6 +2,7 @@
 // accepts drawing and drops it.
 #pragma once
 
+#include "core/afxstr.h"
 #include "gdi/afxgdidefs.h"
 
 #include <QImage>

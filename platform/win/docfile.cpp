@@ -1,6 +1,7 @@
 // A document's files: the open and save boxes of the document commands, reading and writing
 // through the document's Serialize.
 #include "win/docview.h"
+#include "afx.h"
 #include "win/app.h"
 #include "win/afxwinbridge.h"
 #include "win/msgbox.h"

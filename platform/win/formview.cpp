@@ -1,4 +1,5 @@
 #include "win/formview.h"
+#include "afx.h"
 
 #include "win/afxdlgbridge.h"
 #include "win/afxwinbridge.h"

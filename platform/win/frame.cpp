@@ -1,4 +1,5 @@
 #include "win/frame.h"
+#include "afx.h"
 #include "win/docview.h"
 #include "win/app.h"
 #include "win/menu.h"

@@ -1,5 +1,6 @@
 // Delivery of messages to window objects: the current message, exceptions, PreTranslateMessage.
 #include "win/wndimpl.h"
+#include "afx.h"
 #include "win/afxwinbridge.h"
 #include "win/wndwidget.h"
 

@@ -10,6 +10,7 @@
 #include "win/wnd.h"
 
 #include <QCheckBox>
+#include <QPaintEvent>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QGroupBox>

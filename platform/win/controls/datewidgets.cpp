@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace {
