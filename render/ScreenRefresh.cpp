@@ -1,5 +1,6 @@
 #include "render/ScreenRefresh.h"
 
+#include "settings/InvoiceCounter.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 #include "shell/VaroView.h"
@@ -44,7 +45,7 @@ void ReadSaveInvoicesForPaint()
 
 void ReadInvoiceNumberForPaint()
 {
-    ReadSettingInt(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
+    ReadInvoiceCounter(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
 }
 
 void ReadTaxNumberForPaint()

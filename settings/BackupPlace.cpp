@@ -8,6 +8,9 @@ namespace {
 
 const char kBackupMarker[] = "Datensicherung wiederherstellen.sic";
 
+// A longer line is no Windows path; it is refused before the file system sees it.
+constexpr int kLongestBackupPlace = 260;
+
 CString WithoutTrailingSeparators(CString strPath)
 {
     strPath.TrimRight("\\/");
@@ -37,48 +40,47 @@ bool LiesInside(const std::string& folder, const std::string& ancestor)
     return folder.size() > prefix.size() && SameNoCase(folder.substr(0, prefix.size()), prefix);
 }
 
-std::string DoubleZeroTerminated(const CString& strPath)
+bool IsDriveLetter(char ch)
 {
-    std::string list(strPath.GetString());
-    list.push_back('\0');
-    list.push_back('\0');
-    return list;
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
 
-int ShellOperation(UINT wFunc, const CString& strFrom, const CString& strTo, FILEOP_FLAGS fFlags)
+bool IsSeparator(char ch)
 {
-    const std::string from = DoubleZeroTerminated(strFrom);
-    const std::string to = DoubleZeroTerminated(strTo);
-    SHFILEOPSTRUCTA op{};
-    op.wFunc = wFunc;
-    op.pFrom = from.c_str();
-    op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
-    op.fFlags = fFlags;
-    const int nResult = SHFileOperationA(&op);
-    return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
+    return ch == '\\' || ch == '/';
 }
 
-void DeleteFolderSilently(const CString& strFolder)
+bool StartsWithDrive(const CString& strPath)
 {
-    if (GetFileAttributesA(strFolder) != INVALID_FILE_ATTRIBUTES)
-        ShellOperation(FO_DELETE, strFolder, CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
+    return strPath.GetLength() >= 3 && IsDriveLetter(strPath[0]) && strPath[1] == ':' && IsSeparator(strPath[2]);
 }
 
-BOOL RenameFolder(const CString& strFrom, const CString& strTo)
+// A drive and its root folder ("E:\..."), a network share ("\\server\...") or a path from the
+// file system's root ("/media/...").
+bool IsFullPath(const CString& strPath)
 {
-    try {
-        CFile::Rename(strFrom, strTo);
-        return TRUE;
-    } catch (CFileException* pError) {
-        pError->Delete();
-        return FALSE;
-    }
+    return StartsWithDrive(strPath) || strPath.Left(2) == "\\\\" || (!strPath.IsEmpty() && strPath[0] == '/');
+}
+
+bool Exists(const CString& strPath)
+{
+    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+CString Shortened(const CString& strPath)
+{
+    const int nShown = 60;
+    return strPath.GetLength() > kLongestBackupPlace ? strPath.Left(nShown) + "..." : strPath;
 }
 
 }  // namespace
 
 BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString& strDataFolder, CString& rParentFolder)
 {
+    if (strRecordedPath.GetLength() > kLongestBackupPlace)
+        return BackupPlaceCheck::TooLong;
+    if (!IsFullPath(strRecordedPath))
+        return BackupPlaceCheck::NotFullPath;
     const CString strBackup = WithoutTrailingSeparators(strRecordedPath);
     const int nSeparator = std::max(strBackup.ReverseFind('\\'), strBackup.ReverseFind('/'));
     if (nSeparator <= 0 || strBackup.Mid(nSeparator + 1).CompareNoCase("Data") != 0)
@@ -93,9 +95,16 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
         return BackupPlaceCheck::InsideDataFolder;
     if (LiesInside(data, backup))
         return BackupPlaceCheck::ContainsDataFolder;
-    if (GetFileAttributesA(strBackup + "\\" + kBackupMarker) == INVALID_FILE_ATTRIBUTES)
-        return BackupPlaceCheck::NoBackupMarker;
+    if (StartsWithDrive(strBackup) && !Exists(strBackup.Left(3)))
+        return BackupPlaceCheck::DriveMissing;
+    if (!Exists(rParentFolder))
+        return BackupPlaceCheck::PlaceMissing;
     return BackupPlaceCheck::Fit;
+}
+
+BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
+{
+    return Exists(strParentFolder + "\\Data\\" + kBackupMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
 }
 
 CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath)
@@ -103,6 +112,20 @@ CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPat
     const char* pszReason = "";
     switch (check) {
     case BackupPlaceCheck::Fit: return CString();
+    case BackupPlaceCheck::TooLong:
+        pszReason = "Der Pfad des Sicherungsordners ist länger als 260 Zeichen.";
+        break;
+    case BackupPlaceCheck::NotFullPath:
+        pszReason = "Der Sicherungsordner ist kein vollständiger Pfad mit Laufwerk\n"
+                    "(zum Beispiel E:\\Sicherung\\Data).";
+        break;
+    case BackupPlaceCheck::DriveMissing:
+        pszReason = "Das Laufwerk des Sicherungsordners ist nicht vorhanden.";
+        break;
+    case BackupPlaceCheck::PlaceMissing:
+        pszReason = "Der Ordner, in dem der Sicherungsordner liegt, ist nicht vorhanden.\n"
+                    "Ist der Datenträger (zum Beispiel ein USB-Stick) angeschlossen?";
+        break;
     case BackupPlaceCheck::NotNamedData: pszReason = "Der Name des Sicherungsordners ist nicht \"Data\"."; break;
     case BackupPlaceCheck::IsDataFolder: pszReason = "Der Sicherungsordner ist der Datenordner des Programms."; break;
     case BackupPlaceCheck::InsideDataFolder: pszReason = "Der Sicherungsordner liegt im Datenordner des Programms."; break;
@@ -119,32 +142,6 @@ CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPat
                       "%s\n"
                       "\n"
                       "%s\n",
-                      static_cast<LPCTSTR>(strRecordedPath), pszReason);
+                      static_cast<LPCTSTR>(Shortened(strRecordedPath)), pszReason);
     return strMessage;
-}
-
-BOOL ReplaceBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
-{
-    const CString strBackup = strParentFolder + "\\Data";
-    const CString strNewCopy = strParentFolder + "\\.Data-neu";
-    const CString strOldCopy = strParentFolder + "\\.Data-alt";
-    DeleteFolderSilently(strNewCopy);
-    DeleteFolderSilently(strOldCopy);
-    if (ShellOperation(FO_COPY, strDataFolder, strNewCopy, FOF_NOCONFIRMATION) != 0) {
-        DeleteFolderSilently(strNewCopy);
-        return FALSE;
-    }
-    const BOOL bHadBackup = GetFileAttributesA(strBackup) != INVALID_FILE_ATTRIBUTES;
-    if (bHadBackup && !RenameFolder(strBackup, strOldCopy)) {
-        DeleteFolderSilently(strNewCopy);
-        return FALSE;
-    }
-    if (!RenameFolder(strNewCopy, strBackup)) {
-        if (bHadBackup)
-            RenameFolder(strOldCopy, strBackup);
-        DeleteFolderSilently(strNewCopy);
-        return FALSE;
-    }
-    DeleteFolderSilently(strOldCopy);
-    return TRUE;
 }

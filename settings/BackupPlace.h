@@ -1,27 +1,30 @@
 // The place of the data folder's backup copy, as SicherungZentavo.dat records it ("<folder>\Data"),
-// checked before anything is written there, and the copy that replaces the backup only once it is
-// complete. The exit backup and the backup dialog share these.
+// checked before anything is written there. The exit backup and the backup dialog share these;
+// the copy itself is BackupSwap.h.
 #pragma once
 
 #include "platform/afx.h"
 
 enum class BackupPlaceCheck {
     Fit,
+    TooLong,             // longer than a Windows path (260 characters): not looked at
+    NotFullPath,         // no drive or root to start from, such as a bare "Data"
     NotNamedData,        // the recorded path does not end in a folder named "Data"
     IsDataFolder,        // it is the live data folder itself
     InsideDataFolder,    // it lies inside the live data folder
     ContainsDataFolder,  // the live data folder lies inside it
+    DriveMissing,        // its drive is not there
+    PlaceMissing,        // the folder that should hold it is not there (a medium not plugged in)
     NoBackupMarker,      // the recorded folder does not hold "Datensicherung wiederherstellen.sic"
 };
 
-// Compares real folders: after the drive mapping, case-insensitive lookup and symbolic links, so
-// "C:\..." and its "Z:\..." spelling are the same place. rParentFolder: the folder that holds the
-// backup's "Data", without a trailing backslash.
+// Judges the recorded path as a place, without touching it: compares real folders after the drive
+// mapping, case-insensitive lookup and symbolic links, so "C:\..." and its "Z:\..." spelling are
+// the same place. rParentFolder: the folder that holds the backup's "Data", without a trailing
+// backslash. Whether a backup lies there is CheckBackupMarker's question.
 BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString& strDataFolder, CString& rParentFolder);
+// Fit when "<parent>\Data" holds the program's backup marker, else NoBackupMarker. An interrupted
+// renewal is to be finished first (FinishInterruptedSwap).
+BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder);
 // The German explanation of a refusal.
 CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath);
-
-// Copies the data folder into a hidden folder beside the backup and swaps it in for
-// "<parent>\Data" only when the copy succeeded; on failure the old backup and the live data stay
-// as they were. The shell shows its progress and its own error messages.
-BOOL ReplaceBackupCopy(const CString& strDataFolder, const CString& strParentFolder);

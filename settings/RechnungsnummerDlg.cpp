@@ -1,6 +1,7 @@
 #include "settings/RechnungsnummerDlg.h"
 
 #include "settings/DialogBrush.h"
+#include "settings/InvoiceCounter.h"
 #include "zentavo/resource.h"
 
 #include <cstdlib>
@@ -78,10 +79,32 @@ void CRechnungsnummerDlg::ShowMembers()
     m_bShowingMembers = FALSE;
 }
 
+void CRechnungsnummerDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    // 0 is the base a new installation stores; anything outside the numbers is not.
+    if (m_nBaseNumber < 0 || m_nBaseNumber > kHighestInvoiceNumber) {
+        MessageBox("Bitte geben Sie als Basis - Rechnungsnummer eine   \n"
+                   "Zahl von 1 bis 2147483646 ein!                     \n"
+                   "                                                   \n"
+                   "Die Eingabe wird nicht übernommen.                 \n",
+                   "Ungültige Eingabe...", MB_OK);
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+// The next number must stay one an invoice can get.
 void CRechnungsnummerDlg::OnRaiseLastNumber()
 {
     UpdateData(TRUE);
-    ++m_nLastNumber;
+    if (m_nLastNumber < kHighestInvoiceNumber - 1)
+        ++m_nLastNumber;
+    else
+        MessageBox("Die nächste Rechnungsnummer kann nicht höher       \n"
+                   "als 2147483646 sein.                               \n",
+                   "Rechnungsnummer ändern", MB_ICONINFORMATION | MB_OK);
     ShowMembers();
 }
 
@@ -152,7 +175,7 @@ void CRechnungsnummerDlg::OnUseBaseNumber()
                    "übernommen.                                        \n",
                    "Ungültige Eingabe...", MB_OK);
         m_nBaseNumber = 1;
-    } else if (m_nBaseNumber > kMaxBaseNumber) {
+    } else if (m_nBaseNumber > kHighestInvoiceNumber) {
         MessageBox("Bitte geben Sie eine Zahl bis 2147483646 ein!      \n"
                    "                                                   \n"
                    "Die Eingabe wird nicht als Basis - Rechnungsnummer \n"

@@ -10,9 +10,6 @@ public:
     CRechnungsnummerDlg();
     ~CRechnungsnummerDlg() override;
 
-    // The program's numbers are 32-bit; the base number may be at most this.
-    static constexpr long kMaxBaseNumber = 2147483646;
-
     long m_nLastNumber = 0;
     long m_nLastNumber2 = 0;
     int m_nAddressChoice = 0;   // 0: the first counter's controls, 1: the second's
@@ -29,6 +26,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Takes the fields in and closes, unless the base number lies outside the invoice numbers.
+    void OnOK() override;
     afx_msg void OnRaiseLastNumber();
     afx_msg void OnLowerLastNumber();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -6,25 +6,40 @@
 
 namespace {
 
-// Opens the file for reading as text; FALSE when it is missing and the rule lets the reader go on.
-BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingSetting missing)
+// Opens the file for reading as text; FALSE when it cannot be opened and the rule lets the reader
+// go on. rbMissing: it does not exist (a folder in its place, say, is not missing).
+BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingSetting missing, BOOL& rbMissing)
 {
-    if (missing == MissingSetting::MustExist) {
-        CFileException* pError = new CFileException;
-        if (file.Open(pszPath, CFile::modeRead | CFile::typeText, pError)) {
-            pError->Delete();
-            return TRUE;
-        }
-        throw pError;
+    CFileException* pError = new CFileException;
+    if (file.Open(pszPath, CFile::modeRead | CFile::typeText, pError)) {
+        pError->Delete();
+        return TRUE;
     }
-    return file.Open(pszPath, CFile::modeRead | CFile::typeText);
+    if (missing == MissingSetting::MustExist)
+        throw pError;
+    rbMissing = pError->m_cause == CFileException::fileNotFound;
+    pError->Delete();
+    return FALSE;
+}
+
+// A write whose failure nobody is told of: the file stays as it was.
+template <typename Write>
+BOOL WriteUnchecked(Write write)
+{
+    try {
+        write();
+        return TRUE;
+    } catch (CFileException* pError) {
+        pError->Delete();
+        return FALSE;
+    }
 }
 
 // The whole text of the file; FALSE when it could not be opened.
-BOOL ReadSettingText(LPCTSTR pszPath, MissingSetting missing, CString& rText)
+BOOL ReadSettingText(LPCTSTR pszPath, MissingSetting missing, CString& rText, BOOL& rbMissing)
 {
     CStdioFile file;
-    if (!OpenSetting(file, pszPath, missing))
+    if (!OpenSetting(file, pszPath, missing, rbMissing))
         return FALSE;
     CString strLine;
     while (file.ReadString(strLine)) {
@@ -58,9 +73,10 @@ template <typename Number, typename Write>
 void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingSetting missing, Write writeCreated)
 {
     CString strText;
-    if (!ReadSettingText(pszPath, missing, strText)) {
-        if (missing == MissingSetting::Create)
-            writeCreated();
+    BOOL bMissing = FALSE;
+    if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
+        if (bMissing && missing == MissingSetting::Create)
+            WriteUnchecked(writeCreated);
         return;
     }
     const char* pszCursor = strText;
@@ -98,9 +114,10 @@ CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName)
 BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
 {
     CStdioFile file;
-    if (!OpenSetting(file, pszPath, missing)) {
-        if (missing == MissingSetting::Create)
-            WriteSettingString(pszPath, rValue);
+    BOOL bMissing = FALSE;
+    if (!OpenSetting(file, pszPath, missing, bMissing)) {
+        if (bMissing && missing == MissingSetting::Create)
+            TryWriteSettingString(pszPath, rValue);
         return FALSE;
     }
     CString strLine;
@@ -127,11 +144,12 @@ void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting m
 void ReadSettingDouble(LPCTSTR pszPath, double& rValue, MissingSetting missing)
 {
     CString strText;
-    if (!ReadSettingText(pszPath, missing, strText)) {
-        if (missing == MissingSetting::Create) {
+    BOOL bMissing = FALSE;
+    if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
+        if (bMissing && missing == MissingSetting::Create) {
             CString strValue;
             strValue.Format("%g", rValue);
-            WriteSettingString(pszPath, strValue);
+            TryWriteSettingString(pszPath, strValue);
         }
         return;
     }
@@ -152,6 +170,16 @@ void WriteSettingInt(LPCTSTR pszPath, long nValue)
     CString strValue;
     strValue.Format("%ld", nValue);
     WriteSettingText(pszPath, strValue);
+}
+
+BOOL TryWriteSettingString(LPCTSTR pszPath, const CString& strValue)
+{
+    return WriteUnchecked([&] { WriteSettingString(pszPath, strValue); });
+}
+
+BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue)
+{
+    return WriteUnchecked([&] { WriteSettingInt(pszPath, nValue); });
 }
 
 void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount)

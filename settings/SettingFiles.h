@@ -5,7 +5,8 @@
 #include "platform/afx.h"
 
 enum class MissingSetting {
-    Create,      // the missing file is created holding the value in memory
+    Create,      // the missing file is created holding the value in memory; a failed creation is not
+                 // reported, and a file that exists but cannot be read (a folder of its name) is left alone
     Keep,        // the value in memory stays, nothing is created
     MustExist,   // the file exception leaves the reader; the framework reports it
 };
@@ -27,6 +28,9 @@ void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting m
 void WriteSettingString(LPCTSTR pszPath, const CString& strValue);
 void WriteSettingInt(LPCTSTR pszPath, long nValue);
 void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount);
+// The same writes where a failure is not reported: FALSE, and the file stays as it was.
+BOOL TryWriteSettingString(LPCTSTR pszPath, const CString& strValue);
+BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue);
 
 // The decimal separators of files ("."), and of the forms and dialogs (",").
 CString DecimalCommaToPoint(const CString& strText);

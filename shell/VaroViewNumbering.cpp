@@ -1,9 +1,8 @@
 // Invoice numbering: "Neue Rechnung anlegen", the invoice-number dialog and its twin for both counters.
 #include "shell/VaroView.h"
 
+#include "settings/InvoiceCounter.h"
 #include "settings/SettingFiles.h"
-
-#include <climits>
 
 namespace {
 
@@ -15,20 +14,11 @@ CString NumberFile(LPCTSTR pszName)
 // Writes the number and reads it back; FALSE when the file does not hold it afterwards.
 BOOL StoreAndCheckNumber(LPCTSTR pszPath, int nNumber)
 {
-    try {
-        WriteSettingInt(pszPath, nNumber);
-    } catch (CFileException* pError) {
-        pError->Delete();
+    if (!TryWriteSettingInt(pszPath, nNumber))
         return FALSE;
-    }
     long nStored = long(nNumber) - 1;
     ReadSettingLong(pszPath, nStored, MissingSetting::Keep);
     return nStored == nNumber;
-}
-
-int ToInvoiceNumber(long nNumber)
-{
-    return nNumber > INT_MAX ? INT_MAX : nNumber < INT_MIN ? INT_MIN : int(nNumber);
 }
 
 }  // namespace
@@ -55,6 +45,14 @@ void CVaroView::OnNewInvoice()
     // The next number is stored and checked before anything is emptied: a number that did not
     // reach the file would be issued a second time after the next paint re-reads it.
     const BOOL bDrawNumber = m_dlgLayout.m_nAddressChoice == 0;
+    if (bDrawNumber && g_nInvoiceNumber >= kHighestInvoiceNumber) {
+        MessageBox("Die höchste Rechnungsnummer 2147483646 wurde       \n"
+                   "bereits vergeben.                                  \n"
+                   "                                                   \n"
+                   "Es wurde keine neue Rechnung angelegt.             \n",
+                   "Neue Rechnung anlegen", MB_ICONWARNING | MB_OK);
+        return;
+    }
     if (bDrawNumber) {
         if (!StoreAndCheckNumber(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber + 1)) {
             MessageBox("Die neue Rechnungsnummer konnte nicht in der Datei \n"
@@ -137,12 +135,12 @@ void CVaroView::OnInvoiceNumberDlg()
 {
     m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
     m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
-    ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
+    ReadInvoiceCounter(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
-    ReadSettingLong(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber, MissingSetting::Keep);
+    ReadInvoiceCounter(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber);
     if (m_dlgInvoiceNumber.DoModal() == IDOK) {
-        g_nInvoiceNumber = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber);
+        g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
         WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
         WriteSettingInt(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber);
     }
@@ -153,13 +151,13 @@ void CVaroView::OnInvoiceNumberDlg()
 void CVaroView::OnSecondCounterDlg()
 {
     m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
-    ReadSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber, MissingSetting::Keep);
+    ReadInvoiceCounter(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
-    ReadSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2, MissingSetting::Keep);
+    ReadInvoiceCounter(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2);
     m_dlgInvoiceNumber.m_nLastNumber2 = g_nInvoiceNumber2;
     if (m_dlgInvoiceNumber.DoModal() == IDOK) {
-        g_nInvoiceNumber = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber);
-        g_nInvoiceNumber2 = ToInvoiceNumber(m_dlgInvoiceNumber.m_nLastNumber2);
+        g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
+        g_nInvoiceNumber2 = int(m_dlgInvoiceNumber.m_nLastNumber2);
         WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
         WriteSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2);
     }

@@ -3,6 +3,7 @@
 #include "shell/VaroView.h"
 
 #include "settings/BackupPlace.h"
+#include "settings/BackupSwap.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 
@@ -156,8 +157,10 @@ void CVaroView::GiveBackUnprintedNumber()
 {
     if (m_dlgLayout.m_nAddressChoice == 0 && g_strPrintFinished != "OK" && g_strInvoicePrinted == "NO" && g_nInvoiceNumber != 0 &&
         g_strNumberDrawnUnprinted == "Ja") {
+        // A counter that cannot be written keeps the drawn number: a gap, never a number issued
+        // twice, and no reason to skip the backup.
         --g_nInvoiceNumber;
-        WriteSettingInt(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+        TryWriteSettingInt(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
     }
 }
 
@@ -169,12 +172,17 @@ void CVaroView::BackUpDataFolder()
         return;
     const CString strDataFolder = g_strBasePath + "\\QUENTARO\\Zentavo\\Data";
     CString strBackupParent;
-    const BackupPlaceCheck check = CheckBackupPlace(strBackupPath, strDataFolder, strBackupParent);
+    BackupPlaceCheck check = CheckBackupPlace(strBackupPath, strDataFolder, strBackupParent);
+    if (check == BackupPlaceCheck::Fit) {
+        // A renewal killed half-way left no "Data"; finished, the marker is where it belongs.
+        FinishInterruptedSwap(strBackupParent);
+        check = CheckBackupMarker(strBackupParent);
+    }
     if (check != BackupPlaceCheck::Fit) {
         MessageBox(BackupPlaceMessage(check, strBackupPath), "Automatische Datensicherung...", MB_ICONWARNING | MB_OK);
         return;
     }
-    if (!ReplaceBackupCopy(strDataFolder, strBackupParent))
+    if (!RefreshBackupCopy(strDataFolder, strBackupParent))
         MessageBox("Die automatische Datensicherung ist fehlgeschlagen.\n"
                    "\n"
                    "Die bisherige Sicherung bleibt unverändert erhalten.\n",

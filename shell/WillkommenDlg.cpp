@@ -65,17 +65,18 @@ BOOL CWillkommenDlg::OnInitDialog()
     return TRUE;
 }
 
-// The file runs 1, 2, ..., 9, 0, 1, ...; a value above 10 stays as it is.
+// The file runs 1, 2, ..., 9, 0, 1, ...; a value above 10 stays as it is. A count that cannot be
+// stored is of no matter: the box must still start its timer, or it would never end.
 void CWillkommenDlg::CountStart()
 {
     ReadSettingInt(kUpdateSearchFile, g_nUpdateSearchCount, MissingSetting::Keep);
     if (g_nUpdateSearchCount < 10) {
         ++g_nUpdateSearchCount;
-        WriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
+        TryWriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
     }
     if (g_nUpdateSearchCount == 10) {
         g_nUpdateSearchCount = 0;
-        WriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
+        TryWriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
     }
 }
 
@@ -102,7 +103,8 @@ void CWillkommenDlg::CheckForUpdate()
             m_bUpdateAvailable = 0;
         }
     }
-    WriteSettingString(kVersionInternetFile, strMarker);
+    // Nobody reads the marker back; a failed write must not keep the box open.
+    TryWriteSettingString(kVersionInternetFile, strMarker);
     KillTimer(kWelcomeTimer);
     EndDialog(IDOK);
 }

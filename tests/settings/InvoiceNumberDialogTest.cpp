@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(Table, InvoiceNumberDialog, ::testing::Values(
     NumberCase{"largest_base_taken", 41, 0, "Ja",
                [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483646"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDYES}, IDOK, 2147483645, 2147483646, 2147483646, {"Basis - Rechnungsnummer"}},
+    NumberCase{"plus_stops_where_the_next_number_is_the_highest", 2147483645, 0, "Ja",
+               [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); MoveOverDialog(d); Ok(d); },
+               {IDOK}, IDOK, 2147483645, 2147483646, 0, {"Rechnungsnummer ändern"}},
+    NumberCase{"plus_reaches_the_highest_next_number", 2147483644, 0, "Ja",
+               [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); MoveOverDialog(d); Ok(d); },
+               {}, IDOK, 2147483645, 2147483646, 0, {}},
+    NumberCase{"ok_refuses_a_base_beyond_the_numbers_and_stays_open", 41, 0, "Ja",
+               [](CDialog& d) {
+                   Type(d, IDC_BASE_NUMBER, "99999999999");
+                   Ok(d);
+                   EXPECT_TRUE(d.IsWindowVisible());
+                   Type(d, IDC_BASE_NUMBER, "2147483646");
+                   Ok(d);
+               },
+               {IDOK}, IDOK, 41, 42, 2147483646, {"Ungültige Eingabe..."}},
+    NumberCase{"ok_refuses_the_first_number_past_the_highest", 41, 0, "Ja",
+               [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483647"); Ok(d); AfxTestClick(&d, IDCANCEL); },
+               {IDOK}, IDCANCEL, 41, 42, 2147483647, {"Ungültige Eingabe..."}},
+    NumberCase{"ok_refuses_a_negative_base", 41, 0, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "-5"); Ok(d); AfxTestClick(&d, IDCANCEL); },
+               {IDOK}, IDCANCEL, 41, 42, -5, {"Ungültige Eingabe..."}},
+    NumberCase{"ok_takes_a_typed_zero_as_no_base", 41, 7, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "0"); Ok(d); },
+               {IDOK}, IDOK, 41, 42, 0, {"Falscher Wert..."}},
     NumberCase{"unprinted_new_invoice_closes_as_ok", 41, 0, "Nein",
                [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); Type(d, IDC_BASE_NUMBER, "300"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); },
                {IDOK}, IDOK, 42, 42, 300, {"Neue Rechnung anlegen"}}),

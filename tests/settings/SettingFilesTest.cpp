@@ -1,8 +1,12 @@
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 
+#include "test/driveroot.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -117,6 +121,72 @@ TEST_P(SettingReaders, NumberReader)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingReaders, ::testing::ValuesIn(ReaderCases()), CaseName);
+
+bool ThrowsFileException(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (CFileException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
+// Places that take no file even for root: a folder of the file's name, or a link into a folder
+// that is not there (the file is missing, and creating it fails).
+struct BlockedCase {
+    const char* pszName;
+    bool bFolder;
+};
+
+class BlockedSetting : public ::testing::TestWithParam<BlockedCase> {
+protected:
+    void SetUp() override
+    {
+        m_place = std::filesystem::path(AfxTestDriveRoot()) / "Setting.dat";
+        if (GetParam().bFolder)
+            std::filesystem::create_directory(m_place);
+        else
+            std::filesystem::create_symlink(std::filesystem::path(AfxTestDriveRoot()) / "fehlt" / "Setting.dat", m_place);
+    }
+    bool StillBlocked() const
+    {
+        return GetParam().bFolder ? std::filesystem::is_directory(m_place) : std::filesystem::is_symlink(m_place) && !std::filesystem::exists(m_place);
+    }
+    std::filesystem::path m_place;
+};
+
+TEST_P(BlockedSetting, CreatingReadersAndUncheckedWritesFailInSilence)
+{
+    CString strValue = "alt";
+    EXPECT_FALSE(ReadSettingString(kPath, strValue, MissingSetting::Create));
+    EXPECT_EQ(strValue, CString("alt"));
+    int nValue = 7;
+    ReadSettingInt(kPath, nValue, MissingSetting::Create);
+    EXPECT_EQ(nValue, 7);
+    EXPECT_FALSE(TryWriteSettingString(kPath, "neu"));
+    EXPECT_FALSE(TryWriteSettingInt(kPath, 8));
+    EXPECT_TRUE(StillBlocked());
+}
+
+TEST_P(BlockedSetting, RequiredReadersAndCheckedWritesStillThrow)
+{
+    CString strValue;
+    EXPECT_TRUE(ThrowsFileException([&] { ReadSettingString(kPath, strValue, MissingSetting::MustExist); }));
+    EXPECT_TRUE(ThrowsFileException([] { WriteSettingInt(kPath, 8); }));
+    EXPECT_TRUE(StillBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BlockedSetting, ::testing::Values(BlockedCase{"folder_of_its_name", true}, BlockedCase{"link_into_a_missing_folder", false}),
+                         [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.pszName); });
+
+TEST(SettingFiles, UncheckedWriteReplacesTheFileWhenItCan)
+{
+    WriteRaw("alt");
+    EXPECT_TRUE(TryWriteSettingInt(kPath, 42));
+    EXPECT_EQ(ReadRaw(), std::string("42"));
+}
 
 TEST(SettingFiles, PathLiesInTheDataFolder)
 {

@@ -1,4 +1,5 @@
-// Zentavo's shutdown: Orvada's minimised window and the automatic backup of the data folder.
+// Zentavo's shutdown: the number given back, and the automatic backup of the data folder with the
+// places it refuses and a renewal killed half-way.
 #include "ZentavoFixture.h"
 
 #include "zentavo/resource.h"
@@ -19,9 +20,10 @@ std::string Root(const std::string& relative)
 
 struct ExitCase {
     const char* pszName;
-    const char* pszRecorded;                 // SicherungZentavo.dat
+    std::string recorded;                    // SicherungZentavo.dat
     std::function<void()> prepare;
     int nMessages;                           // the program's own refusals and the shell's errors
+    const char* pszReason;                   // a line of the first message; null: not looked at
     bool bBackupRenewed;
 };
 
@@ -32,9 +34,10 @@ TEST_P(ExitBackup, CopiesTheDataFolderOnlyToAFitPlace)
     const ExitCase& c = GetParam();
     WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
     WriteFile(Root("Sicherung/Data/Mwst.dat"), "16");
+    WriteFile(Root("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
     WriteFile(Root("Sicherung/Data/RechnungenVerwalten/alt.dat"), "alt");
     WriteFile(DataFile("RechnungenVerwalten/neu.dat"), "neu");
-    WriteFile(InstallFile("SicherungZentavo.dat"), c.pszRecorded);
+    WriteFile(InstallFile("SicherungZentavo.dat"), c.recorded);
     CTestScript script;
     AnswerWelcomeBox(script);
     ASSERT_NE(Start(), nullptr);
@@ -42,25 +45,77 @@ TEST_P(ExitBackup, CopiesTheDataFolderOnlyToAFitPlace)
     for (int i = 0; i < c.nMessages; ++i)
         script.MessageBox(IDOK);
     Close();
-    EXPECT_EQ(script.MessageBoxes().size(), size_t(c.nMessages));
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), size_t(c.nMessages));
+    if (c.pszReason) {
+        EXPECT_GE(boxes[0].strText.Find(c.pszReason), 0) << boxes[0].strText.GetString();
+    }
     EXPECT_EQ(ReadFile(Root("Sicherung/Data/Mwst.dat")), c.bBackupRenewed ? "19" : "16");
     EXPECT_EQ(FileExists(Root("Sicherung/Data/RechnungenVerwalten/neu.dat")), c.bBackupRenewed);
     EXPECT_EQ(FileExists(Root("Sicherung/Data/RechnungenVerwalten/alt.dat")), !c.bBackupRenewed);
+    EXPECT_EQ(ReadFile(Root("Sicherung/Data/Nur in der Sicherung.txt")), "bleibt");
     EXPECT_EQ(ReadFile(DataFile("Mwst.dat")), "19");
+    if (c.bBackupRenewed) {
+        EXPECT_EQ(std::distance(fs::directory_iterator(Root("Sicherung")), fs::directory_iterator()), 1)
+            << "only Data lies beside the backup";
+    }
 }
 
 void Nothing() {}
 
+// A renewal killed between its renames: the old copy moved aside, the new one complete or not.
+void KilledBetweenTheRenames(bool bNewCopyComplete)
+{
+    fs::rename(Root("Sicherung/Data"), Root("Sicherung/.Data-alt"));
+    fs::copy(Root("Sicherung/.Data-alt"), Root("Sicherung/.Data-neu"), fs::copy_options::recursive);
+    WriteFile(Root("Sicherung/.Data-neu/Mwst.dat"), "18");
+    if (bNewCopyComplete)
+        WriteFile(Root("Sicherung/.Data-neu.komplett"), "");
+}
+
+// A drawn number is given back at exit, into a counter that takes no file.
+void NumberGivenBackIntoAFolder()
+{
+    g_nInvoiceNumber = 42;
+    g_strNumberDrawnUnprinted = "Ja";
+    g_strInvoicePrinted = "NO";
+    g_strPrintFinished = "NO";
+    fs::remove(DataFile("Rechnungsnummer1.dat"));
+    fs::create_directory(DataFile("Rechnungsnummer1.dat"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ExitBackup, ::testing::Values(
-    ExitCase{"ordinary_place", "C:\\Sicherung\\Data", Nothing, 0, true},
-    ExitCase{"no_backup_wanted", "", Nothing, 0, false},
-    ExitCase{"path_not_ending_in_data", "C:\\Sicherung\\Kopie", Nothing, 1, false},
-    ExitCase{"the_data_folder_itself", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data", Nothing, 1, false},
-    ExitCase{"inside_the_data_folder", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Sicherung\\Data", Nothing, 1, false},
-    ExitCase{"database_broken", "C:\\Sicherung\\Data", [] { WriteFile(DataFile("SicherungOKDatenbank.dat"), "NO"); }, 0, false},
-    ExitCase{"skip_flag_set", "C:\\Sicherung\\Data", [] { g_bSkipBackupOnExit = 1; }, 0, false},
+    ExitCase{"ordinary_place", "C:\\Sicherung\\Data", Nothing, 0, nullptr, true},
+    ExitCase{"no_backup_wanted", "", Nothing, 0, nullptr, false},
+    ExitCase{"path_not_ending_in_data", "C:\\Sicherung\\Kopie", Nothing, 1, "ist nicht \"Data\".", false},
+    ExitCase{"relative_place", "Data", Nothing, 1, "kein vollständiger Pfad", false},
+    ExitCase{"drive_not_there", "E:\\Sicherung\\Data", Nothing, 1, "Das Laufwerk des Sicherungsordners ist nicht vorhanden.", false},
+    ExitCase{"medium_not_there", "C:\\USB-Stick\\Data", Nothing, 1, "Ist der Datenträger", false},
+    ExitCase{"a_megabyte_line", std::string(1 << 20, 'x'), Nothing, 1, "länger als 260 Zeichen", false},
+    ExitCase{"the_data_folder_itself", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data", Nothing, 1, "ist der Datenordner", false},
+    ExitCase{"inside_the_data_folder", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Sicherung\\Data", Nothing, 1, "liegt im Datenordner", false},
+    ExitCase{"database_broken", "C:\\Sicherung\\Data", [] { WriteFile(DataFile("SicherungOKDatenbank.dat"), "NO"); }, 0, nullptr, false},
+    ExitCase{"skip_flag_set", "C:\\Sicherung\\Data", [] { g_bSkipBackupOnExit = 1; }, 0, nullptr, false},
     ExitCase{"copy_fails_half_way", "C:\\Sicherung\\Data",
-             [] { fs::create_symlink(Root("nirgends.dat"), DataFile("zzz-kaputt.dat")); }, 2, false}),
+             [] { fs::create_symlink(Root("nirgends.dat"), DataFile("zzz-kaputt.dat")); }, 2, nullptr, false},
+    ExitCase{"killed_with_a_complete_new_copy", "C:\\Sicherung\\Data", [] { KilledBetweenTheRenames(true); }, 0, nullptr, true},
+    ExitCase{"killed_with_an_incomplete_new_copy", "C:\\Sicherung\\Data", [] { KilledBetweenTheRenames(false); }, 0, nullptr, true},
+    ExitCase{"counter_takes_no_file", "C:\\Sicherung\\Data", NumberGivenBackIntoAFolder, 0, nullptr, true}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.pszName); });
+
+class Exit : public ZentavoTest {};
+
+TEST_F(Exit, AGivenBackNumberThatCannotBeStoredStaysInMemory)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    NumberGivenBackIntoAFolder();
+    g_bSkipBackupOnExit = 1;
+    Close();
+    EXPECT_EQ(g_nInvoiceNumber, 41);
+    EXPECT_TRUE(fs::is_directory(DataFile("Rechnungsnummer1.dat")));
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
 
 }  // namespace

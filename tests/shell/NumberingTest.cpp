@@ -7,11 +7,30 @@
 #include "test/afxtestinput.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
+// The invoice-number dialog's fields as it opens.
+struct ShownNumbers {
+    CString strLast, strNext, strBase;
+};
+
 class Numbering : public ZentavoTest {
 protected:
+    // Opens the invoice-number dialog and leaves it with Cancel.
+    ShownNumbers ShownInTheNumberDialog(CTestScript& script)
+    {
+        ShownNumbers shown;
+        script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
+            dlg.GetDlgItemText(IDC_LAST_NUMBER, shown.strLast);
+            dlg.GetDlgItemText(IDC_NEXT_NUMBER, shown.strNext);
+            dlg.GetDlgItemText(IDC_BASE_NUMBER, shown.strBase);
+            AfxTestClick(&dlg, IDCANCEL);
+        });
+        Command(ID_INVOICE_NUMBER_DLG);
+        return shown;
+    }
     void StartWithCounter(const char* pszLast, CTestScript& script)
     {
         WriteFile(DataFile("Rechnungsnummer1.dat"), pszLast);
@@ -29,15 +48,9 @@ TEST_F(Numbering, NewInvoiceDrawsTheNextNumberAndExitGivesItBack)
 {
     CTestScript script;
     StartWithCounter("41", script);
-    CString strLast, strNext;
-    script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
-        dlg.GetDlgItemText(IDC_LAST_NUMBER, strLast);
-        dlg.GetDlgItemText(IDC_NEXT_NUMBER, strNext);
-        AfxTestClick(&dlg, IDCANCEL);
-    });
-    Command(ID_INVOICE_NUMBER_DLG);
-    EXPECT_EQ(strLast, CString("41"));
-    EXPECT_EQ(strNext, CString("42"));
+    const ShownNumbers shown = ShownInTheNumberDialog(script);
+    EXPECT_EQ(shown.strLast, CString("41"));
+    EXPECT_EQ(shown.strNext, CString("42"));
 
     m_pView->m_strCustomerName = "Anna Berger";
     m_pView->m_strUnitPrice[3] = "12,50 €";
@@ -98,6 +111,70 @@ TEST_F(Numbering, CounterThatCannotBeWrittenChangesNothing)
     std::filesystem::remove(DataFile("Rechnungsnummer1.dat"));
 }
 
+TEST_F(Numbering, NewInvoiceIssuesTheHighestNumberOnceAndThenRefuses)
+{
+    CTestScript script;
+    StartWithCounter("2147483645", script);
+    AnswerNotice(script);
+    Command(ID_NEW_INVOICE);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "2147483646");
+    EXPECT_EQ(g_nInvoiceNumber, 2147483646);
+    // Printed: the next invoice may be created.
+    g_strNewInvoiceAllowed = "Ja";
+    g_strNumberDrawnUnprinted = "Nein";
+    m_pView->m_strCustomerName = "Anna Berger";
+    script.MessageBox(IDOK);
+    Command(ID_NEW_INVOICE);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Neue Rechnung anlegen"));
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("2147483646"), 0);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "2147483646");
+    EXPECT_EQ(g_nInvoiceNumber, 2147483646);
+    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger")) << "the invoice is not emptied";
+    EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
+}
+
+TEST_F(Numbering, UebernehmenStoresNoBaseBeyondTheNumbers)
+{
+    CTestScript script;
+    StartWithCounter("41", script);
+    WriteFile(DataFile("Basis-Rechnungsnummer.dat"), "100");
+    script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) {
+        dlg.SetDlgItemText(IDC_BASE_NUMBER, "");
+        AfxTestType(&dlg, IDC_BASE_NUMBER, "99999999999");
+        AfxTestClick(&dlg, IDOK);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.MessageBox(IDOK);
+    Command(ID_INVOICE_NUMBER_DLG);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("2147483646"), 0);
+    EXPECT_EQ(ReadFile(DataFile("Basis-Rechnungsnummer.dat")), "100");
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "41");
+}
+
+// A counter file holding no invoice number keeps the number in memory, wherever it is read.
+class NumberingOutOfRange : public Numbering, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NumberingOutOfRange, CounterFilesHoldingNoInvoiceNumberAreReadAsEmpty)
+{
+    CTestScript script;
+    StartWithCounter("41", script);
+    WriteFile(DataFile("Rechnungsnummer1.dat"), GetParam());
+    WriteFile(DataFile("Basis-Rechnungsnummer.dat"), GetParam());
+    m_pView->Invalidate(TRUE);
+    m_pView->UpdateWindow();
+    EXPECT_EQ(g_nInvoiceNumber, 41) << "the paint's reading";
+    const ShownNumbers shown = ShownInTheNumberDialog(script);
+    EXPECT_EQ(shown.strLast, CString("41"));
+    EXPECT_EQ(shown.strBase, CString("0"));
+    AnswerNotice(script);
+    Command(ID_NEW_INVOICE);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberingOutOfRange, ::testing::Values("2147483647", "99999999999", "-1", "-2147483648"));
+
 TEST_F(Numbering, OutsideTheInvoiceFormBothRefusalsCanShow)
 {
     CTestScript script;
@@ -112,24 +189,47 @@ TEST_F(Numbering, OutsideTheInvoiceFormBothRefusalsCanShow)
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "3");
 }
 
-TEST_F(Numbering, BaseNumberConfirmedIsStoredAndNextInvoiceGetsIt)
+struct BaseCase {
+    const char* pszName;
+    const char* pszBase;
+    bool bPlusAfterwards;          // "+" pressed once the base is taken
+    const char* pszLastStored;
+    std::vector<const char*> captions;
+};
+
+class NumberingBase : public Numbering, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(NumberingBase, ConfirmedBaseIsStoredAndTheNextInvoiceGetsIt)
 {
+    const BaseCase& c = GetParam();
     CTestScript script;
     StartWithCounter("41", script);
-    script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) {
+    script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
         dlg.SetDlgItemText(IDC_BASE_NUMBER, "");
-        AfxTestType(&dlg, IDC_BASE_NUMBER, "100");
+        AfxTestType(&dlg, IDC_BASE_NUMBER, c.pszBase);
         AfxTestClick(&dlg, IDC_USE_BASE_NUMBER);
+        if (c.bPlusAfterwards)
+            AfxTestClick(&dlg, IDC_RAISE_LAST_NUMBER);
         AfxTestClick(&dlg, IDOK);
     });
-    script.MessageBox(IDYES);
+    for (size_t i = 0; i < c.captions.size(); ++i)
+        script.MessageBox(i == 0 ? IDYES : IDOK);
     Command(ID_INVOICE_NUMBER_DLG);
-    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "99");
-    EXPECT_EQ(ReadFile(DataFile("Basis-Rechnungsnummer.dat")), "100");
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.captions.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), c.pszLastStored);
+    EXPECT_EQ(ReadFile(DataFile("Basis-Rechnungsnummer.dat")), c.pszBase);
     AnswerNotice(script);
     Command(ID_NEW_INVOICE);
-    EXPECT_EQ(g_nInvoiceNumber, 100);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), c.pszBase);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberingBase, ::testing::Values(
+    BaseCase{"ordinary", "100", false, "99", {"Basis - Rechnungsnummer"}},
+    BaseCase{"highest_with_plus_refused", "2147483646", true, "2147483645", {"Basis - Rechnungsnummer", "Rechnungsnummer ändern"}}),
+    [](const ::testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(Numbering, CancelStoresNothingButReadsTheCounter)
 {

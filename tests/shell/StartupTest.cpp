@@ -4,12 +4,16 @@
 
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
+#include "shell/WillkommenDlg.h"
 #include "win/wndqueue.h"
 
 #include "test/launches.h"
 #include "zentavo/resource.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -164,6 +168,58 @@ TEST_P(StartupRequires, AMissingInstalledFileIsReportedAndEndsTheStart)
 INSTANTIATE_TEST_SUITE_P(Table, StartupRequires, ::testing::Values(
     RequiredCase{"SicherungZentavo.dat", true, false},
     RequiredCase{"Sound.dat", false, true}));
+
+// Every file the start writes, with a folder of its name in its place, which no one (not even
+// root) can write: the write fails in silence, and the start goes on to its end.
+const char* const kStartWrites[] = {
+    "Update-Suche.dat", "VersionInternet.dat", "KopieAnzahl.dat", "RechnungenSpeichernJaNein.dat",
+    "LogoAnzeigen.dat", "RechnungLieferdatum.dat", "DankeEinkauf.dat", "Ueberweisen.dat", "OhneAbzug.dat",
+    "TinteSparen.dat", "Adresse1Vorname.dat", "Adresse1Strasse.dat", "Adresse1Ort.dat", "Adresse1Telefon.dat",
+    "Adresse1Handy.dat", "Adresse1Fax.dat", "BankName.dat", "Bankleitzahl.dat", "Kontonummer.dat", "Kopfzeile.dat",
+};
+
+class StartupWriteFails : public ZentavoTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupWriteFails, TheStartGoesOnAndTheMainWindowComes)
+{
+    const std::string blocked = GetParam();
+    std::filesystem::create_directory(DataFile(blocked));
+    // The invoice-archive setting is read a second time, and that read requires the file.
+    const bool bRequiredLater = blocked == "RechnungenSpeichernJaNein.dat";
+    g_dVatRate = 0;
+    g_strSoundSetting.Empty();
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    if (bRequiredLater)
+        script.MessageBox(IDOK);
+    CVaroView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(theApp.m_pMainWnd->IsWindowVisible());
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), bRequiredLater ? 1u : 0u);
+    if (bRequiredLater) {
+        EXPECT_GE(boxes[0].strText.Find(blocked.c_str()), 0) << boxes[0].strText.GetString();
+    }
+    EXPECT_EQ(g_nUpdateSearchCount, 1) << "memory holds the count the file could not take";
+    EXPECT_EQ(g_dVatRate, 19.0);
+    EXPECT_EQ(g_strWelcomeShown == "Aus", !bRequiredLater);
+    EXPECT_EQ(pView->m_dibLogo.GetDimensions() == CSize(200, 100), !bRequiredLater);
+    EXPECT_EQ(g_strSoundSetting == "Ein", !bRequiredLater);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile(blocked)));
+    for (const char* pszOther : kStartWrites) {
+        if (pszOther != blocked) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(DataFile(pszOther))) << pszOther;
+        }
+    }
+    EXPECT_FALSE(QuitPosted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupWriteFails, ::testing::ValuesIn(kStartWrites),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+                             return name;
+                         });
 
 // The second instance is this test binary run again with only the child test selected.
 TEST(SecondInstance, ChildRun)

@@ -1,0 +1,159 @@
+#include "settings/BackupSwap.h"
+
+#include <string>
+
+namespace {
+
+const char kArchiveFolder[] = "RechnungenVerwalten";
+
+struct SwapPlaces {
+    explicit SwapPlaces(const CString& strParent)
+        : strBackup(strParent + "\\Data"),
+          strNewCopy(strParent + "\\.Data-neu"),
+          strNewCopyComplete(strParent + "\\.Data-neu.komplett"),
+          strOldCopy(strParent + "\\.Data-alt")
+    {
+    }
+    CString strBackup;
+    CString strNewCopy;
+    CString strNewCopyComplete;
+    CString strOldCopy;
+};
+
+BOOL Exists(const CString& strPath)
+{
+    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The shell's list form: each path ended by a zero, the list by a second one.
+void AppendToList(std::string& list, const CString& strPath)
+{
+    list.append(strPath.GetString(), size_t(strPath.GetLength()));
+    list.push_back('\0');
+}
+
+std::string ListOf(const CString& strPath)
+{
+    std::string list;
+    AppendToList(list, strPath);
+    list.push_back('\0');
+    return list;
+}
+
+int ShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+{
+    const std::string to = ListOf(strTo);
+    SHFILEOPSTRUCTA op{};
+    op.wFunc = wFunc;
+    op.pFrom = from.c_str();
+    op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
+    op.fFlags = fFlags;
+    const int nResult = SHFileOperationA(&op);
+    return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
+}
+
+void DeleteSilently(const CString& strPath)
+{
+    if (Exists(strPath))
+        ShellOperation(FO_DELETE, ListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
+}
+
+// The mark goes first, so that no copy begun later can pass for complete.
+void DiscardNewCopy(const SwapPlaces& places)
+{
+    DeleteSilently(places.strNewCopyComplete);
+    DeleteSilently(places.strNewCopy);
+}
+
+BOOL Rename(const CString& strFrom, const CString& strTo)
+{
+    try {
+        CFile::Rename(strFrom, strTo);
+        return TRUE;
+    } catch (CFileException* pError) {
+        pError->Delete();
+        return FALSE;
+    }
+}
+
+BOOL MarkComplete(const CString& strMarker)
+{
+    try {
+        CFile file(strMarker, CFile::modeCreate | CFile::modeWrite);
+        file.Close();
+        return TRUE;
+    } catch (CFileException* pError) {
+        pError->Delete();
+        return FALSE;
+    }
+}
+
+// The old backup's entries but its archive folder, as a list for the shell; "" when there are none.
+std::string EntriesWithoutArchive(const CString& strBackup)
+{
+    std::string list;
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(strBackup + "\\*.*");
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolder) != 0)
+            AppendToList(list, finder.GetFilePath());
+    }
+    if (!list.empty())
+        list.push_back('\0');
+    return list;
+}
+
+BOOL BuildNewCopy(const CString& strDataFolder, const SwapPlaces& places)
+{
+    if (!Exists(strDataFolder) || !CreateDirectoryA(places.strNewCopy, NULL))
+        return FALSE;
+    const std::string oldEntries = EntriesWithoutArchive(places.strBackup);
+    if (!oldEntries.empty() && ShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
+        return FALSE;
+    if (ShellOperation(FO_COPY, ListOf(strDataFolder + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
+        return FALSE;
+    return MarkComplete(places.strNewCopyComplete);
+}
+
+}  // namespace
+
+BOOL FinishInterruptedSwap(const CString& strParentFolder)
+{
+    const SwapPlaces places(strParentFolder);
+    if (Exists(places.strBackup))
+        return TRUE;
+    if (Exists(places.strNewCopy) && Exists(places.strNewCopyComplete) && Rename(places.strNewCopy, places.strBackup)) {
+        DeleteSilently(places.strNewCopyComplete);
+        DeleteSilently(places.strOldCopy);
+        return TRUE;
+    }
+    return Exists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
+}
+
+BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
+{
+    if (!FinishInterruptedSwap(strParentFolder))
+        return FALSE;
+    const SwapPlaces places(strParentFolder);
+    // Leftovers of an earlier run beside a whole backup.
+    DiscardNewCopy(places);
+    DeleteSilently(places.strOldCopy);
+    if (!BuildNewCopy(strDataFolder, places)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
+    if (!Rename(places.strBackup, places.strOldCopy)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
+    if (!Rename(places.strNewCopy, places.strBackup)) {
+        // Without its old copy back in place the complete new one must stay for the next run.
+        if (Rename(places.strOldCopy, places.strBackup))
+            DiscardNewCopy(places);
+        return FALSE;
+    }
+    DeleteSilently(places.strNewCopyComplete);
+    DeleteSilently(places.strOldCopy);
+    return TRUE;
+}

@@ -1,0 +1,20 @@
+// The backup copy "<parent>\Data" is renewed through two hidden folders beside it: the new copy
+// ".Data-neu", marked complete by the file ".Data-neu.komplett" beside it (not in it, so that a
+// restore never carries the mark into the data folder) once its last file is there, and the old
+// copy ".Data-alt" while the two trade places. A program killed between the two renames leaves no
+// "Data"; FinishInterruptedSwap puts one back before anything looks at the backup.
+#pragma once
+
+#include "platform/afx.h"
+
+// Without "<parent>\Data": a complete new copy becomes it, otherwise the old copy goes back; an
+// incomplete new copy is left for the next renewal to remove. TRUE when "<parent>\Data" exists
+// afterwards.
+BOOL FinishInterruptedSwap(const CString& strParentFolder);
+
+// Renews "<parent>\Data" from the data folder: the new copy starts from the old backup without its
+// archive folder (RechnungenVerwalten), and the data folder is copied over it, so a file that only
+// the backup holds stays; it takes the old backup's place only once it is complete. FALSE when
+// there is no backup to renew or a step failed; the backup and the data folder are then as they
+// were. The shell shows the data folder's copy with its progress and its own error messages.
+BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder);

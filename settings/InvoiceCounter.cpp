@@ -1,0 +1,18 @@
+#include "settings/InvoiceCounter.h"
+
+#include "settings/SettingFiles.h"
+
+void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
+{
+    long nRead = -1;
+    ReadSettingLong(pszPath, nRead, MissingSetting::Keep);
+    if (nRead >= 0 && nRead <= kHighestInvoiceNumber)
+        rValue = nRead;
+}
+
+void ReadInvoiceCounter(LPCTSTR pszPath, int& rValue)
+{
+    long nValue = rValue;
+    ReadInvoiceCounter(pszPath, nValue);
+    rValue = int(nValue);
+}

@@ -1,0 +1,116 @@
+// The backup copy renewed through a complete new copy beside it, and a renewal that was killed
+// between its two renames finished by the next one.
+#include "settings/BackupSwap.h"
+
+#include "test/afxtestscript.h"
+
+#include "DriveRootFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kDataFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data";
+const char kParent[] = "C:\\Sicherung";
+
+// The names in the backup's parent folder.
+std::set<std::string> BesideTheBackup()
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Native("Sicherung")))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(BackupCopy, RenewsTheBackupAndKeepsWhatOnlyItHolds)
+{
+    PutDataFolderAndOldBackup();
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/neu.dat"), "neu");
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data/RechnungenVerwalten/alt.dat"))) << "the archive is the data folder's";
+    EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
+    EXPECT_TRUE(fs::exists(Native("Sicherung/Data/Datensicherung wiederherstellen.sic")));
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"}) << "nothing is left beside the backup";
+}
+
+TEST(BackupCopy, AFailedCopyKeepsTheOldBackupAndTheData)
+{
+    PutDataFolderAndOldBackup();
+    // A link to nowhere, which the shell cannot copy.
+    fs::create_symlink(Native("nirgends.dat"), Native("Users/Public/QUENTARO/Zentavo/Data/zzz-kaputt.dat"));
+    CTestScript script;
+    script.MessageBox(IDOK);   // the shell's own error box
+    EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+    EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/alt.dat"), "alt");
+    EXPECT_EQ(Content("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19");
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+// What a renewal killed at some point leaves beside the backup; each copy holds Stand.txt naming it.
+struct InterruptedCase {
+    const char* pszName;
+    bool bBackup, bOldCopy, bNewCopy, bNewCopyComplete;
+    const char* pszBackupAfter;        // Stand.txt of "Data" afterwards; null: still no "Data"
+    std::set<std::string> leftAfter;   // what lies beside it afterwards
+};
+
+class InterruptedSwap : public ::testing::TestWithParam<InterruptedCase> {};
+
+TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopies)
+{
+    const InterruptedCase& c = GetParam();
+    fs::create_directories(Native("Sicherung"));
+    if (c.bBackup)
+        Put("Sicherung/Data/Stand.txt", "Data");
+    if (c.bOldCopy)
+        Put("Sicherung/.Data-alt/Stand.txt", "alt");
+    if (c.bNewCopy)
+        Put("Sicherung/.Data-neu/Stand.txt", "neu");
+    if (c.bNewCopyComplete)
+        Put("Sicherung/.Data-neu.komplett", "");
+    EXPECT_EQ(FinishInterruptedSwap(kParent), c.pszBackupAfter != nullptr);
+    if (c.pszBackupAfter) {
+        EXPECT_EQ(Content("Sicherung/Data/Stand.txt"), c.pszBackupAfter);
+    }
+    EXPECT_EQ(BesideTheBackup(), c.leftAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InterruptedSwap, ::testing::Values(
+    InterruptedCase{"between_the_renames", false, true, true, true, "neu", {"Data"}},
+    InterruptedCase{"new_copy_not_marked_complete", false, true, true, false, "alt", {"Data", ".Data-neu"}},
+    InterruptedCase{"only_the_old_copy", false, true, false, false, "alt", {"Data"}},
+    InterruptedCase{"only_a_complete_new_copy", false, false, true, true, "neu", {"Data"}},
+    InterruptedCase{"only_an_incomplete_new_copy", false, false, true, false, nullptr, {".Data-neu"}},
+    InterruptedCase{"mark_without_its_copy", false, true, false, true, "alt", {"Data", ".Data-neu.komplett"}},
+    InterruptedCase{"killed_while_copying", true, false, true, false, "Data", {"Data", ".Data-neu"}},
+    InterruptedCase{"killed_after_the_renames", true, true, false, true, "Data", {"Data", ".Data-alt", ".Data-neu.komplett"}}),
+    [](const ::testing::TestParamInfo<InterruptedCase>& info) { return std::string(info.param.pszName); });
+
+TEST(BackupCopy, ARenewalFinishesAnInterruptedOneFirst)
+{
+    PutDataFolderAndOldBackup();
+    fs::rename(Native("Sicherung/Data"), Native("Sicherung/.Data-alt"));
+    Put("Sicherung/.Data-neu/Mwst.dat", "halb");
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt") << "renewed from the old copy";
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+TEST(BackupCopy, NothingToRenewWithoutABackup)
+{
+    PutDataFolderAndOldBackup();
+    fs::remove_all(Native("Sicherung/Data"));
+    Put("Sicherung/.Data-neu/Mwst.dat", "halb");
+    EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{".Data-neu"});
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Files of the test's fresh drive root, by their path below it, and the folders the backup tests
+// start from.
+#pragma once
+
+#include "test/driveroot.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::filesystem::path Native(const std::string& relative)
+{
+    return std::filesystem::path(AfxTestDriveRoot()) / relative;
+}
+
+inline void Put(const std::string& relative, const std::string& content)
+{
+    std::filesystem::create_directories(Native(relative).parent_path());
+    std::ofstream(Native(relative), std::ios::binary) << content;
+}
+
+inline std::string Content(const std::string& relative)
+{
+    std::ifstream in(Native(relative), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The live data folder with the backup marker, and a backup made earlier that holds a file of its own.
+inline void PutDataFolderAndOldBackup()
+{
+    Put("Users/Public/QUENTARO/Zentavo/Data/Datensicherung wiederherstellen.sic", "");
+    Put("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat", "19");
+    Put("Users/Public/QUENTARO/Zentavo/Data/RechnungenVerwalten/neu.dat", "neu");
+    Put("Sicherung/Data/Datensicherung wiederherstellen.sic", "");
+    Put("Sicherung/Data/Mwst.dat", "16");
+    Put("Sicherung/Data/Nur in der Sicherung.txt", "bleibt");
+    Put("Sicherung/Data/RechnungenVerwalten/alt.dat", "alt");
+}

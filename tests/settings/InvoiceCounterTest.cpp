@@ -1,0 +1,49 @@
+// The invoice counters' files read as numbers an invoice can have, anything else as no number.
+#include "settings/InvoiceCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kPath = "C:\\Rechnungsnummer1.dat";
+
+struct CounterCase {
+    std::optional<std::string> content;   // nothing: no file
+    long nAfter;                          // starting from 41
+};
+
+class InvoiceCounter : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(InvoiceCounter, TakesOnlyNumbersFromZeroToTheHighest)
+{
+    if (GetParam().content) {
+        CFile file(kPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write(GetParam().content->data(), UINT(GetParam().content->size()));
+        file.Close();
+    }
+    int nNumber = 41;
+    ReadInvoiceCounter(kPath, nNumber);
+    EXPECT_EQ(nNumber, GetParam().nAfter);
+    long nBase = 41;
+    ReadInvoiceCounter(kPath, nBase);
+    EXPECT_EQ(nBase, GetParam().nAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InvoiceCounter, ::testing::Values(
+    CounterCase{std::nullopt, 41},
+    CounterCase{"", 41},
+    CounterCase{"0", 0},
+    CounterCase{"7", 7},
+    CounterCase{" 12 Rechnungen", 12},
+    CounterCase{"2147483646", 2147483646},
+    CounterCase{"2147483647", 41},
+    CounterCase{"99999999999", 41},
+    CounterCase{"99999999999999999999999", 41},
+    CounterCase{"-1", 41},
+    CounterCase{"-2147483648", 41},
+    CounterCase{"zwölf", 41}));
+
+}  // namespace
