@@ -146,14 +146,16 @@ void COrvadaView::ReportRefusedWrite(HRESULT hr, LPCTSTR lpszText, LPCTSTR lpszF
     // Restoring a backup would be the wrong advice here: it throws away the newer customers.
     CString strText = lpszText;
     if (hr == STG_E_LOCKVIOLATION)
-        strText.Format(_T("%s\n\nDie Datenbank - Datei ist gerade von einem anderen Programm gesperrt.\n")
-                       _T("Die Daten im Formular bleiben erhalten. Versuchen Sie es nochmals,\n")
-                       _T("sobald das andere Programm die Datei freigibt."),
+        strText.Format(_T("%s\n\nDie Datenbank - Datei ist gerade von einem anderen\n")
+                       _T("Programm gesperrt. Die Daten im Formular bleiben\n")
+                       _T("erhalten. Versuchen Sie es nochmals, sobald das\n")
+                       _T("andere Programm die Datei freigibt."),
                        lpszFirstLine);
     else if (hr == STG_E_MEDIUMFULL)
         strText.Format(_T("%s\n\nDer Datenträger der Datenbank - Datei ist voll.\n")
-                       _T("Die Daten im Formular bleiben erhalten. Schaffen Sie Platz auf\n")
-                       _T("dem Datenträger u. versuchen Sie es nochmals."),
+                       _T("Die Daten im Formular bleiben erhalten. Schaffen\n")
+                       _T("Sie Platz auf dem Datenträger u. versuchen Sie es\n")
+                       _T("nochmals."),
                        lpszFirstLine);
     MessageBox(strText, _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
     SetDatabaseState(kDatabaseStateBroken);

@@ -44,7 +44,7 @@ void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& str
     CString strError;
     if (!WriteHandOverFile(m_strBasePath, strLastName, strFirstName, strStreet, strTown, strError)) {
         MessageBox(_T("Die Übergabe an die Rechnung ist fehlgeschlagen:\n") + strError +
-                       _T("\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner u. versuchen Sie es nochmals."),
+                       _T("\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals."),
                    _T("Adresse übergeben - Fehler"), MB_OK | MB_ICONWARNING);
         return;
     }

@@ -326,12 +326,10 @@ CString RefusalText(Refusal refusal, const char* pszFirstLine)
 {
     return CString(pszFirstLine) +
            (refusal == Refusal::Lock
-                ? "\n\nDie Datenbank - Datei ist gerade von einem anderen Programm gesperrt.\n"
-                  "Die Daten im Formular bleiben erhalten. Versuchen Sie es nochmals,\n"
-                  "sobald das andere Programm die Datei freigibt."
-                : "\n\nDer Datenträger der Datenbank - Datei ist voll.\n"
-                  "Die Daten im Formular bleiben erhalten. Schaffen Sie Platz auf\n"
-                  "dem Datenträger u. versuchen Sie es nochmals.");
+                ? "\n\nDie Datenbank - Datei ist gerade von einem anderen\nProgramm gesperrt. Die Daten im Formular bleiben\n"
+                  "erhalten. Versuchen Sie es nochmals, sobald das\nandere Programm die Datei freigibt."
+                : "\n\nDer Datenträger der Datenbank - Datei ist voll.\nDie Daten im Formular bleiben erhalten. Schaffen\n"
+                  "Sie Platz auf dem Datenträger u. versuchen Sie es\nnochmals.");
 }
 
 // Rows 1 (the placeholder) to 3, row 3 shown, and another program locks the file: the deletion is

@@ -160,9 +160,11 @@ TEST_P(OrvadaFailedHandOver, IsReportedAndOrvadaStays)
     Click(GetParam());
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
     const CString strText = m_script.MessageBoxes()[0].strText;
-    EXPECT_EQ(strText.Left(49), "Die Übergabe an die Rechnung ist fehlgeschlagen:\n");
+    const CString strHead = "Die Übergabe an die Rechnung ist fehlgeschlagen:\n";
+    const CString strTail = "\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals.";
+    EXPECT_EQ(strText.Left(strHead.GetLength()), strHead);
     EXPECT_NE(strText.Find("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Name.dat"), -1) << strText.GetString();
-    EXPECT_EQ(strText.Right(82), "\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner u. versuchen Sie es nochmals.");
+    EXPECT_EQ(strText.Right(strTail.GetLength()), strTail);
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Adresse übergeben - Fehler");
     AfxPumpMessages();
     EXPECT_FALSE(AfxIsQuitPending());
