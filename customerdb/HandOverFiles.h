@@ -13,9 +13,10 @@ extern const char kDatabaseStateBroken[];
 CString HandOverFilePath(const CString& strBasePath);
 CString DatabaseStateFilePath(const CString& strBasePath);
 
-// Writes the four address lines, each ended by CR LF, and closes the file; FALSE when it could not
-// be written whole.
+// Writes the four address lines, each ended by CR LF, and closes the file; a line break inside a
+// field becomes a blank, so the file keeps its four lines. FALSE, with the reason in strError, when
+// the file could not be written whole.
 BOOL WriteHandOverFile(const CString& strBasePath, const CString& strLastName, const CString& strFirstName,
-                       const CString& strStreet, const CString& strTown);
+                       const CString& strStreet, const CString& strTown, CString& strError);
 // Writes the state without a line end; a failure leaves the file as it was, silently.
 void WriteDatabaseState(const CString& strBasePath, const CString& strState);

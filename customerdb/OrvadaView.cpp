@@ -93,10 +93,14 @@ BOOL COrvadaView::StoreRecord()
     return FALSE;
 }
 
-void COrvadaView::ShowMovedRecord(HRESULT hrMove)
+BOOL COrvadaView::ShowMovedRecord(HRESULT hrMove)
 {
+    // The rowset stays on its row after a failed read, and the form on what it shows.
+    if (FAILED(hrMove))
+        return FALSE;
     m_bRowShown = hrMove == S_OK;
     ShowRecord();
+    return m_bRowShown;
 }
 
 void COrvadaView::SetPicture(CStatic& picture, UINT nIDBitmap)
@@ -137,9 +141,23 @@ BOOL COrvadaView::HasCurrentRow() const
     return HasTable() && m_bRowShown;
 }
 
-void COrvadaView::ReportRefusedWrite(LPCTSTR lpszText)
+void COrvadaView::ReportRefusedWrite(HRESULT hr, LPCTSTR lpszText, LPCTSTR lpszFirstLine)
 {
-    MessageBox(lpszText, _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
+    // Restoring a backup would be the wrong advice here: it throws away the newer customers.
+    CString strText = lpszText;
+    if (hr == STG_E_LOCKVIOLATION)
+        strText.Format(_T("%s\n\nDie Datenbank - Datei ist gerade von einem anderen\n")
+                       _T("Programm gesperrt. Die Daten im Formular bleiben\n")
+                       _T("erhalten. Versuchen Sie es nochmals, sobald das\n")
+                       _T("andere Programm die Datei freigibt."),
+                       lpszFirstLine);
+    else if (hr == STG_E_MEDIUMFULL)
+        strText.Format(_T("%s\n\nDer Datenträger der Datenbank - Datei ist voll.\n")
+                       _T("Die Daten im Formular bleiben erhalten. Schaffen\n")
+                       _T("Sie Platz auf dem Datenträger u. versuchen Sie es\n")
+                       _T("nochmals."),
+                       lpszFirstLine);
+    MessageBox(strText, _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
     SetDatabaseState(kDatabaseStateBroken);
 }
 

@@ -79,18 +79,21 @@ private:
     // Whether the table is open and, for row commands, shows a row.
     BOOL HasTable() const;
     BOOL HasCurrentRow() const;
-    // A write the database refused: reported, and the database state becomes "NO".
-    void ReportRefusedWrite(LPCTSTR lpszText);
+    // A write the database refused (hr): reported, and the database state becomes "NO". A lock or a
+    // full disk is named, with lpszFirstLine above it; any other refusal shows lpszText.
+    void ReportRefusedWrite(HRESULT hr, LPCTSTR lpszText, LPCTSTR lpszFirstLine);
     void Search(BOOL bWithPhone);
-    // Writes Name.dat, waits until it is there and ends the program.
+    // Writes Name.dat, waits until it is there and ends the program; when the file cannot be
+    // written, says so and stays.
     void EndWithHandOver(const CString& strLastName, const CString& strFirstName, const CString& strStreet,
                          const CString& strTown);
     void RemoveHandOverFile();
 
     // Stops the timer, closes the table and posts the quit message.
     void CloseAndQuit();
-    // After a move: whether the table now has a current row, and the record into the members.
-    void ShowMovedRecord(HRESULT hrMove);
+    // After a move: whether the table now has a current row, and the record into the members;
+    // TRUE when a row was read. A failed read changes nothing.
+    BOOL ShowMovedRecord(HRESULT hrMove);
     // A navigation step: the row moved to, the navigation buttons, the form shown.
     void ShowStep(HRESULT hrMove, BOOL bFirstAndPrev, BOOL bNextAndLast);
     void PaintFrame(CDC& dc, int nID, COLORREF crFrame);

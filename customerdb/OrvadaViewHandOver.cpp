@@ -39,8 +39,15 @@ void COrvadaView::CancelHandOver()
 void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& strFirstName, const CString& strStreet,
                                   const CString& strTown)
 {
-    // The file is whole and closed before the wait and before the quit message.
-    WriteHandOverFile(m_strBasePath, strLastName, strFirstName, strStreet, strTown);
+    // The file is whole and closed before the wait and before the quit message. Ending without it
+    // would leave Zentavo with the address of an earlier hand-over.
+    CString strError;
+    if (!WriteHandOverFile(m_strBasePath, strLastName, strFirstName, strStreet, strTown, strError)) {
+        MessageBox(_T("Die Übergabe an die Rechnung ist fehlgeschlagen:\n") + strError +
+                       _T("\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals."),
+                   _T("Adresse übergeben - Fehler"), MB_OK | MB_ICONWARNING);
+        return;
+    }
     WaitForFile(HandOverFilePath(m_strBasePath), TRUE);
     CloseAndQuit();
 }

@@ -60,24 +60,28 @@ void COrvadaView::OnInsertCustomer()
     UpdateData(TRUE);
     if (!HasTable())
         return;
-    HRESULT hrLast = m_pCustomerTable->MoveLast();
-    BOOL bTableWasEmpty = hrLast != S_OK;
-    // An empty table starts with number 1.
-    m_pCustomerTable->SetRecordNumber(bTableWasEmpty ? 1 : m_pCustomerTable->m_lCustomerNumber + 1);
-    if (!StoreRecord()) {
-        UpdateData(FALSE);
-        return;
+    // The new number follows the last row's; an empty table starts with number 1. Without the
+    // last row there is no number to give.
+    HRESULT hr = m_pCustomerTable->MoveLast();
+    BOOL bTableWasEmpty = hr == DB_S_ENDOFROWSET;
+    if (SUCCEEDED(hr)) {
+        m_pCustomerTable->SetRecordNumber(bTableWasEmpty ? 1 : m_pCustomerTable->m_lCustomerNumber + 1);
+        if (!StoreRecord()) {
+            UpdateData(FALSE);
+            return;
+        }
+        hr = m_pCustomerTable->Insert();
     }
-    if (m_pCustomerTable->Insert() != S_OK) {
-        MessageBox(_T("Der Datensatz konnte nicht gespeichert werden!        \n")
-                   _T("  \n")
-                   _T("Schliessen Sie das Fenster u. versuchen Sie es        \n")
-                   _T("nochmals.                                             \n")
-                   _T("Falls der Fehler dann immer noch auftritt u. Sie      \n")
-                   _T("eine Datensicherung angelegt haben,                   \n")
-                   _T("sollten Sie diese jetzt wiederherstellen."),
-                   _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
-        SetDatabaseState(kDatabaseStateBroken);
+    if (hr != S_OK) {
+        ReportRefusedWrite(hr,
+                           _T("Der Datensatz konnte nicht gespeichert werden!        \n")
+                           _T("  \n")
+                           _T("Schliessen Sie das Fenster u. versuchen Sie es        \n")
+                           _T("nochmals.                                             \n")
+                           _T("Falls der Fehler dann immer noch auftritt u. Sie      \n")
+                           _T("eine Datensicherung angelegt haben,                   \n")
+                           _T("sollten Sie diese jetzt wiederherstellen."),
+                           _T("Der Datensatz konnte nicht gespeichert werden!"));
         return;
     }
     m_pCustomerTable->Update();
@@ -109,8 +113,10 @@ void COrvadaView::OnSaveCustomer()
     UpdateData(FALSE);
     m_strSearchHit.Empty();
     if (FAILED(hr)) {
-        ReportRefusedWrite(_T("Die geänderten Kundendaten konnten nicht gespeichert werden!\n")
-                           _T("Die Datenbank hat die Änderung nicht angenommen."));
+        ReportRefusedWrite(hr,
+                           _T("Die geänderten Kundendaten konnten nicht gespeichert werden!\n")
+                           _T("Die Datenbank hat die Änderung nicht angenommen."),
+                           _T("Die geänderten Kundendaten konnten nicht gespeichert werden!"));
         return;
     }
     SetPicture(m_picStatus, IDB_STATUS_CHANGED_SAVED);
@@ -143,18 +149,27 @@ void COrvadaView::OnDeleteCustomer()
     UpdateData(FALSE);
     HRESULT hr = m_pCustomerTable->Delete();
     m_pCustomerTable->Update();
-    ShowMovedRecord(m_pCustomerTable->MoveFirst());
-    m_nFirstCustomerNumber = m_nCustomerNumber;
-    ShowMovedRecord(m_pCustomerTable->MoveLast());
-    m_nLastCustomerNumber = m_nCustomerNumber;
-    EnableNavigation(TRUE, FALSE);
-    UpdateData(FALSE);
     m_strSearchHit.Empty();
     if (FAILED(hr)) {
-        ReportRefusedWrite(_T("Die Kundendaten konnten nicht gelöscht werden!\n")
-                           _T("Die Datenbank hat das Löschen nicht angenommen."));
+        // Nothing was deleted: the form stays on the row it shows.
+        ReportRefusedWrite(hr,
+                           _T("Die Kundendaten konnten nicht gelöscht werden!\n")
+                           _T("Die Datenbank hat das Löschen nicht angenommen."),
+                           _T("Die Kundendaten konnten nicht gelöscht werden!"));
         return;
     }
+    // Only rows really read renew the ends: a first number taken from a failed read would let the
+    // first row be deleted next.
+    BOOL bFirstRead = ShowMovedRecord(m_pCustomerTable->MoveFirst());
+    if (bFirstRead)
+        m_nFirstCustomerNumber = m_nCustomerNumber;
+    if (ShowMovedRecord(m_pCustomerTable->MoveLast())) {
+        m_nLastCustomerNumber = m_nCustomerNumber;
+        EnableNavigation(TRUE, FALSE);
+    } else if (bFirstRead) {
+        EnableNavigation(FALSE, TRUE);
+    }
+    UpdateData(FALSE);
     SetPicture(m_picStatus, IDB_STATUS_DELETED);
     m_strStatusShown = _T("OK");
 }

@@ -63,9 +63,19 @@ void COrvadaView::OnInitialUpdate()
 
     m_pCustomerTable = &GetDocument()->m_customerTable;
     HRESULT hr;
+    HRESULT hrLast = E_FAIL;
+    LONG lLastCustomerNumber = 0;
     {
         CWaitCursor wait;
         hr = m_pCustomerTable->OpenCustomerDatabase();
+        // Both ends are read before the form takes either: a table that cannot be read (another
+        // program locks it) is a database that cannot be opened.
+        if (SUCCEEDED(hr) && SUCCEEDED(hr = hrLast = m_pCustomerTable->MoveLast())) {
+            lLastCustomerNumber = m_pCustomerTable->m_lCustomerNumber;
+            hr = m_pCustomerTable->MoveFirst();
+        }
+        if (FAILED(hr))
+            m_pCustomerTable->CloseCustomerDatabase();
     }
     if (FAILED(hr)) {
         MessageBox(_T("Datensatz konnte nicht geöffnet werden.      \n")
@@ -77,10 +87,8 @@ void COrvadaView::OnInitialUpdate()
                    _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
         SetDatabaseState(kDatabaseStateBroken);
     } else {
-        HRESULT hrLast = m_pCustomerTable->MoveLast();
-        ShowMovedRecord(hrLast);
-        m_nLastCustomerNumber = m_nCustomerNumber;
-        ShowMovedRecord(m_pCustomerTable->MoveFirst());
+        m_nLastCustomerNumber = lLastCustomerNumber;
+        ShowMovedRecord(hr);
         m_nFirstCustomerNumber = m_nCustomerNumber;
         if (hrLast != S_OK)
             MessageBox(_T("Der Datensatz wurde geöffnet, aber es waren  \n")

@@ -1,22 +1,108 @@
 #include "db/afxdbconnection.h"
 
+#include "core/afxcodepage.h"
+#include "db/afxoledbtypes.h"
+
 #include <sqlite3.h>
 
-HRESULT CDatabaseConnection::Open(const std::string& nativePath, std::shared_ptr<CDatabaseConnection>& connection)
+#include <vector>
+
+namespace {
+
+// afx_cp1252_to_utf8(value): a text's Windows-1252 bytes as UTF-8; any other value as it is.
+void Cp1252ToUtf8Function(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    // The bytes as stored, whatever SQLite thinks their encoding is.
+    const char* bytes = static_cast<const char*>(sqlite3_value_blob(argv[0]));
+    std::string utf8 = AfxCp1252ToUtf8(std::string_view(bytes ? bytes : "", size_t(sqlite3_value_bytes(argv[0]))));
+    sqlite3_result_text(context, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int ReadUserVersion(sqlite3* db, int& nVersion)
+{
+    CDatabaseStatement statement(db, "PRAGMA user_version");
+    int rc = statement.Step();
+    if (rc != SQLITE_ROW)
+        return rc;
+    nVersion = int(statement.ColumnInt(0));
+    return SQLITE_OK;
+}
+
+// Every text value of every table from Windows-1252 to UTF-8.
+int ConvertTables(sqlite3* db)
+{
+    std::vector<std::string> tables;
+    CDatabaseStatement list(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    int rc = list.ForEachRow([&](CDatabaseStatement& row) { tables.push_back(row.ColumnText(0)); });
+    if (rc != SQLITE_DONE)
+        return rc;
+    for (const std::string& table : tables) {
+        std::string assignments;
+        CDatabaseStatement info(db, "SELECT name FROM pragma_table_info(?)");
+        info.BindText(1, table);
+        rc = info.ForEachRow([&](CDatabaseStatement& row) {
+            std::string column = AfxQuoteIdentifier(row.ColumnText(0));
+            assignments += (assignments.empty() ? "" : ",") + column + "=afx_cp1252_to_utf8(" + column + ")";
+        });
+        if (rc != SQLITE_DONE)
+            return rc;
+        if (!assignments.empty() && (rc = AfxExecute(db, "UPDATE " + AfxQuoteIdentifier(table) + " SET " + assignments)) != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+// A database of earlier builds is converted, and a new one marked, in one transaction: a lock or
+// a full disk leaves the file as it was, to be converted at the next opening.
+int MakeTextUtf8(sqlite3* db)
+{
+    int nVersion = 0;
+    int rc = ReadUserVersion(db, nVersion);
+    if (rc != SQLITE_OK || nVersion != 0)
+        return rc;
+    if ((rc = AfxExecute(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
+        return rc;
+    // Another process may have converted it in between.
+    rc = ReadUserVersion(db, nVersion);
+    if (rc == SQLITE_OK && nVersion == 0)
+        rc = ConvertTables(db);
+    if (rc == SQLITE_OK && nVersion == 0)
+        rc = AfxExecute(db, "PRAGMA user_version=" + std::to_string(kUtf8TextVersion));
+    if (rc == SQLITE_OK)
+        rc = AfxExecute(db, "COMMIT");
+    if (rc != SQLITE_OK)
+        AfxExecute(db, "ROLLBACK");
+    return rc;
+}
+
+} // namespace
+
+HRESULT CDatabaseConnection::Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection)
 {
     sqlite3* db = nullptr;
-    // No SQLITE_OPEN_CREATE: a missing file is a failure, never an empty database.
-    if (sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return E_FAIL;
+    int rc = sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0), nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kDatabaseBusyMilliseconds);
+        rc = sqlite3_create_function(db, "afx_cp1252_to_utf8", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                     Cp1252ToUtf8Function, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(db, kDatabaseBusyMilliseconds);
-    // The first real read: a file that is not a database fails here. DELETE keeps the database
-    // one self-contained file for folder copies.
-    CDatabaseStatement journal(db, "PRAGMA journal_mode=DELETE");
-    if (!journal.IsValid() || journal.Step() != SQLITE_ROW) {
+    if (rc == SQLITE_OK) {
+        // The first real read: a file that is not a database fails here. DELETE keeps the database
+        // one self-contained file for folder copies.
+        CDatabaseStatement journal(db, "PRAGMA journal_mode=DELETE");
+        rc = journal.Step();
+        if (rc == SQLITE_ROW)
+            rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK)
+        rc = MakeTextUtf8(db);
+    if (rc != SQLITE_OK) {
         sqlite3_close(db);
-        return E_FAIL;
+        return AfxDatabaseFailure(rc);
     }
     connection.reset(new CDatabaseConnection(db));
     return S_OK;
@@ -27,11 +113,34 @@ CDatabaseConnection::~CDatabaseConnection()
     sqlite3_close(m_db);
 }
 
+HRESULT AfxDatabaseFailure(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return STG_E_LOCKVIOLATION;
+    case SQLITE_FULL:
+        return STG_E_MEDIUMFULL;
+    case SQLITE_CONSTRAINT:
+        return DB_E_INTEGRITYVIOLATION;
+    default:
+        return E_FAIL;
+    }
+}
+
+int AfxExecute(sqlite3* db, const std::string& sql)
+{
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 CDatabaseStatement::CDatabaseStatement(sqlite3* db, const std::string& sql)
 {
-    if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
+    m_rcPrepare = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr);
+    if (m_rcPrepare != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+    } else if (!m_stmt) {
+        m_rcPrepare = SQLITE_MISUSE;   // no statement in the text
     }
 }
 
@@ -45,9 +154,9 @@ void CDatabaseStatement::BindInt(int nParam, int64_t value)
     sqlite3_bind_int64(m_stmt, nParam, value);
 }
 
-void CDatabaseStatement::BindText(int nParam, const char* pch, size_t nLength)
+void CDatabaseStatement::BindText(int nParam, std::string_view utf8)
 {
-    sqlite3_bind_text(m_stmt, nParam, pch, int(nLength), SQLITE_TRANSIENT);
+    sqlite3_bind_text(m_stmt, nParam, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void CDatabaseStatement::BindNull(int nParam)
@@ -57,12 +166,15 @@ void CDatabaseStatement::BindNull(int nParam)
 
 int CDatabaseStatement::Step()
 {
-    return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+    return m_stmt ? sqlite3_step(m_stmt) : m_rcPrepare;
 }
 
-int CDatabaseStatement::ColumnCount() const
+int CDatabaseStatement::ForEachRow(const std::function<void(CDatabaseStatement&)>& onRow)
 {
-    return sqlite3_column_count(m_stmt);
+    int rc;
+    while ((rc = Step()) == SQLITE_ROW)
+        onRow(*this);
+    return rc;
 }
 
 bool CDatabaseStatement::ColumnIsNull(int nColumn) const
@@ -77,7 +189,7 @@ int64_t CDatabaseStatement::ColumnInt(int nColumn) const
 
 std::string CDatabaseStatement::ColumnText(int nColumn) const
 {
-    // Bytes as stored (the program's Windows-1252), whatever SQLite thinks the encoding is.
+    // The bytes as stored, a NUL inside included.
     const void* blob = sqlite3_column_blob(m_stmt, nColumn);
     int nBytes = sqlite3_column_bytes(m_stmt, nColumn);
     return blob ? std::string(static_cast<const char*>(blob), size_t(nBytes)) : std::string();

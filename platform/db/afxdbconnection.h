@@ -4,16 +4,23 @@
 #include "core/afxtypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The database's user_version once its text is UTF-8. Files of earlier builds (0) hold the
+// program's Windows-1252 bytes and are converted when first opened.
+const int kUtf8TextVersion = 1;
+
 class CDatabaseConnection {
 public:
-    // An existing database file, read-write, journal mode DELETE, with a busy time-out.
-    static HRESULT Open(const std::string& nativePath, std::shared_ptr<CDatabaseConnection>& connection);
+    // A database file, read-write, journal mode DELETE, with a busy time-out, its text UTF-8.
+    // Without bCreate a missing file is a failure.
+    static HRESULT Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection);
     ~CDatabaseConnection();
     sqlite3* Handle() const { return m_db; }
 
@@ -22,10 +29,15 @@ private:
     sqlite3* m_db;
 };
 
-// Busy time-out of every connection: how long a write waits for another process's lock.
+// Busy time-out of every connection: how long a read or a write waits for another process's lock.
 const int kDatabaseBusyMilliseconds = 3000;
 
-// A prepared statement with bound parameters, stepped row by row.
+// The result of a failed SQLite call: a lock, a full disk, a refused constraint or any other failure.
+HRESULT AfxDatabaseFailure(int rc);
+// Runs SQL without results; an SQLite result code.
+int AfxExecute(sqlite3* db, const std::string& sql);
+
+// A prepared statement with bound parameters, stepped row by row. Texts are UTF-8, as SQLite keeps them.
 class CDatabaseStatement {
 public:
     CDatabaseStatement(sqlite3* db, const std::string& sql);
@@ -33,19 +45,20 @@ public:
     CDatabaseStatement(const CDatabaseStatement&) = delete;
     CDatabaseStatement& operator=(const CDatabaseStatement&) = delete;
 
-    bool IsValid() const { return m_stmt != nullptr; }
     void BindInt(int nParam, int64_t value);
-    void BindText(int nParam, const char* pch, size_t nLength);
+    void BindText(int nParam, std::string_view utf8);
     void BindNull(int nParam);
-    // SQLITE_ROW, SQLITE_DONE or an error code.
+    // SQLITE_ROW, SQLITE_DONE or the error code (of the preparation, when that failed).
     int Step();
-    int ColumnCount() const;
+    // Steps to the end, handing each row to onRow; SQLITE_DONE only when every row was read.
+    int ForEachRow(const std::function<void(CDatabaseStatement&)>& onRow);
     bool ColumnIsNull(int nColumn) const;
     int64_t ColumnInt(int nColumn) const;
     std::string ColumnText(int nColumn) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
+    int m_rcPrepare = 0;
 };
 
 // "name" quoted as an SQL identifier.

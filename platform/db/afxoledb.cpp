@@ -55,7 +55,7 @@ HRESULT CDataSource::OpenFromInitializationString(const char* szInitializationSt
     std::string path = InitializationValue(szInitializationString ? szInitializationString : "", "Data Source");
     if (path.empty())
         return E_FAIL;
-    return CDatabaseConnection::Open(AfxNativePath(path.c_str()), m_connection);
+    return CDatabaseConnection::Open(AfxNativePath(path.c_str()), false, m_connection);
 }
 
 void CDataSource::Close()

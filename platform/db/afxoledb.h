@@ -11,9 +11,13 @@
 // - After Insert the new row is current (the position follows it); after Delete no row is current
 //   and the position is where the deleted row was: MoveNext gives the row after it, MovePrev the
 //   row before it.
-// Texts are stored as the program's Windows-1252 bytes, written up to their NUL (a bound length
-// shorter than that cuts them); NULL is read as "" with status OK. Writes that change no row or
-// that the database refuses return a failure.
+// - A move that cannot read (another process locks the file) returns a failure and changes
+//   nothing: the same row stays current and the record keeps its values.
+// Texts are the program's Windows-1252 bytes, written up to their NUL (a bound length shorter than
+// that cuts them) and stored as UTF-8; lengths and the bound sizes count Windows-1252 bytes. NULL
+// is read as "" with status OK. Writes that change no row or that the database refuses return a
+// failure: STG_E_LOCKVIOLATION for a lock, STG_E_MEDIUMFULL for a full disk. A write and the new
+// snapshot it makes are one transaction.
 #pragma once
 
 #include "core/afxstr.h"
@@ -32,7 +36,8 @@ std::string AfxOleStringToCp1252(LPCOLESTR wsz);
 class CDataSource {
 public:
     // "Provider=...;Data Source=C:\...\Orvada.mdb;..." (any provider: the file is SQLite).
-    // The file must exist and be a database; it is never created here.
+    // The file must exist and be a database; it is never created here. A file of earlier builds,
+    // whose text is Windows-1252, is converted to UTF-8 on its first opening.
     HRESULT OpenFromInitializationString(LPCOLESTR szInitializationString, bool fPromptForInfo = false);
     HRESULT OpenFromInitializationString(const char* szInitializationString, bool fPromptForInfo = false);
     void Close();

@@ -1,5 +1,6 @@
 #include "db/afxoledb.h"
 
+#include "core/afxcodepage.h"
 #include "db/afxdbconnection.h"
 
 #include <sqlite3.h>
@@ -61,25 +62,32 @@ struct CRowsetCore::State {
     long nNext = 0;                      // where a forward fetch starts
 
     sqlite3* Db() const { return connection->Handle(); }
-    bool Refresh();
+    // The table's keys in order, into rows; a failure leaves rows as they were.
+    HRESULT ReadKeys(std::vector<int64_t>& rows) const;
     long IndexOf(int64_t key) const;
-    HRESULT Fetch(long nIndex);
+    // Row nIndex of rows (the snapshot, or a fresh one that becomes it) into the record as the
+    // current row; a failed read changes nothing.
+    HRESULT Fetch(std::vector<int64_t>& rows, long nIndex);
+    // A fresh snapshot and its first or last row.
+    HRESULT FetchEnd(bool bLast);
     HRESULT Read(int64_t key);
     void BindRecord(CDatabaseStatement& statement) const;
     HRESULT Execute(CDatabaseStatement& statement) const;
-    void MakeCurrent(int64_t key);
+    // The write and the read of the new snapshot as one transaction; rows gets the snapshot and
+    // pInsertedKey the new row's key. On failure nothing is written.
+    HRESULT Change(CDatabaseStatement& statement, std::vector<int64_t>& rows, int64_t* pInsertedKey = nullptr) const;
+    void MakeCurrent(std::vector<int64_t>& rows, int64_t key);
 };
 
-
-bool CRowsetCore::State::Refresh()
+HRESULT CRowsetCore::State::ReadKeys(std::vector<int64_t>& rows) const
 {
     CDatabaseStatement statement(Db(), "SELECT " + columns.front() + " FROM " + table + " ORDER BY " + columns.front());
-    if (!statement.IsValid())
-        return false;
-    keys.clear();
-    while (statement.Step() == SQLITE_ROW)
-        keys.push_back(statement.ColumnInt(0));
-    return true;
+    std::vector<int64_t> read;
+    int rc = statement.ForEachRow([&](CDatabaseStatement& row) { read.push_back(row.ColumnInt(0)); });
+    if (rc != SQLITE_DONE)
+        return AfxDatabaseFailure(rc);
+    rows.swap(read);
+    return S_OK;
 }
 
 long CRowsetCore::State::IndexOf(int64_t key) const
@@ -88,23 +96,31 @@ long CRowsetCore::State::IndexOf(int64_t key) const
     return it != keys.end() && *it == key ? long(it - keys.begin()) : -1;
 }
 
-HRESULT CRowsetCore::State::Fetch(long nIndex)
+HRESULT CRowsetCore::State::Fetch(std::vector<int64_t>& rows, long nIndex)
 {
-    nCurrent = -1;
-    if (nIndex < 0) {
-        nNext = 0;
+    bool bInside = nIndex >= 0 && nIndex < long(rows.size());
+    if (bInside) {
+        if (HRESULT hr = Read(rows[size_t(nIndex)]); hr != S_OK)
+            return hr;
+    }
+    if (&rows != &keys)
+        keys.swap(rows);
+    if (!bInside) {
+        nCurrent = -1;
+        nNext = nIndex < 0 ? 0 : long(keys.size());
         return DB_S_ENDOFROWSET;
     }
-    if (nIndex >= long(keys.size())) {
-        nNext = long(keys.size());
-        return DB_S_ENDOFROWSET;
-    }
-    HRESULT hr = Read(keys[size_t(nIndex)]);
-    if (hr == S_OK) {
-        nCurrent = nIndex;
-        nNext = nIndex + 1;
-    }
-    return hr;
+    nCurrent = nIndex;
+    nNext = nIndex + 1;
+    return S_OK;
+}
+
+HRESULT CRowsetCore::State::FetchEnd(bool bLast)
+{
+    std::vector<int64_t> rows;
+    if (HRESULT hr = ReadKeys(rows); hr != S_OK)
+        return hr;
+    return Fetch(rows, bLast ? long(rows.size()) - 1 : 0);
 }
 
 HRESULT CRowsetCore::State::Read(int64_t key)
@@ -114,14 +130,12 @@ HRESULT CRowsetCore::State::Read(int64_t key)
         sql += (i ? "," : "") + columns[i];
     sql += " FROM " + table + " WHERE " + columns.front() + "=?";
     CDatabaseStatement statement(Db(), sql);
-    if (!statement.IsValid())
-        return E_FAIL;
     statement.BindInt(1, key);
     int rc = statement.Step();
     if (rc == SQLITE_DONE)
         return DB_E_DELETEDROW;   // another process removed it since the snapshot
     if (rc != SQLITE_ROW)
-        return E_FAIL;
+        return AfxDatabaseFailure(rc);
     for (const CColumnBinding& binding : bindings) {
         int nColumn = int(binding.nOrdinal) - 1;
         DBSTATUS status = DBSTATUS_S_OK;
@@ -131,8 +145,8 @@ HRESULT CRowsetCore::State::Read(int64_t key)
             std::memcpy(binding.pValue, &value, sizeof value);
             nLength = sizeof value;
         } else {
-            std::string text = statement.ColumnIsNull(nColumn) ? std::string() : statement.ColumnText(nColumn);
-            text = text.substr(0, text.find('\0'));
+            std::string utf8 = statement.ColumnIsNull(nColumn) ? std::string() : statement.ColumnText(nColumn);
+            std::string text = AfxUtf8ToCp1252(utf8.substr(0, utf8.find('\0')));
             nLength = text.size();
             size_t nCopy = std::min(nLength, binding.nMaxLength - 1);
             if (nCopy < nLength)
@@ -161,26 +175,40 @@ void CRowsetCore::State::BindRecord(CDatabaseStatement& statement) const
         } else {
             const char* text = static_cast<const char*>(binding.pValue);
             size_t nLength = std::min(BoundLength(binding), binding.nMaxLength);
-            statement.BindText(nParam, text, strnlen(text, nLength));
+            statement.BindText(nParam, AfxCp1252ToUtf8(std::string_view(text, strnlen(text, nLength))));
         }
     }
 }
 
 HRESULT CRowsetCore::State::Execute(CDatabaseStatement& statement) const
 {
-    if (!statement.IsValid())
-        return E_FAIL;
     int rc = statement.Step();
-    if (rc == SQLITE_CONSTRAINT)
-        return DB_E_INTEGRITYVIOLATION;
     if (rc != SQLITE_DONE)
-        return E_FAIL;
+        return AfxDatabaseFailure(rc);
     return sqlite3_changes(Db()) == 1 ? S_OK : DB_E_ERRORSOCCURRED;
 }
 
-void CRowsetCore::State::MakeCurrent(int64_t key)
+HRESULT CRowsetCore::State::Change(CDatabaseStatement& statement, std::vector<int64_t>& rows, int64_t* pInsertedKey) const
 {
-    Refresh();
+    if (int rc = AfxExecute(Db(), "BEGIN IMMEDIATE"); rc != SQLITE_OK)
+        return AfxDatabaseFailure(rc);
+    HRESULT hr = Execute(statement);
+    if (hr == S_OK && pInsertedKey)
+        *pInsertedKey = sqlite3_last_insert_rowid(Db());
+    if (hr == S_OK)
+        hr = ReadKeys(rows);
+    if (hr == S_OK) {
+        if (int rc = AfxExecute(Db(), "COMMIT"); rc != SQLITE_OK)
+            hr = AfxDatabaseFailure(rc);
+    }
+    if (hr != S_OK)
+        AfxExecute(Db(), "ROLLBACK");
+    return hr;
+}
+
+void CRowsetCore::State::MakeCurrent(std::vector<int64_t>& rows, int64_t key)
+{
+    keys.swap(rows);
     nCurrent = IndexOf(key);
     nNext = nCurrent + 1;
 }
@@ -219,14 +247,11 @@ HRESULT CRowsetCore::OpenTable(const CSession& session, const std::string& table
     auto state = std::make_unique<State>();
     state->connection = session.m_connection;
     state->table = AfxQuoteIdentifier(tableName);
-    {
-        CDatabaseStatement info(state->Db(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-        if (!info.IsValid())
-            return E_FAIL;
-        info.BindText(1, tableName.data(), tableName.size());
-        while (info.Step() == SQLITE_ROW)
-            state->columns.push_back(AfxQuoteIdentifier(info.ColumnText(0)));
-    }
+    CDatabaseStatement info(state->Db(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    info.BindText(1, tableName);
+    int rc = info.ForEachRow([&](CDatabaseStatement& row) { state->columns.push_back(AfxQuoteIdentifier(row.ColumnText(0))); });
+    if (rc != SQLITE_DONE)
+        return AfxDatabaseFailure(rc);
     if (state->columns.empty())
         return DB_E_NOTABLE;
     for (const CColumnBinding& binding : bindings) {
@@ -236,35 +261,27 @@ HRESULT CRowsetCore::OpenTable(const CSession& session, const std::string& table
     std::sort(bindings.begin(), bindings.end(), [](const CColumnBinding& a, const CColumnBinding& b) { return a.nOrdinal < b.nOrdinal; });
     state->bindings = std::move(bindings);
     state->bCanChange = bCanChange;
-    if (!state->Refresh())
-        return E_FAIL;
+    if (HRESULT hr = state->ReadKeys(state->keys); hr != S_OK)
+        return hr;
     m_state = std::move(state);
     return S_OK;
 }
 
 HRESULT CRowsetCore::MoveFirst()
 {
-    if (!m_state)
-        return E_UNEXPECTED;
-    if (!m_state->Refresh())
-        return E_FAIL;
-    return m_state->Fetch(0);
+    return m_state ? m_state->FetchEnd(false) : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::MoveLast()
 {
-    if (!m_state)
-        return E_UNEXPECTED;
-    if (!m_state->Refresh())
-        return E_FAIL;
-    return m_state->Fetch(long(m_state->keys.size()) - 1);
+    return m_state ? m_state->FetchEnd(true) : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::MoveNext()
 {
     if (!m_state)
         return E_UNEXPECTED;
-    return m_state->Fetch(m_state->nNext);
+    return m_state->Fetch(m_state->keys, m_state->nNext);
 }
 
 HRESULT CRowsetCore::MovePrev()
@@ -272,7 +289,7 @@ HRESULT CRowsetCore::MovePrev()
     if (!m_state)
         return E_UNEXPECTED;
     long nFrom = m_state->nCurrent >= 0 ? m_state->nCurrent : m_state->nNext;
-    return m_state->Fetch(nFrom - 1);
+    return m_state->Fetch(m_state->keys, nFrom - 1);
 }
 
 HRESULT CRowsetCore::GetData()
@@ -296,7 +313,8 @@ HRESULT CRowsetCore::SetData()
     m_state->BindRecord(statement);
     int64_t key = m_state->keys[size_t(m_state->nCurrent)];
     statement.BindInt(int(m_state->columns.size() + 1), key);
-    if (HRESULT hr = m_state->Execute(statement); hr != S_OK)
+    std::vector<int64_t> rows;
+    if (HRESULT hr = m_state->Change(statement, rows); hr != S_OK)
         return hr;
     // The key may have been changed with the rest: stay on the same row.
     for (const CColumnBinding& binding : m_state->bindings) {
@@ -306,7 +324,7 @@ HRESULT CRowsetCore::SetData()
             key = value;
         }
     }
-    m_state->MakeCurrent(key);
+    m_state->MakeCurrent(rows, key);
     return S_OK;
 }
 
@@ -321,10 +339,11 @@ HRESULT CRowsetCore::Insert(int, bool)
     }
     CDatabaseStatement statement(m_state->Db(), "INSERT INTO " + m_state->table + " (" + names + ") VALUES (" + values + ")");
     m_state->BindRecord(statement);
-    if (HRESULT hr = m_state->Execute(statement); hr != S_OK)
+    std::vector<int64_t> rows;
+    int64_t key = 0;
+    if (HRESULT hr = m_state->Change(statement, rows, &key); hr != S_OK)
         return hr;
-    int64_t key = sqlite3_last_insert_rowid(m_state->Db());
-    m_state->MakeCurrent(key);
+    m_state->MakeCurrent(rows, key);
     return S_OK;
 }
 
@@ -334,10 +353,11 @@ HRESULT CRowsetCore::Delete()
         return hr;
     CDatabaseStatement statement(m_state->Db(), "DELETE FROM " + m_state->table + " WHERE " + m_state->columns.front() + "=?");
     statement.BindInt(1, m_state->keys[size_t(m_state->nCurrent)]);
-    if (HRESULT hr = m_state->Execute(statement); hr != S_OK)
+    std::vector<int64_t> rows;
+    if (HRESULT hr = m_state->Change(statement, rows); hr != S_OK)
         return hr;
     long nWhere = m_state->nCurrent;
-    m_state->Refresh();
+    m_state->keys.swap(rows);
     m_state->nCurrent = -1;
     m_state->nNext = std::min(nWhere, long(m_state->keys.size()));
     return S_OK;

@@ -1,5 +1,7 @@
 #include "CustomerDataFolder.h"
 
+#include "core/afxcodepage.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -30,8 +32,10 @@ void CustomerDataFolder::CreateDatabase(const std::vector<CustomerRow>& rows)
         sqlite3_bind_int(stmt, 1, row.lNumber);
         int nParam = 2;
         for (const std::optional<std::string>* text : {&row.name, &row.firstName, &row.street, &row.town, &row.phone, &row.fax, &row.email}) {
-            if (*text)
-                sqlite3_bind_text(stmt, nParam, (*text)->data(), int((*text)->size()), SQLITE_TRANSIENT);
+            if (*text) {
+                std::string utf8 = AfxCp1252ToUtf8(**text);
+                sqlite3_bind_text(stmt, nParam, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
             ++nParam;
         }
         EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
@@ -44,7 +48,7 @@ void CustomerDataFolder::Execute(const std::string& sql) const
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(NativePath("Orvada.mdb").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_exec(db, AfxCp1252ToUtf8(sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
 
@@ -59,7 +63,7 @@ std::vector<std::vector<std::string>> CustomerDataFolder::ReadRows() const
         std::vector<std::string> row;
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
             const unsigned char* text = sqlite3_column_text(stmt, i);
-            row.push_back(text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt, i))) : "<NULL>");
+            row.push_back(text ? AfxUtf8ToCp1252(std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt, i)))) : "<NULL>");
         }
         rows.push_back(row);
     }

@@ -1,5 +1,6 @@
 // Orvada's data folder under the test's drive root, with a customer database laid out by the
-// layer's own function and filled behind the program's back.
+// layer's own function and filled behind the program's back, in UTF-8 as any other tool does.
+// The test's texts are the program's Windows-1252, converted on the way in and out.
 #pragma once
 
 #include "platform/afx.h"

@@ -6,7 +6,8 @@
 TEST(HandOverFile, HoldsFourLinesInWindows1252WithCrLf)
 {
     CustomerDataFolder folder;
-    ASSERT_TRUE(WriteHandOverFile(CustomerDataFolder::kBasePath, "Müller & Söhne", "Jürgen", "Hauptstraße 5", "50667 Köln"));
+    CString strError;
+    ASSERT_TRUE(WriteHandOverFile(CustomerDataFolder::kBasePath, "Müller & Söhne", "Jürgen", "Hauptstraße 5", "50667 Köln", strError));
     EXPECT_EQ(folder.ReadFile("Name.dat"), "M\xFCller & S\xF6hne\r\nJ\xFCrgen\r\nHauptstra\xDF" "e 5\r\n50667 K\xF6ln\r\n");
 }
 
@@ -14,14 +15,37 @@ TEST(HandOverFile, NoAddressIsFourEmptyLinesReplacingAnOldFile)
 {
     CustomerDataFolder folder;
     folder.WriteFile("Name.dat", "Alt\r\nAlt\r\nAlt\r\nAlt\r\nAlt\r\n");
-    ASSERT_TRUE(WriteHandOverFile(CustomerDataFolder::kBasePath, "", "", "", ""));
+    CString strError;
+    ASSERT_TRUE(WriteHandOverFile(CustomerDataFolder::kBasePath, "", "", "", "", strError));
     EXPECT_EQ(folder.ReadFile("Name.dat"), "\r\n\r\n\r\n\r\n");
 }
 
-TEST(HandOverFile, AMissingDataFolderIsReported)
+TEST(HandOverFile, ALineBreakInAFieldIsABlankAndTheFileKeepsFourLines)
+{
+    struct Case {
+        const char* pszField;
+        const char* pszLine;
+    };
+    const Case cases[] = {
+        {"Haupt\r\nstraße 5", "Haupt stra\xDF" "e 5"},
+        {"Haupt\nstraße 5", "Haupt stra\xDF" "e 5"},
+        {"Haupt\rstraße 5", "Haupt stra\xDF" "e 5"},
+        {"\r\n\r\nHof\n\r", "  Hof  "},
+    };
+    for (const Case& c : cases) {
+        CustomerDataFolder folder;
+        CString strError;
+        ASSERT_TRUE(WriteHandOverFile(CustomerDataFolder::kBasePath, "Name\r\nZusatz", "Anna", c.pszField, "Ort", strError));
+        EXPECT_EQ(folder.ReadFile("Name.dat"), std::string("Name Zusatz\r\nAnna\r\n") + c.pszLine + "\r\nOrt\r\n") << c.pszField;
+    }
+}
+
+TEST(HandOverFile, AFileThatCannotBeWrittenIsReportedWithItsReason)
 {
     CustomerDataFolder folder;
-    EXPECT_FALSE(WriteHandOverFile("C:\\Users\\Nobody", "A", "B", "C", "D"));
+    CString strError;
+    EXPECT_FALSE(WriteHandOverFile("C:\\Users\\Nobody", "A", "B", "C", "D", strError));
+    EXPECT_EQ(strError, "C:\\Users\\Nobody\\QUENTARO\\Zentavo\\Data\\Name.dat enthält einen ungültigen Pfad.");
 }
 
 TEST(DatabaseState, IsEmptyOrNoWithoutALineEnd)

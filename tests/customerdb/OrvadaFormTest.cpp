@@ -1,5 +1,6 @@
 // The record form of Orvada: start-up, stepping, new / insert / change / delete, the status file.
 #include "OrvadaFormFixture.h"
+#include "OtherDatabaseProcess.h"
 
 #include "customerdb/HandOverFiles.h"
 #include "customerdb/NewCustomerDatabase.h"
@@ -318,6 +319,103 @@ INSTANTIATE_TEST_SUITE_P(Table, OrvadaRefusedWrite, ::testing::Values(
     RefusedCase{"change", "UPDATE", IDC_SAVE_CUSTOMER, false},
     RefusedCase{"delete", "DELETE", IDC_DELETE_CUSTOMER, true}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.pszName); });
+
+enum class Refusal { Lock, FullDisk };
+
+CString RefusalText(Refusal refusal, const char* pszFirstLine)
+{
+    return CString(pszFirstLine) +
+           (refusal == Refusal::Lock
+                ? "\n\nDie Datenbank - Datei ist gerade von einem anderen\nProgramm gesperrt. Die Daten im Formular bleiben\n"
+                  "erhalten. Versuchen Sie es nochmals, sobald das\nandere Programm die Datei freigibt."
+                : "\n\nDer Datenträger der Datenbank - Datei ist voll.\nDie Daten im Formular bleiben erhalten. Schaffen\n"
+                  "Sie Platz auf dem Datenträger u. versuchen Sie es\nnochmals.");
+}
+
+// Rows 1 (the placeholder) to 3, row 3 shown, and another program locks the file: the deletion is
+// refused, and the form takes nothing from the reads that fail, so row 1 stays undeletable.
+TEST_F(OrvadaFormTest, ALockedDatabaseLeavesThePlaceholderRowUndeletable)
+{
+    m_data.CreateDatabase({{1, kPlaceholderLastName, "", "", "", "", "", ""}, FullCustomer(2), FullCustomer(3)});
+    Start();
+    Click(IDC_LAST_RECORD);
+    {
+        DatabaseLock lock(m_data.NativePath("Orvada.mdb"));
+        m_script.MessageBox(IDYES);
+        m_script.MessageBox(IDOK);
+        Click(IDC_DELETE_CUSTOMER);
+    }
+    ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_script.MessageBoxes()[1].strText, RefusalText(Refusal::Lock, "Die Kundendaten konnten nicht gelöscht werden!"));
+    EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 3);
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 3");
+    EXPECT_EQ(DatabaseState(), "NO");
+
+    Click(IDC_FIRST_RECORD);
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), kPlaceholderLastName);
+    m_script.MessageBox(IDOK);
+    Click(IDC_DELETE_CUSTOMER);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 3u);
+    EXPECT_EQ(m_script.MessageBoxes()[2].strText, kFirstRowStays);
+    EXPECT_EQ(m_data.ReadRows().size(), 3u);
+}
+
+// A write refused for a lock or a full disk says so, keeps what the form shows and marks the
+// database as today; it does not advise restoring a backup.
+struct RefusalCase {
+    const char* pszName;
+    Refusal refusal;
+    int nButton;
+    const char* pszFirstLine;
+};
+
+class OrvadaRefusalCause : public OrvadaFormTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(OrvadaRefusalCause, IsNamedAndTheFormKeepsItsData)
+{
+    FillableDisk disk;
+    m_data.CreateDatabase({FullCustomer(1), FullCustomer(2)});
+    Start();
+    Click(IDC_NEXT_RECORD);
+    if (GetParam().nButton == IDC_INSERT_CUSTOMER)
+        Click(IDC_NEW_CUSTOMER);
+    m_pView->SetDlgItemText(IDC_CUSTOMER_LAST_NAME, "Getippt");
+    m_pView->SetDlgItemText(IDC_CUSTOMER_STREET, "Neuer Weg 1");
+    if (GetParam().nButton == IDC_DELETE_CUSTOMER)
+        m_script.MessageBox(IDYES);
+    m_script.MessageBox(IDOK);
+    {
+        std::optional<DatabaseLock> lock;
+        if (GetParam().refusal == Refusal::Lock)
+            lock.emplace(m_data.NativePath("Orvada.mdb"));
+        disk.SetFull(GetParam().refusal == Refusal::FullDisk);
+        Click(GetParam().nButton);
+        disk.SetFull(false);
+    }
+    ASSERT_FALSE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(m_script.MessageBoxes().back().strText, RefusalText(GetParam().refusal, GetParam().pszFirstLine));
+    EXPECT_EQ(m_script.MessageBoxes().back().strCaption, "Datenbank - Fehler");
+    EXPECT_EQ(m_pView->m_strStatusShown, "");
+    EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_EQ(m_data.ReadRows(), (std::vector<std::vector<std::string>>{Full(1), Full(2)}));
+    if (GetParam().nButton == IDC_DELETE_CUSTOMER) {
+        EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 2");
+    } else {
+        EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Getippt");
+        EXPECT_EQ(Text(IDC_CUSTOMER_STREET), "Neuer Weg 1");
+    }
+    EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);
+    EXPECT_EQ(m_pView->m_nLastCustomerNumber, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaRefusalCause, ::testing::Values(
+    RefusalCase{"insert_locked", Refusal::Lock, IDC_INSERT_CUSTOMER, "Der Datensatz konnte nicht gespeichert werden!"},
+    RefusalCase{"change_locked", Refusal::Lock, IDC_SAVE_CUSTOMER, "Die geänderten Kundendaten konnten nicht gespeichert werden!"},
+    RefusalCase{"insert_full", Refusal::FullDisk, IDC_INSERT_CUSTOMER, "Der Datensatz konnte nicht gespeichert werden!"},
+    RefusalCase{"change_full", Refusal::FullDisk, IDC_SAVE_CUSTOMER, "Die geänderten Kundendaten konnten nicht gespeichert werden!"},
+    RefusalCase{"delete_full", Refusal::FullDisk, IDC_DELETE_CUSTOMER, "Die Kundendaten konnten nicht gelöscht werden!"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(OrvadaFormTest, AChangeOfARowThatWentAwayIsRefused)
 {

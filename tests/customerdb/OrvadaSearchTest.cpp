@@ -7,6 +7,8 @@
 #include "test/afxtestinput.h"
 #include "win/wndqueue.h"
 
+#include <filesystem>
+
 namespace {
 
 const char kTakeSearch[] = "Wollen Sie die Daten in die Orvada  \naufnehmen?                                      \n"
@@ -136,6 +138,46 @@ INSTANTIATE_TEST_SUITE_P(Table, OrvadaHandOver, ::testing::Values(
     HandOverCase{"cancel", IDC_CANCEL_HAND_OVER, false, "\r\n\r\n\r\n\r\n"},
     HandOverCase{"placeholder", IDC_HAND_OVER_ADDRESS, true, "\r\n\r\n\r\n\r\n"}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(OrvadaFormTest, AFieldWithLineBreaksIsHandedOverOnItsOwnLine)
+{
+    m_data.CreateDatabase({{1, "Müller\r\nGmbH", "Jürgen", "Hof 3\nHinterhaus", "50667 Köln\r", "1", "2", "3"}});
+    Start();
+    Click(IDC_HAND_OVER_ADDRESS);
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), "M\xFC" "ller GmbH\r\nJ\xFC" "rgen\r\nHof 3 Hinterhaus\r\n50667 K\xF6" "ln \r\n");
+}
+
+// Name.dat cannot be written (a folder of that name is in the way): Zentavo would take the address
+// of an earlier hand-over, so Orvada says so and stays until the file can be written.
+class OrvadaFailedHandOver : public OrvadaFormTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OrvadaFailedHandOver, IsReportedAndOrvadaStays)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    Start();
+    std::filesystem::create_directory(m_data.NativePath("Name.dat"));
+    m_script.MessageBox(IDOK);
+    Click(GetParam());
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    const CString strText = m_script.MessageBoxes()[0].strText;
+    const CString strHead = "Die Übergabe an die Rechnung ist fehlgeschlagen:\n";
+    const CString strTail = "\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals.";
+    EXPECT_EQ(strText.Left(strHead.GetLength()), strHead);
+    EXPECT_NE(strText.Find("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Name.dat"), -1) << strText.GetString();
+    EXPECT_EQ(strText.Right(strTail.GetLength()), strTail);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Adresse übergeben - Fehler");
+    AfxPumpMessages();
+    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+
+    std::filesystem::remove(m_data.NativePath("Name.dat"));
+    Click(GetParam());
+    EXPECT_TRUE(m_data.ReadFile("Name.dat"));
+    AfxPumpMessages();
+    EXPECT_TRUE(AfxIsQuitPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OrvadaFailedHandOver, ::testing::Values(IDC_HAND_OVER_ADDRESS, IDC_CANCEL_HAND_OVER));
 
 TEST_F(OrvadaFormTest, AnInsertThatFailsMarksTheDatabaseAndALaterChangeClearsIt)
 {

@@ -1,4 +1,5 @@
 // The installed skeleton laid out under a drive root, and laid out again over a used one.
+#include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
 #include "test/driveroot.h"
 
@@ -108,6 +109,13 @@ TEST_F(Layout, CustomerDatabaseHoldsThePlaceholderRow)
         EXPECT_TRUE(pText->IsEmpty());
     EXPECT_EQ(table.MoveNext(), DB_S_ENDOFROWSET);
     table.CloseCustomerDatabase();
+}
+
+TEST_F(Layout, CustomerDatabaseIsMarkedAsUtf8ForOtherTools)
+{
+    ASSERT_EQ(RunLayout(m_root), 0);
+    EXPECT_EQ(RunSqliteCommandLine((Data() / "Orvada.mdb").string(), "PRAGMA user_version; SELECT * FROM ZentavoKunden"),
+              "1\n1|Klicken Sie auf >>Neuen Kunden anlegen<<||||||\n");
 }
 
 TEST_F(Layout, SecondLayoutReplacesProgramFilesAndKeepsUserData)

@@ -1,3 +1,4 @@
+#include "OtherDatabaseProcess.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,15 @@ HRESULT RunMove(TestTable& table, Move move)
 }
 
 const HRESULT kEnd = DB_S_ENDOFROWSET;
+
+// The numbers of every row, stepping from the first to the end.
+std::vector<LONG> NumbersFromTheStart(TestTable& table)
+{
+    std::vector<LONG> numbers;
+    for (HRESULT hr = table.MoveFirst(); hr == S_OK; hr = table.MoveNext())
+        numbers.push_back(table.m_lNumber);
+    return numbers;
+}
 
 } // namespace
 
@@ -95,10 +105,7 @@ TEST(Rowset, RowsComeInTheOrderOfTheirNumbers)
     TestDatabaseFolder folder;
     TestTable table;
     ASSERT_EQ(table.OpenFile(folder.CreateTable({5, 2, 9})), S_OK);
-    std::vector<LONG> numbers;
-    for (HRESULT hr = table.MoveFirst(); hr == S_OK; hr = table.MoveNext())
-        numbers.push_back(table.m_lNumber);
-    EXPECT_EQ(numbers, (std::vector<LONG>{2, 5, 9}));
+    EXPECT_EQ(NumbersFromTheStart(table), (std::vector<LONG>{2, 5, 9}));
 }
 
 TEST(Rowset, AfterAnInsertSetDataChangesTheNewRow)
@@ -151,6 +158,48 @@ TEST(Rowset, RefusedWritesAreFailures)
     EXPECT_EQ(readOnly.Insert(), E_NOINTERFACE);
 }
 
+// Rows 1 to 3, row 3 current, and another process takes an exclusive lock: neither an empty table
+// nor another row, but failures that leave the rowset on row 3.
+TEST(Rowset, ALockHeldByAnotherProcessIsAFailureThatKeepsTheRow)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable({1, 2, 3});
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    ASSERT_EQ(table.MoveLast(), S_OK);
+    DatabaseLock lock(path);
+    for (Move move : {Move::Delete, Move::First, Move::Prev}) {
+        EXPECT_EQ(RunMove(table, move), STG_E_LOCKVIOLATION) << int(move);
+        EXPECT_EQ(table.m_lNumber, 3) << int(move);
+    }
+    lock.Release();
+
+    EXPECT_EQ(table.MovePrev(), S_OK) << "the row before row 3";
+    EXPECT_EQ(table.m_lNumber, 2);
+    EXPECT_EQ(NumbersFromTheStart(table), (std::vector<LONG>{1, 2, 3}));
+}
+
+TEST(Rowset, AFullDiskRefusesEveryWriteAndLeavesTheFileAsItWas)
+{
+    FillableDisk disk;
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable({1, 2});
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    ASSERT_EQ(table.MoveLast(), S_OK);
+    disk.SetFull(true);
+    table.Fill(2, "Geändert");
+    EXPECT_EQ(table.SetData(), STG_E_MEDIUMFULL);
+    EXPECT_EQ(table.Delete(), STG_E_MEDIUMFULL);
+    table.Fill(3, "Kunde 3");
+    EXPECT_EQ(table.Insert(), STG_E_MEDIUMFULL);
+    EXPECT_EQ(table.MovePrev(), S_OK) << "reading goes on, from row 2";
+    EXPECT_EQ(table.m_lNumber, 1);
+    disk.SetFull(false);
+
+    EXPECT_EQ(RunSqliteCommandLine(path, "SELECT Spalte1, Spalte2 FROM ZentavoKunden"), "1|Kunde 1\n2|Kunde 2\n");
+}
+
 TEST(Rowset, TextsKeepTheirBytesAndNullReadsEmpty)
 {
     TestDatabaseFolder folder;
@@ -164,7 +213,7 @@ TEST(Rowset, TextsKeepTheirBytesAndNullReadsEmpty)
     EXPECT_EQ(table.m_status[2], DBSTATUS(DBSTATUS_S_OK));
     EXPECT_EQ(table.m_length[2], 0u);
 
-    std::string longText(200, '\x80');   // 200 euro signs, one byte each
+    std::string longText(200, '\x80');   // 200 euro signs: 200 bytes here, 600 in the file
     table.Fill(1, longText.c_str());
     ASSERT_EQ(table.SetData(), S_OK);
     ASSERT_EQ(table.MoveFirst(), S_OK);
