@@ -21,11 +21,13 @@ const char kPlausibilityCaption[] = "Plausibilitäts - Prüfung...";
 
 const char kUnusableNumberText[] =
     "Menge oder Preis ist keine gültige Zahl.\n"
-    "Bitte nur Ziffern und ein Komma, höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+    "Bitte nur Ziffern und ein Komma eingeben,\n"
+    "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
     "Beispiel: 99,99";
 
 const char kLineTotalTooLargeText[] =
-    "Der Betrag der Zeile (Menge mal Preis) ist größer als 999.999.999,99 €.\n"
+    "Der Betrag der Zeile ist zu groß.\n"
+    "Menge mal Preis darf höchstens 999.999.999,99 € sein.\n"
     "Bitte teilen Sie die Position auf mehrere Zeilen auf.";
 
 // Why a line's quantity and unit price cannot go into the invoice; "" when they can.

@@ -70,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryPlausibility, ::testing::ValuesIn(kPlausibi
 
 const char kUnusableNumber[] =
     ": Menge oder Preis ist keine gültige Zahl.\n"
-    "Bitte nur Ziffern und ein Komma, höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+    "Bitte nur Ziffern und ein Komma eingeben,\n"
+    "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
     "Beispiel: 99,99\n\n"
     "Die Daten werden nicht in die Rechnung übernommen.";
 const char kLineTooLarge[] =
-    ": Der Betrag der Zeile (Menge mal Preis) ist größer als 999.999.999,99 €.\n"
+    ": Der Betrag der Zeile ist zu groß.\n"
+    "Menge mal Preis darf höchstens 999.999.999,99 € sein.\n"
     "Bitte teilen Sie die Position auf mehrere Zeilen auf.\n\n"
     "Die Daten werden nicht in die Rechnung übernommen.";
 
