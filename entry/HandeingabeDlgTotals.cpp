@@ -3,7 +3,7 @@
 
 namespace {
 
-// Commas become points in the store itself, then each text is read as a number.
+// Commas become points in the store itself; the store keeps them.
 void RewriteWithPoints(CString (&store)[CHandeingabeDlg::kRows])
 {
     for (CString& text : store) {
