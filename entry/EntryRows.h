@@ -25,12 +25,3 @@ inline constexpr EntryRowIds kEntryRows[12] = {
 #undef ENTRY_ROW_IDS
 
 inline constexpr int kEntryAddressEdits[4] = {IDC_ENTRY_LAST_NAME, IDC_ENTRY_FIRST_NAME, IDC_ENTRY_STREET, IDC_ENTRY_TOWN};
-
-// "%.2f €" with the decimal point turned into a comma, as every amount of the dialog is shown.
-inline CString EntryMoneyText(double dAmount)
-{
-    CString text;
-    text.Format("%.2f €", dAmount);
-    text.Replace('.', ',');
-    return text;
-}

@@ -75,16 +75,12 @@ END_MESSAGE_MAP()
 #undef ENTRY_HANDLER
 
 CHandeingabeDlg::CHandeingabeDlg(CWnd* pParent)
-    : CDialog(IDD_MANUAL_ENTRY, pParent), m_dNetTotal(0), m_dVatAmount(0), m_dGrossTotal(0), m_dVatRate(0), m_nPage(0),
-      m_bOpenProductList(false), m_dlgCalendar(NULL)
+    : CDialog(IDD_MANUAL_ENTRY, pParent), m_nPage(0), m_bOpenProductList(false), m_dlgCalendar(NULL)
 {
     for (int s = 0; s < kSlots; ++s)
         m_nDescLineLen[s][0] = m_nDescLineLen[s][1] = 0;
-    for (int i = 0; i < kRows; ++i) {
-        m_dQtyPage1[i] = m_dUnitPricePage1[i] = m_dLineTotalPage1[i] = 0;
-        m_dQtyPage2[i] = m_dUnitPricePage2[i] = m_dLineTotalPage2[i] = 0;
+    for (int i = 0; i < kRows; ++i)
         m_bShiftPage1[i] = m_bShiftPage2[i] = false;
-    }
 }
 
 CHandeingabeDlg::~CHandeingabeDlg() = default;
@@ -135,8 +131,7 @@ BOOL CHandeingabeDlg::OnInitDialog()
     EnablePage2ButtonWhenPage1Full();
 
     SetTimer(kRefreshTimer, kRefreshPeriodMs, NULL);
-    m_strVatRateText.Format("%.2f %%", m_dVatRate);
-    m_strVatRateText.Replace('.', ',');
+    m_strVatRateText = DecimalPointToComma(m_dVatRate.Rounded(2).Format(2) + " %");
     UpdateData(FALSE);
     return TRUE;
 }
@@ -158,7 +153,7 @@ void CHandeingabeDlg::OnShowPage2()
     ShowPage(2);
     for (int i = 0; i < kRows; ++i) {
         if (m_strQtyPage2[i].IsEmpty() && m_strUnitPricePage2[i].IsEmpty())
-            m_dLineTotalPage2[i] = 0;
+            m_dLineTotalPage2[i] = Money();
     }
     RecalcTotals();
     UpdateDeleteButtonsPage2();
@@ -176,15 +171,14 @@ void CHandeingabeDlg::ShowPage(int nPage)
     const CString* pUnit = nPage == 1 ? m_strUnitPage1 : m_strUnitPage2;
     const CString* pPrice = nPage == 1 ? m_strUnitPricePage1 : m_strUnitPricePage2;
     const CString* pDescription = nPage == 1 ? m_strDescriptionPage1 : m_strDescriptionPage2;
-    const double* pLineTotal = nPage == 1 ? m_dLineTotalPage1 : m_dLineTotalPage2;
+    const Money* pLineTotal = nPage == 1 ? m_dLineTotalPage1 : m_dLineTotalPage2;
     for (int i = 0; i < kRows; ++i) {
         m_strRowDescription[i] = pDescription[i];
-        pQty[i].Replace('.', ',');
+        pQty[i] = DecimalPointToComma(pQty[i]);
         m_strRowQty[i] = pQty[i];
-        m_strRowUnitPrice[i] = pPrice[i];
-        m_strRowUnitPrice[i].Replace('.', ',');
+        m_strRowUnitPrice[i] = DecimalPointToComma(pPrice[i]);
         m_strRowUnit[i] = pUnit[i];
-        m_strRowLineTotal[i] = EntryMoneyText(pLineTotal[i]);
+        m_strRowLineTotal[i] = pLineTotal[i].Text();
     }
 }
 

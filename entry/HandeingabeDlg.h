@@ -5,6 +5,7 @@
 
 #include "platform/afx.h"
 #include "entry/DatumDlg.h"
+#include "shell/Money.h"
 
 class CHandeingabeDlg : public CDialog {
     DECLARE_DYNAMIC(CHandeingabeDlg)
@@ -16,15 +17,16 @@ public:
     ~CHandeingabeDlg() override;
 
     int m_nDescLineLen[kSlots][2];
-    double m_dQtyPage1[kRows];
-    double m_dUnitPricePage1[kRows];
-    double m_dLineTotalPage1[kRows];
-    double m_dNetTotal;
-    double m_dVatAmount;
-    double m_dGrossTotal;
-    double m_dQtyPage2[kRows];
-    double m_dUnitPricePage2[kRows];
-    double m_dLineTotalPage2[kRows];
+    // The numbers of the rows and the totals are exact decimals and cents.
+    Decimal m_dQtyPage1[kRows];
+    Decimal m_dUnitPricePage1[kRows];
+    Money m_dLineTotalPage1[kRows];
+    Money m_dNetTotal;
+    Money m_dVatAmount;
+    Money m_dGrossTotal;
+    Decimal m_dQtyPage2[kRows];
+    Decimal m_dUnitPricePage2[kRows];
+    Money m_dLineTotalPage2[kRows];
     CString m_strRowQty[kRows];
     CString m_strRowUnit[kRows];
     CString m_strRowUnitPrice[kRows];
@@ -50,7 +52,7 @@ public:
     bool m_bShiftPage1[kRows];
     bool m_bShiftPage2[kRows];
     CString m_strBasePath;
-    double m_dVatRate;
+    Decimal m_dVatRate;
     int m_nPage;
     CString m_strDescLine[kSlots][2];
     CEdit m_editDescription[kRows];

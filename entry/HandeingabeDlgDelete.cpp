@@ -149,7 +149,7 @@ void CHandeingabeDlg::OnDeleteAll()
         EmptyShownRow(i);
         m_strLineTotalPage1[i].Empty();
         m_strLineTotalPage2[i].Empty();
-        m_dLineTotalPage1[i] = m_dLineTotalPage2[i] = 0;
+        m_dLineTotalPage1[i] = m_dLineTotalPage2[i] = Money();
     }
     for (int s = 0; s < kSlots; ++s)
         EmptySlot(s);

@@ -17,6 +17,32 @@ const char kIncompleteText[] =
     "                                                          \n"
     "Die Daten werden nicht in die Rechnung übernommen.        \n";
 
+const char kPlausibilityCaption[] = "Plausibilitäts - Prüfung...";
+
+const char kUnusableNumberText[] =
+    "Menge oder Preis ist keine gültige Zahl.\n"
+    "Bitte nur Ziffern und ein Komma eingeben,\n"
+    "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+    "Beispiel: 99,99";
+
+const char kLineTotalTooLargeText[] =
+    "Der Betrag der Zeile ist zu groß.\n"
+    "Menge mal Preis darf höchstens 999.999.999,99 € sein.\n"
+    "Bitte teilen Sie die Position auf mehrere Zeilen auf.";
+
+// Why a line's quantity and unit price cannot go into the invoice; "" when they can.
+CString RefusedNumbers(const CString& strQty, const CString& strUnitPrice)
+{
+    Decimal qty;
+    Decimal price;
+    if (ReadTypedDecimal(strQty, qty) == NumberForm::Unusable ||
+        ReadUnitPrice(strUnitPrice, price) == NumberForm::Unusable)
+        return kUnusableNumberText;
+    if (Money::Product(qty, price).Exceeds(MaxLineTotal()))
+        return kLineTotalTooLargeText;
+    return "";
+}
+
 // Line nLine of the edit as it shows it, and its length; FALSE when the edit has no such line.
 BOOL ReadEditLine(const CEdit& edit, int nLine, CString& text, int& nLength)
 {
@@ -49,8 +75,25 @@ void CHandeingabeDlg::CheckPlausibility()
         if (nFilled == 1 || nFilled == 2)
             g_bEntryIncomplete = true;
     }
-    if (g_bEntryIncomplete)
-        MessageBox(kIncompleteText, "Plausibilitäts - Prüfung...", MB_OK | MB_ICONINFORMATION);
+    if (g_bEntryIncomplete) {
+        MessageBox(kIncompleteText, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // A number the invoice cannot carry: the first such line is named.
+    for (int s = 0; s < kSlots; ++s) {
+        const int i = s % kRows;
+        const BOOL bPage2 = s >= kRows;
+        const CString strReason = RefusedNumbers((bPage2 ? m_strQtyPage2 : m_strQtyPage1)[i],
+                                                 (bPage2 ? m_strUnitPricePage2 : m_strUnitPricePage1)[i]);
+        if (!strReason.IsEmpty()) {
+            g_bEntryIncomplete = true;
+            CString strText;
+            strText.Format("Seite %d, Zeile %d: %s\n\nDie Daten werden nicht in die Rechnung übernommen.",
+                           bPage2 ? 2 : 1, i + 1, static_cast<LPCTSTR>(strReason));
+            MessageBox(strText, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
 }
 
 void CHandeingabeDlg::OnTakeOver()

@@ -1,28 +1,15 @@
-// Line totals, net, VAT and gross from the shown page's store.
+// Line totals, net, VAT and gross from the shown page's store, in exact decimals and cents.
 #include "entry/HandeingabeDlg.h"
-
-#include "entry/EntryRows.h"
-
-#include <cstdlib>
 
 namespace {
 
-// Cents by formatting with "%.2f" and reading the text back.
-double RoundToCents(double dAmount)
+// Commas become points in the store itself; the store keeps them.
+void RewriteWithPoints(CString (&store)[CHandeingabeDlg::kRows])
 {
-    CString text;
-    text.Format("%.2f", dAmount);
-    return std::atof(text);
-}
-
-// Commas become points in the store itself, then the text is read as a number.
-void ParseStore(CString (&store)[CHandeingabeDlg::kRows], double (&numbers)[CHandeingabeDlg::kRows])
-{
-    for (int i = 0; i < CHandeingabeDlg::kRows; ++i) {
-        g_nEntryFindPos = store[i].Find(',');
+    for (CString& text : store) {
+        g_nEntryFindPos = text.Find(',');
         if (g_nEntryFindPos != -1)
-            store[i].Replace(',', '.');
-        numbers[i] = std::atof(store[i]);
+            text = DecimalCommaToPoint(text);
     }
     g_nEntryFindPos = 0;
 }
@@ -35,19 +22,22 @@ void CHandeingabeDlg::RecalcTotals()
     if (!bPage2) {
         for (int i = 0; i < kRows; ++i) {
             if (m_strQtyPage2[i].IsEmpty() && m_strUnitPricePage2[i].IsEmpty())
-                m_dLineTotalPage2[i] = 0;
+                m_dLineTotalPage2[i] = Money();
         }
     }
     CString (&qty)[kRows] = bPage2 ? m_strQtyPage2 : m_strQtyPage1;
     CString (&price)[kRows] = bPage2 ? m_strUnitPricePage2 : m_strUnitPricePage1;
-    double (&qtyValue)[kRows] = bPage2 ? m_dQtyPage2 : m_dQtyPage1;
-    double (&priceValue)[kRows] = bPage2 ? m_dUnitPricePage2 : m_dUnitPricePage1;
-    double (&lineTotal)[kRows] = bPage2 ? m_dLineTotalPage2 : m_dLineTotalPage1;
+    Decimal (&qtyValue)[kRows] = bPage2 ? m_dQtyPage2 : m_dQtyPage1;
+    Decimal (&priceValue)[kRows] = bPage2 ? m_dUnitPricePage2 : m_dUnitPricePage1;
+    Money (&lineTotal)[kRows] = bPage2 ? m_dLineTotalPage2 : m_dLineTotalPage1;
     CString (&lineTotalText)[kRows] = bPage2 ? m_strLineTotalPage2 : m_strLineTotalPage1;
-    ParseStore(qty, qtyValue);
-    ParseStore(price, priceValue);
-    for (int i = 0; i < kRows; ++i)
-        lineTotal[i] = qtyValue[i] * priceValue[i];
+    RewriteWithPoints(qty);
+    RewriteWithPoints(price);
+    for (int i = 0; i < kRows; ++i) {
+        ReadDecimal(qty[i], qtyValue[i]);
+        ReadUnitPrice(price[i], priceValue[i]);
+        lineTotal[i] = Money::Product(qtyValue[i], priceValue[i]);
+    }
     if (!bPage2) {
         for (int i = 0; i < kRows; ++i) {
             if (m_strDescriptionPage2[i].IsEmpty())
@@ -55,21 +45,22 @@ void CHandeingabeDlg::RecalcTotals()
         }
     }
 
-    double dSum = 0;
-    for (double d : m_dLineTotalPage1)
-        dSum += d;
-    for (double d : m_dLineTotalPage2)
-        dSum += d;
-    m_dNetTotal = RoundToCents(dSum);
-    m_dVatAmount = RoundToCents(m_dNetTotal / 100 * m_dVatRate);
+    // The net is the sum of the rounded line totals, so the lines of the invoice add up to it.
+    Money net;
+    for (const Money& amount : m_dLineTotalPage1)
+        net += amount;
+    for (const Money& amount : m_dLineTotalPage2)
+        net += amount;
+    m_dNetTotal = net;
+    m_dVatAmount = m_dNetTotal.PercentOf(m_dVatRate);
     m_dGrossTotal = m_dNetTotal + m_dVatAmount;
 
     for (int i = 0; i < kRows; ++i) {
-        m_strRowLineTotal[i] = EntryMoneyText(lineTotal[i]);
+        m_strRowLineTotal[i] = lineTotal[i].Text();
         lineTotalText[i] = m_strRowLineTotal[i];
     }
-    m_strNetTotal = EntryMoneyText(m_dNetTotal);
-    m_strVatAmount = EntryMoneyText(m_dVatAmount);
-    m_strGrossTotal = EntryMoneyText(m_dGrossTotal);
+    m_strNetTotal = m_dNetTotal.Text();
+    m_strVatAmount = m_dVatAmount.Text();
+    m_strGrossTotal = m_dGrossTotal.Text();
     UpdateData(FALSE);
 }

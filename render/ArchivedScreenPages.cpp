@@ -71,8 +71,7 @@ void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
         if (bPage2InUse)
             DrawTableHead(pDC, fonts, 383);
         g_strPage2Header.Format("Seite 2 / %s", (LPCTSTR)g_strInvoiceNumberLine);
-        fonts.Use(FormFont::Head);
-        pDC->TextOut(-480, 480, g_strPage2Header);
+        DrawPage2Header(pDC, fonts);
         DrawRowTexts(view, pDC, fonts, 12, 335, [](int) { return RowTexts{}; });
         ReadTaxNumberForPaint();
         DrawPricesAndTotals(view, pDC, fonts, 12, 320, TRUE);

@@ -30,8 +30,7 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
             DrawTableHead(pDC, fonts, 383);
         ReadInvoiceNumberForPaint();
         g_strPage2Header.Format("Seite 2 / Rechnungsnummer: %d", g_nInvoiceNumber);
-        fonts.Use(FormFont::Head);
-        pDC->TextOut(-480, 480, g_strPage2Header);
+        DrawPage2Header(pDC, fonts);
         DrawRowTexts(view, pDC, fonts, 12, 335,
                      [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(view, 12 + k), TRUE}; });
         RefreshTaxSettings(view);

@@ -1,5 +1,6 @@
 #include "render/InvoiceScreenParts.h"
 
+#include "render/FormAreas.h"
 #include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
 #include "zentavo/resource.h"
@@ -17,7 +18,7 @@ void DrawTotalsLabels(CDC* pDC, CFormFonts& fonts)
     fonts.Use(FormFont::Body);
     const CString labels[] = {g_nTaxIdOption == 1 ? "Betrag ohne Umsatzsteuer:" : "Betrag ohne Mehrwertsteuer:",
                               g_strVatLabel, g_strGrossTotalLabel};
-    TextColumn(pDC, -480, kTotalsY, labels, 3);
+    TextColumn(pDC, -480, kTotalsY, labels, 3, &kScreenFormAreas.rectFootLeft);
 }
 
 void DrawOptionTexts(CDC* pDC)
@@ -82,7 +83,7 @@ void DrawCustomerAddress(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
     fonts.Use(FormFont::Body);
     static const int kY[] = {355, 335, 315};
     const CString lines[] = {view.m_strCustomerName, view.m_strCustomerStreet, view.m_strCustomerTown};
-    TextColumn(pDC, -430, kY, lines, 3);
+    TextColumn(pDC, -430, kY, lines, 3, &kScreenFormAreas.rectAddress);
 }
 
 void DrawDateBoxLines(CDC* pDC, CFormFonts& fonts, int nTaxIdOption, const DateBoxPlaces& places)
@@ -91,10 +92,11 @@ void DrawDateBoxLines(CDC* pDC, CFormFonts& fonts, int nTaxIdOption, const DateB
     CString strDateLine;
     strDateLine.Format("Datum: %s", (LPCTSTR)g_strInvoiceDate);
     const CString lines[] = {strDateLine, g_strInvoiceNumberLine, g_strTaxLine};
+    const RECT* pArea = &kScreenFormAreas.rectDateBox;
     if (nTaxIdOption == 0 || nTaxIdOption == 1)
-        TextColumn(pDC, -80, places.yWithTax, lines, 3);
+        TextColumn(pDC, -80, places.yWithTax, lines, 3, pArea);
     else if (nTaxIdOption == 2)
-        TextColumn(pDC, -80, places.yWithoutTax, lines, places.nLinesWithoutTax);
+        TextColumn(pDC, -80, places.yWithoutTax, lines, places.nLinesWithoutTax, pArea);
 }
 
 void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, int nFirstSlot, int yFirstRow,
@@ -104,40 +106,44 @@ void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, int nFirst
     RowTexts shown[kRowsPerPage];
     for (int k = 0; k < kRowsPerPage; ++k)
         shown[k] = rowTexts(k);
+    const FormAreas& areas = kScreenFormAreas;
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bDescription)
-            pDC->TextOut(-235, yFirstRow - kRowPitch * k, view.m_strDescLine1[nFirstSlot + k]);
+            TextInArea(pDC, areas.rectDescription, -235, yFirstRow - kRowPitch * k,
+                       view.m_strDescLine1[nFirstSlot + k]);
     }
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bSecondLine)
-            pDC->TextOut(-235, yFirstRow - 15 - kRowPitch * k, view.m_strDescLine2[nFirstSlot + k]);
+            TextInArea(pDC, areas.rectDescription, -235, yFirstRow - 15 - kRowPitch * k,
+                       view.m_strDescLine2[nFirstSlot + k]);
     }
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bQuantity)
-            pDC->TextOut(-480, yFirstRow - kRowPitch * k, view.m_strQtyUnit[nFirstSlot + k]);
+            TextInArea(pDC, areas.rectQuantity, -480, yFirstRow - kRowPitch * k, view.m_strQtyUnit[nFirstSlot + k]);
     }
 }
 
 void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, int nFirstSlot, int yFirstPrice,
                          BOOL bTotals)
 {
+    const FormAreas& areas = kScreenFormAreas;
     pDC->SetTextAlign(kAlignLeftTop);
     if (bTotals) {
         DrawTotalsLabels(pDC, fonts);
         if (view.m_dlgLayout.m_nAddressChoice == 0)
-            DrawContactBlock(view, pDC, fonts, FormFont::Small, -480, -295);
-        DrawBankBlock(view, pDC, fonts, FormFont::Small, -480, -405);
+            DrawContactBlock(view, pDC, fonts, FormFont::Small, -480, -295, areas.rectFootLeft);
+        DrawBankBlock(view, pDC, fonts, FormFont::Small, -480, -405, areas.rectFootLeft);
     }
     fonts.Use(FormFont::Body);
     pDC->SetTextAlign(kAlignRightBaseline);
     for (int k = 0; k < kRowsPerPage; ++k)
-        pDC->TextOut(-262, yFirstPrice - kRowPitch * k, view.m_strUnitPrice[nFirstSlot + k]);
+        TextInArea(pDC, areas.rectUnitPrice, -262, yFirstPrice - kRowPitch * k, view.m_strUnitPrice[nFirstSlot + k]);
     for (int k = 0; k < kRowsPerPage; ++k)
-        pDC->TextOut(175, yFirstPrice - kRowPitch * k, view.m_strLinePrice[nFirstSlot + k]);
+        TextInArea(pDC, areas.rectLinePrice, 175, yFirstPrice - kRowPitch * k, view.m_strLinePrice[nFirstSlot + k]);
     if (!bTotals)
         return;
     const CString amounts[] = {g_strNetTotal, g_strVatAmount, g_strGrossTotal};
-    TextColumn(pDC, 175, kAmountsY, amounts, 3);
+    TextColumn(pDC, 175, kAmountsY, amounts, 3, &areas.rectTotalsAmounts);
     DrawOptionTexts(pDC);
 }
 
@@ -175,7 +181,13 @@ void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, int x)
 {
     fonts.Use(FormFont::HeaderLine, HeaderLineColour(view));
     pDC->SetTextAlign(kAlignLeftBaseline);
-    pDC->TextOut(x, 445, g_strHeaderLineShown);
+    TextInArea(pDC, kScreenFormAreas.rectSheet, x, 445, g_strHeaderLineShown);
+}
+
+void DrawPage2Header(CDC* pDC, CFormFonts& fonts)
+{
+    fonts.Use(FormFont::Head);
+    TextInArea(pDC, kScreenFormAreas.rectSheet, -480, 480, g_strPage2Header);
 }
 
 void DrawInvoiceWorkflowGuide(CDC* pDC, CFormFonts& fonts)

@@ -54,3 +54,5 @@ void DrawRowRules(const CVaroView& view, CDC* pDC, int nFirstSlot, const int* pY
 void DrawRowBars(const CVaroView& view, CDC* pDC, int nFirstSlot, int yFirstBar);
 
 void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, int x);
+// g_strPage2Header at the top of page 2.
+void DrawPage2Header(CDC* pDC, CFormFonts& fonts);

@@ -1,5 +1,6 @@
 // The four reminder letters on screen (form modes 2 to 5): one layout, placed by baselines,
 // with the texts that differ per letter in one table.
+#include "render/FormAreas.h"
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenForm.h"
@@ -51,14 +52,15 @@ constexpr int kDueDateY = -110;
 
 void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 {
+    const FormAreas& areas = kScreenFormAreas;
     fonts.Use(FormFont::Body);
-    pDC->TextOut(-80, 275, "Datum: " + view.m_strReminderDate);
+    TextInArea(pDC, areas.rectDateBox, -80, 275, "Datum: " + view.m_strReminderDate);
     fonts.Use(FormFont::Body, kFormRed);
-    pDC->TextOut(-80, 255, g_strInvoiceNumberLine);
+    TextInArea(pDC, areas.rectDateBox, -80, 255, g_strInvoiceNumberLine);
     fonts.Use(FormFont::Body);
     static const int kAddressY[] = {355, 335, 315};
     const CString address[] = {view.m_strCustomerName, view.m_strCustomerStreet, view.m_strCustomerTown};
-    TextColumn(pDC, -430, kAddressY, address, 3);
+    TextColumn(pDC, -430, kAddressY, address, 3, &areas.rectAddress);
     pDC->TextOut(-480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     pDC->TextOut(-480, 115, letter.pszOpening);
     pDC->TextOut(-480, 100, "Konto feststellen.");
@@ -79,15 +81,16 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Le
 
 void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
 {
+    const RECT& rectArea = kScreenFormAreas.rectLetterAmounts;
     pDC->SetTextAlign(kAlignRightBaseline);
     fonts.Use(FormFont::Body);
-    pDC->TextOut(-95, kAmountY[0], g_strReminderOpenAmount);
-    pDC->TextOut(-95, kAmountY[1], g_strReminderFees);
-    pDC->TextOut(-95, kAmountY[2], g_strReminderInterest);
+    TextInArea(pDC, rectArea, -95, kAmountY[0], g_strReminderOpenAmount);
+    TextInArea(pDC, rectArea, -95, kAmountY[1], g_strReminderFees);
+    TextInArea(pDC, rectArea, -95, kAmountY[2], g_strReminderInterest);
     fonts.Use(FormFont::Body, kFormRed);
-    pDC->TextOut(-95, kAmountY[3], g_strReminderTotal);
+    TextInArea(pDC, rectArea, -95, kAmountY[3], g_strReminderTotal);
     fonts.Use(FormFont::Body);
-    pDC->TextOut(-95, kDueDateY, view.m_strReminderDueDate);
+    TextInArea(pDC, rectArea, -95, kDueDateY, view.m_strReminderDueDate);
 }
 
 void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
@@ -131,8 +134,8 @@ void DrawReminderLetter(CVaroView& view, CDC* pDC)
         pDC->SetTextAlign(kAlignLeftBaseline);
         DrawLetterBody(view, pDC, fonts, letter);
         if (view.m_dlgLayout.m_nAddressChoice == 0)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, -270);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, -380);
+            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, -270, kScreenFormAreas.rectSheet);
+        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, -380, kScreenFormAreas.rectSheet);
         DrawLetterAmounts(view, pDC, fonts);
         DrawLetterSidePanel(pDC, fonts, letter);
         DrawStatusPanel(view, pDC, fonts);

@@ -1,5 +1,6 @@
 #include "render/ScreenForm.h"
 
+#include "render/FormAreas.h"
 #include "shell/VaroView.h"
 
 namespace {
@@ -55,10 +56,14 @@ void CFormFonts::Use(FormFont font, COLORREF crText)
     m_pDC->SetTextColor(crText);
 }
 
-void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount)
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT* pArea)
 {
-    for (int i = 0; i < nCount; ++i)
-        pDC->TextOut(x, pY[i], pTexts[i]);
+    for (int i = 0; i < nCount; ++i) {
+        if (pArea)
+            TextInArea(pDC, *pArea, x, pY[i], pTexts[i]);
+        else
+            pDC->TextOut(x, pY[i], pTexts[i]);
+    }
 }
 
 void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y)
@@ -98,28 +103,30 @@ void DrawLogo(CVaroView& view, CDC* pDC)
 namespace {
 
 void DrawHeadedLines(CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading, LPCTSTR pszHeading,
-                     const CString* pLines, int nCount)
+                     const CString* pLines, int nCount, const RECT& rectArea)
 {
     fonts.Use(font, kFormBlue);
     pDC->TextOut(x, yHeading, pszHeading);
     fonts.Use(font);
     for (int i = 0; i < nCount; ++i)
-        pDC->TextOut(x, yHeading - 15 * (i + 1), pLines[i]);
+        TextInArea(pDC, rectArea, x, yHeading - 15 * (i + 1), pLines[i]);
 }
 
 } // namespace
 
-void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading)
+void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading,
+                      const RECT& rectArea)
 {
     const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
                              view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine};
-    DrawHeadedLines(pDC, fonts, font, x, yHeading, "Kontakt:", lines, 6);
+    DrawHeadedLines(pDC, fonts, font, x, yHeading, "Kontakt:", lines, 6, rectArea);
 }
 
-void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading)
+void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading,
+                   const RECT& rectArea)
 {
     const CString lines[] = {view.m_strBankNameLine, view.m_strBicLine, view.m_strIbanLine};
-    DrawHeadedLines(pDC, fonts, font, x, yHeading, "Bankverbindung:", lines, 3);
+    DrawHeadedLines(pDC, fonts, font, x, yHeading, "Bankverbindung:", lines, 3, rectArea);
 }
 
 void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
@@ -132,7 +139,7 @@ void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
     const CString values[] = {g_strBackupState, g_strSaveInvoices, strCopies};
     for (int i = 0; i < 3; ++i) {
         pDC->TextOut(220, kY[i], labels[i]);
-        pDC->TextOut(430, kY[i], values[i]);
+        TextInArea(pDC, kScreenFormAreas.rectSidePanel, 430, kY[i], values[i]);
     }
 }
 

@@ -39,8 +39,8 @@ private:
     BOOL m_bSelected = FALSE;
 };
 
-// One text per line at x, each on its own y.
-void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount);
+// One text per line at x, each on its own y; each clipped to *pArea when there is one.
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT* pArea = nullptr);
 
 // The bitmap resource copied at its pixel size with (x, y) as its lower-left corner on screen.
 void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y);
@@ -51,9 +51,11 @@ void DrawInkBitmap(CDC* pDC, UINT nIDGrey, UINT nIDFramed, int x, int y);
 void DrawLogo(CVaroView& view, CDC* pDC);
 
 // "Kontakt:" in blue over the six letterhead lines, and "Bankverbindung:" over the three bank
-// lines, 15 units apart below their heading.
-void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading);
-void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading);
+// lines, 15 units apart below their heading, inside the area.
+void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading,
+                      const RECT& rectArea);
+void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, int yHeading,
+                   const RECT& rectArea);
 
 // Backup state, invoice saving and copies in blue on the side panel, in the alignment set.
 void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts);

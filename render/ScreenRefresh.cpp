@@ -26,8 +26,7 @@ CString LabelWithComma(LPCTSTR pszFormat)
 {
     CString strLabel;
     strLabel.Format(pszFormat, g_dVatRate);
-    strLabel.Replace(".", ",");
-    return strLabel;
+    return DecimalPointToComma(strLabel);
 }
 
 } // namespace

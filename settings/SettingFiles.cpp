@@ -98,10 +98,21 @@ void WriteSettingText(LPCTSTR pszPath, const CString& strText)
     file.Close();
 }
 
-CString ReplaceAll(CString strText, char chFrom, char chTo)
+// TRUE when the file holds a plain number from 0 to 100, read into rRate.
+BOOL ReadRate(LPCTSTR pszPath, MissingSetting missing, const CString& strCreated, Decimal& rRate)
 {
-    strText.Replace(chFrom, chTo);
-    return strText;
+    CString strText;
+    BOOL bMissing = FALSE;
+    if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
+        if (bMissing && missing == MissingSetting::Create)
+            TryWriteSettingString(pszPath, strCreated);
+        return FALSE;
+    }
+    Decimal rate;
+    if (ReadDecimal(strText, rate) != NumberForm::Plain || rate < Decimal(0) || rate > Decimal(100))
+        return FALSE;
+    rRate = rate;
+    return TRUE;
 }
 
 }  // namespace
@@ -141,23 +152,18 @@ void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting m
     ReadSettingNumbers(pszPath, pValues, nCount, missing, [&] { WriteSettingInts(pszPath, pValues, nCount); });
 }
 
-void ReadSettingDouble(LPCTSTR pszPath, double& rValue, MissingSetting missing)
+void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingSetting missing)
 {
-    CString strText;
-    BOOL bMissing = FALSE;
-    if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
-        if (bMissing && missing == MissingSetting::Create) {
-            CString strValue;
-            strValue.Format("%g", rValue);
-            TryWriteSettingString(pszPath, strValue);
-        }
-        return;
-    }
-    const char* pszText = strText;
-    char* pszEnd = nullptr;
-    const double dValue = std::strtod(pszText, &pszEnd);
-    if (pszEnd != pszText)
-        rValue = dValue;
+    ReadRate(pszPath, missing, rRate.Format(0), rRate);
+}
+
+void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingSetting missing)
+{
+    CString strCreated;
+    strCreated.Format("%g", rRate);
+    Decimal rate;
+    if (ReadRate(pszPath, missing, strCreated, rate))
+        rRate = std::strtod(rate.Format(0), nullptr);
 }
 
 void WriteSettingString(LPCTSTR pszPath, const CString& strValue)
@@ -191,14 +197,4 @@ void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount)
         strText += strLine;
     }
     WriteSettingText(pszPath, strText);
-}
-
-CString DecimalCommaToPoint(const CString& strText)
-{
-    return ReplaceAll(strText, ',', '.');
-}
-
-CString DecimalPointToComma(const CString& strText)
-{
-    return ReplaceAll(strText, '.', ',');
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "shell/Money.h"
 
 enum class MissingSetting {
     Create,      // the missing file is created holding the value in memory; a failed creation is not
@@ -19,7 +20,10 @@ BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
 // A decimal number after leading white space; a file holding no number keeps the value.
 void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing);
 void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingSetting missing);
-void ReadSettingDouble(LPCTSTR pszPath, double& rValue, MissingSetting missing);
+// A VAT rate in percent: a plain decimal from 0 to 100 (a file holding anything else holds no rate
+// and keeps the value); a missing file is created holding the value in memory.
+void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingSetting missing);
+void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingSetting missing);
 // nCount numbers in the order of the file's lines; the values not read keep theirs.
 void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting missing);
 
@@ -32,6 +36,3 @@ void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount);
 BOOL TryWriteSettingString(LPCTSTR pszPath, const CString& strValue);
 BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue);
 
-// The decimal separators of files ("."), and of the forms and dialogs (",").
-CString DecimalCommaToPoint(const CString& strText);
-CString DecimalPointToComma(const CString& strText);

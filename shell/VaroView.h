@@ -32,7 +32,7 @@ public:
     CString m_strDescLine2[kLineSlots];
     CString m_strUnitPrice[kLineSlots];
     CString m_strLinePrice[kLineSlots];
-    double m_dUnitPrice[kLineSlots] = {};
+    Decimal m_dUnitPrice[kLineSlots];
 
     // Customer address.
     CString m_strCustomerName;

@@ -117,8 +117,8 @@ void CVaroView::ClearManualEntry()
                                &dlg.m_strQtyPage2[i], &dlg.m_strUnitPage2[i], &dlg.m_strUnitPricePage2[i],
                                &dlg.m_strDescriptionPage2[i], &dlg.m_strLineTotalPage1[i], &dlg.m_strLineTotalPage2[i]})
             pText->Empty();
-        dlg.m_dLineTotalPage1[i] = 0;
-        dlg.m_dLineTotalPage2[i] = 0;
+        dlg.m_dLineTotalPage1[i] = Money();
+        dlg.m_dLineTotalPage2[i] = Money();
     }
     for (int k = 0; k < CHandeingabeDlg::kSlots; ++k) {
         for (int nLine = 0; nLine < 2; ++nLine) {

@@ -113,7 +113,7 @@ void CVaroView::LoadSettingFiles()
     if (ReadSettingString(DataFile("Kopfzeile.dat"), g_strHeaderLine, MissingSetting::Create))
         g_strHeaderLineShown = g_strHeaderLine;
 
-    ReadSettingDouble(DataFile("Mwst.dat"), g_dVatRate, MissingSetting::Keep);
+    ReadSettingRate(DataFile("Mwst.dat"), g_dVatRate, MissingSetting::Keep);
     g_strSaveInvoices.Empty();
     ReadSettingString(DataFile("RechnungenSpeichernJaNein.dat"), g_strSaveInvoices, MissingSetting::MustExist);
     ReadSettingInt(DataFile("OptionLayout.dat"), m_nLayout, MissingSetting::Keep);

@@ -4,8 +4,6 @@
 
 #include "settings/SettingFiles.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kRows = CHandeingabeDlg::kRows;
@@ -18,15 +16,6 @@ void EmptyFile(const CString& strPath)
         file.Close();
 }
 
-// A price as typed or stored: the number at its start, with "." or "," as the decimal point, so
-// a price stored with a comma keeps its cents; text without a leading number is 0.
-double LeadingPrice(const CString& strText)
-{
-    CString strNumber = strText;
-    strNumber.Replace(',', '.');
-    return std::strtod(strNumber, nullptr);
-}
-
 }  // namespace
 
 void CVaroView::PrepareEntryDialog()
@@ -34,7 +23,7 @@ void CVaroView::PrepareEntryDialog()
     m_dlgManualEntry.m_strBasePath = g_strBasePath;
     for (LPCTSTR pszName : {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"})
         EmptyFile(SettingFilePath(g_strBasePath, pszName));
-    ReadSettingDouble(SettingFilePath(g_strBasePath, "Mwst.dat"), m_dlgManualEntry.m_dVatRate, MissingSetting::Keep);
+    ReadSettingRate(SettingFilePath(g_strBasePath, "Mwst.dat"), m_dlgManualEntry.m_dVatRate, MissingSetting::Keep);
 }
 
 void CVaroView::OnManualEntry()
@@ -95,18 +84,18 @@ void CVaroView::TakeOverEntry()
         m_strDescLine1[i] = dlg.m_strDescLine[i][0];
         m_strDescLine2[i] = dlg.m_strDescLine[i][1];
 
-        strQty.Replace('.', ',');
+        strQty = DecimalPointToComma(strQty);
         m_strQtyUnit[i].Format("%s %s", static_cast<LPCTSTR>(strQty), static_cast<LPCTSTR>(strUnit));
 
+        // The price the dialog computed with, with its decimals: quantity times the shown price is
+        // the shown line total, also when the dialog computes again. A comma keeps its cents.
         if (!strUnitPrice.IsEmpty()) {
-            m_dUnitPrice[i] = LeadingPrice(strUnitPrice);
-            strUnitPrice.Format("%.2f", m_dUnitPrice[i]);
+            ReadUnitPrice(strUnitPrice, m_dUnitPrice[i]);
+            strUnitPrice = m_dUnitPrice[i].Format(2);
         }
-        m_strUnitPrice[i] = strUnitPrice.IsEmpty() ? CString() : strUnitPrice + " €";
-        m_strUnitPrice[i].Replace('.', ',');
+        m_strUnitPrice[i] = strUnitPrice.IsEmpty() ? CString() : DecimalPointToComma(strUnitPrice + " €");
 
-        m_strLinePrice[i] = !bPage1 && strLineTotal == "0.00 €" ? CString() : strLineTotal;
-        m_strLinePrice[i].Replace('.', ',');
+        m_strLinePrice[i] = DecimalPointToComma(!bPage1 && strLineTotal == "0.00 €" ? CString() : strLineTotal);
         if (m_strLinePrice[i] == "0,00 €")
             m_strLinePrice[i].Empty();
 

@@ -185,6 +185,17 @@ BOOL CDC::RestoreDC(int nSavedDC)
     return ctx && ctx->Restore(nSavedDC);
 }
 
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2)
+{
+    AfxDeviceContext* ctx = Ctx(m_hDC);
+    return ctx ? ctx->IntersectClip(x1, y1, x2, y2) : RGN_ERROR;
+}
+
+int CDC::IntersectClipRect(LPCRECT lpRect)
+{
+    return lpRect ? IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom) : RGN_ERROR;
+}
+
 int CDC::GetDeviceCaps(int nIndex) const
 {
     return ::GetDeviceCaps(m_hAttribDC, nIndex);

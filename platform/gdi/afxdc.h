@@ -39,6 +39,10 @@ public:
 
     int SaveDC();
     BOOL RestoreDC(int nSavedDC);
+    // Narrows the clipping to the rectangle, given in logical units and kept in device pixels; the
+    // right and bottom edges lie outside. SaveDC and RestoreDC keep and bring back the clipping.
+    int IntersectClipRect(int x1, int y1, int x2, int y2);
+    int IntersectClipRect(LPCRECT lpRect);
     int GetDeviceCaps(int nIndex) const;
 
     int SetMapMode(int nMapMode);

@@ -280,6 +280,33 @@ bool AfxDeviceContext::Restore(int nSavedDC)
     return true;
 }
 
+int AfxDeviceContext::IntersectClip(int x1, int y1, int x2, int y2)
+{
+    QRect r = Normalized(LPtoDP(POINT{x1, y1}), LPtoDP(POINT{x2, y2}));
+    if (state.bClip) {
+        const RECT& c = state.rectClip;
+        r &= QRect(QPoint(c.left, c.top), QPoint(c.right - 1, c.bottom - 1));
+    }
+    state.bClip = true;
+    state.rectClip = r.isEmpty() ? RECT{0, 0, 0, 0} : RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    return r.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+QPainter* AfxDeviceContext::Painter()
+{
+    const RECT& c = state.rectClip;
+    if (state.bClip && (c.right <= c.left || c.bottom <= c.top))
+        return nullptr;
+    QPainter* p = surface->Painter();
+    if (!p)
+        return nullptr;
+    if (state.bClip)
+        p->setClipRect(QRect(QPoint(c.left, c.top), QPoint(c.right - 1, c.bottom - 1)));
+    else
+        p->setClipping(false);
+    return p;
+}
+
 void AfxDeviceContext::Record(const char* pszCall, const std::vector<int>& args, const CString& text, QRect d,
                               QSize sourceSize)
 {
@@ -303,6 +330,8 @@ void AfxDeviceContext::Record(const char* pszCall, const std::vector<int>& args,
     if (AfxGdiObjectData* b = AfxGdiData(state.hBrush, true))
         call.brush = b->brush;
     call.rectDevice = CRect(d.left(), d.top(), d.left() + d.width(), d.top() + d.height());
+    call.bClipped = state.bClip;
+    call.rectClip = state.rectClip;
     log->push_back(std::move(call));
 }
 
@@ -371,7 +400,7 @@ bool AfxDeviceContext::LineTo(int x, int y)
     POINT from = LPtoDP(state.ptCurrent), to = LPtoDP(POINT{x, y});
     state.ptCurrent = {x, y};
     Record("LineTo", {x, y}, CString(), Normalized(from, to));
-    if (QPainter* p = surface->Painter()) {
+    if (QPainter* p = Painter()) {
         AfxGdiObjectData* pen = AfxGdiData(state.hPen, true);
         PrepareShapes(p);
         QPen qpen = pen ? QtPen(pen->pen, ScaleX()) : QPen(Qt::black, 0);
@@ -390,7 +419,7 @@ bool AfxDeviceContext::Shape(const char* pszCall, int x1, int y1, int x2, int y2
     bool round = std::strcmp(pszCall, "RoundRect") == 0;
     Record(pszCall, round ? std::vector<int>{x1, y1, x2, y2, rx, ry} : std::vector<int>{x1, y1, x2, y2},
            CString(), r);
-    QPainter* p = surface->Painter();
+    QPainter* p = Painter();
     if (!p || r.width() < 1 || r.height() < 1)
         return true;
     AfxGdiObjectData* pen = AfxGdiData(state.hPen, true);
@@ -414,7 +443,7 @@ void AfxDeviceContext::FillRect(const RECT& rect, HGDIOBJ hBrush, const char* ps
     QRect r = Normalized(LPtoDP(POINT{rect.left, rect.top}), LPtoDP(POINT{rect.right, rect.bottom}));
     Record(pszCall, {int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)}, CString(), r);
     AfxGdiObjectData* brush = AfxGdiData(hBrush);
-    QPainter* p = surface->Painter();
+    QPainter* p = Painter();
     if (p && brush && brush->nType == OBJ_BRUSH && brush->brush.lbStyle != BS_NULL)
         p->fillRect(r, ToQColor(brush->brush.lbColor));
 }
@@ -445,7 +474,7 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
         baseline = ref.y - fm.descent();
     QRect cell(left, baseline - fm.ascent(), advance, fm.ascent() + fm.descent());
     Record("TextOut", {x, y}, text, cell);
-    if (QPainter* p = surface->Painter()) {
+    if (QPainter* p = Painter()) {
         if (state.nBkMode == OPAQUE)
             p->fillRect(cell, ToQColor(state.crBk));
         p->setRenderHint(QPainter::TextAntialiasing, true);
@@ -501,7 +530,7 @@ bool AfxDeviceContext::DrawImage(const char* pszCall, const std::vector<int>& ar
     POINT d1 = LPtoDP(POINT{x, y}), d2 = LPtoDP(POINT{x + cx, y + cy});
     QRect target = Normalized(d1, d2);
     Record(pszCall, args, CString(), target, source.size());
-    QPainter* p = surface->Painter();
+    QPainter* p = Painter();
     if (!p || target.isEmpty() || sourceRect.isEmpty())
         return true;
     // A destination running against the device axes mirrors the picture, as GDI's blits do.
@@ -528,7 +557,7 @@ bool AfxDeviceContext::DrawIcon(int x, int y, const QImage& icon)
     Record("DrawIcon", {x, y}, CString(), target, icon.size());
     if (icon.isNull())
         return false;
-    if (QPainter* p = surface->Painter()) {
+    if (QPainter* p = Painter()) {
         p->save();
         p->setRenderHint(QPainter::LosslessImageRendering, true);
         p->drawImage(target.topLeft(), icon);

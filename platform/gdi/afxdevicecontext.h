@@ -28,6 +28,8 @@ struct AfxDCState {
     HGDIOBJ hBitmap = nullptr;   // memory DCs
     HGDIOBJ hPalette = nullptr;
     POINT ptCurrent{0, 0};
+    bool bClip = false;   // drawing stays inside rectClip (device pixels, right and bottom outside)
+    RECT rectClip{0, 0, 0, 0};
 };
 
 class AfxDeviceContext {
@@ -65,6 +67,7 @@ public:
     HPALETTE SelectPalette(HPALETTE hPalette);
     int Save();
     bool Restore(int nSavedDC);
+    int IntersectClip(int x1, int y1, int x2, int y2);
 
     // Drawing, in logical units.
     void MoveTo(int x, int y);
@@ -83,6 +86,8 @@ public:
     QImage SourcePixels();
 
 private:
+    // The surface's painter clipped as the state says, or null when nothing is to be drawn.
+    QPainter* Painter();
     void Record(const char* pszCall, const std::vector<int>& args, const CString& text, QRect device,
                 QSize sourceSize = QSize());
     bool SetExtent(SIZE& extent, int cx, int cy);

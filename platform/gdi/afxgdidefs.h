@@ -27,6 +27,12 @@
 #define TRANSPARENT 1
 #define OPAQUE 2
 
+// Region kinds, as IntersectClipRect returns them.
+#define RGN_ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
 // Stretch modes.
 #define BLACKONWHITE 1
 #define WHITEONBLACK 2

@@ -23,6 +23,8 @@ struct AFX_DC_CALL {
     LOGPEN pen{};
     LOGBRUSH brush{};
     CRect rectDevice;          // what the call covers on the device (text: its cell box)
+    BOOL bClipped = FALSE;     // the DC's clipping when the call was made, in device pixels
+    CRect rectClip;
 };
 
 class CRecordingDC : public CDC {

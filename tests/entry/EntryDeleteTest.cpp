@@ -69,7 +69,7 @@ TEST_P(EntryDeleteRow, TheFollowingLinesMoveUpAndTheLastSlotEmpties)
     }
     // Totals of all remaining lines: quantities 1..n without the deleted one, price 1.
     const int nSum = c.nFilledSlots * (c.nFilledSlots + 1) / 2 - (nDeleted + 1);
-    EXPECT_EQ(dlg.m_dNetTotal, double(nSum));
+    EXPECT_EQ(dlg.m_dNetTotal, Money::FromCents(100LL * nSum));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryDeleteRow, ::testing::ValuesIn(kDeleteCases),
@@ -136,7 +136,7 @@ TEST_F(EntryDialogTest, ClearAllEmptiesLinesTotalsAndAddressOnThePageShown)
     for (int i = 0; i < 12; ++i) {
         EXPECT_TRUE(dlg.m_strQtyPage1[i].IsEmpty());
         EXPECT_TRUE(dlg.m_strDescriptionPage2[i].IsEmpty());
-        EXPECT_EQ(dlg.m_dLineTotalPage1[i], 0.0);
+        EXPECT_EQ(dlg.m_dLineTotalPage1[i].Text(), "0,00 €");
         EXPECT_TRUE(dlg.m_strLineTotalPage2[i].IsEmpty());
     }
     EXPECT_TRUE(dlg.m_strCustomerTown.IsEmpty());

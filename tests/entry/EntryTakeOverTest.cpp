@@ -68,6 +68,81 @@ TEST_P(EntryPlausibility, IncompleteLinesAreRefusedWithOneMessage)
 INSTANTIATE_TEST_SUITE_P(Cases, EntryPlausibility, ::testing::ValuesIn(kPlausibilityCases),
                          [](const ::testing::TestParamInfo<PlausibilityCase>& info) { return info.param.name; });
 
+const char kUnusableNumber[] =
+    ": Menge oder Preis ist keine gültige Zahl.\n"
+    "Bitte nur Ziffern und ein Komma eingeben,\n"
+    "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+    "Beispiel: 99,99\n\n"
+    "Die Daten werden nicht in die Rechnung übernommen.";
+const char kLineTooLarge[] =
+    ": Der Betrag der Zeile ist zu groß.\n"
+    "Menge mal Preis darf höchstens 999.999.999,99 € sein.\n"
+    "Bitte teilen Sie die Position auf mehrere Zeilen auf.\n\n"
+    "Die Daten werden nicht in die Rechnung übernommen.";
+
+struct NumberCase {
+    const char* name;
+    std::vector<SlotFill> slots;
+    const char* pszRow;      // "" when the invoice is taken
+    const char* pszReason;
+};
+
+const NumberCase kNumberCases[] = {
+    {"ExponentQuantity", {{2, "1e5", "", "2", "A"}}, "Seite 1, Zeile 3", kUnusableNumber},
+    {"NanPriceOnPageTwo", {{14, "1", "", "nan", "A"}}, "Seite 2, Zeile 3", kUnusableNumber},
+    {"InfinitePrice", {{0, "2", "", "-inf", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"HexadecimalQuantity", {{5, "0x10", "", "1", "A"}}, "Seite 1, Zeile 6", kUnusableNumber},
+    {"ThirteenDigitsBeforeTheComma", {{0, "1234567890123", "", "1", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"LineTotalAboveTheLimit", {{0, "1000000000", "", "1", "A"}}, "Seite 1, Zeile 1", kLineTooLarge},
+    {"NegativeLineTotalBelowTheLimit", {{23, "-2", "", "500000000", "A"}}, "Seite 2, Zeile 12", kLineTooLarge},
+    {"FirstOfSeveralIsNamed", {{16, "1e2", "", "1", "A"}, {3, "2", "", "999999999,99", "B"}}, "Seite 1, Zeile 4",
+     kLineTooLarge},
+    {"LargestLineIsTaken", {{0, "1", "", "999999999,99", "A"}, {1, "-1", "", "999999999,99", "B"}}, "", ""},
+    {"WordsReadAsZeroAreTaken", {{0, "abc", "", "1", "A"}}, "", ""},
+};
+
+class EntryNumbers : public EntryDialogTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
+{
+    const NumberCase& c = GetParam();
+    for (const SlotFill& f : c.slots)
+        FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
+    const bool bRefused = *c.pszRow != 0;
+    Run([&](CHandeingabeDlg& d) {
+        if (bRefused)
+            script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_EQ(bool(d.ContinueModal()), bRefused);
+        if (bRefused)
+            Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), bRefused ? 1u : 0u);
+    if (bRefused) {
+        EXPECT_EQ(boxes[0].strText, CString(c.pszRow) + c.pszReason);
+        EXPECT_EQ(boxes[0].strCaption, "Plausibilitäts - Prüfung...");
+        EXPECT_EQ(boxes[0].nType & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryNumbers, ::testing::ValuesIn(kNumberCases),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+
+TEST_F(EntryDialogTest, AnIncompleteLineIsReportedBeforeANumber)
+{
+    FillSlot(0, "1e5", "", "1", "A");
+    FillSlot(1, "1", "", "", "B");
+    Run([&](CHandeingabeDlg& d) {
+        script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, kIncompleteText);
+}
+
 TEST_F(EntryDialogTest, AllLinesEmptyGiveEmptyPrintLines)
 {
     Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });

@@ -220,25 +220,30 @@ TEST(SettingFiles, ShortLogoPositionFileKeepsTheRest)
     EXPECT_EQ(values[3], 550);
 }
 
-TEST(SettingFiles, VatRateReadsWithADecimalPoint)
+// A rate is a plain decimal from 0 to 100; anything else is a file holding no rate.
+TEST(SettingFiles, VatRateReadsAsAPlainPercentage)
 {
     struct Case {
         const char* pszFile;
-        double dExpected;
+        const char* pszRate;   // as the decimal reads it; "16" is the value kept
+        double dRate;
     };
-    const Case cases[] = {{"19", 19.0}, {"7.5", 7.5}, {" 19.5\r\n", 19.5}, {"", 16.0}, {"neunzehn", 16.0}};
+    const Case cases[] = {
+        {"19", "19", 19.0},          {"7.5", "7.5", 7.5},       {" 19.5\r\n", "19.5", 19.5},
+        {"0", "0", 0.0},             {"100", "100", 100.0},     {"7.25 %", "7.25", 7.25},
+        {"", "16", 16.0},            {"neunzehn", "16", 16.0},  {"nan", "16", 16.0},
+        {"inf", "16", 16.0},         {"-19", "16", 16.0},       {"100.01", "16", 16.0},
+        {"1e1", "16", 16.0},         {"0x13", "16", 16.0},
+    };
     for (const Case& c : cases) {
         WriteRaw(c.pszFile);
+        Decimal rate = 16;
+        ReadSettingRate(kPath, rate, MissingSetting::Keep);
+        EXPECT_EQ(rate.Format(0), CString(c.pszRate)) << c.pszFile;
         double dRate = 16.0;
-        ReadSettingDouble(kPath, dRate, MissingSetting::Keep);
-        EXPECT_EQ(dRate, c.dExpected) << c.pszFile;
+        ReadSettingRate(kPath, dRate, MissingSetting::Keep);
+        EXPECT_EQ(dRate, c.dRate) << c.pszFile;
     }
-}
-
-TEST(SettingFiles, DecimalSeparatorsTurn)
-{
-    EXPECT_EQ(DecimalCommaToPoint("19,5"), CString("19.5"));
-    EXPECT_EQ(DecimalPointToComma("19.5"), CString("19,5"));
 }
 
 TEST(LetterheadLines, Formats)

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Table, TransferSlot, ::testing::Values(
     SlotCase{"page_1_total_kept_whatever_row_is_shown", 6, "1", "", "7", "7,00 €", "0,00 €", "1 ", "7,00 €", "7,00 €", "7.00"},
     SlotCase{"page_2_point_zero", 12, "1", "Stk", "5", "0.00 €", "", "1 Stk", "5,00 €", "", "5.00"},
     SlotCase{"page_2_comma_zero", 13, "1", "Stk", "5", "0,00 €", "", "1 Stk", "5,00 €", "", "5.00"},
-    SlotCase{"page_2_line", 14, "2", "x", "5.5", "11,00 €", "", "2 x", "5,50 €", "11,00 €", "5.50"}),
+    SlotCase{"page_2_line", 14, "2", "x", "5.5", "11,00 €", "", "2 x", "5,50 €", "11,00 €", "5.50"},
+    SlotCase{"third_decimal_kept", 7, "10", "", "0.125", "1,25 €", "1,25 €", "10 ", "0,125 €", "1,25 €", "0.125"},
+    SlotCase{"fifth_decimal_rounded", 15, "10", "", "0,12345", "1,24 €", "", "10 ", "0,1235 €", "1,24 €", "0.1235"},
+    SlotCase{"zero_decimals_dropped", 16, "1", "", "1.5000", "1,50 €", "", "1 ", "1,50 €", "1,50 €", "1.50"},
+    SlotCase{"unusable_price", 17, "1", "", "1e5", "0,00 €", "", "1 ", "0,00 €", "", "0.00"}),
     [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.pszName); });
 
 struct NameCase {
@@ -117,7 +121,7 @@ TEST_F(Transfer, WithoutTheDialogTheFormShowsPageOneAndTheFilesAreEmptied)
     EXPECT_EQ(g_nFormMode, 1);
     EXPECT_EQ(m_pView->m_nShownPage, 1);
     EXPECT_EQ(g_strNetTotal, CString("25,00 €"));
-    EXPECT_EQ(m_pEntry->m_dVatRate, 7.5);
+    EXPECT_EQ(m_pEntry->m_dVatRate.Format(0), CString("7.5"));
     for (const char* pszName : {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"})
         EXPECT_EQ(ReadFile(DataFile(pszName)), "") << pszName;
 }
@@ -160,6 +164,39 @@ TEST_F(Transfer, ManualEntryTakesTheTypedInvoiceOver)
     EXPECT_FALSE(m_pEntry->m_bOpenProductList);
 }
 
+// Quantity times the shown price is the shown line total, and a second OK computes the same.
+TEST_F(Transfer, ReopeningTheEntryAfterTheTakeOverChangesNoAmount)
+{
+    m_script.Dialog(IDD_MANUAL_ENTRY, [](CDialog& d) {
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "10");
+        AfxTestType(&d, IDC_ENTRY_UNIT_PRICE_1, "0,125");
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_1, "Schrauben");
+        AfxTestType(&d, IDC_ENTRY_QTY_2, "3");
+        AfxTestType(&d, IDC_ENTRY_UNIT_PRICE_2, "56,50");
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_2, "Leim");
+        AfxTestClick(&d, IDOK);
+    });
+    Command(ID_MANUAL_ENTRY);
+    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("0,125 €"));
+    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("1,25 €"));
+    EXPECT_EQ(m_pView->m_strLinePrice[1], CString("169,50 €"));
+    EXPECT_EQ(g_strNetTotal, CString("170,75 €"));
+    EXPECT_EQ(g_strVatAmount, CString("32,44 €"));
+    EXPECT_EQ(g_strGrossTotal, CString("203,19 €"));
+
+    CString strShownPrice;
+    m_script.Dialog(IDD_MANUAL_ENTRY, [&](CDialog& d) {
+        d.GetDlgItemText(IDC_ENTRY_UNIT_PRICE_1, strShownPrice);
+        AfxTestClick(&d, IDOK);
+    });
+    Command(ID_MANUAL_ENTRY);
+    EXPECT_EQ(strShownPrice, CString("0,125"));
+    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("0,125 €"));
+    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("1,25 €"));
+    EXPECT_EQ(g_strNetTotal, CString("170,75 €"));
+    EXPECT_EQ(g_strGrossTotal, CString("203,19 €"));
+}
+
 TEST_F(Transfer, CancelledEntryTakesNothingButEmptiesTheAddressFiles)
 {
     WriteFile(DataFile("Name.dat"), "Berger\r\n");
@@ -178,7 +215,7 @@ TEST_F(Transfer, NewInvoiceEmptiesTheEntryDialogAndItsPrintLines)
     m_pEntry->m_strDescLine[15][0] = "Alt";
     m_pEntry->m_nDescLineLen[15][0] = 4;
     m_pEntry->m_strCustomerLastName = "Berger";
-    m_pEntry->m_dLineTotalPage1[0] = 3.0;
+    m_pEntry->m_dLineTotalPage1[0] = Money::FromCents(300);
     m_script.Dialog(IDD_NEW_INVOICE_NOTICE, [](CDialog&) { AfxTestAdvanceClock(1100); });
     Command(ID_NEW_INVOICE);
     EXPECT_TRUE(m_pEntry->m_strDescriptionPage2[3].IsEmpty());
@@ -186,7 +223,7 @@ TEST_F(Transfer, NewInvoiceEmptiesTheEntryDialogAndItsPrintLines)
     EXPECT_TRUE(m_pEntry->m_strDescLine[15][0].IsEmpty());
     EXPECT_EQ(m_pEntry->m_nDescLineLen[15][0], 0);
     EXPECT_TRUE(m_pEntry->m_strCustomerLastName.IsEmpty());
-    EXPECT_EQ(m_pEntry->m_dLineTotalPage1[0], 0.0);
+    EXPECT_EQ(m_pEntry->m_dLineTotalPage1[0].Text(), CString("0,00 €"));
     m_pView->ApplyEntryToInvoice();
     EXPECT_TRUE(m_pView->m_strDescLine1[15].IsEmpty());
     EXPECT_TRUE(m_pView->m_strLinePrice[15].IsEmpty());

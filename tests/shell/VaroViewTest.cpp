@@ -21,7 +21,7 @@ TEST(VaroViewState, LineSlotsStartEmptyWithRowsNineToTwelveBlank)
         EXPECT_TRUE(pView->m_strDescLine2[i].IsEmpty());
         EXPECT_TRUE(pView->m_strUnitPrice[i].IsEmpty());
         EXPECT_TRUE(pView->m_strLinePrice[i].IsEmpty());
-        EXPECT_EQ(pView->m_dUnitPrice[i], 0.0);
+        EXPECT_EQ(pView->m_dUnitPrice[i].Format(0), CString("0"));
     }
 }
 

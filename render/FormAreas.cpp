@@ -1,0 +1,36 @@
+#include "render/FormAreas.h"
+
+namespace {
+
+// Inside the sheet's and the side panel's frames.
+constexpr LONG kTop = 488;
+constexpr LONG kBottom = -488;
+
+constexpr RECT Column(LONG nLeft, LONG nRight)
+{
+    return RECT{nLeft, kTop, nRight, kBottom};
+}
+
+}  // namespace
+
+const FormAreas kScreenFormAreas = {
+    .rectSheet = Column(-498, 198),
+    .rectAddress = Column(-498, -100),
+    .rectDateBox = Column(-95, 185),
+    .rectQuantity = Column(-498, -385),       // up to the head "Preis pro Einheit"
+    .rectUnitPrice = Column(-385, -250),      // right-aligned at -262
+    .rectDescription = Column(-240, 40),      // from -235
+    .rectLinePrice = Column(40, 198),         // right-aligned at 175
+    .rectFootLeft = Column(-498, 20),
+    .rectTotalsAmounts = Column(20, 198),     // right-aligned at 175
+    .rectLetterAmounts = Column(-198, 198),   // right-aligned at -95, the labels end left of it
+    .rectSidePanel = Column(206, 499),
+};
+
+void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText)
+{
+    const int nSaved = pDC->SaveDC();
+    pDC->IntersectClipRect(&rectArea);
+    pDC->TextOut(x, y, strText);
+    pDC->RestoreDC(nSaved);
+}

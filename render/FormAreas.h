@@ -1,0 +1,29 @@
+// Where the texts of a form that come from the user, the invoice or the data folder may go, in the
+// form's own units (left, top, right, bottom; y grows upward). Each such text is clipped to its
+// area, so a long one ends at its column instead of running into the next or off the sheet. The
+// form's own fixed texts stand where they are placed. Screen and paper each describe their page
+// with one of these.
+#pragma once
+
+#include "platform/afx.h"
+
+struct FormAreas {
+    RECT rectSheet;           // header line, page-2 header, a letter's contact and bank blocks
+    RECT rectAddress;         // the customer's address, left of the date box
+    RECT rectDateBox;         // date, number and tax lines
+    RECT rectQuantity;        // the table's columns, each ending where the next one starts
+    RECT rectUnitPrice;
+    RECT rectDescription;     // ends left of the line prices, which have room for the largest
+    RECT rectLinePrice;
+    RECT rectFootLeft;        // totals labels, contact and bank blocks of an invoice
+    RECT rectTotalsAmounts;   // right of them, room for the largest gross amount
+    RECT rectLetterAmounts;   // a letter's amounts and due date, right of their labels
+    RECT rectSidePanel;       // the status panel's values
+};
+
+// The screen's form units: the sheet from x -500 to 200, the side panel from 205 to 500.
+extern const FormAreas kScreenFormAreas;
+
+// The text at (x, y) in the DC's alignment, clipped to the area; the DC's clipping is as it was
+// afterwards.
+void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText);
