@@ -60,6 +60,16 @@ CString NameAfterLastBackslash(const CString& path)
     return path.Mid(path.ReverseFind('\\') + 1);
 }
 
+BOOL FailOpen(int err, LPCTSTR lpszFileName, CFileException* pError)
+{
+    if (pError) {
+        pError->m_cause = CFileException::ErrnoToException(err, lpszFileName);
+        pError->m_lOsError = err;
+        pError->m_strFileName = lpszFileName;
+    }
+    return FALSE;
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat sa, sb;
@@ -109,26 +119,27 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     bool save = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate);
     int fd = -1;
     mode_t mode = 0644;
-    std::string temporary;
+    AfxSaveTemporary temporary;
     if (save) {
-        if (PrepareSaveTarget(native, mode))
-            fd = AfxOpenSaveTemporary(native, mode, temporary);
+        if (PrepareSaveTarget(native, mode)) {
+            if (AfxOpenSaveTemporary(native, mode, temporary))
+                fd = temporary.fd;
+            else if (errno == EACCES || errno == EPERM)
+                save = false; // a folder that takes no new file: the writable file is written in place
+            else
+                return FailOpen(errno, lpszFileName, pError); // a full disk above all: the old file stays whole
+        }
+        if (!save)
+            fd = OpenInPlace(native, AccessFlags(nOpenFlags) | O_TRUNC);
     } else {
         fd = OpenInPlace(native, AccessFlags(nOpenFlags) | ((nOpenFlags & modeCreate) ? O_CREAT : 0));
     }
-    if (fd < 0) {
-        int err = errno;
-        if (pError) {
-            pError->m_cause = CFileException::ErrnoToException(err, lpszFileName);
-            pError->m_lOsError = err;
-            pError->m_strFileName = lpszFileName;
-        }
-        return FALSE;
-    }
+    if (fd < 0)
+        return FailOpen(errno, lpszFileName, pError);
     m_hFile = HandleOf(fd);
     m_strFileName = AfxFullWindowsPath(lpszFileName);
-    m_strSaveTarget = save ? native : std::string();
-    m_strSaveTemporary = temporary;
+    m_strSaveTarget = save ? temporary.target : std::string();
+    m_strSaveTemporary = temporary.named;
     m_bWriteFailed = false;
     m_nUncaughtAtOpen = std::uncaught_exceptions();
     return TRUE;
@@ -230,11 +241,12 @@ void CFile::EndFile(bool commitSave)
             CFileException::ThrowOsError(errno, m_strFileName);
         return;
     }
+    AfxSaveTemporary pending {fd, target, temporary};
     if (!commitSave || m_bWriteFailed) {
-        AfxDiscardSaveTemporary(fd, temporary);
+        AfxDiscardSaveTemporary(pending);
         return;
     }
-    if (!AfxFinishSaveTemporary(fd, temporary, target))
+    if (!AfxFinishSaveTemporary(pending))
         CFileException::ThrowOsError(errno == ENOENT ? EACCES : errno, m_strFileName);
 }
 

@@ -1,6 +1,8 @@
 // CFile: a binary file over a mapped Windows path. A file opened with modeCreate and without
 // modeNoTruncate is written to a hidden temporary file beside it and replaces the old one at Close,
-// so a crash or an exception while writing leaves the old content whole.
+// so a crash or an exception while writing leaves the old content whole; a symbolic link stays a link
+// and its target is replaced. Where the folder allows no new file but the file may be written, it is
+// written in place.
 #pragma once
 
 #include "core/afxexcept.h"
@@ -83,7 +85,7 @@ protected:
 private:
     void EndFile(bool commitSave);
 
-    std::string m_strSaveTarget;    // native path replaced at Close; empty when writing in place
+    std::string m_strSaveTarget;    // native path replaced at Close, never a link; empty when writing in place
     std::string m_strSaveTemporary; // native path of a named temporary; empty while it has no name
     bool m_bWriteFailed = false;
     int m_nUncaughtAtOpen = 0;
