@@ -26,6 +26,7 @@ public:
     std::string ReadLine();
     bool WaitForExit();
     void Kill();
+    qint64 Pid() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
