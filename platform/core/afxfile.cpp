@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -130,7 +131,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
                 return FailOpen(errno, lpszFileName, pError); // a full disk above all: the old file stays whole
         }
         if (!save)
-            fd = OpenInPlace(native, AccessFlags(nOpenFlags) | O_TRUNC);
+            fd = OpenInPlace(native, AccessFlags(nOpenFlags));
     } else {
         fd = OpenInPlace(native, AccessFlags(nOpenFlags) | ((nOpenFlags & modeCreate) ? O_CREAT : 0));
     }
@@ -140,6 +141,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     m_strFileName = AfxFullWindowsPath(lpszFileName);
     m_strSaveTarget = save ? temporary.target : std::string();
     m_strSaveTemporary = temporary.named;
+    m_bOldContentPending = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate) && !save;
     m_bWriteFailed = false;
     m_nUncaughtAtOpen = std::uncaught_exceptions();
     return TRUE;
@@ -151,9 +153,22 @@ void CFile::CheckOpen() const
         AfxThrowFileException(CFileException::invalidFile, EBADF, m_strFileName);
 }
 
+void CFile::DropOldContent()
+{
+    if (!m_bOldContentPending)
+        return;
+    if (ftruncate(Descriptor(), 0) != 0) {
+        m_bWriteFailed = true;
+        CFileException::ThrowOsError(errno, m_strFileName);
+    }
+    m_bOldContentPending = false;
+}
+
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
     CheckOpen();
+    if (m_bOldContentPending)
+        return 0;
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = read(Descriptor(), static_cast<char*>(lpBuf) + done, nCount - done);
@@ -171,6 +186,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
     CheckOpen();
+    DropOldContent();
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);
@@ -187,6 +203,7 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 {
     CheckOpen();
+    DropOldContent();
     int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
     off_t position = lseek(Descriptor(), off_t(lOff), whence);
     if (position < 0)
@@ -197,6 +214,8 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 ULONGLONG CFile::GetLength() const
 {
     CheckOpen();
+    if (m_bOldContentPending)
+        return 0;
     struct stat st;
     if (fstat(Descriptor(), &st) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
@@ -237,8 +256,13 @@ void CFile::EndFile(bool commitSave)
     target.swap(m_strSaveTarget);
     temporary.swap(m_strSaveTemporary);
     if (target.empty()) {
-        if (close(fd) != 0 && commitSave && errno != EINTR)
-            CFileException::ThrowOsError(errno, m_strFileName);
+        // An in-place save that wrote nothing ends as an empty file, unless it is abandoned.
+        bool emptyNow = std::exchange(m_bOldContentPending, false) && commitSave;
+        int err = emptyNow && ftruncate(fd, 0) != 0 ? errno : 0;
+        if (close(fd) != 0 && errno != EINTR && !err)
+            err = errno;
+        if (err && commitSave)
+            CFileException::ThrowOsError(err, m_strFileName);
         return;
     }
     AfxSaveTemporary pending {fd, target, temporary};

@@ -83,6 +83,11 @@ struct RefusingFolder {
     std::function<bool(const std::string&, bool)> refuse; // false: this system cannot make such a folder
 };
 
+void PrintTo(const RefusingFolder& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class RefusingFolderTest : public ::testing::TestWithParam<RefusingFolder> {
 protected:
     void SetUp() override
@@ -108,13 +113,34 @@ TEST_P(RefusingFolderTest, AWritableFileIsWrittenInPlace)
 {
     ino_t before = InodeOf(NativeData("Name.dat"));
     CStdioFile file(DataFile("Name.dat"), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-    EXPECT_EQ(ReadNative(NativeData("Name.dat")), ""); // truncated at Open, as the framework's file is
+    EXPECT_EQ(file.GetLength(), 0u);
     file.WriteString("neu\n");
     EXPECT_EQ(ReadNative(NativeData("Name.dat")), "neu\r\n");
     file.Close();
     EXPECT_EQ(ReadNative(NativeData("Name.dat")), "neu\r\n");
     EXPECT_EQ(InodeOf(NativeData("Name.dat")), before);
     EXPECT_EQ(CountEntries(NativeData("")), 2);
+}
+
+// The old content goes with the first write, so a save abandoned before it loses nothing.
+TEST_P(RefusingFolderTest, AnInPlaceSaveThatWroteNothingIsEmptyAtCloseAndWholeWhenAborted)
+{
+    struct Case {
+        bool bAbort;
+        const char* content;
+    };
+    for (const Case& c : {Case{false, ""}, Case{true, "alt\r\n"}}) {
+        WriteNative(NativeData("Name.dat"), "alt\r\n");
+        CFile file(DataFile("Name.dat"), CFile::modeCreate | CFile::modeReadWrite);
+        char buffer[8];
+        EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+        EXPECT_EQ(ReadNative(NativeData("Name.dat")), "alt\r\n");
+        if (c.bAbort)
+            file.Abort();
+        else
+            file.Close();
+        EXPECT_EQ(ReadNative(NativeData("Name.dat")), c.content) << (c.bAbort ? "aborted" : "closed");
+    }
 }
 
 TEST_P(RefusingFolderTest, AMissingOrReadOnlyFileIsRefusedAtOpen)
@@ -194,6 +220,11 @@ struct LinkedFile {
     const char* what;
     std::function<void()> make; // Data\Name.dat as a link whose end is Ziel/Name.dat
 };
+
+void PrintTo(const LinkedFile& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class LinkedDataFile : public ::testing::TestWithParam<LinkedFile> {};
 
