@@ -163,3 +163,15 @@ TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
     starter.reset();
     EXPECT_EQ(OtherProcessesFiles(runtime), std::vector<std::string>()) << "after the last program ended";
 }
+
+// A program may end with its window open, as one that quits after handing something over does.
+// What its window holds (its system menu with a greyed Close) goes with the program: the exit is clean
+// also where a leak checker watches it.
+TEST(WindowRegistry, AProgramEndingWithItsWindowOpenEndsCleanly)
+{
+    ScopedRuntimeFolder runtime;
+    HelperProcess helper({"window", kTitle, "0", "noclose"});
+    ASSERT_EQ(helper.ReadLine(), "published");
+    EXPECT_EQ(helper.EndWithWindowOpen(), 0);
+    EXPECT_EQ(OtherProcessesFiles(runtime), std::vector<std::string>());
+}
