@@ -17,6 +17,7 @@ packages=(
   locales
   fp-utils
   xchm
+  xdg-utils
 )
 
 missing=()

@@ -27,6 +27,9 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The brush of an earlier opening is no longer drawn with.
+    if (g_hbrAboutBackground)
+        ::DeleteObject(g_hbrAboutBackground);
     g_hbrAboutBackground = ::CreateSolidBrush(kWhite);
     return TRUE;
 }

@@ -3,7 +3,7 @@
 
 #include "platform/afx.h"
 
-// The about box's white brush; made on each opening, as the box has always done.
+// The about box's white brush; made on each opening, as the box has always done, in place of the last one.
 extern HBRUSH g_hbrAboutBackground;
 
 class CAboutDlg : public CDialog {

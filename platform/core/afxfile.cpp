@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,16 @@ bool PrepareSaveTarget(const std::string& native, mode_t& mode)
 CString NameAfterLastBackslash(const CString& path)
 {
     return path.Mid(path.ReverseFind('\\') + 1);
+}
+
+BOOL FailOpen(int err, LPCTSTR lpszFileName, CFileException* pError)
+{
+    if (pError) {
+        pError->m_cause = CFileException::ErrnoToException(err, lpszFileName);
+        pError->m_lOsError = err;
+        pError->m_strFileName = lpszFileName;
+    }
+    return FALSE;
 }
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -109,26 +120,28 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     bool save = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate);
     int fd = -1;
     mode_t mode = 0644;
-    std::string temporary;
+    AfxSaveTemporary temporary;
     if (save) {
-        if (PrepareSaveTarget(native, mode))
-            fd = AfxOpenSaveTemporary(native, mode, temporary);
+        if (PrepareSaveTarget(native, mode)) {
+            if (AfxOpenSaveTemporary(native, mode, temporary))
+                fd = temporary.fd;
+            else if (errno == EACCES || errno == EPERM)
+                save = false; // a folder that takes no new file: the writable file is written in place
+            else
+                return FailOpen(errno, lpszFileName, pError); // a full disk above all: the old file stays whole
+        }
+        if (!save)
+            fd = OpenInPlace(native, AccessFlags(nOpenFlags));
     } else {
         fd = OpenInPlace(native, AccessFlags(nOpenFlags) | ((nOpenFlags & modeCreate) ? O_CREAT : 0));
     }
-    if (fd < 0) {
-        int err = errno;
-        if (pError) {
-            pError->m_cause = CFileException::ErrnoToException(err, lpszFileName);
-            pError->m_lOsError = err;
-            pError->m_strFileName = lpszFileName;
-        }
-        return FALSE;
-    }
+    if (fd < 0)
+        return FailOpen(errno, lpszFileName, pError);
     m_hFile = HandleOf(fd);
     m_strFileName = AfxFullWindowsPath(lpszFileName);
-    m_strSaveTarget = save ? native : std::string();
-    m_strSaveTemporary = temporary;
+    m_strSaveTarget = save ? temporary.target : std::string();
+    m_strSaveTemporary = temporary.named;
+    m_bOldContentPending = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate) && !save;
     m_bWriteFailed = false;
     m_nUncaughtAtOpen = std::uncaught_exceptions();
     return TRUE;
@@ -140,9 +153,22 @@ void CFile::CheckOpen() const
         AfxThrowFileException(CFileException::invalidFile, EBADF, m_strFileName);
 }
 
+void CFile::DropOldContent()
+{
+    if (!m_bOldContentPending)
+        return;
+    if (ftruncate(Descriptor(), 0) != 0) {
+        m_bWriteFailed = true;
+        CFileException::ThrowOsError(errno, m_strFileName);
+    }
+    m_bOldContentPending = false;
+}
+
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
     CheckOpen();
+    if (m_bOldContentPending)
+        return 0;
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = read(Descriptor(), static_cast<char*>(lpBuf) + done, nCount - done);
@@ -160,6 +186,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
     CheckOpen();
+    DropOldContent();
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);
@@ -176,6 +203,7 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 {
     CheckOpen();
+    DropOldContent();
     int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
     off_t position = lseek(Descriptor(), off_t(lOff), whence);
     if (position < 0)
@@ -186,6 +214,8 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 ULONGLONG CFile::GetLength() const
 {
     CheckOpen();
+    if (m_bOldContentPending)
+        return 0;
     struct stat st;
     if (fstat(Descriptor(), &st) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
@@ -226,15 +256,21 @@ void CFile::EndFile(bool commitSave)
     target.swap(m_strSaveTarget);
     temporary.swap(m_strSaveTemporary);
     if (target.empty()) {
-        if (close(fd) != 0 && commitSave && errno != EINTR)
-            CFileException::ThrowOsError(errno, m_strFileName);
+        // An in-place save that wrote nothing ends as an empty file, unless it is abandoned.
+        bool emptyNow = std::exchange(m_bOldContentPending, false) && commitSave;
+        int err = emptyNow && ftruncate(fd, 0) != 0 ? errno : 0;
+        if (close(fd) != 0 && errno != EINTR && !err)
+            err = errno;
+        if (err && commitSave)
+            CFileException::ThrowOsError(err, m_strFileName);
         return;
     }
+    AfxSaveTemporary pending {fd, target, temporary};
     if (!commitSave || m_bWriteFailed) {
-        AfxDiscardSaveTemporary(fd, temporary);
+        AfxDiscardSaveTemporary(pending);
         return;
     }
-    if (!AfxFinishSaveTemporary(fd, temporary, target))
+    if (!AfxFinishSaveTemporary(pending))
         CFileException::ThrowOsError(errno == ENOENT ? EACCES : errno, m_strFileName);
 }
 

@@ -1,6 +1,9 @@
 // CFile: a binary file over a mapped Windows path. A file opened with modeCreate and without
 // modeNoTruncate is written to a hidden temporary file beside it and replaces the old one at Close,
-// so a crash or an exception while writing leaves the old content whole.
+// so a crash or an exception while writing leaves the old content whole; a symbolic link stays a link
+// and its target is replaced. Where the folder allows no new file but the file may be written, it is
+// written in place: its old content goes with the first write or seek, or at Close, so an aborted
+// save that wrote nothing leaves it whole.
 #pragma once
 
 #include "core/afxexcept.h"
@@ -82,9 +85,12 @@ protected:
 
 private:
     void EndFile(bool commitSave);
+    // An in-place save drops the old content now, if it has not yet.
+    void DropOldContent();
 
-    std::string m_strSaveTarget;    // native path replaced at Close; empty when writing in place
+    std::string m_strSaveTarget;    // native path replaced at Close, never a link; empty when writing in place
     std::string m_strSaveTemporary; // native path of a named temporary; empty while it has no name
+    bool m_bOldContentPending = false; // an in-place save before its first write
     bool m_bWriteFailed = false;
     int m_nUncaughtAtOpen = 0;
 };

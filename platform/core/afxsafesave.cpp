@@ -2,7 +2,9 @@
 
 #include "core/afxfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,7 +21,11 @@ namespace {
 const char kPrefix[] = ".~";
 const char kRandom[] = "XXXXXX";
 const char kSuffix[] = ".zsave";
+const size_t kRandomLength = sizeof(kRandom) - 1;
+const size_t kSuffixLength = sizeof(kSuffix) - 1;
 const size_t kLongestBaseName = 200; // leaves room for the markers within NAME_MAX
+const int kLongestLinkChain = 40;    // as the system's own limit for a path
+const int kNameAttempts = 100;
 
 std::string FolderOf(const std::string& nativeTarget)
 {
@@ -26,40 +33,117 @@ std::string FolderOf(const std::string& nativeTarget)
     return slash == std::string::npos ? std::string() : nativeTarget.substr(0, slash + 1);
 }
 
+const char* FolderToOpen(const std::string& folder)
+{
+    return folder.empty() ? "." : folder.c_str();
+}
+
+// ".~<name>.": how every temporary of the target's name begins.
+std::string TemporaryStem(const std::string& nativeTarget)
+{
+    std::string name = nativeTarget.substr(FolderOf(nativeTarget).size());
+    if (name.size() > kLongestBaseName)
+        name.resize(kLongestBaseName);
+    return kPrefix + name + ".";
+}
+
 // ".~<name>.XXXXXX.zsave" beside the target.
 std::string NamePattern(const std::string& nativeTarget)
 {
-    std::string folder = FolderOf(nativeTarget);
-    std::string name = nativeTarget.substr(folder.size());
-    if (name.size() > kLongestBaseName)
-        name.resize(kLongestBaseName);
-    return folder + kPrefix + name + "." + kRandom + kSuffix;
+    return FolderOf(nativeTarget) + TemporaryStem(nativeTarget) + kRandom + kSuffix;
 }
 
-int OpenNamed(const std::string& nativeTarget, mode_t mode, std::string& namedPath)
+bool SameInode(const struct stat& a, const struct stat& b)
 {
-    std::string pattern = NamePattern(nativeTarget);
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    int fd = mkostemps(buffer.data(), int(sizeof(kSuffix) - 1), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    fchmod(fd, mode);
-    namedPath = buffer.data();
-    return fd;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file a save replaces: the end of a chain of symbolic links (which need not exist yet), else the
+// path itself.
+bool FinalTarget(const std::string& path, std::string& target)
+{
+    target = path;
+    for (int hop = 0; hop < kLongestLinkChain; ++hop) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char link[PATH_MAX];
+        ssize_t n = readlink(target.c_str(), link, sizeof(link));
+        if (n < 0)
+            return false;
+        if (size_t(n) >= sizeof(link)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        target = link[0] == '/' ? std::string(link, size_t(n)) : FolderOf(target) + std::string(link, size_t(n));
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Removes the temporaries of the target that no live writer holds: a writer keeps its temporary
+// locked, and the lock of a dead one died with it.
+void RemoveDeadLeftovers(const std::string& target)
+{
+    std::string folder = FolderOf(target);
+    std::string stem = TemporaryStem(target);
+    DIR* dir = opendir(FolderToOpen(folder));
+    if (!dir)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() == stem.size() + kRandomLength + kSuffixLength && name.compare(0, stem.size(), stem) == 0
+            && name.compare(name.size() - kSuffixLength, kSuffixLength, kSuffix) == 0)
+            leftovers.push_back(folder + name);
+    }
+    closedir(dir);
+    for (const std::string& path : leftovers) {
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held, named;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
+            && lstat(path.c_str(), &named) == 0 && SameInode(held, named))
+            unlink(path.c_str());
+        close(fd);
+    }
+}
+
+// A new named temporary, locked. A cleaner may find it before the lock is taken and remove it; then
+// another one is made.
+int OpenNamed(const std::string& target, mode_t mode, std::string& namedPath)
+{
+    std::string pattern = NamePattern(target);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        int fd = mkostemps(buffer.data(), int(kSuffixLength), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            fchmod(fd, mode);
+            namedPath = buffer.data();
+            return fd;
+        }
+        close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives an anonymous temporary a hidden name beside the target.
-bool LinkAnonymous(int fd, const std::string& nativeTarget, std::string& namedPath)
+bool LinkAnonymous(int fd, const std::string& target, std::string& namedPath)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
-    std::string pattern = NamePattern(nativeTarget);
-    size_t at = pattern.size() - (sizeof(kSuffix) - 1) - (sizeof(kRandom) - 1);
+    std::string pattern = NamePattern(target);
+    size_t at = pattern.size() - kSuffixLength - kRandomLength;
     std::string procPath = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string name = pattern;
-        for (size_t i = 0; i < sizeof(kRandom) - 1; ++i)
+        for (size_t i = 0; i < kRandomLength; ++i)
             name[at + i] = kLetters[random() % (sizeof(kLetters) - 1)];
         if (linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0
             || linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -72,77 +156,94 @@ bool LinkAnonymous(int fd, const std::string& nativeTarget, std::string& namedPa
     return false;
 }
 
-// Where no link can be made: the content goes into a named temporary by copying.
-bool CopyToNamed(int fd, const std::string& nativeTarget, std::string& namedPath)
+// Where no link can be made: the content goes into a named temporary by copying. Returns the copy's
+// descriptor, which holds its lock, or -1.
+int CopyToNamed(int fd, const std::string& target, std::string& namedPath)
 {
     struct stat st;
-    int out = fstat(fd, &st) == 0 ? OpenNamed(nativeTarget, st.st_mode & 07777, namedPath) : -1;
+    int out = fstat(fd, &st) == 0 ? OpenNamed(target, st.st_mode & 07777, namedPath) : -1;
     if (out < 0)
-        return false;
+        return -1;
     char buffer[65536];
     off_t offset = 0;
     for (;;) {
         ssize_t n = pread(fd, buffer, sizeof(buffer), offset);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n == 0 && close(out) == 0)
-            return true;
+        if (n == 0 && fsync(out) == 0)
+            return out;
         if (n <= 0 || write(out, buffer, size_t(n)) != n) {
             int err = n < 0 ? errno : ENOSPC;
-            close(out);
             unlink(namedPath.c_str());
+            close(out);
+            namedPath.clear();
             errno = err;
-            return false;
+            return -1;
         }
         offset += n;
     }
 }
 
-} // namespace
-
-int AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, std::string& namedPath)
+void SyncFolder(const std::string& target)
 {
-    namedPath.clear();
-    std::string folder = FolderOf(nativeTarget);
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (fd >= 0) {
-        fchmod(fd, mode);
-        return fd;
-    }
-    return OpenNamed(nativeTarget, mode, namedPath);
+    int fd = open(FolderToOpen(FolderOf(target)), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
 }
 
-bool AfxFinishSaveTemporary(int fd, const std::string& namedPath, const std::string& nativeTarget)
+} // namespace
+
+bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save)
 {
-    std::string named = namedPath;
-    if (named.empty()) {
-        bool placed = LinkAnonymous(fd, nativeTarget, named) || CopyToNamed(fd, nativeTarget, named);
-        int err = errno;
-        close(fd);
-        if (!placed) {
-            errno = err;
-            return false;
-        }
-    } else if (close(fd) != 0) {
-        int err = errno;
-        unlink(named.c_str());
+    save = AfxSaveTemporary();
+    if (!FinalTarget(nativeTarget, save.target))
+        return false;
+    RemoveDeadLeftovers(save.target);
+    int fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        fchmod(fd, mode);
+        flock(fd, LOCK_EX); // nobody else can reach it before it has a name
+    } else {
+        fd = OpenNamed(save.target, mode, save.named);
+    }
+    save.fd = fd;
+    return fd >= 0;
+}
+
+bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
+{
+    int fd = std::exchange(save.fd, -1);
+    // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
+    bool done = fsync(fd) == 0;
+    int holder = fd;
+    if (done && save.named.empty()) {
+        if (!LinkAnonymous(fd, save.target, save.named))
+            holder = CopyToNamed(fd, save.target, save.named);
+        done = holder >= 0;
+    }
+    // Renamed while still locked, so no cleaner takes it for a dead writer's.
+    done = done && rename(save.named.c_str(), save.target.c_str()) == 0;
+    int err = errno;
+    if (!done && !save.named.empty())
+        unlink(save.named.c_str());
+    if (holder >= 0 && holder != fd)
+        close(holder);
+    close(fd);
+    if (!done) {
         errno = err;
         return false;
     }
-    if (rename(named.c_str(), nativeTarget.c_str()) != 0) {
-        int err = errno;
-        unlink(named.c_str());
-        errno = err;
-        return false;
-    }
+    SyncFolder(save.target);
     return true;
 }
 
-void AfxDiscardSaveTemporary(int fd, const std::string& namedPath)
+void AfxDiscardSaveTemporary(AfxSaveTemporary& save)
 {
-    close(fd);
-    if (!namedPath.empty())
-        unlink(namedPath.c_str());
+    if (!save.named.empty())
+        unlink(save.named.c_str());
+    close(std::exchange(save.fd, -1));
 }
 
 bool AfxIsTemporarySaveName(const char* pszFileName)
@@ -154,7 +255,7 @@ bool AfxIsTemporarySaveName(const char* pszFileName)
         name = backslash;
     name = name ? name + 1 : pszFileName;
     size_t length = std::strlen(name);
-    size_t markers = sizeof(kPrefix) - 1 + 1 + sizeof(kRandom) - 1 + sizeof(kSuffix) - 1;
+    size_t markers = sizeof(kPrefix) - 1 + 1 + kRandomLength + kSuffixLength;
     return length > markers && std::strncmp(name, kPrefix, sizeof(kPrefix) - 1) == 0
-        && std::strcmp(name + length - (sizeof(kSuffix) - 1), kSuffix) == 0;
+        && std::strcmp(name + length - kSuffixLength, kSuffix) == 0;
 }

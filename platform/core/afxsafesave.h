@@ -1,17 +1,23 @@
 // Temporary files of saves in progress (for the layer's .cpp files). Where the file system allows it the
 // temporary has no name until it is complete, so a killed process leaves nothing behind; elsewhere it is
-// a hidden file beside the target.
+// a hidden file beside the file it replaces, locked by its writer for as long as it is written.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 
-// A new temporary beside nativeTarget: its descriptor, or -1 with errno set. namedPath stays empty
-// for a temporary without a name.
-int AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, std::string& namedPath);
-// Puts the complete temporary in the target's place and closes fd; false with errno set when that
-// fails, and then the temporary is gone.
-bool AfxFinishSaveTemporary(int fd, const std::string& namedPath, const std::string& nativeTarget);
-// Closes fd and removes the temporary.
-void AfxDiscardSaveTemporary(int fd, const std::string& namedPath);
+struct AfxSaveTemporary {
+    int fd = -1;
+    std::string target; // the file replaced at the end: the target of a symbolic link, never the link
+    std::string named;  // the temporary's path; empty while it has no name
+};
+
+// Starts a save of nativeTarget: leftovers of dead writers of the same file are removed, then a
+// new locked temporary is made beside the file it replaces. False with errno set.
+bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save);
+// Flushes the complete temporary to disk, puts it in the target's place, flushes the folder and
+// closes it; false with errno set when that fails, and then the temporary is gone.
+bool AfxFinishSaveTemporary(AfxSaveTemporary& save);
+// Closes the temporary and removes it.
+void AfxDiscardSaveTemporary(AfxSaveTemporary& save);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-CInternetFile::CInternetFile(std::string body, CString strURL, DWORD_PTR dwContext)
-    : m_body(std::move(body)), m_strURL(std::move(strURL)), m_dwContext(dwContext)
+CInternetFile::CInternetFile(std::string body, CString strURL, DWORD_PTR dwContext, DWORD dwErrorAfterBody)
+    : m_body(std::move(body)), m_strURL(std::move(strURL)), m_dwContext(dwContext), m_dwErrorAfterBody(dwErrorAfterBody)
 {
     m_strFileName = m_strURL;
 }
@@ -18,9 +18,17 @@ void CInternetFile::CheckReadable() const
         throw new CInternetException(ERROR_INVALID_HANDLE, m_dwContext);
 }
 
+void CInternetFile::CheckNotCutShort() const
+{
+    if (m_dwErrorAfterBody && m_nPosition >= m_body.size())
+        throw new CInternetException(m_dwErrorAfterBody, m_dwContext);
+}
+
 UINT CInternetFile::Read(void* lpBuf, UINT nCount)
 {
     CheckReadable();
+    if (nCount > 0)
+        CheckNotCutShort();
     size_t n = std::min(size_t(nCount), m_body.size() - m_nPosition);
     std::memcpy(lpBuf, m_body.data() + m_nPosition, n);
     m_nPosition += n;
@@ -67,6 +75,7 @@ LPTSTR CInternetFile::ReadString(LPTSTR lpsz, UINT nMax)
     CheckReadable();
     if (!lpsz || nMax == 0)
         return NULL;
+    CheckNotCutShort();
     UINT kept = 0;
     for (UINT consumed = 0; consumed + 1 < nMax && m_nPosition < m_body.size(); ++consumed) {
         char c = m_body[m_nPosition++];
@@ -82,6 +91,7 @@ LPTSTR CInternetFile::ReadString(LPTSTR lpsz, UINT nMax)
 BOOL CInternetFile::ReadString(CString& rString)
 {
     CheckReadable();
+    CheckNotCutShort();
     std::string line;
     bool bLineFeed = false;
     while (m_nPosition < m_body.size()) {

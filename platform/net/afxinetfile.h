@@ -8,7 +8,8 @@
 
 class CInternetFile : public CStdioFile {
 public:
-    CInternetFile(std::string body, CString strURL, DWORD_PTR dwContext);
+    // dwErrorAfterBody: the error that cut the body short, thrown by the read that finds nothing more; 0 for a whole body.
+    CInternetFile(std::string body, CString strURL, DWORD_PTR dwContext, DWORD dwErrorAfterBody = 0);
     ~CInternetFile() override;
 
     UINT Read(void* lpBuf, UINT nCount) override;
@@ -29,19 +30,22 @@ public:
 
 private:
     void CheckReadable() const;
+    // At the end of a body that was cut short: throws its error.
+    void CheckNotCutShort() const;
 
     std::string m_body;
     size_t m_nPosition = 0;
     CString m_strURL;
     DWORD_PTR m_dwContext;
+    DWORD m_dwErrorAfterBody;
     bool m_bOpen = true;
 };
 
 // A file that came back over HTTP, with its status code (an error page is still a file).
 class CHttpFile : public CInternetFile {
 public:
-    CHttpFile(std::string body, CString strURL, DWORD_PTR dwContext, DWORD dwStatusCode)
-        : CInternetFile(std::move(body), std::move(strURL), dwContext), m_dwStatusCode(dwStatusCode) {}
+    CHttpFile(std::string body, CString strURL, DWORD_PTR dwContext, DWORD dwStatusCode, DWORD dwErrorAfterBody = 0)
+        : CInternetFile(std::move(body), std::move(strURL), dwContext, dwErrorAfterBody), m_dwStatusCode(dwStatusCode) {}
     BOOL QueryInfoStatusCode(DWORD& dwStatusCode) const
     {
         dwStatusCode = m_dwStatusCode;

@@ -8,11 +8,26 @@ namespace {
 
 const long kConnectTimeoutMs = 3000;
 const long kOverallTimeoutMs = 6000;
+const size_t kLongestBody = size_t(1) << 20; // a huge answer must not hold up the caller
+
+struct Reception {
+    std::string body;
+    bool bCapped = false;
+};
 
 size_t AppendBody(char* data, size_t size, size_t count, void* userdata)
 {
-    static_cast<std::string*>(userdata)->append(data, size * count);
-    return size * count;
+    auto* reception = static_cast<Reception*>(userdata);
+    size_t n = size * count;
+    size_t room = kLongestBody - reception->body.size();
+    if (n <= room) {
+        reception->body.append(data, n);
+        return n;
+    }
+    // The rest is dropped: a short count ends the transfer.
+    reception->body.append(data, room);
+    reception->bCapped = true;
+    return room;
 }
 
 DWORD InternetErrorOf(CURLcode code)
@@ -68,7 +83,7 @@ CStdioFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWOR
     CURL* curl = curl_easy_init();
     if (!curl)
         throw new CInternetException(ERROR_INTERNET_INTERNAL_ERROR, dwContext);
-    std::string body;
+    Reception reception;
     curl_easy_setopt(curl, CURLOPT_URL, pstrURL);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -77,7 +92,7 @@ CStdioFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWOR
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kOverallTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reception);
     if (!m_strAgent.IsEmpty())
         curl_easy_setopt(curl, CURLOPT_USERAGENT, m_strAgent.GetString());
     // Preconfigured access is the environment's proxy settings, which curl reads itself.
@@ -91,7 +106,11 @@ CStdioFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWOR
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (code != CURLE_OK)
+    if (code == CURLE_WRITE_ERROR && reception.bCapped)
+        code = CURLE_OK;
+    // What came before an error is still the caller's to read; the error comes with the read after it.
+    if (code != CURLE_OK && reception.body.empty())
         throw new CInternetException(InternetErrorOf(code), dwContext);
-    return new CHttpFile(std::move(body), pstrURL, dwContext, DWORD(status));
+    return new CHttpFile(std::move(reception.body), pstrURL, dwContext, DWORD(status),
+                         code == CURLE_OK ? 0 : InternetErrorOf(code));
 }

@@ -23,6 +23,8 @@ public:
 
     // Reads the whole answer before it returns (connect time-out and overall time-out of a few
     // seconds), so the caller's reads never block; throws CInternetException* when nothing came back.
+    // A body cut short by an error or the time-out still comes back: its reads give what came, and
+    // the read after that throws the error. A body is read up to 1 MiB, the rest is dropped.
     // Extra request headers are not sent. An HTTP address gives a CHttpFile.
     CStdioFile* OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext = 1, DWORD dwFlags = INTERNET_FLAG_TRANSFER_ASCII,
                            LPCTSTR pstrHeaders = NULL, DWORD dwHeadersLength = 0);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,6 +15,21 @@ struct MutexObject {
     int fd = -1;
 };
 
+// The open handles. A program holds its single-instance mutex for its whole life without keeping the
+// handle; kept here, never destroyed, it stays reachable, as the open handle it is.
+std::set<MutexObject*>& OpenHandles()
+{
+    static auto* handles = new std::set<MutexObject*>;
+    return *handles;
+}
+
+MutexObject* NewHandle(int fd)
+{
+    auto* mutex = new MutexObject{fd};
+    OpenHandles().insert(mutex);
+    return mutex;
+}
+
 } // namespace
 
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
@@ -21,7 +37,7 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
     // Without a name nobody else can ask for it: it is ours alone.
     if (!lpName || !*lpName) {
         SetLastError(ERROR_SUCCESS);
-        return new MutexObject;
+        return NewHandle(-1);
     }
     std::string folder = AfxGetRuntimeSubFolder("mutex");
     if (folder.empty()) {
@@ -33,7 +49,7 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    auto* mutex = new MutexObject{fd};
+    MutexObject* mutex = NewHandle(fd);
     // flock belongs to the open file, so a second handle of this process is refused like another process.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         SetLastError(ERROR_SUCCESS);
@@ -47,11 +63,11 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
 
 BOOL CloseHandle(HANDLE hObject)
 {
-    if (!hObject || hObject == INVALID_HANDLE_VALUE) {
+    auto* mutex = static_cast<MutexObject*>(hObject);
+    if (!OpenHandles().erase(mutex)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    auto* mutex = static_cast<MutexObject*>(hObject);
     if (mutex->fd >= 0)
         ::close(mutex->fd);
     delete mutex;

@@ -17,6 +17,9 @@
 namespace {
 
 const intptr_t kShellSuccess = 42;
+// The desktop's opener reports a type it cannot open, or a program it cannot start, within this time;
+// where it runs the program in the foreground it is still running then, which is a start.
+const int kOpenerWatchMs = 2000;
 const UINT kWinExecSuccess = 33;
 const char* const kCalculators[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
 
@@ -134,6 +137,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
     launch.workingFolder = WorkingFolder(lpDirectory);
     if (IsWebAddress(target)) {
         launch.arguments = {"xdg-open", target};
+        launch.nWatchMs = kOpenerWatchMs;
     } else if (HasSuffixNoCase(target, ".exe")) {
         launch.arguments = ProgramCommand(target, SplitCommandLine(lpParameters));
         if (launch.arguments.empty())
@@ -143,6 +147,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
         if (::access(path.c_str(), F_OK) != 0)
             return reinterpret_cast<HINSTANCE>(intptr_t(SE_ERR_FNF));
         launch.arguments = {"xdg-open", path};
+        launch.nWatchMs = kOpenerWatchMs;
     }
     return reinterpret_cast<HINSTANCE>(AfxLaunchProgram(launch) ? kShellSuccess : intptr_t(SE_ERR_NOASSOC));
 }

@@ -152,9 +152,8 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     if (AfxIsDatabaseFile(source.string()))
         return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.
-    std::string temporary;
-    int fd = AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary);
-    if (fd < 0)
+    AfxSaveTemporary temporary;
+    if (!AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary))
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     std::ifstream in(source, std::ios::binary);
     char buffer[65536];
@@ -162,17 +161,17 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     while (bCopied && in) {
         in.read(buffer, sizeof buffer);
         for (std::streamsize done = 0; bCopied && done < in.gcount();) {
-            ssize_t n = ::write(fd, buffer + done, size_t(in.gcount() - done));
+            ssize_t n = ::write(temporary.fd, buffer + done, size_t(in.gcount() - done));
             bCopied = n > 0;
             done += n > 0 ? n : 0;
         }
     }
     bCopied = bCopied && in.eof();
     if (!bCopied) {
-        AfxDiscardSaveTemporary(fd, temporary);
+        AfxDiscardSaveTemporary(temporary);
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     }
-    if (!AfxFinishSaveTemporary(fd, temporary, target.string()))
+    if (!AfxFinishSaveTemporary(temporary))
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     fs::last_write_time(target, fs::last_write_time(source, ec), ec);
     return true;

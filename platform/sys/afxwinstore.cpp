@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 namespace {
 
 const char kEntrySuffix[] = ".win";
+const char kStartingSuffix[] = ".starting";
 
 std::string Folder()
 {
@@ -47,24 +49,67 @@ bool IsProcessAlive(const std::string& processToken)
     return alive;
 }
 
-void RemoveLeftovers(const std::string& processToken)
+std::vector<std::string> FolderNames()
 {
+    std::vector<std::string> names;
     DIR* dir = ::opendir(Folder().c_str());
     if (!dir)
-        return;
-    std::string prefix = processToken + "=";
-    std::vector<std::string> names;
-    while (dirent* d = ::readdir(dir)) {
-        std::string name = d->d_name;
-        if (name.compare(0, prefix.size(), prefix) == 0)
-            names.push_back(name);
-    }
+        return names;
+    while (dirent* d = ::readdir(dir))
+        names.emplace_back(d->d_name);
     ::closedir(dir);
-    for (const std::string& name : names)
-        ::unlink((Folder() + "/" + name).c_str());
+    return names;
+}
+
+// The process a file of the folder belongs to: "<token>=<window>.win", "<token>=<window>.new",
+// "<token>.alive", "<token>.sock". Empty for other names and for a process still taking its lock.
+std::string TokenOfName(const std::string& name)
+{
+    size_t end = name.find_first_of("=.");
+    if (end == 0 || end == std::string::npos || name.compare(end, std::string::npos, kStartingSuffix) == 0)
+        return std::string();
+    return name.substr(0, end);
+}
+
+// Everything of a process: its entries, its socket, and last its lock, so that as long as anything of
+// it is there a reader can tell whether it lives.
+void RemoveLeftovers(const std::string& processToken)
+{
+    std::string prefix = processToken + "=";
+    for (const std::string& name : FolderNames()) {
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            ::unlink((Folder() + "/" + name).c_str());
+    }
     ::unlink(AfxMessageSocketPath(processToken).c_str());
     ::unlink(AliveLockPath(processToken).c_str());
 }
+
+// Removes what processes that are gone left behind; returns the tokens of those that live.
+std::set<std::string> RemoveDeadProcesses()
+{
+    std::set<std::string> alive, dead;
+    for (const std::string& name : FolderNames()) {
+        std::string token = TokenOfName(name);
+        if (token.empty() || alive.count(token) || dead.count(token))
+            continue;
+        (IsProcessAlive(token) ? alive : dead).insert(token);
+    }
+    for (const std::string& token : dead)
+        RemoveLeftovers(token);
+    return alive;
+}
+
+// A process that ends normally takes its files with it; a killed one leaves them to the next
+// process that looks.
+struct OwnFiles {
+    std::string processToken;
+    pid_t pid;
+    ~OwnFiles()
+    {
+        if (::getpid() == pid) // not in a child that was forked without exec
+            RemoveLeftovers(processToken);
+    }
+};
 
 bool ReadEntryFile(const std::string& path, AfxWindowEntry& entry)
 {
@@ -100,10 +145,11 @@ const std::string& AfxOwnProcessToken()
         std::snprintf(text, sizeof text, "%d-%08x%08x", int(::getpid()), unsigned(random()), unsigned(random()));
         // Locked before it gets its name, so no reader ever finds it unlocked while we live.
         // Left open on purpose: the lock lasts exactly as long as the process.
-        std::string unlocked = Folder() + "/" + text + ".starting";
+        std::string unlocked = Folder() + "/" + text + kStartingSuffix;
         int fd = AfxOpenRuntimeFile(unlocked, O_RDWR | O_CREAT);
         if (fd >= 0 && ::flock(fd, LOCK_EX) == 0)
             std::rename(unlocked.c_str(), AliveLockPath(text).c_str());
+        static const OwnFiles own {text, ::getpid()};
         return std::string(text);
     }();
     return token;
@@ -116,6 +162,12 @@ std::string AfxMessageSocketPath(const std::string& processToken)
 
 bool AfxWriteWindowEntry(const AfxWindowEntry& entry)
 {
+    // A program publishes its window at its start: the moment to clear what crashed runs left.
+    static const bool cleared = [] {
+        RemoveDeadProcesses();
+        return true;
+    }();
+    (void)cleared;
     std::string stem = EntryStem(entry.processToken, entry.windowId);
     std::string temporary = stem + ".new";
     {
@@ -145,21 +197,12 @@ bool AfxReadLiveWindowEntry(const std::string& processToken, uint64_t windowId, 
 std::vector<AfxWindowEntry> AfxListLiveWindowEntries()
 {
     std::vector<AfxWindowEntry> entries;
-    std::vector<std::string> dead;
-    DIR* dir = ::opendir(Folder().c_str());
-    if (!dir)
-        return entries;
-    while (dirent* d = ::readdir(dir)) {
+    std::set<std::string> alive = RemoveDeadProcesses();
+    for (const std::string& name : FolderNames()) {
         AfxWindowEntry entry;
-        if (!ParseEntryName(d->d_name, entry.processToken, entry.windowId))
-            continue;
-        if (!IsProcessAlive(entry.processToken))
-            dead.push_back(entry.processToken);
-        else if (ReadEntryFile(Folder() + "/" + d->d_name, entry))
+        if (ParseEntryName(name, entry.processToken, entry.windowId) && alive.count(entry.processToken)
+            && ReadEntryFile(Folder() + "/" + name, entry))
             entries.push_back(entry);
     }
-    ::closedir(dir);
-    for (const std::string& token : dead)
-        RemoveLeftovers(token);
     return entries;
 }

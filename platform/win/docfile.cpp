@@ -17,6 +17,17 @@ void ReportFileFailure(CFileException& e)
     e.ReportError(MB_ICONEXCLAMATION);
 }
 
+// The file a document is saved into: knows whether the document wrote anything.
+class CDocumentFile : public CFile {
+public:
+    void Write(const void* lpBuf, UINT nCount) override
+    {
+        m_bWritten = m_bWritten || nCount > 0;
+        CFile::Write(lpBuf, nCount);
+    }
+    bool m_bWritten = false;
+};
+
 } // namespace
 
 BOOL CWinApp::DoPromptFileName(CString& rFileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog, CDocTemplate* pTemplate)
@@ -80,7 +91,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
     CFileException fe;
-    CFile file;
+    CDocumentFile file;
     if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe)) {
         ReportFileFailure(fe);
         return FALSE;
@@ -90,7 +101,12 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
-        file.Close();
+        // A document that writes nothing leaves an existing file as it is, so opening any file and
+        // saving it cannot empty it; a new name got its empty file at Open.
+        if (file.m_bWritten)
+            file.Close();
+        else
+            file.Abort();
     } catch (CFileException* e) {
         // The old file stays whole: the unfinished save is dropped with the file object.
         ReportFileFailure(*e);

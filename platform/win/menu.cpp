@@ -15,10 +15,22 @@ std::set<AfxMenuData*>& Menus()
     return menus;
 }
 
+void FreeMenu(HMENU hMenu);
+
+// The system menus of the windows; those of windows still open when the program ends go with it.
 std::map<HWND, HMENU>& SystemMenus()
 {
-    static std::map<HWND, HMENU> menus;
-    return menus;
+    struct Table {
+        Table() { Menus(); } // made first, the menus outlive this table
+        ~Table()
+        {
+            for (const auto& [hWnd, hMenu] : menus)
+                FreeMenu(hMenu);
+        }
+        std::map<HWND, HMENU> menus;
+    };
+    static Table table;
+    return table.menus;
 }
 
 void FreeMenu(HMENU hMenu)

@@ -1,6 +1,7 @@
 // Small native-file helpers for the core tests: fixtures under the test's drive root.
 #pragma once
 
+#include "afx.h"
 #include "test/driveroot.h"
 
 #include <filesystem>
@@ -11,6 +12,19 @@
 inline std::string NativeUnderRoot(const std::string& relative)
 {
     return AfxTestDriveRoot() + "/" + relative;
+}
+
+// The main program's data folder, as the application names it.
+inline const char kData[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\";
+
+inline CString DataFile(const char* name)
+{
+    return CString(kData) + name;
+}
+
+inline std::string NativeData(const char* name)
+{
+    return NativeUnderRoot(std::string("Users/Public/QUENTARO/Zentavo/Data/") + name);
 }
 
 inline void WriteNative(const std::string& native, const std::string& bytes)

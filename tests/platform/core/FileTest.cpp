@@ -12,18 +12,6 @@
 
 namespace {
 
-const char kData[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\";
-
-CString DataFile(const char* name)
-{
-    return CString(kData) + name;
-}
-
-std::string NativeData(const char* name)
-{
-    return NativeUnderRoot(std::string("Users/Public/QUENTARO/Zentavo/Data/") + name);
-}
-
 // Where the file system has them, a save's temporary has no name until it is complete.
 bool AnonymousFilesWork(const std::string& folder)
 {

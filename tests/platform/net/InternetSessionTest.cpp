@@ -76,6 +76,61 @@ TEST(InternetSession, FailuresAreInternetExceptions)
         EXPECT_EQ(ErrorOf(c.url), c.dwError) << c.url;
 }
 
+// The update check keeps whatever text came before the connection broke or the time ran out.
+TEST(InternetSession, ABodyCutShortComesBackAndTheReadAfterItFails)
+{
+    struct Case {
+        const char* what;
+        bool bHoldOpen;
+        DWORD dwError;
+    };
+    const std::string cutShort = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nXXX7XXX\r\nhalb";
+    const Case cases[] = {
+        {"connection closed", false, DWORD(ERROR_INTERNET_CONNECTION_RESET)},
+        {"time-out", true, DWORD(ERROR_INTERNET_TIMEOUT)},
+    };
+    for (const Case& c : cases) {
+        LocalHttpServer server({{"/updatemoeglich.html", LocalHttpAnswer(cutShort, c.bHoldOpen)}});
+        CInternetSession session("Update", 1, INTERNET_OPEN_TYPE_PRECONFIG);
+        std::unique_ptr<CStdioFile> file(session.OpenURL(server.Url("/updatemoeglich.html").c_str(), 7, INTERNET_FLAG_TRANSFER_BINARY));
+        ASSERT_NE(file, nullptr) << c.what;
+        std::vector<std::string> lines;
+        DWORD dwError = 0;
+        DWORD_PTR dwContext = 0;
+        try {
+            CString line;
+            while (file->ReadString(line))
+                lines.push_back(line.GetString());
+        } catch (CInternetException* e) {
+            dwError = e->m_dwError;
+            dwContext = e->m_dwContext;
+            e->Delete();
+        }
+        EXPECT_EQ(lines, (std::vector<std::string>{"XXX7XXX", "halb"})) << c.what;
+        EXPECT_EQ(dwError, c.dwError) << c.what;
+        EXPECT_EQ(dwContext, 7u) << c.what;
+    }
+}
+
+TEST(InternetSession, ABodyIsReadUpToOneMebibyteAndTheRestDropped)
+{
+    std::string line = std::string(1023, 'x') + "\n";
+    std::string body;
+    for (int i = 0; i < 3 * 1024; ++i)
+        body += line;
+    body[1024 * 1024 - 1] = 'y';
+    LocalHttpServer server({{"/gross.html", HttpResponse("200 OK", body)}});
+    CInternetSession session("Update");
+    std::unique_ptr<CStdioFile> file(session.OpenURL(server.Url("/gross.html").c_str(), 1, INTERNET_FLAG_TRANSFER_BINARY));
+    ASSERT_NE(file, nullptr);
+    std::string read;
+    char buffer[65536];
+    for (UINT n; (n = file->Read(buffer, sizeof buffer)) > 0;)
+        read.append(buffer, n);
+    EXPECT_EQ(read.size(), size_t(1024 * 1024));
+    EXPECT_EQ(read, body.substr(0, 1024 * 1024));
+}
+
 // Internet files have no text mode: every CR goes, LF ends a line, and a body ending in a lone CR
 // gives no last line.
 TEST(InternetFile, ReadStringSplitsAtLineFeedsAndDropsEveryCarriageReturn)

@@ -25,7 +25,7 @@ int ListenOnLoopback(int& port)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer(std::map<std::string, std::string> responses) : m_responses(std::move(responses))
+LocalHttpServer::LocalHttpServer(std::map<std::string, LocalHttpAnswer> responses) : m_responses(std::move(responses))
 {
     m_listener = ListenOnLoopback(m_port);
     ::listen(m_listener, 8);
@@ -70,12 +70,12 @@ void LocalHttpServer::Serve()
         size_t pathStart = request.find(' ') + 1;
         std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
         auto it = m_responses.find(path);
-        if (it == m_responses.end()) {
+        if (it != m_responses.end())
+            ::send(client, it->second.raw.data(), it->second.raw.size(), MSG_NOSIGNAL);
+        if (it == m_responses.end() || it->second.bHoldOpen)
             held.push_back(client);
-            continue;
-        }
-        ::send(client, it->second.data(), it->second.size(), MSG_NOSIGNAL);
-        ::close(client);
+        else
+            ::close(client);
     }
     for (int client : held)
         ::close(client);

@@ -6,11 +6,20 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
+
+// What the server sends for a path (status line, headers, body), after which it closes the
+// connection or holds it open without sending more.
+struct LocalHttpAnswer {
+    LocalHttpAnswer(std::string raw, bool bHoldOpen = false) : raw(std::move(raw)), bHoldOpen(bHoldOpen) {}
+    std::string raw;
+    bool bHoldOpen;
+};
 
 class LocalHttpServer {
 public:
-    // The raw response (status line, headers, body) for each path; other paths are never answered.
-    explicit LocalHttpServer(std::map<std::string, std::string> responses);
+    // The answer for each path; other paths are never answered.
+    explicit LocalHttpServer(std::map<std::string, LocalHttpAnswer> responses);
     ~LocalHttpServer();
     std::string Url(const std::string& path) const;
     // A port on 127.0.0.1 where nothing listens.
@@ -21,7 +30,7 @@ private:
 
     int m_listener = -1;
     int m_port = 0;
-    std::map<std::string, std::string> m_responses;
+    std::map<std::string, LocalHttpAnswer> m_responses;
     std::atomic<bool> m_stop {false};
     std::thread m_thread;
 };

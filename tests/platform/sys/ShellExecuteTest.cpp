@@ -11,25 +11,38 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace {
 
 using Arguments = std::vector<std::string>;
 
-// An environment variable set for one test.
+// An environment variable set for one test; the value it had comes back.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* pszName, const std::string& value) : m_name(pszName) { setenv(pszName, value.c_str(), 1); }
-    ~ScopedEnvironment() { unsetenv(m_name.c_str()); }
+    ScopedEnvironment(const char* pszName, const std::string& value) : m_name(pszName)
+    {
+        if (const char* old = std::getenv(pszName))
+            m_old = old;
+        setenv(pszName, value.c_str(), 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_old)
+            setenv(m_name.c_str(), m_old->c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
+    }
 
 private:
     std::string m_name;
+    std::optional<std::string> m_old;
 };
 
-std::string MakeProgram(const QTemporaryDir& dir, const char* pszName)
+std::string MakeProgram(const QTemporaryDir& dir, const char* pszName, const std::string& body = std::string())
 {
     std::string path = dir.filePath(pszName).toStdString();
-    std::ofstream(path) << "#!/bin/sh\n";
+    std::ofstream(path) << "#!/bin/sh\n" << body;
     QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     return path;
 }
@@ -59,6 +72,43 @@ TEST(ShellExecuteOpen, DocumentsMustExist)
     EXPECT_EQ(ShellOpen(dir.filePath("Fehlt.pdf").toUtf8().constData()), SE_ERR_FNF);
     ASSERT_EQ(capture.Launches().size(), 1u);
     EXPECT_EQ(capture.Launches()[0].arguments, (Arguments{"xdg-open", help}));
+}
+
+// The real opener, found on PATH: what it says within the start's watch decides the result.
+TEST(ShellExecuteOpen, FailsWhenTheDesktopsOpenerIsMissingOrCannotOpenTheTarget)
+{
+    struct Case {
+        const char* what;
+        const char* opener; // the body of xdg-open; null: there is none
+        bool bOpened;
+    };
+    const Case cases[] = {
+        {"no opener", nullptr, false},
+        {"no program for the type", "exit 3\n", false},
+        {"cannot start the program", "exit 4\n", false},
+        {"opened", "exit 0\n", true},
+        {"program in the foreground", "exec /bin/sleep 3 >/dev/null 2>&1\n", true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir path;
+        std::string seen = path.filePath("geoeffnet").toStdString();
+        if (c.opener)
+            MakeProgram(path, "xdg-open", "echo \"$@\" > '" + seen + "'\n" + c.opener);
+        ScopedEnvironment onlyThere("PATH", path.path().toStdString());
+        CLaunchCapture capture;
+        capture.StartForReal("xdg-open");
+        intptr_t result = ShellOpen("http://www.example.org/kontakt.html");
+        EXPECT_EQ(result > 32, c.bOpened) << c.what << ": " << result;
+        if (!c.bOpened) {
+            EXPECT_EQ(result, SE_ERR_NOASSOC) << c.what;
+        }
+        if (c.opener) {
+            std::ifstream in(seen);
+            std::string line;
+            std::getline(in, line);
+            EXPECT_EQ(line, "http://www.example.org/kontakt.html") << c.what;
+        }
+    }
 }
 
 TEST(ShellExecuteOpen, AProgramOfTheSuiteIsTheBuiltProgramOfThatName)

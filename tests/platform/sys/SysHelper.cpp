@@ -35,22 +35,36 @@ protected:
 BEGIN_MESSAGE_MAP(CHelperWnd, CWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+// Held as a program's application object holds its main window: it lives on after the loop ends.
+CHelperWnd* g_pWindow = nullptr;
+
+bool HasOption(int argc, char** argv, const char* pszOption)
+{
+    for (int i = 4; i < argc; ++i)
+        if (std::strcmp(argv[i], pszOption) == 0)
+            return true;
+    return false;
+}
 } // namespace
 
-// sys_test_helper mutex <name> | window <title> <iconic 0|1> [detached]
-// Detached (started by the layer, standard input empty) it ends only on WM_CLOSE.
+// sys_test_helper mutex <name> | window <title> <iconic 0|1> [detached] [noclose]
+// Detached (started by the layer, standard input empty) it ends only on WM_CLOSE. Noclose greys the
+// Close item of the window's system menu, as a program that must be ended its own way does.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    CHelperWnd wnd;
     if (argc >= 3 && std::strcmp(argv[1], "mutex") == 0) {
         CreateMutexA(NULL, TRUE, argv[2]);
         Say(GetLastError() == ERROR_ALREADY_EXISTS ? "exists" : "held");
     } else if (argc >= 4 && std::strcmp(argv[1], "window") == 0) {
         DWORD dwStyle = WS_OVERLAPPEDWINDOW | (std::strcmp(argv[3], "1") == 0 ? WS_VISIBLE | WS_MINIMIZE : 0);
-        if (!wnd.CreateEx(0, NULL, argv[2], dwStyle, 10, 10, 400, 300, NULL, NULL))
+        g_pWindow = new CHelperWnd;
+        if (!g_pWindow->CreateEx(0, NULL, argv[2], dwStyle, 10, 10, 400, 300, NULL, NULL))
             return 3;
+        if (HasOption(argc, argv, "noclose"))
+            g_pWindow->GetSystemMenu(FALSE)->EnableMenuItem(SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
         Say("published");
     } else {
         return 2;
@@ -58,7 +72,7 @@ int main(int argc, char** argv)
     // Never outlives a test that failed before closing it.
     QTimer::singleShot(30000, [] { PostQuitMessage(1); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    if (argc < 5 || std::strcmp(argv[4], "detached") != 0) {
+    if (!HasOption(argc, argv, "detached")) {
         // Ends when the test closes our standard input.
         QObject::connect(&input, &QSocketNotifier::activated, [] {
             char buffer[64];

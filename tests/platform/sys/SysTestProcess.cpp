@@ -46,6 +46,14 @@ bool HelperProcess::WaitForExit()
     return m_process.waitForFinished(5000) && m_process.exitStatus() == QProcess::NormalExit;
 }
 
+int HelperProcess::EndWithWindowOpen()
+{
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(5000) || m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}
+
 void HelperProcess::Kill()
 {
     m_process.kill();

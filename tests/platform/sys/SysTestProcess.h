@@ -25,7 +25,10 @@ public:
     // The next line the helper prints, without its line end ("" after a time-out).
     std::string ReadLine();
     bool WaitForExit();
+    // Closes the helper's standard input, which ends it with its window still open; its exit code.
+    int EndWithWindowOpen();
     void Kill();
+    qint64 Pid() const { return m_process.processId(); }
 
 private:
     QProcess m_process;

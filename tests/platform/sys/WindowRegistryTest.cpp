@@ -1,13 +1,16 @@
 // Windows of another process, through the window calls the programs make.
 #include "platform/afx.h"
 #include "sys/afxwinregistry.h"
+#include "sys/afxwinstore.h"
 
 #include "SysTestProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +32,18 @@ CString TextOf(HWND hWnd)
     char text[64] = "unverändert";
     int nLength = ::GetWindowText(hWnd, text, sizeof text);
     return CString(text, nLength);
+}
+
+// The window registry's files that belong to a process other than this one.
+std::vector<std::string> OtherProcessesFiles(const ScopedRuntimeFolder& runtime)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime.Path() + "/windows")) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(AfxOwnProcessToken(), 0) != 0)
+            names.push_back(name);
+    }
+    return names;
 }
 
 // Another process with one window of that title; the test's runtime folder lives as long as the fixture.
@@ -106,4 +121,57 @@ TEST(WindowRegistry, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
     EXPECT_EQ(AfxFindForeignWindow(kTitle), nullptr);
     wnd.DestroyWindow();
     EXPECT_EQ(::FindWindowA(NULL, kTitle), nullptr);
+}
+
+// Runs of the programs must not fill the runtime folder: a program that ends takes its files
+// along; a killed one's go when another process looks for a window or starts.
+TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HelperProcess&)> end;
+        std::function<void()> next; // what another process does afterwards
+    };
+    ScopedRuntimeFolder runtime;
+    std::optional<HelperProcess> starter;
+    const Case cases[] = {
+        {"closed", [](HelperProcess& helper) {
+             ::PostMessage(::FindWindowA(NULL, kTitle), WM_CLOSE, 0, 0);
+             EXPECT_EQ(helper.ReadLine(), "closed");
+             EXPECT_TRUE(helper.WaitForExit());
+         }, [] {}},
+        {"killed, then a window looked for", [](HelperProcess& helper) { helper.Kill(); },
+         [] { EXPECT_EQ(::FindWindowA(NULL, kTitle), nullptr); }},
+        {"killed, then a program started", [](HelperProcess& helper) { helper.Kill(); },
+         [&starter] {
+             starter.emplace(QStringList{"window", "Danach gestartet", "0"});
+             EXPECT_EQ(starter->ReadLine(), "published");
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int run = 0; run < 3; ++run) {
+            HelperProcess helper({"window", kTitle, "0"});
+            ASSERT_EQ(helper.ReadLine(), "published") << c.what;
+            c.end(helper);
+        }
+        c.next();
+        // Only the files of a program still running may stay.
+        for (const std::string& name : OtherProcessesFiles(runtime))
+            EXPECT_TRUE(starter && name.rfind(std::to_string(starter->Pid()) + "-", 0) == 0) << c.what << ": " << name;
+    }
+    ASSERT_TRUE(starter);
+    starter.reset();
+    EXPECT_EQ(OtherProcessesFiles(runtime), std::vector<std::string>()) << "after the last program ended";
+}
+
+// A program may end with its window open, as one that quits after handing something over does.
+// What its window holds (its system menu with a greyed Close) goes with the program: the exit is clean
+// also where a leak checker watches it.
+TEST(WindowRegistry, AProgramEndingWithItsWindowOpenEndsCleanly)
+{
+    ScopedRuntimeFolder runtime;
+    HelperProcess helper({"window", kTitle, "0", "noclose"});
+    ASSERT_EQ(helper.ReadLine(), "published");
+    EXPECT_EQ(helper.EndWithWindowOpen(), 0);
+    EXPECT_EQ(OtherProcessesFiles(runtime), std::vector<std::string>());
 }
