@@ -209,8 +209,10 @@ TEST(Dib, WriteOfA256ColourBitmapPutsTheBitsAt1078)
     BITMAPFILEHEADER fh{};
     ASSERT_EQ(in.Read(&fh, 14), 14u);
     EXPECT_EQ(fh.bfType, 0x4D42);
-    EXPECT_EQ(fh.bfSize, 0u);
-    EXPECT_EQ(fh.bfOffBits, 1078u);
+    // The header is packed: its fields are compared as copies, not bound by reference.
+    const DWORD dwSize = fh.bfSize, dwOffBits = fh.bfOffBits;
+    EXPECT_EQ(dwSize, 0u);
+    EXPECT_EQ(dwOffBits, 1078u);
     EXPECT_EQ(in.GetLength(), 1078u + 4u);
 }
 
