@@ -91,8 +91,12 @@ void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
     if (nID) {
         if (QWidget* pWidget = ControlWidget(pParent, nID))
             pTarget = FocusTarget(pWidget);
-    } else {
+    } else if (pParent) {
         pTarget = QApplication::focusWidget() ? QApplication::focusWidget() : AfxWidgetOf(pParent);
+    } else if (QWidget* pModal = QApplication::activeModalWidget()) {
+        pTarget = pModal->focusWidget() ? pModal->focusWidget() : pModal;
+    } else {
+        pTarget = QApplication::focusWidget();
     }
     if (!pTarget)
         return;
@@ -102,6 +106,8 @@ void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
         text = QStringLiteral("\r");
     else if (key == Qt::Key_Escape)
         text = QString(QChar(27));
+    else if (key == Qt::Key_Space)
+        text = QStringLiteral(" ");
     SendKey(pTarget, key, text, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
 }
 

@@ -9,7 +9,8 @@ class CWnd;
 // Focuses control nID of pParent and types the text (Windows-1252; "\r\n" or "\n" is Enter).
 void AfxTestType(CWnd* pParent, int nID, const char* pszText);
 // Sends one key press (VK_RETURN, VK_ESCAPE, VK_BACK, VK_TAB, ...) to the control that has the
-// focus, or to control nID when it is not 0.
+// focus, or to control nID when it is not 0. Without pParent the key goes where a person's would:
+// to the focus of the modal window on top (a message box, a chooser), else to the focus.
 void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl = FALSE);
 // Pastes text through the clipboard into control nID, as Ctrl+V does.
 void AfxTestPaste(CWnd* pParent, int nID, const char* pszText);

@@ -521,8 +521,14 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         pWidget->show();
         break;
     }
-    if (pState->bIsTopLevel())
+    if (pState->bIsTopLevel()) {
+        // As in Win32, a top-level window that is shown takes the keyboard, unless told not to.
+        const bool bActivate = nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWMAXIMIZED ||
+                               nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWDEFAULT;
+        if (bActivate && pWidget->isEnabled())
+            pWidget->activateWindow();
         AfxApplyTopLevelState(pState);
+    }
     return bWasVisible;
 }
 
