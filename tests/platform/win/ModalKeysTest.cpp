@@ -59,7 +59,7 @@ BEGIN_MESSAGE_MAP(COwnerDlg, CDialog)
 END_MESSAGE_MAP()
 
 enum class Owner { Dialog, MainFrame };
-enum class Box { Ok, OkCancel, YesNo, AbortRetryIgnore, ModalDialog, FileChooser, ColorChooser };
+enum class Box { Ok, OkCancel, YesNo, YesNoDefaultNo, AbortRetryIgnore, ModalDialog, FileChooser, ColorChooser };
 
 AfxModalKind KindOf(Box box)
 {
@@ -76,6 +76,7 @@ UINT TypeOf(Box box)
     switch (box) {
     case Box::OkCancel: return MB_OKCANCEL;
     case Box::YesNo: return MB_YESNO;
+    case Box::YesNoDefaultNo: return MB_YESNO | MB_DEFBUTTON2;
     case Box::AbortRetryIgnore: return MB_ABORTRETRYIGNORE;
     default: return MB_OK;
     }
@@ -195,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ModalKeys, ::testing::Values(
     KeyCase{"YesNoEscapeIsIgnored", D, Box::YesNo, VK_ESCAPE, FALSE, 0, VK_RETURN, IDYES},
     KeyCase{"YesNoEscapeOverFrame", F, Box::YesNo, VK_ESCAPE, FALSE, 0, VK_RETURN, IDYES},
     KeyCase{"YesNoSpace", F, Box::YesNo, VK_SPACE, FALSE, IDYES, 0, 0},
+    KeyCase{"SecondDefaultButtonEnter", D, Box::YesNoDefaultNo, VK_RETURN, FALSE, IDNO, 0, 0},
+    KeyCase{"SecondDefaultButtonSpace", F, Box::YesNoDefaultNo, VK_SPACE, FALSE, IDNO, 0, 0},
     KeyCase{"YesNoAccelerator", F, Box::YesNo, kAcceleratorKey, TRUE, 0, VK_RETURN, IDYES},
     KeyCase{"AbortRetryIgnoreEnter", D, Box::AbortRetryIgnore, VK_RETURN, FALSE, IDABORT, 0, 0},
     KeyCase{"AbortRetryIgnoreEscapeIsIgnored", D, Box::AbortRetryIgnore, VK_ESCAPE, FALSE, 0, VK_RETURN, IDABORT},

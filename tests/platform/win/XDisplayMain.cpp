@@ -13,17 +13,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 bool s_bXDisplay = false;
 
-// Starts Xvfb on a display number it picks itself; 0 when there is no Xvfb.
+// Starts Xvfb on a display number it picks itself; 0 when there is no Xvfb. The server ends
+// with this program, also when a test crashes or times out.
 pid_t StartXvfb(std::string& display)
 {
     int fds[2];
@@ -31,15 +30,22 @@ pid_t StartXvfb(std::string& display)
         return 0;
     const std::string fd = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr};
-    pid_t pid = 0;
-    const bool bStarted = posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) == 0;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() == parent)
+            execvp(argv[0], const_cast<char**>(argv));
+        _exit(127);
+    }
     close(fds[1]);
     std::string number;
     char c;
-    while (bStarted && read(fds[0], &c, 1) == 1 && c != '\n')
+    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(fds[0]);
-    if (!bStarted)
+    if (pid <= 0)
         return 0;
     if (number.empty()) {
         waitpid(pid, nullptr, 0);
