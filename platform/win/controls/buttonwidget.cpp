@@ -61,6 +61,21 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    BOOL OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        BOOL bChanged;
+        if (AfxTextMessage(m_strText, message, wParam, lParam, pResult, &bChanged)) {
+            if (bChanged)
+                setTitle(CaptionOf(m_strText));
+            return TRUE;
+        }
+        if (message == WM_GETDLGCODE) {
+            *pResult = DLGC_STATIC;
+            return TRUE;
+        }
+        return FALSE;
+    }
+
 protected:
     // Drawn as Win32 draws it: an etched frame and the caption, nothing over what lies inside
     // (a style's group box lays a tint over the parent's colours).
@@ -87,22 +102,6 @@ protected:
             return;
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(caption, flags, title());
-    }
-
-public:
-    BOOL OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        BOOL bChanged;
-        if (AfxTextMessage(m_strText, message, wParam, lParam, pResult, &bChanged)) {
-            if (bChanged)
-                setTitle(CaptionOf(m_strText));
-            return TRUE;
-        }
-        if (message == WM_GETDLGCODE) {
-            *pResult = DLGC_STATIC;
-            return TRUE;
-        }
-        return FALSE;
     }
 
 private:
