@@ -12,7 +12,7 @@ packages=(
   libcups2-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libxcb1-dev
   poppler-utils
   locales
   fp-utils

@@ -1,5 +1,9 @@
 #include "core/afxcodepage.h"
 
+#include <QChar>
+#include <QList>
+#include <QString>
+
 namespace {
 
 // 0x80-0x9F of Windows-1252; the five unassigned bytes keep their C1 code.
@@ -15,13 +19,43 @@ char16_t ByteToUnit(unsigned char b)
     return (b >= 0x80 && b <= 0x9F) ? kHighTable[b - 0x80] : char16_t(b);
 }
 
-char UnitToByte(char32_t u)
+// The byte of a character the code page holds, or 0.
+char ByteOf(char32_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
     for (int i = 0; i < 32; ++i)
         if (kHighTable[i] == u)
             return char(0x80 + i);
+    return 0;
+}
+
+// Letters with a stroke or without a dot have no decomposition; their base letter is plain.
+const struct {
+    char32_t letter;
+    char base;
+} kStrokeLetters[] = {
+    {0x0110, 'D'}, {0x0111, 'd'}, {0x0126, 'H'}, {0x0127, 'h'}, {0x0131, 'i'}, {0x013F, 'L'}, {0x0140, 'l'},
+    {0x0141, 'L'}, {0x0142, 'l'}, {0x0166, 'T'}, {0x0167, 't'}, {0x0180, 'b'}, {0x0197, 'I'}, {0x01B5, 'Z'},
+    {0x01B6, 'z'}, {0x01E4, 'G'}, {0x01E5, 'g'}, {0x0246, 'E'}, {0x0247, 'e'}, {0x0248, 'J'}, {0x0249, 'j'},
+};
+
+// As Windows' best fit: a letter outside the code page becomes the letter it is built on ("Ł"
+// "L", "ź" "z", "ő" "o"), where the code page has that letter; anything else "?".
+char UnitToByte(char32_t u)
+{
+    if (const char b = ByteOf(u); b || u == 0)
+        return b;
+    if (!QChar::isLetter(u))
+        return '?';
+    for (const auto& stroke : kStrokeLetters)
+        if (stroke.letter == u)
+            return stroke.base;
+    for (char32_t base = u; QChar::decompositionTag(base) == QChar::Canonical;) {
+        base = QChar::decomposition(base).toUcs4().front();
+        if (const char b = ByteOf(base); b && QChar::isLetter(base))
+            return b;
+    }
     return '?';
 }
 
@@ -55,11 +89,11 @@ std::string AfxUtf16ToCp1252(std::u16string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        char16_t u = text[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size()) {
-            ++i; // a surrogate pair is one character outside the code page
-            out += '?';
-            continue;
+        char32_t u = text[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            // A surrogate pair is one character.
+            u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
         }
         out += UnitToByte(u);
     }
@@ -96,7 +130,7 @@ std::string AfxUtf8ToCp1252(std::string_view text)
         }
         if (!ok) { out += '?'; ++i; continue; }
         i += extra + 1;
-        out += (u > 0xFFFF) ? '?' : UnitToByte(u);
+        out += UnitToByte(u);
     }
     return out;
 }

@@ -6,7 +6,9 @@
 
 // Every byte maps to one UTF-16 unit (0x81, 0x8D, 0x8F, 0x90, 0x9D to the C1 controls, as Windows does).
 std::u16string AfxCp1252ToUtf16(std::string_view text);
-// Characters outside the code page become "?".
+// Characters outside the code page get Windows' best fit: a letter its base letter where the
+// code page has it ("Ł" becomes "L"), anything else "?". Every conversion into the program's
+// text takes this way: what an edit shows is what is stored.
 std::string AfxUtf16ToCp1252(std::u16string_view text);
 std::string AfxCp1252ToUtf8(std::string_view text);
 std::string AfxUtf8ToCp1252(std::string_view text);

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -66,23 +67,48 @@ void SendMouse(QWidget* pTarget, QEvent::Type type, const QPoint& point, Qt::Mou
     QMouseEvent event(type, QPointF(point), QPointF(pTarget->mapToGlobal(point)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(pTarget, &event);
 }
-} // namespace
-
-void AfxTestType(CWnd* pParent, int nID, const char* pszText)
+void TypeText(CWnd* pParent, int nID, const QString& text)
 {
     QWidget* pWidget = ControlWidget(pParent, nID);
     if (!pWidget)
         return;
     QWidget* pTarget = FocusTarget(pWidget);
-    const QString text = AfxToQString(pszText);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue;
-        if (text[i] == u'\r' || text[i] == u'\n')
+        if (text[i] == u'\r' || text[i] == u'\n') {
             SendKey(pTarget, Qt::Key_Return, QStringLiteral("\r"));
-        else
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            SendKey(pTarget, Qt::Key_unknown, text.mid(i, 2));   // one key, one character
+            ++i;
+        } else {
             SendKey(pTarget, text[i].isLetterOrNumber() ? text[i].toUpper().unicode() : int(Qt::Key_unknown), QString(text[i]));
+        }
     }
+}
+} // namespace
+
+void AfxTestType(CWnd* pParent, int nID, const char* pszText)
+{
+    TypeText(pParent, nID, AfxToQString(pszText));
+}
+
+void AfxTestType(CWnd* pParent, int nID, const char16_t* pszText)
+{
+    TypeText(pParent, nID, QString::fromUtf16(pszText));
+}
+
+void AfxTestCommitInputMethod(CWnd* pParent, int nID, const char16_t* pszText)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return;
+    QWidget* pTarget = FocusTarget(pWidget);
+    QInputMethodEvent composing(QString::fromUtf16(pszText), {});
+    QApplication::sendEvent(pTarget, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf16(pszText));
+    QApplication::sendEvent(pTarget, &committed);
 }
 
 void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
@@ -91,8 +117,12 @@ void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
     if (nID) {
         if (QWidget* pWidget = ControlWidget(pParent, nID))
             pTarget = FocusTarget(pWidget);
-    } else {
+    } else if (pParent) {
         pTarget = QApplication::focusWidget() ? QApplication::focusWidget() : AfxWidgetOf(pParent);
+    } else if (QWidget* pModal = QApplication::activeModalWidget()) {
+        pTarget = pModal->focusWidget() ? pModal->focusWidget() : pModal;
+    } else {
+        pTarget = QApplication::focusWidget();
     }
     if (!pTarget)
         return;
@@ -102,12 +132,20 @@ void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
         text = QStringLiteral("\r");
     else if (key == Qt::Key_Escape)
         text = QString(QChar(27));
+    else if (key == Qt::Key_Space)
+        text = QStringLiteral(" ");
     SendKey(pTarget, key, text, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 void AfxTestPaste(CWnd* pParent, int nID, const char* pszText)
 {
     QApplication::clipboard()->setText(AfxToQString(pszText));
+    AfxTestKey(pParent, nID, 'V', TRUE);
+}
+
+void AfxTestPaste(CWnd* pParent, int nID, const char16_t* pszText)
+{
+    QApplication::clipboard()->setText(QString::fromUtf16(pszText));
     AfxTestKey(pParent, nID, 'V', TRUE);
 }
 

@@ -8,11 +8,17 @@ class CWnd;
 
 // Focuses control nID of pParent and types the text (Windows-1252; "\r\n" or "\n" is Enter).
 void AfxTestType(CWnd* pParent, int nID, const char* pszText);
+// The same with any character a keyboard can give, also those outside the code page.
+void AfxTestType(CWnd* pParent, int nID, const char16_t* pszText);
+// Text composed with an input method (shown while composing), then committed into control nID.
+void AfxTestCommitInputMethod(CWnd* pParent, int nID, const char16_t* pszText);
 // Sends one key press (VK_RETURN, VK_ESCAPE, VK_BACK, VK_TAB, ...) to the control that has the
-// focus, or to control nID when it is not 0.
+// focus, or to control nID when it is not 0. Without pParent the key goes where a person's would:
+// to the focus of the modal window on top (a message box, a chooser), else to the focus.
 void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl = FALSE);
 // Pastes text through the clipboard into control nID, as Ctrl+V does.
 void AfxTestPaste(CWnd* pParent, int nID, const char* pszText);
+void AfxTestPaste(CWnd* pParent, int nID, const char16_t* pszText);
 // A left click in the middle of control nID (a button press, a static's STN_CLICKED, ...).
 void AfxTestClick(CWnd* pParent, int nID);
 // The mouse moved to a point of pParent's client area; it reaches whatever lies there.

@@ -1,6 +1,12 @@
 #include "test/afxtestscript.h"
 
+#include "win/afxwinbridge.h"
 #include "win/dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +41,28 @@ AfxModalAnswer AnswerOf(int nResult, const char* pszValue = "", COLORREF color =
     answer.strValue = pszValue;
     answer.color = color;
     return answer;
+}
+
+// Runs act from inside the loop that is about to start; a loop act left open is failed and closed,
+// so that the test goes on.
+void RunWhenShown(const AfxModalRequest& request, std::function<void()> act)
+{
+    auto* pDialog = request.kind == AfxModalKind::Dialog ? static_cast<CDialog*>(request.pObject) : nullptr;
+    const std::string description = Describe(request);
+    QTimer::singleShot(0, [act = std::move(act), pDialog, description] {
+        // The window system activates the new window after it is shown: a person types into it then.
+        AfxPumpMessages();
+        QPointer<QWidget> pModal = QApplication::activeModalWidget();
+        act();
+        AfxPumpMessages();
+        if (pDialog && pDialog->ContinueModal()) {
+            ADD_FAILURE() << "the live " << description << " was left open";
+            pDialog->EndDialog(IDCANCEL);
+        } else if (auto* pQDialog = qobject_cast<QDialog*>(pModal.data()); !pDialog && pQDialog && pQDialog->isVisible()) {
+            ADD_FAILURE() << "the live " << description << " was left open";
+            pQDialog->reject();
+        }
+    });
 }
 } // namespace
 
@@ -105,6 +133,13 @@ CTestScript& CTestScript::Cancel(AfxModalKind kind)
     return Push({kind, 0, AnswerOf(IDCANCEL), {}});
 }
 
+CTestScript& CTestScript::Live(AfxModalKind kind, std::function<void()> act)
+{
+    Step step{kind, 0, AnswerOf(IDCANCEL), {}};
+    step.liveAct = std::move(act);
+    return Push(std::move(step));
+}
+
 std::vector<AfxModalRequest> CTestScript::MessageBoxes() const
 {
     std::vector<AfxModalRequest> boxes;
@@ -128,6 +163,10 @@ bool CTestScript::Answer(const AfxModalRequest& request, AfxModalAnswer& answer)
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
     answer = step.answer;
+    if (step.liveAct) {
+        RunWhenShown(request, std::move(step.liveAct));
+        return false;
+    }
     if (request.kind == AfxModalKind::Dialog && step.act) {
         CDialog& dialog = *static_cast<CDialog*>(request.pObject);
         step.act(dialog);

@@ -31,6 +31,9 @@ public:
     CTestScript& ShellPrompt(int nResult);
     // The next loop of that kind is cancelled.
     CTestScript& Cancel(AfxModalKind kind);
+    // The next loop of that kind runs for real, as a person meets it: act runs once it is on
+    // screen, from inside its loop, and must end it (with keys or clicks of the test driver).
+    CTestScript& Live(AfxModalKind kind, std::function<void()> act);
 
     // Every loop that opened, in order, with its caption and text.
     const std::vector<AfxModalRequest>& Seen() const { return m_seen; }
@@ -45,6 +48,7 @@ private:
         UINT nIDTemplate;
         AfxModalAnswer answer;
         std::function<void(CDialog&)> act;
+        std::function<void()> liveAct = nullptr;
     };
     bool Answer(const AfxModalRequest& request, AfxModalAnswer& answer);
     CTestScript& Push(Step step);

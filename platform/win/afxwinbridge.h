@@ -29,6 +29,10 @@ BOOL AfxCreateWindowWithWidget(CWnd* pWnd, tagCREATESTRUCT& cs, QWidget* pWidget
 // on); returns its result, or -1 when a posted quit ended it.
 int AfxExecModalDialog(QDialog* pDialog);
 
+// Puts a top-level widget in the middle of its owner's window, or of the screen's work area
+// when there is no visible owner.
+void AfxCentreWindow(QWidget* pWindow, const QWidget* pOwner);
+
 // Delivers what is pending: Qt events, posted messages and the timers that are due on the clock.
 void AfxPumpMessages();
 

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 namespace {
 // The framework's German texts for input that is not a number.
@@ -39,7 +41,7 @@ void SetControlText(CDataExchange* pDX, int nIDC, const CString& text)
 }
 
 // As the framework parses: leading blanks, a sign, digits, trailing blanks; nothing else.
-bool ParseLong(const CString& text, long& value, bool bUnsigned)
+bool ParseInteger(const CString& text, long long& value, bool bUnsigned)
 {
     const char* p = text.GetString();
     while (*p == ' ' || *p == '\t')
@@ -55,7 +57,7 @@ bool ParseLong(const CString& text, long& value, bool bUnsigned)
         ++end;
     if (*end != '\0')
         return false;
-    value = long(parsed);
+    value = parsed;
     return true;
 }
 
@@ -76,12 +78,17 @@ bool ParseDouble(const CString& text, double& value)
     return true;
 }
 
-template <typename T>
-void ExchangeNumber(CDataExchange* pDX, int nIDC, T& value, const char* pszFormat, const char* pszError, bool bUnsigned)
+// The number must fit the member's Windows type (int and LONG have 32 bits there, long has more
+// here); a bigger one is refused as text that is no number is.
+template <typename T, typename Win32Type>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, T& value, const char* pszFormat, const char* pszError)
 {
     if (pDX->m_bSaveAndValidate) {
-        long parsed = 0;
-        if (!ParseLong(ControlText(pDX, nIDC), parsed, bUnsigned)) {
+        long long parsed = 0;
+        const bool bUnsigned = std::is_unsigned_v<Win32Type>;
+        if (!ParseInteger(ControlText(pDX, nIDC), parsed, bUnsigned) ||
+            parsed < (long long)std::numeric_limits<Win32Type>::min() ||
+            parsed > (long long)std::numeric_limits<Win32Type>::max()) {
             AfxMessageBox(pszError);
             pDX->Fail();
         }
@@ -137,17 +144,17 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
-    ExchangeNumber(pDX, nIDC, value, "%d", kParseInt, false);
+    ExchangeNumber<int, int32_t>(pDX, nIDC, value, "%d", kParseInt);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
-    ExchangeNumber(pDX, nIDC, value, "%u", kParseUInt, true);
+    ExchangeNumber<UINT, uint32_t>(pDX, nIDC, value, "%u", kParseUInt);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 {
-    ExchangeNumber(pDX, nIDC, value, "%ld", kParseInt, false);
+    ExchangeNumber<long, LONG>(pDX, nIDC, value, "%ld", kParseInt);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)

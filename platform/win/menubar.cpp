@@ -18,6 +18,8 @@ template <class Container> void FillItems(Container* pContainer, HWND hWnd, HMEN
 QMenu* MakePopup(QWidget* pParent, HWND hWnd, HMENU hPopup, UINT nIndex, const CString& strText)
 {
     auto* pQMenu = new QMenu(AfxToQString(strText), pParent);
+    // Win32 draws every separator of a menu, leading and doubled ones too.
+    pQMenu->setSeparatorsCollapsible(false);
     QObject::connect(pQMenu, &QMenu::aboutToShow, pQMenu, [pQMenu, hWnd, hPopup, nIndex] {
         // The window brings the items up to date, then the pop-up shows them as they are now.
         ::SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(nIndex, FALSE));

@@ -55,9 +55,23 @@ QString ToQt(const CString& s)
     return QString::fromStdU16String(AfxCp1252ToUtf16(s.str()));
 }
 
+// Win32 centres a box over its owner, or on the screen without one; Qt's own placement guesses
+// the frame and lands beside the middle.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* pEvent) override
+    {
+        QMessageBox::showEvent(pEvent);   // gives the box its final size
+        AfxCentreWindow(this, parentWidget());
+    }
+};
+
 int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCaption, UINT nType)
 {
-    QMessageBox box(pOwner ? pOwner : QApplication::activeWindow());
+    CentredMessageBox box(pOwner ? pOwner : QApplication::activeWindow());
     box.setWindowTitle(ToQt(strCaption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(strText));

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -34,6 +35,31 @@ CString ToolTipOf(UINT nID)
     return strTip;
 }
 
+// The gap between groups of buttons; a flat bar draws an etched line in its middle.
+class ToolBarSeparator : public QWidget {
+public:
+    ToolBarSeparator(QWidget* pParent, bool bEtched) : QWidget(pParent), m_bEtched(bEtched)
+    {
+        setFixedWidth(kSeparatorWidth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_bEtched)
+            return;
+        QPainter painter(this);
+        const int x = width() / 2 - 1;
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawLine(x, 0, x, height() - 1);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(x + 1, 0, x + 1, height() - 1);
+    }
+
+private:
+    bool m_bEtched;
+};
+
 class CToolCmdUI : public CCmdUI {
 public:
     QToolButton* m_pButton = nullptr;
@@ -60,6 +86,7 @@ struct CToolBar::Impl {
     };
     std::vector<Button> buttons;
     CSize sizeButton{23, 22};
+    bool bFlat = false;
 };
 
 CControlBar::~CControlBar() = default;
@@ -102,8 +129,9 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
 }
 
-BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID)
 {
+    m_pImpl->bFlat = (dwCtrlStyle & TBSTYLE_FLAT) != 0;
     // The bar styles live in the bar; the window keeps the window styles.
     m_dwStyle = dwStyle & 0xFFFF;
     m_dwStyle |= dwStyle & CBRS_GRIPPER;
@@ -143,7 +171,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     for (size_t i = 0; i < pResource->nCount; ++i) {
         UINT nID = pResource->pCommands[i];
         if (nID == ID_SEPARATOR) {
-            pLayout->insertSpacing(pLayout->count() - 1, kSeparatorWidth);
+            pLayout->insertWidget(pLayout->count() - 1, new ToolBarSeparator(pWidget, m_pImpl->bFlat));
             m_pImpl->buttons.push_back({nID, nullptr});
             continue;
         }

@@ -90,6 +90,14 @@ void MapPoint(const CWnd* pWnd, LPPOINT lpPoint, bool bToScreen)
 
 } // namespace
 
+void AfxResizeShell(const AfxWndState* pState, QWidget* pShell, const QSize& size)
+{
+    if (pState->dwStyle & WS_THICKFRAME)
+        pShell->resize(size);
+    else
+        pShell->setFixedSize(size);
+}
+
 HWND AfxSetNotifyLockout(HWND hWnd)
 {
     HWND hOld = s_hWndNotifyLockout;
@@ -455,7 +463,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     QWidget* pWidget = TopWidget(pState);
     if (pState->bIsTopLevel()) {
         pWidget->move(x, y);
-        pWidget->resize(std::max(nWidth, 0), std::max(nHeight, 0));
+        AfxResizeShell(pState, pWidget, QSize(std::max(nWidth, 0), std::max(nHeight, 0)));
     } else {
         pWidget->setGeometry(x, y, std::max(nWidth, 0), std::max(nHeight, 0));
     }
@@ -468,22 +476,27 @@ void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
     MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
 }
 
+void AfxCentreWindow(QWidget* pWindow, const QWidget* pOwner)
+{
+    const QRect area = pOwner && pOwner->window()->isVisible() ? pOwner->window()->frameGeometry()
+                                                                : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = pWindow->frameGeometry();
+    pWindow->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+}
+
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     AfxWndState* pState = AfxStateOf(this);
     if (!pState || !pState->pWidget)
         return;
     CWnd* pOwner = pAlternateOwner ? pAlternateOwner : FromHandle(pState->hWndParent);
-    QRect area;
-    if (pState->bIsTopLevel()) {
-        QWidget* pOwnerWidget = AfxWidgetOf(pOwner);
-        area = pOwnerWidget && pOwnerWidget->window()->isVisible() ? pOwnerWidget->window()->frameGeometry()
-                                                                    : QGuiApplication::primaryScreen()->availableGeometry();
-    } else if (QWidget* pParent = pState->pWidget->parentWidget()) {
-        area = pParent->rect();
-    }
     QWidget* pWidget = TopWidget(pState);
-    QRect frame = pState->bIsTopLevel() ? pWidget->frameGeometry() : pWidget->geometry();
+    if (pState->bIsTopLevel()) {
+        AfxCentreWindow(pWidget, AfxWidgetOf(pOwner));
+        return;
+    }
+    const QRect area = pWidget->parentWidget() ? pWidget->parentWidget()->rect() : QRect();
+    const QRect frame = pWidget->geometry();
     pWidget->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
 }
 
@@ -521,8 +534,14 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         pWidget->show();
         break;
     }
-    if (pState->bIsTopLevel())
+    if (pState->bIsTopLevel()) {
+        // As in Win32, a top-level window that is shown takes the keyboard, unless told not to.
+        const bool bActivate = nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWMAXIMIZED ||
+                               nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWDEFAULT;
+        if (bActivate && pWidget->isEnabled())
+            pWidget->activateWindow();
         AfxApplyTopLevelState(pState);
+    }
     return bWasVisible;
 }
 

@@ -47,6 +47,10 @@ void AfxDispatchQueuedMessage(MSG& msg);
 // PreTranslateMessage of the window and its parents up to its top-level window, then the application's.
 BOOL AfxWalkPreTranslate(MSG* pMsg);
 
+// A top-level window's new size; without WS_THICKFRAME the window offers no sizing, so the
+// window manager is told the size is fixed.
+void AfxResizeShell(const AfxWndState* pState, QWidget* pShell, const QSize& size);
+
 // The top-level window's caption, shown and published to other programs.
 void AfxApplyTopLevelState(AfxWndState* pState);
 

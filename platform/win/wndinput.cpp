@@ -1,5 +1,6 @@
 #include "win/wndinput.h"
 #include "win/wndimpl.h"
+#include "win/wndwidget.h"
 #include "win/afxwinbridge.h"
 #include "core/afxclock.h"
 
@@ -64,12 +65,19 @@ UINT MouseMessageOf(const QMouseEvent* pEvent)
     }
 }
 
-// The nearest widget that is a window of the layer, from the widget an event went to.
+// The nearest widget that is a window of the layer, from the widget an event went to. The search
+// ends at the edge of the top-level window the event went to: a message box, a chooser or a
+// drop-down list runs its own keys, and nothing of them reaches the windows behind it.
 QWidget* WindowWidgetOf(QObject* pReceiver)
 {
-    for (QWidget* pWidget = qobject_cast<QWidget*>(pReceiver); pWidget; pWidget = pWidget->parentWidget())
+    for (QWidget* pWidget = qobject_cast<QWidget*>(pReceiver); pWidget; pWidget = pWidget->parentWidget()) {
         if (AfxWndOfWidget(pWidget))
             return pWidget;
+        if (auto* pShell = dynamic_cast<AfxShellWidget*>(pWidget))
+            return pShell->client();
+        if (pWidget->isWindow())
+            return nullptr;
+    }
     return nullptr;
 }
 

@@ -60,13 +60,14 @@ HWND AfxCreateWindowState(CWnd* pWnd, const CREATESTRUCT& cs, QWidget* pClientWi
         if (!pClient)
             pClient = new AfxWndWidget(nullptr);
         // An owned window stays above its owner, as Win32 keeps popups above their owner.
-        auto* pShell = new AfxShellWidget(pParentWidget ? pParentWidget->window() : nullptr, pClient);
+        auto* pShell = new AfxShellWidget(pParentWidget ? pParentWidget->window() : nullptr, pClient, DWORD(cs.style));
         pShell->setWindowTitle(AfxToQString(pState->strText));
         int x = cs.x == CW_USEDEFAULT ? 0 : cs.x;
         int y = cs.y == CW_USEDEFAULT ? 0 : cs.y;
         int cx = cs.cx == CW_USEDEFAULT || cs.cx <= 0 ? 640 : cs.cx;
         int cy = cs.cy == CW_USEDEFAULT || cs.cy <= 0 ? 480 : cs.cy;
-        pShell->setGeometry(x, y, cx, cy);
+        pShell->move(x, y);
+        AfxResizeShell(pState.get(), pShell, QSize(cx, cy));
     }
     pClient->setEnabled((cs.style & WS_DISABLED) == 0);
     pState->pWidget = pClient;

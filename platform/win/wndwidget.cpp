@@ -2,6 +2,7 @@
 #include "win/wndimpl.h"
 #include "win/afxwinbridge.h"
 #include "win/wndinput.h"
+#include "win/wndconst.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -78,8 +79,30 @@ void AfxWndWidget::resizeEvent(QResizeEvent* pEvent)
     Deliver(this, WM_SIZE, SizeKind(this), MAKELPARAM(width(), height()));
 }
 
-AfxShellWidget::AfxShellWidget(QWidget* pOwner, QWidget* pClient)
-    : QWidget(pOwner, pOwner ? Qt::Window | Qt::Dialog : Qt::Window), m_pClient(pClient)
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(DWORD dwStyle, bool bOwned)
+{
+    Qt::WindowFlags flags = bOwned ? Qt::Dialog : Qt::Window;
+    // An overlapped window always has a caption; a popup only with WS_CAPTION.
+    if ((dwStyle & WS_POPUP) && (dwStyle & WS_CAPTION) != WS_CAPTION)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The boxes of the caption come with the system menu, as in Win32.
+    if (dwStyle & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (dwStyle & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (dwStyle & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+AfxShellWidget::AfxShellWidget(QWidget* pOwner, QWidget* pClient, DWORD dwStyle)
+    : QWidget(pOwner, WindowFlagsOf(dwStyle, pOwner != nullptr)), m_pClient(pClient)
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);

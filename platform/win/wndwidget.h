@@ -1,6 +1,8 @@
 // The Qt widget behind a window of the layer: turns paint, mouse, key and size events into messages.
 #pragma once
 
+#include "core/afxtypes.h"
+
 #include <QWidget>
 
 class AfxWndWidget : public QWidget {
@@ -22,10 +24,11 @@ private:
     QRect m_paintRect;
 };
 
-// The shell of a top-level window: caption, close box, the menu bar above the client.
+// The shell of a top-level window: caption, close box, the menu bar above the client. The window
+// styles decide what the window manager offers (caption, system menu, the boxes, a sizing border).
 class AfxShellWidget : public QWidget {
 public:
-    AfxShellWidget(QWidget* pOwner, QWidget* pClient);
+    AfxShellWidget(QWidget* pOwner, QWidget* pClient, DWORD dwStyle);
     QWidget* client() const { return m_pClient; }
 
 protected:

@@ -26,6 +26,47 @@ TEST_F(EntryDialogTest, ATypedPointIsRefusedOnceAndTheCaretGoesToTheStart)
     EXPECT_EQ(boxes[0].nType & MB_ICONMASK, UINT(MB_ICONINFORMATION));
 }
 
+// The box runs its own loop: Enter closes it and presses nothing in the dialog behind it.
+TEST_F(EntryDialogTest, EnterOnTheWrongCharacterBoxClosesOnlyTheBox)
+{
+    FillSlot(0, "", "", "3", "Ware");
+    bool bOpenAfterBox = false;
+    CString qtyAfterBox;
+    script.Live(AfxModalKind::Dialog, [&] {
+        AfxTestType(&dlg, IDC_ENTRY_QTY_1, "5");
+        script.Live(AfxModalKind::MessageBox, [] { AfxTestKey(nullptr, 0, VK_RETURN); });
+        AfxTestType(&dlg, IDC_ENTRY_QTY_1, ".");
+        bOpenAfterBox = dlg.ContinueModal() != FALSE;
+        qtyAfterBox = Text(dlg, IDC_ENTRY_QTY_1);
+        AfxTestKey(&dlg, IDC_ENTRY_QTY_1, VK_END);
+        AfxTestType(&dlg, IDC_ENTRY_QTY_1, "12");
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(bOpenAfterBox);
+    EXPECT_EQ(qtyAfterBox, "5");
+    EXPECT_EQ(dlg.m_strQtyPage1[0], "512");
+    EXPECT_EQ(dlg.m_strLineTotalPage1[0], "1536,00 €");
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, "Falsches Zeichen...");
+}
+
+TEST_F(EntryDialogTest, EnterOnThePlausibilityBoxClosesItWithoutASecondOne)
+{
+    FillSlot(0, "1", "", "", "Ohne Preis");
+    bool bOpenAfterBox = false;
+    script.Live(AfxModalKind::Dialog, [&] {
+        script.Live(AfxModalKind::MessageBox, [] { AfxTestKey(nullptr, 0, VK_RETURN); });
+        AfxTestClick(&dlg, IDOK);
+        bOpenAfterBox = dlg.ContinueModal() != FALSE;
+        Leave(dlg);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(bOpenAfterBox);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, "Plausibilitäts - Prüfung...");
+}
+
 struct PasteCase {
     const char* name;
     const char* pasted;

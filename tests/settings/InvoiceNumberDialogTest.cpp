@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InvoiceNumberDialog, ::testing::Values(
     NumberCase{"plus_reaches_the_highest_next_number", 2147483644, 0, "Ja",
                [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); MoveOverDialog(d); Ok(d); },
                {}, IDOK, 2147483645, 2147483646, 0, {}},
+    // Beyond 32 bits the data exchange itself refuses, with the framework's box.
     NumberCase{"ok_refuses_a_base_beyond_the_numbers_and_stays_open", 41, 0, "Ja",
                [](CDialog& d) {
                    Type(d, IDC_BASE_NUMBER, "99999999999");
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, InvoiceNumberDialog, ::testing::Values(
                    Type(d, IDC_BASE_NUMBER, "2147483646");
                    Ok(d);
                },
-               {IDOK}, IDOK, 41, 42, 2147483646, {"Ungültige Eingabe..."}},
+               {IDOK}, IDOK, 41, 42, 2147483646, {"Zentavo - Rechnung Drucken"}},
     NumberCase{"ok_refuses_the_first_number_past_the_highest", 41, 0, "Ja",
                [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483647"); Ok(d); AfxTestClick(&d, IDCANCEL); },
                {IDOK}, IDCANCEL, 41, 42, 2147483647, {"Ungültige Eingabe..."}},

@@ -148,7 +148,7 @@ TEST_F(Numbering, UebernehmenStoresNoBaseBeyondTheNumbers)
     script.MessageBox(IDOK);
     Command(ID_INVOICE_NUMBER_DLG);
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_GE(script.MessageBoxes()[0].strText.Find("2147483646"), 0);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Geben Sie eine ganze Zahl ein."));
     EXPECT_EQ(ReadFile(DataFile("Basis-Rechnungsnummer.dat")), "100");
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "41");
 }

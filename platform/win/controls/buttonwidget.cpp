@@ -9,10 +9,14 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
+// Where a group box's caption begins, from its left edge.
+const int kCaptionIndent = 8;
+
 // Win32 breaks a caption at CR, LF and CR LF alike.
 QString CaptionOf(const CString& text)
 {
@@ -70,6 +74,34 @@ public:
             return TRUE;
         }
         return FALSE;
+    }
+
+protected:
+    // Drawn as Win32 draws it: an etched frame and the caption, nothing over what lies inside
+    // (a style's group box lays a tint over the parent's colours).
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic);
+        const QRect caption = title().isEmpty() ? QRect()
+                                                : metrics.boundingRect(QRect(kCaptionIndent, 0, width(), height()), flags, title());
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 2, height() - top - 2);
+        for (const auto& [offset, color] : {std::pair{1, QColor(255, 255, 255)}, std::pair{0, QColor(160, 160, 160)}}) {
+            painter.setPen(color);
+            const QRect r = frame.translated(offset, offset);
+            painter.drawLine(r.topLeft(), QPoint(caption.isNull() ? r.right() : caption.left() - 2, r.top()));
+            if (!caption.isNull())
+                painter.drawLine(QPoint(caption.right() + 2, r.top()), r.topRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.drawLine(r.bottomRight(), r.bottomLeft());
+            painter.drawLine(r.bottomLeft(), r.topLeft());
+        }
+        if (caption.isNull())
+            return;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(caption, flags, title());
     }
 
 private:

@@ -49,8 +49,9 @@ bool AfxLineEdit::Fits(const QString& text) const
 
 void AfxLineEdit::OnTextEdited(const QString& edited)
 {
-    QString text = edited;
-    int caret = cursorPosition();
+    // The control holds only what the code page can: typed, pasted and composed text alike.
+    QString text = AfxToQString(AfxFromQString(edited));
+    int caret = int(AfxToQString(AfxFromQString(edited.left(cursorPosition()))).size());
     // What the user inserted lies between the parts the old and new texts share.
     if (FirstLineBreak(text) >= 0) {
         int prefix = 0;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -230,7 +231,7 @@ void AfxMultiLineEdit::keyPressEvent(QKeyEvent* pEvent)
             break;
         default: {
             const QString typed = pEvent->text();
-            if (typed.isEmpty() || !typed[0].isPrint() || (pEvent->modifiers() & Qt::ControlModifier)) {
+            if (typed.isEmpty() || !QChar::isPrint(typed.toUcs4().front()) || (pEvent->modifiers() & Qt::ControlModifier)) {
                 pEvent->ignore();
                 return;
             }
@@ -241,6 +242,28 @@ void AfxMultiLineEdit::keyPressEvent(QKeyEvent* pEvent)
         }
     }
     pEvent->accept();
+}
+
+// Text composed with an input method arrives when it is committed, and goes in as typed text does.
+void AfxMultiLineEdit::inputMethodEvent(QInputMethodEvent* pEvent)
+{
+    if (!pEvent->commitString().isEmpty() && !m_bReadOnly)
+        ReplaceSelectionByUser(WithCrLf(AfxFromQString(pEvent->commitString()).str()));
+    pEvent->accept();
+}
+
+QVariant AfxMultiLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return !m_bReadOnly;
+    case Qt::ImCursorRectangle:
+        return QRect(PointOfChar(m_nCaret), QSize(1, fontMetrics().height()));
+    case Qt::ImCursorPosition:
+        return m_nCaret;
+    default:
+        return QFrame::inputMethodQuery(query);
+    }
 }
 
 void AfxMultiLineEdit::mousePressEvent(QMouseEvent* pEvent)

@@ -143,6 +143,76 @@ TEST_F(FrameTest, ToolBarHasButtonsSeparatorsAndTipsAndFollowsIdleUpdates)
     EXPECT_EQ(TestLog(), "doc;");
 }
 
+TEST_F(FrameTest, MenusShowEverySeparatorOfTheResource)
+{
+    const UINT IDR_SEPARATORS = 212;
+    static const AFX_MENU_ITEM_RESOURCE kSeparators[] = {
+        {MF_POPUP | MF_END, 0, "&Datei"},
+        {MF_SEPARATOR, 0, nullptr},
+        {MF_STRING, ID_TEST_VIEWCMD, "&Neu"},
+        {MF_SEPARATOR, 0, nullptr},
+        {MF_SEPARATOR, 0, nullptr},
+        {MF_STRING | MF_END, ID_TEST_DOCCMD, "&Beenden"},
+    };
+    AfxRegisterMenuResource(IDR_SEPARATORS, kSeparators, std::size(kSeparators));
+    CMenu* pOldMenu = m_pFrame->GetMenu();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_SEPARATORS));
+    m_pFrame->SetMenu(&menu);
+    QMenu* pPopup = AfxWidgetOf(m_pFrame)->window()->findChild<QMenuBar*>()->actions()[0]->menu();
+    emit pPopup->aboutToShow();
+    std::vector<int> separatorHeights;
+    int itemsAbove = 0;
+    for (QAction* pAction : pPopup->actions()) {
+        if (pAction->isSeparator())
+            separatorHeights.push_back(pPopup->actionGeometry(pAction).height());
+        else if (separatorHeights.empty())
+            ++itemsAbove;
+    }
+    m_pFrame->SetMenu(pOldMenu);
+    EXPECT_EQ(itemsAbove, 0);
+    ASSERT_EQ(separatorHeights.size(), 3u);
+    for (int height : separatorHeights)
+        EXPECT_GT(height, 0) << "a separator is not drawn";
+}
+
+struct SeparatorCase {
+    const char* name;
+    DWORD dwCtrlStyle;
+    bool bEtchedLine;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+class ToolBarSeparator : public FrameTest, public ::testing::WithParamInterface<SeparatorCase> {};
+
+// A flat bar draws an etched line between its groups of buttons; a plain bar leaves a gap.
+TEST_P(ToolBarSeparator, IsDrawnAsWin32DrawsIt)
+{
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame, GetParam().dwCtrlStyle, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 0xE820));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TESTFRAME));
+    bar.MoveWindow(0, 0, 300, bar.CalcFixedLayout(TRUE, TRUE).cy);
+    AfxPumpMessages();
+    QWidget* pBar = AfxWidgetOf(&bar);
+    const QList<QToolButton*> buttons = pBar->findChildren<QToolButton*>();
+    ASSERT_GE(buttons.size(), 2);
+    const QImage image = pBar->grab().toImage();
+    // The separator lies between the first and the second button (the resource's order).
+    const int x = (buttons[0]->geometry().right() + buttons[1]->geometry().left()) / 2;
+    const QColor middle = image.pixelColor(x, image.height() / 2);
+    EXPECT_GT(buttons[1]->geometry().left() - buttons[0]->geometry().right(), 6);
+    EXPECT_EQ(middle == QColor(160, 160, 160), GetParam().bEtchedLine) << middle.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolBarSeparator, ::testing::Values(
+    SeparatorCase{"Flat", TBSTYLE_FLAT, true},
+    SeparatorCase{"Plain", 0, false}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FrameTest, ToolBarShowsTheStripsGreyInTheButtonFaceColour)
 {
     QList<QToolButton*> buttons = AfxWidgetOf(&m_pFrame->m_wndToolBar)->findChildren<QToolButton*>();
