@@ -9,6 +9,23 @@
 
 namespace {
 
+// Windows-1252 text with letters beyond ASCII is almost never valid UTF-8 ("Müller" is not);
+// a value that is valid UTF-8 was written by another tool and is left as it is.
+bool IsUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t nLength = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (nLength == 0 || i + nLength > text.size() || (nLength == 2 && lead < 0xC2))
+            return false;
+        for (size_t k = 1; k < nLength; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
+                return false;
+        i += nLength;
+    }
+    return true;
+}
+
 // afx_cp1252_to_utf8(value): a text's Windows-1252 bytes as UTF-8; any other value as it is.
 void Cp1252ToUtf8Function(sqlite3_context* context, int, sqlite3_value** argv)
 {
@@ -18,7 +35,12 @@ void Cp1252ToUtf8Function(sqlite3_context* context, int, sqlite3_value** argv)
     }
     // The bytes as stored, whatever SQLite thinks their encoding is.
     const char* bytes = static_cast<const char*>(sqlite3_value_blob(argv[0]));
-    std::string utf8 = AfxCp1252ToUtf8(std::string_view(bytes ? bytes : "", size_t(sqlite3_value_bytes(argv[0]))));
+    const std::string_view stored(bytes ? bytes : "", size_t(sqlite3_value_bytes(argv[0])));
+    if (IsUtf8(stored)) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    std::string utf8 = AfxCp1252ToUtf8(stored);
     sqlite3_result_text(context, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 

@@ -104,6 +104,23 @@ TEST(DatabaseText, AFileOfEarlierBuildsIsConvertedOnceWhenOpened)
     }
 }
 
+// A file another tool wrote in UTF-8 but left unmarked is not converted a second time.
+TEST(DatabaseText, AnUnmarkedFileOfAnotherToolKeepsItsUtf8)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable();
+    RunSqliteCommandLine(path, "PRAGMA user_version=0; INSERT INTO ZentavoKunden (Spalte1, Spalte2) VALUES (1, '" +
+                                   Utf8(u8"Müller") + "')");
+    ASSERT_EQ(RunSqliteCommandLine(path, "PRAGMA user_version"), "0\n");
+    {
+        TestTable table;
+        ASSERT_EQ(table.OpenFile(path), S_OK);
+        ASSERT_EQ(table.MoveFirst(), S_OK);
+        EXPECT_STREQ(table.m_szName, "Müller");
+    }
+    EXPECT_EQ(RunSqliteCommandLine(path, "PRAGMA user_version; SELECT Spalte2 FROM ZentavoKunden"), Utf8(u8"1\nMüller\n"));
+}
+
 TEST(DatabaseText, AnOldFileThatIsLockedStaysAsItWasUntilItCanBeConverted)
 {
     TestDatabaseFolder folder;
