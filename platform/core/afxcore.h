@@ -10,6 +10,7 @@
 #include "core/afxfontface.h"
 #include "core/afxlocale.h"
 #include "core/afxpath.h"
+#include "core/afxfolders.h"
 #include "core/afxexcept.h"
 #include "core/afxtime.h"
 #include "core/afxfile.h"

@@ -9,6 +9,7 @@ target_sources(platform PRIVATE
   core/afxlocale.cpp
   core/afxdriveroot.cpp
   core/afxpath.cpp
+  core/afxfolders.cpp
   core/afxexcept.cpp
   core/afxtime.cpp
   core/afxsafesave.cpp

@@ -1,0 +1,65 @@
+#include "core/afxfolders.h"
+
+#include "core/afxcodepage.h"
+#include "core/afxpath.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The real folder behind a path (UTF-8); trailing separators do not count.
+std::string RealFolder(LPCSTR pszPath)
+{
+    const std::string native = AfxNativePath(pszPath);
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(native, ec);
+    std::string text = ec ? native : real.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+size_t SequenceLength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// A UTF-8 path as Windows compares it: each character of the code page in its upper case, one
+// byte; any other character as it is, after a NUL, so that it equals only itself.
+std::string CaseKey(const std::string& utf8)
+{
+    std::string key;
+    for (size_t i = 0; i < utf8.size();) {
+        const std::string character = utf8.substr(i, SequenceLength(static_cast<unsigned char>(utf8[i])));
+        const std::string cp1252 = AfxUtf8ToCp1252(character);
+        if (cp1252.size() == 1 && cp1252[0] != '\0' && AfxCp1252ToUtf8(cp1252) == character)
+            key += AfxCp1252ToUpper(cp1252[0]);
+        else
+            key += '\0' + character;
+        i += character.size();
+    }
+    return key;
+}
+
+// The key of folder lies strictly inside the key of ancestor.
+bool LiesInside(const std::string& folder, const std::string& ancestor)
+{
+    const std::string prefix = ancestor == "/" ? ancestor : ancestor + "/";
+    return folder.size() > prefix.size() && folder.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
+{
+    const std::string folder = CaseKey(RealFolder(pszFolder));
+    const std::string other = CaseKey(RealFolder(pszOther));
+    if (folder == other)
+        return AfxFolderRelation::Same;
+    if (LiesInside(folder, other))
+        return AfxFolderRelation::Inside;
+    if (LiesInside(other, folder))
+        return AfxFolderRelation::Contains;
+    return AfxFolderRelation::Apart;
+}

@@ -1,0 +1,16 @@
+// Where two folders lie on disk relative to each other, whatever their spelling: Windows or POSIX
+// paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder.
+#pragma once
+
+#include "core/afxtypes.h"
+
+enum class AfxFolderRelation {
+    Apart,      // neither lies in the other
+    Same,       // one folder ("C:\..." and its "Z:\..." spelling, a link to it, another case)
+    Inside,     // the first lies inside the second
+    Contains,   // the second lies inside the first
+};
+
+// Compares the real folders; the parts of a path that do not exist yet keep their spelling and
+// are compared without regard to case, as Windows would once they were made.
+AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther);

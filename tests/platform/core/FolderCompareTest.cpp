@@ -1,0 +1,76 @@
+// AfxCompareFolders: two paths compared as the folders they stand for on disk.
+#include "afx.h"
+
+#include "CoreTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder with a backup beside it, links to and around it, and two links to folders whose
+// names the code page cannot spell.
+void MakeFolders()
+{
+    fs::create_directories(NativeUnderRoot("A/Data/Alt"));
+    fs::create_directories(NativeUnderRoot("A/Data2"));
+    fs::create_directories(NativeUnderRoot("B"));
+    fs::create_directories(NativeUnderRoot("\xE6\x97\xA5\xE6\x9C\xAC"));   // 日本
+    fs::create_directories(NativeUnderRoot("\xE4\xB8\xAD\xE5\x9B\xBD"));   // 中国
+    fs::create_directory_symlink(NativeUnderRoot("A/Data"), NativeUnderRoot("ZumDatenordner"));
+    fs::create_directory_symlink(NativeUnderRoot("A"), NativeUnderRoot("Oben"));
+    fs::create_directory_symlink(NativeUnderRoot("\xE6\x97\xA5\xE6\x9C\xAC"), NativeUnderRoot("Fern1"));
+    fs::create_directory_symlink(NativeUnderRoot("\xE4\xB8\xAD\xE5\x9B\xBD"), NativeUnderRoot("Fern2"));
+}
+
+// "<root>" stands for the drive root in its Z: spelling, "<native>" for its POSIX path.
+std::string Spelled(std::string path)
+{
+    std::string z = "Z:" + AfxTestDriveRoot();
+    std::replace(z.begin(), z.end(), '/', '\\');
+    for (auto [marker, spelling] : {std::pair<std::string, std::string>{"<root>", z}, {"<native>", AfxTestDriveRoot()}}) {
+        if (size_t at = path.find(marker); at != std::string::npos)
+            path.replace(at, marker.size(), spelling);
+    }
+    return path;
+}
+
+struct FolderCase {
+    const char* pszName;
+    const char* pszFolder;
+    const char* pszOther;
+    AfxFolderRelation relation;
+};
+
+class CompareFolders : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(CompareFolders, JudgesTheRealFolders)
+{
+    MakeFolders();
+    const FolderCase& c = GetParam();
+    EXPECT_EQ(AfxCompareFolders(Spelled(c.pszFolder).c_str(), Spelled(c.pszOther).c_str()), c.relation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, CompareFolders, ::testing::Values(
+    FolderCase{"same_spelling", "C:\\A\\Data", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"other_case", "c:\\a\\DATA", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"trailing_backslash", "C:\\A\\Data\\", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"drive_root_spelled_with_z", "<root>\\A\\Data", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"posix_path", "<native>/A/Data", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"link_to_it", "C:\\ZumDatenordner", "C:\\A\\Data", AfxFolderRelation::Same},
+    FolderCase{"new_folder_other_case", "C:\\A\\Neu\\\xC4rger", "C:\\a\\NEU\\\xE4RGER", AfxFolderRelation::Same},
+    FolderCase{"inside", "C:\\A\\Data\\Alt", "C:\\A\\Data", AfxFolderRelation::Inside},
+    FolderCase{"inside_a_new_folder", "C:\\A\\Data\\Neu\\Data", "C:\\A\\Data", AfxFolderRelation::Inside},
+    FolderCase{"inside_through_a_link", "C:\\Oben\\Data\\Alt", "C:\\A\\Data", AfxFolderRelation::Inside},
+    FolderCase{"containing", "C:\\A", "C:\\A\\Data", AfxFolderRelation::Contains},
+    FolderCase{"containing_through_a_link", "C:\\Oben", "C:\\A\\Data", AfxFolderRelation::Contains},
+    FolderCase{"the_whole_file_system", "Z:\\", "C:\\A\\Data", AfxFolderRelation::Contains},
+    FolderCase{"same_beginning_of_name", "C:\\A\\Data2", "C:\\A\\Data", AfxFolderRelation::Apart},
+    FolderCase{"beside", "C:\\B", "C:\\A\\Data", AfxFolderRelation::Apart},
+    FolderCase{"names_outside_the_code_page", "C:\\Fern1", "C:\\Fern2", AfxFolderRelation::Apart}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.pszName); });
+
+}  // namespace
