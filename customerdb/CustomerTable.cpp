@@ -1,24 +1,29 @@
 #include "customerdb/CustomerTable.h"
 
+#include "customerdb/handover/SuiteFiles.h"
+
 #include <cstring>
 
 namespace {
 
-const wchar_t kConnectionString[] =
-    L"Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;"
-    L"Data Source=C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb;Mode=ReadWrite;"
-    L"Extended Properties=\"\";Jet OLEDB:System database=\"\";Jet OLEDB:Registry Path=\"\";"
-    L"Jet OLEDB:Database Password=\"\";Jet OLEDB:Engine Type=4;Jet OLEDB:Database Locking Mode=0;"
-    L"Jet OLEDB:Global Partial Bulk Ops=2;Jet OLEDB:Global Bulk Transactions=1;"
-    L"Jet OLEDB:New Database Password=\"\";Jet OLEDB:Create System Database=False;"
-    L"Jet OLEDB:Encrypt Database=False;Jet OLEDB:Don't Copy Locale on Compact=False;"
-    L"Jet OLEDB:Compact Without Replica Repair=False;Jet OLEDB:SFP=False";
+// The connection to the installed database, as the framework's wizard wrote it.
+CString ConnectionString()
+{
+    return "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;"
+           "Data Source=" + SuiteFilePath(kSuiteBasePath, SuiteFile::CustomerDatabase) + ";Mode=ReadWrite;"
+           "Extended Properties=\"\";Jet OLEDB:System database=\"\";Jet OLEDB:Registry Path=\"\";"
+           "Jet OLEDB:Database Password=\"\";Jet OLEDB:Engine Type=4;Jet OLEDB:Database Locking Mode=0;"
+           "Jet OLEDB:Global Partial Bulk Ops=2;Jet OLEDB:Global Bulk Transactions=1;"
+           "Jet OLEDB:New Database Password=\"\";Jet OLEDB:Create System Database=False;"
+           "Jet OLEDB:Encrypt Database=False;Jet OLEDB:Don't Copy Locale on Compact=False;"
+           "Jet OLEDB:Compact Without Replica Repair=False;Jet OLEDB:SFP=False";
+}
 
 } // namespace
 
 HRESULT CCustomerTable::OpenCustomerDatabase()
 {
-    return OpenCustomerDatabaseFrom(AfxOleStringToCp1252(kConnectionString).c_str());
+    return OpenCustomerDatabaseFrom(ConnectionString());
 }
 
 HRESULT CCustomerTable::OpenCustomerDatabaseFrom(const char* pszInitializationString)

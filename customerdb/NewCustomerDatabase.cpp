@@ -1,7 +1,8 @@
 #include "customerdb/NewCustomerDatabase.h"
 
 #include "customerdb/CustomerTable.h"
-#include "customerdb/HandOverFiles.h"
+
+const char kPlaceholderLastName[] = "Klicken Sie auf >>Neuen Kunden anlegen<<";
 
 HRESULT CreateCustomerDatabase(const char* pszPath)
 {

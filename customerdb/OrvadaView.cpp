@@ -1,7 +1,7 @@
 #include "customerdb/OrvadaView.h"
 
-#include "customerdb/HandOverFiles.h"
 #include "customerdb/OrvadaDoc.h"
+#include "customerdb/handover/DatabaseStateFile.h"
 #include "orvada/resource.h"
 
 IMPLEMENT_DYNCREATE(COrvadaView, COleDBRecordView)

@@ -1,7 +1,9 @@
 // The two buttons that end Orvada, and the removal of an old hand-over at start-up.
 #include "customerdb/OrvadaView.h"
 
-#include "customerdb/HandOverFiles.h"
+#include "customerdb/NewCustomerDatabase.h"
+#include "customerdb/handover/HandOverFile.h"
+#include "customerdb/handover/SuiteFiles.h"
 
 namespace {
 
@@ -48,13 +50,13 @@ void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& str
                    _T("Adresse übergeben - Fehler"), MB_OK | MB_ICONWARNING);
         return;
     }
-    WaitForFile(HandOverFilePath(m_strBasePath), TRUE);
+    WaitForFile(SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress), TRUE);
     CloseAndQuit();
 }
 
 void COrvadaView::RemoveHandOverFile()
 {
-    CString strPath = HandOverFilePath(m_strBasePath);
+    CString strPath = SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress);
     // The shell's operation takes a list of paths ended by an extra NUL.
     std::string from(strPath.GetString(), size_t(strPath.GetLength()));
     from.append(2, '\0');

@@ -1,7 +1,7 @@
 // Stepping through the customers, and new / insert / change / delete.
 #include "customerdb/OrvadaView.h"
 
-#include "customerdb/HandOverFiles.h"
+#include "customerdb/handover/DatabaseStateFile.h"
 #include "orvada/resource.h"
 
 void COrvadaView::OnFirstRecord()

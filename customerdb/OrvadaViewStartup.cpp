@@ -1,8 +1,8 @@
 // Start-up, layout, timer, painting and the end of the record form.
 #include "customerdb/OrvadaView.h"
 
-#include "customerdb/HandOverFiles.h"
 #include "customerdb/OrvadaDoc.h"
+#include "customerdb/handover/DatabaseStateFile.h"
 #include "orvada/resource.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #include "entry/HandeingabeDlg.h"
 
 #include "core/afxclock.h"
+#include "customerdb/handover/HandOverFile.h"
+#include "customerdb/handover/SuiteFiles.h"
 #include "entry/EntryRows.h"
 
 namespace {
@@ -12,12 +14,6 @@ constexpr DWORD kPauseAfterWindowGoneMs = 1500;
 constexpr DWORD kFilePollMs = 100;
 
 const char kCustomerDbWindowTitle[] = "Orvada - Datenbank Bereit";
-const char* const kHandOverFiles[] = {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"};
-
-CString DataFolder(const CString& strBasePath)
-{
-    return strBasePath + "\\QUENTARO\\Zentavo\\Data\\";
-}
 
 BOOL FileExists(const CString& strPath)
 {
@@ -51,7 +47,7 @@ void CHandeingabeDlg::EmptyAddress()
 
 void CHandeingabeDlg::OnStartCustomerDatabase()
 {
-    const CString strProgram = m_strBasePath + "\\QUENTARO\\Zentavo\\Orvada.exe";
+    const CString strProgram = SuiteFilePath(m_strBasePath, SuiteFile::CustomerProgram);
     const INT_PTR nResult = reinterpret_cast<INT_PTR>(ShellExecuteA(NULL, "open", strProgram, NULL, NULL, SW_SHOWNORMAL));
     if (nResult <= 32) {
         ReportCustomerDatabaseNotStarted();
@@ -99,7 +95,7 @@ void CHandeingabeDlg::WatchCustomerDatabase()
 // A missing, unreadable or empty Name.dat is no answer: the typed address stays.
 void CHandeingabeDlg::TakeHandOverFile()
 {
-    const CString strPath = DataFolder(m_strBasePath) + kHandOverFiles[0];
+    const CString strPath = SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress);
     g_bAddressFileFound = false;
     for (int nWaited = 0; !FileExists(strPath); nWaited += int(kFilePollMs)) {
         if (nWaited >= kHandOverFileBoundMs)
@@ -107,16 +103,8 @@ void CHandeingabeDlg::TakeHandOverFile()
         ::Sleep(kFilePollMs);
     }
     g_bAddressFileFound = true;
-    CStdioFile file;
-    if (!file.Open(strPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone))
+    if (!ReadHandOverFile(m_strBasePath, m_strCustomerLastName, m_strCustomerFirstName, m_strCustomerStreet, m_strCustomerTown))
         return;
-    if (file.GetLength() == 0)
-        return;
-    for (int n = 0; n < kAddressFields; ++n) {
-        if (!file.ReadString(AddressField(n)))
-            AddressField(n).Empty();
-    }
-    file.Close();
     if (HasAddress())
         ShowControl(IDC_ENTRY_DELETE_ADDRESS, TRUE);
 }
@@ -125,14 +113,7 @@ void CHandeingabeDlg::OnDeleteAddress()
 {
     ShowControl(IDC_ENTRY_DELETE_ADDRESS, FALSE);
     EmptyAddress();
-    for (const char* pszName : kHandOverFiles) {
-        CStdioFile file;
-        if (file.Open(DataFolder(m_strBasePath) + pszName,
-                      CFile::modeCreate | CFile::modeWrite | CFile::typeText | CFile::shareDenyNone)) {
-            file.WriteString("");
-            file.Close();
-        }
-    }
+    EmptyHandOverFiles(m_strBasePath);
     UpdateData(FALSE);
 }
 

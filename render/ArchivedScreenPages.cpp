@@ -26,7 +26,7 @@ void DrawArchivedSidePanel(CVaroView& view, CDC* pDC, CFormFonts& fonts, BOOL bG
 
 void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
 {
-    ReadSettingInt(SettingFilePath(g_strBasePath, "OptionLayout.dat"), view.m_nLayout, MissingSetting::Keep);
+    ReadSettingInt(g_strBasePath, SuiteFile::Layout, view.m_nLayout);
     DrawLabelBitmap(pDC, IDB_ARCHIVED_INVOICE_BADGE, -490, 255);
     DrawLabelBitmap(pDC, IDB_DATE_BOX, -95, 235);
     DrawLabelBitmap(pDC, IDB_TABLE_HEAD_BAR, -490, 170);

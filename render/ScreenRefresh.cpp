@@ -7,16 +7,11 @@
 
 namespace {
 
-CString DataFile(LPCTSTR pszName)
-{
-    return SettingFilePath(g_strBasePath, pszName);
-}
-
 // A text setting created holding its value when missing; any other failure keeps the value.
-void ReadCreatedStringSetting(LPCTSTR pszName, CString& rValue)
+void ReadCreatedStringSetting(SuiteFile setting, CString& rValue)
 {
     try {
-        ReadSettingString(DataFile(pszName), rValue, MissingSetting::Create);
+        ReadSettingString(g_strBasePath, setting, rValue);
     } catch (CFileException* e) {
         e->Delete();
     }
@@ -39,24 +34,24 @@ CString FormDateToday()
 void ReadSaveInvoicesForPaint()
 {
     g_strSaveInvoices = "";
-    ReadSettingString(DataFile("RechnungenSpeichernJaNein.dat"), g_strSaveInvoices, MissingSetting::MustExist);
+    ReadSettingString(SuiteFilePath(g_strBasePath, SuiteFile::SaveInvoices), g_strSaveInvoices, MissingFile::MustExist);
 }
 
 void ReadInvoiceNumberForPaint()
 {
-    ReadInvoiceCounter(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+    ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
 }
 
 void ReadTaxNumberForPaint()
 {
-    ReadCreatedStringSetting("Steuernummer.dat", g_strTaxNumber);
+    ReadCreatedStringSetting(SuiteFile::TaxNumber, g_strTaxNumber);
 }
 
 void RefreshTaxSettings(CVaroView& view)
 {
     ReadTaxNumberForPaint();
-    ReadCreatedStringSetting("UmsatzsteuerIDNummer.dat", g_strVatId);
-    ReadSettingInt(DataFile("OptionSteuerID.dat"), g_nTaxIdOption, MissingSetting::Keep);
+    ReadCreatedStringSetting(SuiteFile::VatId, g_strVatId);
+    ReadSettingInt(g_strBasePath, SuiteFile::TaxIdOption, g_nTaxIdOption);
     view.m_dlgLayout.m_nTaxIdOption = g_nTaxIdOption;
     // Unlike the layout command, the forms empty the line for "none".
     if (view.m_dlgLayout.m_nTaxIdOption == 2)

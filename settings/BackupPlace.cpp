@@ -1,12 +1,10 @@
 #include "settings/BackupPlace.h"
 
+#include "customerdb/handover/SuiteFiles.h"
+
 #include <algorithm>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-const char kBackupMarker[] = "Datensicherung wiederherstellen.sic";
 
 // A longer line is no Windows path; it is refused before the file system sees it.
 constexpr int kLongestBackupPlace = 260;
@@ -15,29 +13,6 @@ CString WithoutTrailingSeparators(CString strPath)
 {
     strPath.TrimRight("\\/");
     return strPath;
-}
-
-// The real folder behind a Windows or POSIX path; the parts that do not exist yet keep their spelling.
-std::string RealFolder(const CString& strPath)
-{
-    std::error_code ec;
-    std::filesystem::path real = std::filesystem::weakly_canonical(AfxNativePath(strPath), ec);
-    std::string text = ec ? AfxNativePath(strPath) : real.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    return CString(a.c_str()).CompareNoCase(b.c_str()) == 0;
-}
-
-// folder lies strictly inside ancestor.
-bool LiesInside(const std::string& folder, const std::string& ancestor)
-{
-    const std::string prefix = ancestor == "/" ? ancestor : ancestor + "/";
-    return folder.size() > prefix.size() && SameNoCase(folder.substr(0, prefix.size()), prefix);
 }
 
 bool IsDriveLetter(char ch)
@@ -87,14 +62,12 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
         return BackupPlaceCheck::NotNamedData;
     rParentFolder = strBackup.Left(nSeparator);
 
-    const std::string backup = RealFolder(strBackup);
-    const std::string data = RealFolder(WithoutTrailingSeparators(strDataFolder));
-    if (SameNoCase(backup, data))
-        return BackupPlaceCheck::IsDataFolder;
-    if (LiesInside(backup, data))
-        return BackupPlaceCheck::InsideDataFolder;
-    if (LiesInside(data, backup))
-        return BackupPlaceCheck::ContainsDataFolder;
+    switch (AfxCompareFolders(strBackup, strDataFolder)) {
+    case AfxFolderRelation::Same: return BackupPlaceCheck::IsDataFolder;
+    case AfxFolderRelation::Inside: return BackupPlaceCheck::InsideDataFolder;
+    case AfxFolderRelation::Contains: return BackupPlaceCheck::ContainsDataFolder;
+    case AfxFolderRelation::Apart: break;
+    }
     if (StartsWithDrive(strBackup) && !Exists(strBackup.Left(3)))
         return BackupPlaceCheck::DriveMissing;
     if (!Exists(rParentFolder))
@@ -104,7 +77,8 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
 {
-    return Exists(strParentFolder + "\\Data\\" + kBackupMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
+    const CString strMarker = strParentFolder + "\\Data\\" + SuiteFileName(SuiteFile::BackupMarker);
+    return Exists(strMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
 }
 
 CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath)

@@ -1,10 +1,10 @@
 #include "settings/BackupSwap.h"
 
+#include "customerdb/handover/SuiteFiles.h"
+
 #include <string>
 
 namespace {
-
-const char kArchiveFolder[] = "RechnungenVerwalten";
 
 struct SwapPlaces {
     explicit SwapPlaces(const CString& strParent)
@@ -96,7 +96,7 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     BOOL bMore = finder.FindFile(strBackup + "\\*.*");
     while (bMore) {
         bMore = finder.FindNextFile();
-        if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolder) != 0)
+        if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolderName) != 0)
             AppendToList(list, finder.GetFilePath());
     }
     if (!list.empty())

@@ -5,7 +5,7 @@
 void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
 {
     long nRead = -1;
-    ReadSettingLong(pszPath, nRead, MissingSetting::Keep);
+    ReadSettingLong(pszPath, nRead, MissingFile::Keep);
     if (nRead >= 0 && nRead <= kHighestInvoiceNumber)
         rValue = nRead;
 }

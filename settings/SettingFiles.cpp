@@ -8,14 +8,14 @@ namespace {
 
 // Opens the file for reading as text; FALSE when it cannot be opened and the rule lets the reader
 // go on. rbMissing: it does not exist (a folder in its place, say, is not missing).
-BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingSetting missing, BOOL& rbMissing)
+BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingFile missing, BOOL& rbMissing)
 {
     CFileException* pError = new CFileException;
     if (file.Open(pszPath, CFile::modeRead | CFile::typeText, pError)) {
         pError->Delete();
         return TRUE;
     }
-    if (missing == MissingSetting::MustExist)
+    if (missing == MissingFile::MustExist)
         throw pError;
     rbMissing = pError->m_cause == CFileException::fileNotFound;
     pError->Delete();
@@ -36,7 +36,7 @@ BOOL WriteUnchecked(Write write)
 }
 
 // The whole text of the file; FALSE when it could not be opened.
-BOOL ReadSettingText(LPCTSTR pszPath, MissingSetting missing, CString& rText, BOOL& rbMissing)
+BOOL ReadSettingText(LPCTSTR pszPath, MissingFile missing, CString& rText, BOOL& rbMissing)
 {
     CStdioFile file;
     if (!OpenSetting(file, pszPath, missing, rbMissing))
@@ -70,12 +70,12 @@ int ClampToInt(long nValue)
 
 // Reads the numbers of a missing file as the values in memory, after creating it when asked to.
 template <typename Number, typename Write>
-void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingSetting missing, Write writeCreated)
+void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingFile missing, Write writeCreated)
 {
     CString strText;
     BOOL bMissing = FALSE;
     if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
-        if (bMissing && missing == MissingSetting::Create)
+        if (bMissing && missing == MissingFile::Create)
             WriteUnchecked(writeCreated);
         return;
     }
@@ -99,12 +99,12 @@ void WriteSettingText(LPCTSTR pszPath, const CString& strText)
 }
 
 // TRUE when the file holds a plain number from 0 to 100, read into rRate.
-BOOL ReadRate(LPCTSTR pszPath, MissingSetting missing, const CString& strCreated, Decimal& rRate)
+BOOL ReadRate(LPCTSTR pszPath, MissingFile missing, const CString& strCreated, Decimal& rRate)
 {
     CString strText;
     BOOL bMissing = FALSE;
     if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
-        if (bMissing && missing == MissingSetting::Create)
+        if (bMissing && missing == MissingFile::Create)
             TryWriteSettingString(pszPath, strCreated);
         return FALSE;
     }
@@ -117,17 +117,12 @@ BOOL ReadRate(LPCTSTR pszPath, MissingSetting missing, const CString& strCreated
 
 }  // namespace
 
-CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName)
-{
-    return strBasePath + "\\QUENTARO\\Zentavo\\Data\\" + pszFileName;
-}
-
-BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
+BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing)
 {
     CStdioFile file;
     BOOL bMissing = FALSE;
     if (!OpenSetting(file, pszPath, missing, bMissing)) {
-        if (bMissing && missing == MissingSetting::Create)
+        if (bMissing && missing == MissingFile::Create)
             TryWriteSettingString(pszPath, rValue);
         return FALSE;
     }
@@ -137,33 +132,58 @@ BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing)
     return TRUE;
 }
 
-void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing)
+void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingFile missing)
 {
     ReadSettingNumbers(pszPath, &rValue, 1, missing, [&] { WriteSettingInt(pszPath, rValue); });
 }
 
-void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingSetting missing)
+void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingFile missing)
 {
     ReadSettingNumbers(pszPath, &rValue, 1, missing, [&] { WriteSettingInt(pszPath, rValue); });
 }
 
-void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting missing)
+void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingFile missing)
 {
     ReadSettingNumbers(pszPath, pValues, nCount, missing, [&] { WriteSettingInts(pszPath, pValues, nCount); });
 }
 
-void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingSetting missing)
+void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing)
 {
     ReadRate(pszPath, missing, rRate.Format(0), rRate);
 }
 
-void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingSetting missing)
+void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing)
 {
     CString strCreated;
     strCreated.Format("%g", rRate);
     Decimal rate;
     if (ReadRate(pszPath, missing, strCreated, rate))
         rRate = std::strtod(rate.Format(0), nullptr);
+}
+
+BOOL ReadSettingString(const CString& strBasePath, SuiteFile file, CString& rValue)
+{
+    return ReadSettingString(SuiteFilePath(strBasePath, file), rValue, SuiteFileMissing(file));
+}
+
+void ReadSettingInt(const CString& strBasePath, SuiteFile file, int& rValue)
+{
+    ReadSettingInt(SuiteFilePath(strBasePath, file), rValue, SuiteFileMissing(file));
+}
+
+void ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate)
+{
+    ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
+}
+
+void ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate)
+{
+    ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
+}
+
+void ReadSettingInts(const CString& strBasePath, SuiteFile file, int* pValues, int nCount)
+{
+    ReadSettingInts(SuiteFilePath(strBasePath, file), pValues, nCount, SuiteFileMissing(file));
 }
 
 void WriteSettingString(LPCTSTR pszPath, const CString& strValue)

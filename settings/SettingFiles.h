@@ -1,31 +1,34 @@
 // The settings files of the data folder: one value per file (or one per line), Windows-1252 text.
-// Every reader names what happens when its file is missing.
+// Every reader names what happens when its file is missing:
+//   Create     the missing file is created holding the value in memory; a failed creation is not
+//              reported, and a file that exists but cannot be read (a folder of its name) is left alone
+//   Keep       the value in memory stays, nothing is created
+//   MustExist  the file exception leaves the reader; the framework reports it
+// A reader given a file of the suite's table follows the table's rule for it.
 #pragma once
 
+#include "customerdb/handover/SuiteFiles.h"
 #include "platform/afx.h"
 #include "shell/Money.h"
 
-enum class MissingSetting {
-    Create,      // the missing file is created holding the value in memory; a failed creation is not
-                 // reported, and a file that exists but cannot be read (a folder of its name) is left alone
-    Keep,        // the value in memory stays, nothing is created
-    MustExist,   // the file exception leaves the reader; the framework reports it
-};
-
-// "<base>\QUENTARO\Zentavo\Data\<name>", the place of every settings file.
-CString SettingFilePath(const CString& strBasePath, LPCTSTR pszFileName);
-
 // The first line without its end; "" for an empty file. TRUE when the file was read.
-BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingSetting missing);
+BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);
 // A decimal number after leading white space; a file holding no number keeps the value.
-void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingSetting missing);
-void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingSetting missing);
+void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingFile missing);
+void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingFile missing);
 // A VAT rate in percent: a plain decimal from 0 to 100 (a file holding anything else holds no rate
-// and keeps the value); a missing file is created holding the value in memory.
-void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingSetting missing);
-void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingSetting missing);
+// and keeps the value).
+void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing);
+void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing);
 // nCount numbers in the order of the file's lines; the values not read keep theirs.
-void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingSetting missing);
+void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingFile missing);
+
+// The same readers for a file of the suite's table below the base path, under the table's rule.
+BOOL ReadSettingString(const CString& strBasePath, SuiteFile file, CString& rValue);
+void ReadSettingInt(const CString& strBasePath, SuiteFile file, int& rValue);
+void ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate);
+void ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate);
+void ReadSettingInts(const CString& strBasePath, SuiteFile file, int* pValues, int nCount);
 
 // Replace the file's content: the text exactly, a number as decimal text, both without line end;
 // several numbers one per line, each ending CR LF. A failed write throws CFileException*.

@@ -2,6 +2,7 @@
 // commands, the help command, the context-menu commands and the enabling rule.
 #include "shell/VaroView.h"
 
+#include "customerdb/handover/SuiteFiles.h"
 #include "zentavo/resource.h"
 
 void CVaroView::EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag)
@@ -82,7 +83,7 @@ void CVaroView::OnShowPage2()
 // The help file's path is fixed: it opens also when the data lie elsewhere.
 void CVaroView::OnHelpOpen()
 {
-    ShellExecuteA(NULL, "open", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Hilfe.chm", NULL, NULL, SW_SHOWNORMAL);
+    ShellExecuteA(NULL, "open", SuiteFilePath(kSuiteBasePath, SuiteFile::Help), NULL, NULL, SW_SHOWNORMAL);
 }
 
 void CVaroView::OnCtxNewInvoice()

@@ -6,18 +6,13 @@
 
 namespace {
 
-CString NumberFile(LPCTSTR pszName)
-{
-    return SettingFilePath(g_strBasePath, pszName);
-}
-
 // Writes the number and reads it back; FALSE when the file does not hold it afterwards.
 BOOL StoreAndCheckNumber(LPCTSTR pszPath, int nNumber)
 {
     if (!TryWriteSettingInt(pszPath, nNumber))
         return FALSE;
     long nStored = long(nNumber) - 1;
-    ReadSettingLong(pszPath, nStored, MissingSetting::Keep);
+    ReadSettingLong(pszPath, nStored, MissingFile::Keep);
     return nStored == nNumber;
 }
 
@@ -54,7 +49,7 @@ void CVaroView::OnNewInvoice()
         return;
     }
     if (bDrawNumber) {
-        if (!StoreAndCheckNumber(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber + 1)) {
+        if (!StoreAndCheckNumber(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber + 1)) {
             MessageBox("Die neue Rechnungsnummer konnte nicht in der Datei \n"
                        "Rechnungsnummer1.dat gespeichert werden.           \n"
                        "                                                   \n"
@@ -135,14 +130,14 @@ void CVaroView::OnInvoiceNumberDlg()
 {
     m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
     m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
-    ReadInvoiceCounter(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+    ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
-    ReadInvoiceCounter(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber);
+    ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::BaseInvoiceNumber), m_dlgInvoiceNumber.m_nBaseNumber);
     if (m_dlgInvoiceNumber.DoModal() == IDOK) {
         g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
-        WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
-        WriteSettingInt(NumberFile("Basis-Rechnungsnummer.dat"), m_dlgInvoiceNumber.m_nBaseNumber);
+        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
+        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::BaseInvoiceNumber), m_dlgInvoiceNumber.m_nBaseNumber);
     }
     Invalidate(TRUE);
     UpdateWindow();
@@ -151,15 +146,15 @@ void CVaroView::OnInvoiceNumberDlg()
 void CVaroView::OnSecondCounterDlg()
 {
     m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
-    ReadInvoiceCounter(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+    ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
-    ReadInvoiceCounter(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2);
+    ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber2), g_nInvoiceNumber2);
     m_dlgInvoiceNumber.m_nLastNumber2 = g_nInvoiceNumber2;
     if (m_dlgInvoiceNumber.DoModal() == IDOK) {
         g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
         g_nInvoiceNumber2 = int(m_dlgInvoiceNumber.m_nLastNumber2);
-        WriteSettingInt(NumberFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
-        WriteSettingInt(NumberFile("Rechnungsnummer2.dat"), g_nInvoiceNumber2);
+        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
+        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber2), g_nInvoiceNumber2);
     }
     Invalidate(TRUE);
     UpdateWindow();

@@ -2,6 +2,7 @@
 // (Orvada's minimised window, the unprinted number, the backup of the data folder).
 #include "shell/VaroView.h"
 
+#include "customerdb/handover/DatabaseStateFile.h"
 #include "settings/BackupPlace.h"
 #include "settings/BackupSwap.h"
 #include "settings/LetterheadLines.h"
@@ -13,16 +14,6 @@ namespace {
 bool s_bInstanceChecked = false;
 
 const char kOrvadaWindowTitle[] = "Orvada - Datenbank Bereit";
-
-CString DataFile(LPCTSTR pszName)
-{
-    return SettingFilePath(g_strBasePath, pszName);
-}
-
-CString InstallFile(LPCTSTR pszName)
-{
-    return g_strBasePath + "\\QUENTARO\\Zentavo\\" + pszName;
-}
 
 }  // namespace
 
@@ -52,7 +43,7 @@ void CVaroView::OnInitialUpdate()
                 PostQuitMessage(0);
             }
         }
-        g_strBasePath = "C:\\Users\\Public";
+        g_strBasePath = kSuiteBasePath;
         g_nFormMode = 1;
         m_nShownPage = 1;
         LoadSettingFiles();
@@ -64,67 +55,68 @@ void CVaroView::OnInitialUpdate()
         g_strInvoiceDate = CTime::GetCurrentTime().Format("%d.%m.%Y");
         g_strDateInitialised = "Ende";
     }
-    ReadSettingString(DataFile("Sound.dat"), g_strSoundSetting, MissingSetting::MustExist);
+    ReadSettingString(g_strBasePath, SuiteFile::Sound, g_strSoundSetting);
 }
 
 void CVaroView::LoadSettingFiles()
 {
     int nLogo[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
-    ReadSettingInts(DataFile("LogoKor.dat"), nLogo, 4, MissingSetting::Keep);
+    ReadSettingInts(g_strBasePath, SuiteFile::LogoPosition, nLogo, 4);
     m_ptLogoScreen = CPoint(nLogo[1], nLogo[0]);
     m_ptLogoPrint = CPoint(nLogo[3], nLogo[2]);
 
-    ReadSettingInt(DataFile("KopieAnzahl.dat"), m_nCopies, MissingSetting::Create);
+    ReadSettingInt(g_strBasePath, SuiteFile::Copies, m_nCopies);
 
-    const std::pair<LPCTSTR, CString*> kOptions[] = {
-        {"RechnungenSpeichernJaNein.dat", &g_strSaveInvoices}, {"LogoAnzeigen.dat", &g_strShowLogo},
-        {"RechnungLieferdatum.dat", &g_strShowDeliveryDate},   {"DankeEinkauf.dat", &g_strShowThanks},
-        {"Ueberweisen.dat", &g_strShowTransferNote},           {"OhneAbzug.dat", &g_strShowNoDeduction},
+    const std::pair<SuiteFile, CString*> kOptions[] = {
+        {SuiteFile::SaveInvoices, &g_strSaveInvoices},         {SuiteFile::ShowLogo, &g_strShowLogo},
+        {SuiteFile::ShowDeliveryDate, &g_strShowDeliveryDate}, {SuiteFile::ShowThanks, &g_strShowThanks},
+        {SuiteFile::ShowTransferNote, &g_strShowTransferNote}, {SuiteFile::ShowNoDeduction, &g_strShowNoDeduction},
     };
-    for (auto [pszName, pValue] : kOptions) {
+    for (auto [option, pValue] : kOptions) {
         pValue->Empty();
-        ReadSettingString(DataFile(pszName), *pValue, MissingSetting::Create);
+        ReadSettingString(g_strBasePath, option, *pValue);
     }
-    ReadSettingString(DataFile("TinteSparen.dat"), g_strSaveInk, MissingSetting::Create);
+    ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);
 
-    if (ReadSettingString(DataFile("Adresse1Vorname.dat"), g_strCompanyName, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyName, g_strCompanyName))
         m_strCompanyNameLine = g_strCompanyName;
-    if (ReadSettingString(DataFile("Adresse1Strasse.dat"), g_strCompanyStreet, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyStreet, g_strCompanyStreet))
         m_strCompanyStreetLine = g_strCompanyStreet;
-    if (ReadSettingString(DataFile("Adresse1Ort.dat"), g_strCompanyTown, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyTown, g_strCompanyTown))
         m_strCompanyTownLine = g_strCompanyTown;
-    if (ReadSettingString(DataFile("Adresse1Telefon.dat"), g_strCompanyPhone, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyPhone, g_strCompanyPhone))
         m_strCompanyPhoneLine = PhoneLine(g_strCompanyPhone);
-    if (ReadSettingString(DataFile("Adresse1Handy.dat"), g_strCompanyMobile, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyMobile, g_strCompanyMobile))
         m_strCompanyMobileLine = MobileLine(g_strCompanyMobile);
-    if (ReadSettingString(DataFile("Adresse1Fax.dat"), g_strCompanyEmail, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyEmail, g_strCompanyEmail))
         m_strCompanyEmailLine = EmailLine(g_strCompanyEmail);
 
-    if (ReadSettingString(DataFile("BankName.dat"), g_strBankName, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::BankName, g_strBankName))
         g_strBankNameLine = g_strBankName;
-    if (ReadSettingString(DataFile("Bankleitzahl.dat"), g_strBic, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::Bic, g_strBic))
         g_strBicLine = BicLine(g_strBic);
-    if (ReadSettingString(DataFile("Kontonummer.dat"), g_strIban, MissingSetting::Create)) {
+    if (ReadSettingString(g_strBasePath, SuiteFile::Iban, g_strIban)) {
         g_strIbanLine = IbanLine(g_strIban);
         m_strBankNameLine = g_strBankNameLine;
         m_strBicLine = g_strBicLine;
         m_strIbanLine = g_strIbanLine;
     }
-    if (ReadSettingString(DataFile("Kopfzeile.dat"), g_strHeaderLine, MissingSetting::Create))
+    if (ReadSettingString(g_strBasePath, SuiteFile::HeaderLine, g_strHeaderLine))
         g_strHeaderLineShown = g_strHeaderLine;
 
-    ReadSettingRate(DataFile("Mwst.dat"), g_dVatRate, MissingSetting::Keep);
+    ReadSettingRate(g_strBasePath, SuiteFile::VatRate, g_dVatRate);
     g_strSaveInvoices.Empty();
-    ReadSettingString(DataFile("RechnungenSpeichernJaNein.dat"), g_strSaveInvoices, MissingSetting::MustExist);
-    ReadSettingInt(DataFile("OptionLayout.dat"), m_nLayout, MissingSetting::Keep);
+    // Read once more: created or not, the file must be there now.
+    ReadSettingString(SuiteFilePath(g_strBasePath, SuiteFile::SaveInvoices), g_strSaveInvoices, MissingFile::MustExist);
+    ReadSettingInt(g_strBasePath, SuiteFile::Layout, m_nLayout);
     int nHeaderColour[3] = {m_nHeaderRed, m_nHeaderGreen, m_nHeaderBlue};
-    ReadSettingInts(DataFile("RGB-Kopfzeile.dat"), nHeaderColour, 3, MissingSetting::Keep);
+    ReadSettingInts(g_strBasePath, SuiteFile::HeaderColour, nHeaderColour, 3);
     m_nHeaderRed = nHeaderColour[0];
     m_nHeaderGreen = nHeaderColour[1];
     m_nHeaderBlue = nHeaderColour[2];
 
     CString strBackupPath;
-    ReadSettingString(InstallFile("SicherungZentavo.dat"), strBackupPath, MissingSetting::MustExist);
+    ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
     g_strBackupState = strBackupPath.IsEmpty() ? "Aus" : "Ein";
 }
 
@@ -132,7 +124,7 @@ void CVaroView::LoadSettingFiles()
 void CVaroView::LoadLogo()
 {
     CFile file;
-    file.Open(DataFile("Logo.bmp"), CFile::modeRead);
+    file.Open(SuiteFilePath(g_strBasePath, SuiteFile::Logo), CFile::modeRead);
     m_dibLogo.Read(&file);
     CClientDC dc(this);
     m_dibLogo.MakeHalftonePalette(&dc);
@@ -145,9 +137,8 @@ void CVaroView::OnDestroy()
     if (hOrvada && ::IsIconic(hOrvada))
         ::PostMessage(hOrvada, WM_CLOSE, 0, 0);
     GiveBackUnprintedNumber();
-    CString strDatabaseState;
-    ReadSettingString(DataFile("SicherungOKDatenbank.dat"), strDatabaseState, MissingSetting::MustExist);
-    if (g_bSkipBackupOnExit == 0 && strDatabaseState.IsEmpty())
+    const CString strDatabaseState = ReadDatabaseState(g_strBasePath);
+    if (g_bSkipBackupOnExit == 0 && strDatabaseState == kDatabaseStateOK)
         BackUpDataFolder();
     for (UINT_PTR nTimer : {1, 2, 3})
         KillTimer(nTimer);
@@ -160,17 +151,17 @@ void CVaroView::GiveBackUnprintedNumber()
         // A counter that cannot be written keeps the drawn number: a gap, never a number issued
         // twice, and no reason to skip the backup.
         --g_nInvoiceNumber;
-        TryWriteSettingInt(DataFile("Rechnungsnummer1.dat"), g_nInvoiceNumber);
+        TryWriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
     }
 }
 
 void CVaroView::BackUpDataFolder()
 {
     CString strBackupPath;
-    ReadSettingString(InstallFile("SicherungZentavo.dat"), strBackupPath, MissingSetting::MustExist);
+    ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
     if (strBackupPath.IsEmpty())
         return;
-    const CString strDataFolder = g_strBasePath + "\\QUENTARO\\Zentavo\\Data";
+    const CString strDataFolder = SuiteFolderPath(g_strBasePath, SuiteFolder::Data);
     CString strBackupParent;
     BackupPlaceCheck check = CheckBackupPlace(strBackupPath, strDataFolder, strBackupParent);
     if (check == BackupPlaceCheck::Fit) {

@@ -2,28 +2,20 @@
 // invoice state, with the dialog or without it.
 #include "shell/VaroView.h"
 
+#include "customerdb/handover/HandOverFile.h"
 #include "settings/SettingFiles.h"
 
 namespace {
 
 constexpr int kRows = CHandeingabeDlg::kRows;
 
-// Opened with truncation and closed at once; a file that cannot be opened is skipped.
-void EmptyFile(const CString& strPath)
-{
-    CFile file;
-    if (file.Open(strPath, CFile::modeCreate | CFile::modeWrite))
-        file.Close();
-}
-
 }  // namespace
 
 void CVaroView::PrepareEntryDialog()
 {
     m_dlgManualEntry.m_strBasePath = g_strBasePath;
-    for (LPCTSTR pszName : {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"})
-        EmptyFile(SettingFilePath(g_strBasePath, pszName));
-    ReadSettingRate(SettingFilePath(g_strBasePath, "Mwst.dat"), m_dlgManualEntry.m_dVatRate, MissingSetting::Keep);
+    EmptyHandOverFiles(g_strBasePath);
+    ReadSettingRate(g_strBasePath, SuiteFile::VatRate, m_dlgManualEntry.m_dVatRate);
 }
 
 void CVaroView::OnManualEntry()

@@ -1,8 +1,9 @@
 #include "shell/WillkommenDlg.h"
 
+#include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogBrush.h"
-#include "settings/SettingFiles.h"
 #include "shell/MakerWebSite.h"
+#include "shell/UpdateFiles.h"
 #include "shell/VersionMarker.h"
 #include "zentavo/resource.h"
 
@@ -22,10 +23,6 @@ constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
 constexpr COLORREF kPaleYellow = RGB(255, 255, 197);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 197);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-const char kUpdateSearchFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Update-Suche.dat";
-const char kVersionFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Version.dat";
-const char kVersionInternetFile[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\VersionInternet.dat";
 
 }  // namespace
 
@@ -65,19 +62,11 @@ BOOL CWillkommenDlg::OnInitDialog()
     return TRUE;
 }
 
-// The file runs 1, 2, ..., 9, 0, 1, ...; a value above 10 stays as it is. A count that cannot be
-// stored is of no matter: the box must still start its timer, or it would never end.
+// The box runs before the view sets its base path. A count that cannot be stored is of no matter:
+// the box must still start its timer, or it would never end.
 void CWillkommenDlg::CountStart()
 {
-    ReadSettingInt(kUpdateSearchFile, g_nUpdateSearchCount, MissingSetting::Keep);
-    if (g_nUpdateSearchCount < 10) {
-        ++g_nUpdateSearchCount;
-        TryWriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
-    }
-    if (g_nUpdateSearchCount == 10) {
-        g_nUpdateSearchCount = 0;
-        TryWriteSettingInt(kUpdateSearchFile, g_nUpdateSearchCount);
-    }
+    CountUpdateSearch(kSuiteBasePath, g_nUpdateSearchCount);
 }
 
 void CWillkommenDlg::OnTimer(UINT_PTR nIDEvent)
@@ -95,7 +84,7 @@ void CWillkommenDlg::CheckForUpdate()
     if (!g_bMarkerNotFound) {
         // A missing Version.dat is reported; the box must end all the same, as nothing else ends it.
         try {
-            ReadSettingString(kVersionFile, g_strInstalledVersion, MissingSetting::MustExist);
+            ReadInstalledVersion(kSuiteBasePath, g_strInstalledVersion);
             m_bUpdateAvailable = g_strInstalledVersion != strMarker ? 1 : 0;
         } catch (CFileException* pError) {
             pError->ReportError();
@@ -104,7 +93,7 @@ void CWillkommenDlg::CheckForUpdate()
         }
     }
     // Nobody reads the marker back; a failed write must not keep the box open.
-    TryWriteSettingString(kVersionInternetFile, strMarker);
+    WriteFoundVersion(kSuiteBasePath, strMarker);
     KillTimer(kWelcomeTimer);
     EndDialog(IDOK);
 }

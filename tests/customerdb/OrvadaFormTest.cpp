@@ -2,7 +2,6 @@
 #include "OrvadaFormFixture.h"
 #include "OtherDatabaseProcess.h"
 
-#include "customerdb/HandOverFiles.h"
 #include "customerdb/NewCustomerDatabase.h"
 #include "test/afxtestinput.h"
 #include "win/afxwinbridge.h"

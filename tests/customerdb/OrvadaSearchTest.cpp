@@ -1,7 +1,6 @@
 // The search group of Orvada's record form, and the two buttons that hand an address over.
 #include "OrvadaFormFixture.h"
 
-#include "customerdb/HandOverFiles.h"
 #include "customerdb/NewCustomerDatabase.h"
 #include "win/afxwinbridge.h"
 #include "test/afxtestinput.h"

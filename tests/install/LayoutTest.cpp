@@ -1,6 +1,7 @@
 // The installed skeleton laid out under a drive root, and laid out again over a used one.
 #include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
+#include "customerdb/handover/SuiteFiles.h"
 #include "test/driveroot.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -93,6 +95,27 @@ TEST_F(Layout, PutsEveryFileInItsFolder)
     EXPECT_TRUE(fs::is_directory(Data() / "RechnungenVerwalten"));
     EXPECT_EQ(Content(Data() / "Logo.bmp").substr(0, 2), "BM");
     EXPECT_EQ(Content(Install() / "Hilfe.chm").substr(0, 4), "ITSF");
+}
+
+// Every file the programs count on finding comes with the installation, and the installation
+// brings no file the programs do not know.
+TEST_F(Layout, BringsWhatTheSuitesFilesNeedAndNothingElse)
+{
+    ASSERT_EQ(RunLayout(AfxTestDriveRoot()), 0);
+    std::set<fs::path> known;
+    for (const SuiteFileEntry& entry : SuiteFileTable()) {
+        const fs::path file = AfxNativePath(SuiteFilePath(kSuiteBasePath, entry.file));
+        known.insert(file);
+        // The programs come from the build, not from the skeleton.
+        if (entry.missing == MissingFile::MustExist && entry.file != SuiteFile::CustomerProgram) {
+            EXPECT_TRUE(fs::is_regular_file(file)) << entry.pszName;
+        }
+    }
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(AfxNativePath(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Install)))) {
+        if (item.is_regular_file()) {
+            EXPECT_TRUE(known.count(item.path())) << item.path();
+        }
+    }
 }
 
 TEST_F(Layout, CustomerDatabaseHoldsThePlaceholderRow)

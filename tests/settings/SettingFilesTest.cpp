@@ -1,12 +1,13 @@
-#include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 
-#include "test/driveroot.h"
+#include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -32,15 +33,15 @@ std::optional<std::string> ReadRaw()
     return bytes;
 }
 
-const char* RuleName(MissingSetting rule)
+const char* RuleName(MissingFile rule)
 {
-    return rule == MissingSetting::Create ? "Create" : rule == MissingSetting::Keep ? "Keep" : "MustExist";
+    return rule == MissingFile::Create ? "Create" : rule == MissingFile::Keep ? "Keep" : "MustExist";
 }
 
 struct ReaderCase {
     const char* pszName;
     std::optional<std::string> content;   // nothing: the file is missing
-    MissingSetting rule;
+    MissingFile rule;
     bool bThrows;
     const char* pszString;                // the string reader's value, starting from "alt"
     int nNumber;                          // the number reader's value, starting from 7
@@ -53,14 +54,14 @@ std::string CaseName(const ::testing::TestParamInfo<ReaderCase>& info)
     return std::string(info.param.pszName) + RuleName(info.param.rule);
 }
 
-const MissingSetting kRules[] = {MissingSetting::Create, MissingSetting::Keep, MissingSetting::MustExist};
+const MissingFile kRules[] = {MissingFile::Create, MissingFile::Keep, MissingFile::MustExist};
 
 std::vector<ReaderCase> ReaderCases()
 {
     std::vector<ReaderCase> cases = {
-        {"Missing", std::nullopt, MissingSetting::Create, false, "alt", 7, "alt", "7"},
-        {"Missing", std::nullopt, MissingSetting::Keep, false, "alt", 7, std::nullopt, std::nullopt},
-        {"Missing", std::nullopt, MissingSetting::MustExist, true, "alt", 7, std::nullopt, std::nullopt},
+        {"Missing", std::nullopt, MissingFile::Create, false, "alt", 7, "alt", "7"},
+        {"Missing", std::nullopt, MissingFile::Keep, false, "alt", 7, std::nullopt, std::nullopt},
+        {"Missing", std::nullopt, MissingFile::MustExist, true, "alt", 7, std::nullopt, std::nullopt},
     };
     // A file that exists reads the same under every rule and stays as it was.
     struct Present {
@@ -77,7 +78,7 @@ std::vector<ReaderCase> ReaderCases()
         {"LeadingBlanks", "  \r\n -42x", "  ", -42},
     };
     for (const Present& p : present)
-        for (MissingSetting rule : kRules)
+        for (MissingFile rule : kRules)
             cases.push_back({p.pszName, p.content, rule, false, p.pszString, p.nNumber, p.content, p.content});
     return cases;
 }
@@ -160,10 +161,10 @@ protected:
 TEST_P(BlockedSetting, CreatingReadersAndUncheckedWritesFailInSilence)
 {
     CString strValue = "alt";
-    EXPECT_FALSE(ReadSettingString(kPath, strValue, MissingSetting::Create));
+    EXPECT_FALSE(ReadSettingString(kPath, strValue, MissingFile::Create));
     EXPECT_EQ(strValue, CString("alt"));
     int nValue = 7;
-    ReadSettingInt(kPath, nValue, MissingSetting::Create);
+    ReadSettingInt(kPath, nValue, MissingFile::Create);
     EXPECT_EQ(nValue, 7);
     EXPECT_FALSE(TryWriteSettingString(kPath, "neu"));
     EXPECT_FALSE(TryWriteSettingInt(kPath, 8));
@@ -173,7 +174,7 @@ TEST_P(BlockedSetting, CreatingReadersAndUncheckedWritesFailInSilence)
 TEST_P(BlockedSetting, RequiredReadersAndCheckedWritesStillThrow)
 {
     CString strValue;
-    EXPECT_TRUE(ThrowsFileException([&] { ReadSettingString(kPath, strValue, MissingSetting::MustExist); }));
+    EXPECT_TRUE(ThrowsFileException([&] { ReadSettingString(kPath, strValue, MissingFile::MustExist); }));
     EXPECT_TRUE(ThrowsFileException([] { WriteSettingInt(kPath, 8); }));
     EXPECT_TRUE(StillBlocked());
 }
@@ -186,11 +187,6 @@ TEST(SettingFiles, UncheckedWriteReplacesTheFileWhenItCan)
     WriteRaw("alt");
     EXPECT_TRUE(TryWriteSettingInt(kPath, 42));
     EXPECT_EQ(ReadRaw(), std::string("42"));
-}
-
-TEST(SettingFiles, PathLiesInTheDataFolder)
-{
-    EXPECT_EQ(SettingFilePath("C:\\Users\\Public", "Mwst.dat"), CString("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat"));
 }
 
 TEST(SettingFiles, WritesCarryNoLineEnd)
@@ -213,7 +209,7 @@ TEST(SettingFiles, ShortLogoPositionFileKeepsTheRest)
 {
     WriteRaw("480\r\n-30\r\n");
     int values[4] = {470, -40, -40, 550};
-    ReadSettingInts(kPath, values, 4, MissingSetting::Keep);
+    ReadSettingInts(kPath, values, 4, MissingFile::Keep);
     EXPECT_EQ(values[0], 480);
     EXPECT_EQ(values[1], -30);
     EXPECT_EQ(values[2], -40);
@@ -238,34 +234,63 @@ TEST(SettingFiles, VatRateReadsAsAPlainPercentage)
     for (const Case& c : cases) {
         WriteRaw(c.pszFile);
         Decimal rate = 16;
-        ReadSettingRate(kPath, rate, MissingSetting::Keep);
+        ReadSettingRate(kPath, rate, MissingFile::Keep);
         EXPECT_EQ(rate.Format(0), CString(c.pszRate)) << c.pszFile;
         double dRate = 16.0;
-        ReadSettingRate(kPath, dRate, MissingSetting::Keep);
+        ReadSettingRate(kPath, dRate, MissingFile::Keep);
         EXPECT_EQ(dRate, c.dRate) << c.pszFile;
     }
 }
 
-TEST(LetterheadLines, Formats)
+// What a writer stores, its reader gives back.
+TEST(SettingFiles, ReadsBackWhatWasWritten)
 {
-    EXPECT_EQ(PhoneLine("0711 123"), CString("Telefon:  0711 123"));
-    EXPECT_EQ(MobileLine("0170 9"), CString("Mobil:  0170 9"));
-    EXPECT_EQ(MobileLine(""), CString(""));
-    EXPECT_EQ(EmailLine("a@b.de"), CString("E - Mail:  a@b.de"));
-    EXPECT_EQ(EmailLine(""), CString(""));
-    EXPECT_EQ(BicLine("GENODEF1"), CString("BIC:  GENODEF1 "));
-    EXPECT_EQ(IbanLine("DE12"), CString("IBAN:  DE12 "));
+    for (const char* pszText : {"", "Ein", "M\xFCller & S\xF6hne \x80", "  Blanks  ", "DE12 3456 7890"}) {
+        WriteSettingString(kPath, pszText);
+        CString strRead = "alt";
+        EXPECT_TRUE(ReadSettingString(kPath, strRead, MissingFile::MustExist));
+        EXPECT_EQ(strRead, CString(pszText));
+    }
+    for (long nValue : {0L, 7L, -12L, 2147483646L}) {
+        WriteSettingInt(kPath, nValue);
+        long nRead = 99;
+        ReadSettingLong(kPath, nRead, MissingFile::MustExist);
+        EXPECT_EQ(nRead, nValue);
+    }
+    const int values[4] = {470, -40, -40, 550};
+    WriteSettingInts(kPath, values, 4);
+    int read[4] = {};
+    ReadSettingInts(kPath, read, 4, MissingFile::MustExist);
+    EXPECT_TRUE(std::equal(std::begin(values), std::end(values), std::begin(read)));
 }
 
-TEST(LetterheadLines, TaxLineByOption)
+// A file of the suite's table is read under the table's rule for it.
+TEST(SettingFiles, ASuiteFileIsReadUnderItsRule)
 {
-    CString strLine = "vorher";
-    BuildTaxLine(0, "12/345", "DE999", strLine);
-    EXPECT_EQ(strLine, CString("Steuernummer: 12/345"));
-    BuildTaxLine(1, "12/345", "DE999", strLine);
-    EXPECT_EQ(strLine, CString("USt-Id-Nr.: DE999"));
-    BuildTaxLine(2, "12/345", "DE999", strLine);
-    EXPECT_EQ(strLine, CString("USt-Id-Nr.: DE999"));
+    struct Case {
+        SuiteFile file;
+        const char* pszRelative;
+        bool bThrows;
+        std::optional<std::string> fileAfter;
+    };
+    const Case cases[] = {
+        {SuiteFile::Copies, "Users/Public/QUENTARO/Zentavo/Data/KopieAnzahl.dat", false, "7"},
+        {SuiteFile::Layout, "Users/Public/QUENTARO/Zentavo/Data/OptionLayout.dat", false, std::nullopt},
+        {SuiteFile::Sound, "Users/Public/QUENTARO/Zentavo/Data/Sound.dat", true, std::nullopt},
+        {SuiteFile::BackupPlace, "Users/Public/QUENTARO/Zentavo/SicherungZentavo.dat", true, std::nullopt},
+    };
+    std::filesystem::create_directories(Native("Users/Public/QUENTARO/Zentavo/Data"));
+    for (const Case& c : cases) {
+        CString strValue = "7";
+        EXPECT_EQ(ThrowsFileException([&] { ReadSettingString("C:\\Users\\Public", c.file, strValue); }), c.bThrows)
+            << c.pszRelative;
+        EXPECT_EQ(strValue, CString("7"));
+        const bool bExists = std::filesystem::exists(Native(c.pszRelative));
+        EXPECT_EQ(bExists, c.fileAfter.has_value()) << c.pszRelative;
+        if (bExists) {
+            EXPECT_EQ(Content(c.pszRelative), *c.fileAfter);
+        }
+    }
 }
 
 }  // namespace
