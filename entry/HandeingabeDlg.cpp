@@ -3,11 +3,7 @@
 #include "entry/EntryRows.h"
 #include "entry/UnitComboExchange.h"
 
-bool g_bEntryIncomplete = false;
-bool g_bAddressFileFound = false;
-int g_nEntryFindPos = 0;
-int g_nRowDeleteAnswer = 0;
-CString g_strSkipRecalc;
+ENTRY_DIALOG_STATE(STATE_TABLE_DEFINE)
 
 namespace {
 

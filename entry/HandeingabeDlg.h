@@ -6,6 +6,7 @@
 #include "platform/afx.h"
 #include "entry/DatumDlg.h"
 #include "shell/Money.h"
+#include "shell/StateTable.h"
 
 class CHandeingabeDlg : public CDialog {
     DECLARE_DYNAMIC(CHandeingabeDlg)
@@ -142,8 +143,11 @@ private:
 };
 
 // Module globals of the dialog, shared by all instances.
-extern bool g_bEntryIncomplete;
-extern bool g_bAddressFileFound;
-extern int g_nEntryFindPos;
-extern int g_nRowDeleteAnswer;
-extern CString g_strSkipRecalc;
+#define ENTRY_DIALOG_STATE(X)              \
+    X(bool, g_bEntryIncomplete, false)     \
+    X(bool, g_bAddressFileFound, false)    \
+    X(int, g_nEntryFindPos, 0)             \
+    X(int, g_nRowDeleteAnswer, 0)          \
+    X(CString, g_strSkipRecalc, "")
+
+ENTRY_DIALOG_STATE(STATE_TABLE_DECLARE)

@@ -8,12 +8,7 @@
 
 #include <memory>
 
-int g_nUpdateSearchCount = 0;
-int g_nWelcomeTimerTicks = 0;
-CString g_strUpdatePageLine;
-CString g_strUpdatePageText;
-int g_bMarkerNotFound = 0;
-CString g_strInstalledVersion;
+WELCOME_STATE(STATE_TABLE_DEFINE)
 
 namespace {
 

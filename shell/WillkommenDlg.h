@@ -4,14 +4,18 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "shell/StateTable.h"
 
 // State of the check, kept for the process.
-extern int g_nUpdateSearchCount;
-extern int g_nWelcomeTimerTicks;
-extern CString g_strUpdatePageLine;
-extern CString g_strUpdatePageText;
-extern int g_bMarkerNotFound;
-extern CString g_strInstalledVersion;
+#define WELCOME_STATE(X)                  \
+    X(int, g_nUpdateSearchCount, 0)       \
+    X(int, g_nWelcomeTimerTicks, 0)       \
+    X(CString, g_strUpdatePageLine, "")   \
+    X(CString, g_strUpdatePageText, "")   \
+    X(int, g_bMarkerNotFound, 0)          \
+    X(CString, g_strInstalledVersion, "")
+
+WELCOME_STATE(STATE_TABLE_DECLARE)
 
 class CWillkommenDlg : public CDialog {
     DECLARE_DYNAMIC(CWillkommenDlg)

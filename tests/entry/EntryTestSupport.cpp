@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "core/afxclock.h"
+#include "shell/VaroState.h"
 #include "test/driveroot.h"
 #include "zentavo/ZentavoResources.h"
 
@@ -30,6 +31,7 @@ void EntryDialogTest::SetUp()
     std::filesystem::create_directories(runtime);
     setenv("ZENTAVO_RUNTIME_DIR", runtime.c_str(), 1);
     AfxUseManualClock(1765843200);   // a fixed day; the timers move only when a test says so
+    ResetProgramState();
     dlg.m_strBasePath = "C:\\Users\\Public";
     dlg.m_dVatRate = 19;
 }
