@@ -81,6 +81,31 @@ CHandeingabeDlg::CHandeingabeDlg(CWnd* pParent)
 
 CHandeingabeDlg::~CHandeingabeDlg() = default;
 
+namespace {
+
+template <class Stores, class Dlg>
+Stores SlotOf(Dlg& dlg, int nSlot)
+{
+    const int i = CHandeingabeDlg::RowOfSlot(nSlot);
+    if (CHandeingabeDlg::PageOfSlot(nSlot) == 1)
+        return {dlg.m_strQtyPage1[i], dlg.m_strUnitPage1[i], dlg.m_strUnitPricePage1[i], dlg.m_strDescriptionPage1[i],
+                dlg.m_strLineTotalPage1[i]};
+    return {dlg.m_strQtyPage2[i], dlg.m_strUnitPage2[i], dlg.m_strUnitPricePage2[i], dlg.m_strDescriptionPage2[i],
+            dlg.m_strLineTotalPage2[i]};
+}
+
+}  // namespace
+
+CHandeingabeDlg::SlotStores CHandeingabeDlg::Slot(int nSlot)
+{
+    return SlotOf<SlotStores>(*this, nSlot);
+}
+
+CHandeingabeDlg::ConstSlotStores CHandeingabeDlg::Slot(int nSlot) const
+{
+    return SlotOf<ConstSlotStores>(*this, nSlot);
+}
+
 void CHandeingabeDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -14,6 +14,23 @@ public:
     static constexpr int kRows = 12;
     static constexpr int kSlots = 2 * kRows;
 
+    // Line slot s (0 to 23) is row s % 12 (counted from 0) of page s / 12 + 1.
+    static constexpr int PageOfSlot(int nSlot) { return nSlot / kRows + 1; }
+    static constexpr int RowOfSlot(int nSlot) { return nSlot % kRows; }
+    // The page stores that hold one line slot.
+    template <class Text>
+    struct SlotStoresOf {
+        Text& qty;
+        Text& unit;
+        Text& unitPrice;
+        Text& description;
+        Text& lineTotal;
+    };
+    using SlotStores = SlotStoresOf<CString>;
+    using ConstSlotStores = SlotStoresOf<const CString>;
+    SlotStores Slot(int nSlot);
+    ConstSlotStores Slot(int nSlot) const;
+
     explicit CHandeingabeDlg(CWnd* pParent = NULL);
     ~CHandeingabeDlg() override;
 
@@ -125,8 +142,6 @@ private:
     void DescriptionChanged(int nRow);
     void UnitChanged(int nRow);
     void DeleteRow(int nRow);
-    struct SlotFields;
-    SlotFields Slot(int nSlot);
     void ShiftLinesUp(int nSlot);
     void ShiftShownRowsUp(int nRow);
     void EmptySlot(int nSlot);
