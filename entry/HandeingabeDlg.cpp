@@ -2,6 +2,7 @@
 
 #include "entry/EntryRows.h"
 #include "entry/UnitComboExchange.h"
+#include "settings/DialogBrush.h"
 
 ENTRY_DIALOG_STATE(STATE_TABLE_DEFINE)
 
@@ -10,10 +11,6 @@ namespace {
 constexpr UINT_PTR kHandOverTimer = 1;
 constexpr UINT_PTR kRefreshTimer = 2;
 constexpr UINT kRefreshPeriodMs = 250;
-
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
 #include "shell/StateTable.h"
 
 // State of the check, kept for the process.
@@ -37,8 +38,8 @@ private:
     void CheckForUpdate();
     void ReadUpdatePage();
 
-    HBRUSH m_hbrDialog = nullptr;
-    HBRUSH m_hbrControls = nullptr;
+    CDialogBrush m_hbrDialog;
+    CDialogBrush m_hbrControls;
     CStatic m_staticVersion;
     CStatic m_staticPicture;
     CStatic m_staticSearch;
