@@ -35,7 +35,7 @@ BOOL COrvadaApp::InitInstance()
     }
     AfxEnableControlContainer();
 
-    SetRegistryKey(_T("QUENTARO Zentavo-Orvada"));
+    SetRegistryKey("QUENTARO Zentavo-Orvada");
     LoadStdProfileSettings(0);
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvadaDoc), RUNTIME_CLASS(CMainFrame),

@@ -81,15 +81,15 @@ BOOL COrvadaView::StoreRecord()
     for (CString* pText : {&m_strCustomerLastName, &m_strCustomerFirstName, &m_strCustomerStreet, &m_strCustomerTown,
                            &m_strCustomerPhone, &m_strCustomerFax, &m_strCustomerEmail}) {
         if (pText->IsEmpty())
-            *pText = _T("---");
+            *pText = "---";
     }
     CCustomerTexts texts {m_strCustomerLastName, m_strCustomerFirstName, m_strCustomerStreet, m_strCustomerTown,
                           m_strCustomerPhone, m_strCustomerFax, m_strCustomerEmail};
     if (m_pCustomerTable->SetRecordTexts(texts))
         return TRUE;
-    MessageBox(_T("Ein Eintrag ist zu lang: jedes Feld fasst höchstens 200 Zeichen.\n")
-               _T("Bitte kürzen Sie den Eintrag u. speichern Sie nochmals."),
-               _T("Kundendaten..."), MB_OK | MB_ICONWARNING);
+    MessageBox("Ein Eintrag ist zu lang: jedes Feld fasst höchstens 200 Zeichen.\n"
+               "Bitte kürzen Sie den Eintrag u. speichern Sie nochmals.",
+               "Kundendaten...", MB_OK | MB_ICONWARNING);
     return FALSE;
 }
 
@@ -146,18 +146,18 @@ void COrvadaView::ReportRefusedWrite(HRESULT hr, LPCTSTR lpszText, LPCTSTR lpszF
     // Restoring a backup would be the wrong advice here: it throws away the newer customers.
     CString strText = lpszText;
     if (hr == STG_E_LOCKVIOLATION)
-        strText.Format(_T("%s\n\nDie Datenbank - Datei ist gerade von einem anderen\n")
-                       _T("Programm gesperrt. Die Daten im Formular bleiben\n")
-                       _T("erhalten. Versuchen Sie es nochmals, sobald das\n")
-                       _T("andere Programm die Datei freigibt."),
+        strText.Format("%s\n\nDie Datenbank - Datei ist gerade von einem anderen\n"
+                       "Programm gesperrt. Die Daten im Formular bleiben\n"
+                       "erhalten. Versuchen Sie es nochmals, sobald das\n"
+                       "andere Programm die Datei freigibt.",
                        lpszFirstLine);
     else if (hr == STG_E_MEDIUMFULL)
-        strText.Format(_T("%s\n\nDer Datenträger der Datenbank - Datei ist voll.\n")
-                       _T("Die Daten im Formular bleiben erhalten. Schaffen\n")
-                       _T("Sie Platz auf dem Datenträger u. versuchen Sie es\n")
-                       _T("nochmals."),
+        strText.Format("%s\n\nDer Datenträger der Datenbank - Datei ist voll.\n"
+                       "Die Daten im Formular bleiben erhalten. Schaffen\n"
+                       "Sie Platz auf dem Datenträger u. versuchen Sie es\n"
+                       "nochmals.",
                        lpszFirstLine);
-    MessageBox(strText, _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
+    MessageBox(strText, "Datenbank - Fehler", MB_OK | MB_ICONWARNING);
     SetDatabaseState(kDatabaseStateBroken);
 }
 

@@ -45,9 +45,9 @@ void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& str
     // would leave Zentavo with the address of an earlier hand-over.
     CString strError;
     if (!WriteHandOverFile(m_strBasePath, strLastName, strFirstName, strStreet, strTown, strError)) {
-        MessageBox(_T("Die Übergabe an die Rechnung ist fehlgeschlagen:\n") + strError +
-                       _T("\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals."),
-                   _T("Adresse übergeben - Fehler"), MB_OK | MB_ICONWARNING);
+        MessageBox("Die Übergabe an die Rechnung ist fehlgeschlagen:\n" + strError +
+                       "\n\nOrvada bleibt geöffnet. Prüfen Sie den Datenordner\nu. versuchen Sie es nochmals.",
+                   "Adresse übergeben - Fehler", MB_OK | MB_ICONWARNING);
         return;
     }
     WaitForFile(SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress), TRUE);

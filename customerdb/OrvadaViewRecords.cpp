@@ -74,14 +74,14 @@ void COrvadaView::OnInsertCustomer()
     }
     if (hr != S_OK) {
         ReportRefusedWrite(hr,
-                           _T("Der Datensatz konnte nicht gespeichert werden!        \n")
-                           _T("  \n")
-                           _T("Schliessen Sie das Fenster u. versuchen Sie es        \n")
-                           _T("nochmals.                                             \n")
-                           _T("Falls der Fehler dann immer noch auftritt u. Sie      \n")
-                           _T("eine Datensicherung angelegt haben,                   \n")
-                           _T("sollten Sie diese jetzt wiederherstellen."),
-                           _T("Der Datensatz konnte nicht gespeichert werden!"));
+                           "Der Datensatz konnte nicht gespeichert werden!        \n"
+                           "  \n"
+                           "Schliessen Sie das Fenster u. versuchen Sie es        \n"
+                           "nochmals.                                             \n"
+                           "Falls der Fehler dann immer noch auftritt u. Sie      \n"
+                           "eine Datensicherung angelegt haben,                   \n"
+                           "sollten Sie diese jetzt wiederherstellen.",
+                           "Der Datensatz konnte nicht gespeichert werden!");
         return;
     }
     m_pCustomerTable->Update();
@@ -92,7 +92,7 @@ void COrvadaView::OnInsertCustomer()
     EnableNavigation(TRUE, FALSE);
     UpdateData(FALSE);
     SetPicture(m_picStatus, IDB_STATUS_NEW_SAVED);
-    m_strStatusShown = _T("OK");
+    m_strStatusShown = "OK";
     m_nLastCustomerNumber = m_nCustomerNumber;
     if (bTableWasEmpty)
         m_nFirstCustomerNumber = m_nCustomerNumber;
@@ -114,14 +114,14 @@ void COrvadaView::OnSaveCustomer()
     m_strSearchHit.Empty();
     if (FAILED(hr)) {
         ReportRefusedWrite(hr,
-                           _T("Die geänderten Kundendaten konnten nicht gespeichert werden!\n")
-                           _T("Die Datenbank hat die Änderung nicht angenommen."),
-                           _T("Die geänderten Kundendaten konnten nicht gespeichert werden!"));
+                           "Die geänderten Kundendaten konnten nicht gespeichert werden!\n"
+                           "Die Datenbank hat die Änderung nicht angenommen.",
+                           "Die geänderten Kundendaten konnten nicht gespeichert werden!");
         return;
     }
     SetPicture(m_picStatus, IDB_STATUS_CHANGED_SAVED);
     SetDatabaseState(kDatabaseStateOK);
-    m_strStatusShown = _T("OK");
+    m_strStatusShown = "OK";
 }
 
 void COrvadaView::OnDeleteCustomer()
@@ -129,18 +129,18 @@ void COrvadaView::OnDeleteCustomer()
     if (!HasCurrentRow())
         return;
     if (m_nCustomerNumber == m_nFirstCustomerNumber) {
-        MessageBox(_T("Dies ist der erste Datensatz in der      \n")
-                   _T("Datenbank.                               \n")
-                   _T("Der erste Datensatz der Datenbank kann   \n")
-                   _T("nicht gelöscht werden!                   \n")
-                   _T("                                         \n")
-                   _T("Sie können jedoch die Daten im Datensatz \n")
-                   _T("ändern."),
-                   _T("Meldung von Datenbank..."), MB_OK | MB_ICONINFORMATION);
+        MessageBox("Dies ist der erste Datensatz in der      \n"
+                   "Datenbank.                               \n"
+                   "Der erste Datensatz der Datenbank kann   \n"
+                   "nicht gelöscht werden!                   \n"
+                   "                                         \n"
+                   "Sie können jedoch die Daten im Datensatz \n"
+                   "ändern.",
+                   "Meldung von Datenbank...", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (MessageBox(_T("Wollen Sie diese Kundendaten wirklich löschen? \n"),
-                   _T("                                               \nKundendaten löschen..."),
+    if (MessageBox("Wollen Sie diese Kundendaten wirklich löschen? \n",
+                   "                                               \nKundendaten löschen...",
                    MB_YESNO | MB_ICONQUESTION) != IDYES) {
         UpdateData(TRUE);
         m_strSearchHit.Empty();
@@ -153,9 +153,9 @@ void COrvadaView::OnDeleteCustomer()
     if (FAILED(hr)) {
         // Nothing was deleted: the form stays on the row it shows.
         ReportRefusedWrite(hr,
-                           _T("Die Kundendaten konnten nicht gelöscht werden!\n")
-                           _T("Die Datenbank hat das Löschen nicht angenommen."),
-                           _T("Die Kundendaten konnten nicht gelöscht werden!"));
+                           "Die Kundendaten konnten nicht gelöscht werden!\n"
+                           "Die Datenbank hat das Löschen nicht angenommen.",
+                           "Die Kundendaten konnten nicht gelöscht werden!");
         return;
     }
     // Only rows really read renew the ends: a first number taken from a failed read would let the
@@ -171,5 +171,5 @@ void COrvadaView::OnDeleteCustomer()
     }
     UpdateData(FALSE);
     SetPicture(m_picStatus, IDB_STATUS_DELETED);
-    m_strStatusShown = _T("OK");
+    m_strStatusShown = "OK";
 }

@@ -33,7 +33,7 @@ void COrvadaView::Search(BOOL bWithPhone)
     if (bFound) {
         UpdateData(FALSE);
         SetPicture(m_picSearch, IDB_SEARCH_FOUND);
-        m_strSearchHit = _T("Ja");
+        m_strSearchHit = "Ja";
     } else {
         ShowMovedRecord(m_pCustomerTable->MoveLast());
         UpdateData(FALSE);
@@ -74,14 +74,14 @@ void COrvadaView::OnSearchFieldChange()
 
 void COrvadaView::OnTakeSearchIntoForm()
 {
-    if (m_strSearchHit == _T("Ja"))
+    if (m_strSearchHit == "Ja")
         return;
-    if (MessageBox(_T("Wollen Sie die Daten in die Orvada  \n")
-                   _T("aufnehmen?                                      \n")
-                   _T("Sie müssen dann nur noch die noch benötigten    \n")
-                   _T("Daten vervollständigen u. diese über den        \n")
-                   _T("Button < Neue Kundendaten einfügen > speichern. \n"),
-                   _T("Daten Kundensuche übernehmen..."), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (MessageBox("Wollen Sie die Daten in die Orvada  \n"
+                   "aufnehmen?                                      \n"
+                   "Sie müssen dann nur noch die noch benötigten    \n"
+                   "Daten vervollständigen u. diese über den        \n"
+                   "Button < Neue Kundendaten einfügen > speichern. \n",
+                   "Daten Kundensuche übernehmen...", MB_YESNO | MB_ICONQUESTION) == IDYES) {
         OnNewCustomer();
         m_strCustomerLastName = m_strSearchName;
         m_strCustomerFirstName = m_strSearchFirstName;

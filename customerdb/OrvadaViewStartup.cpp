@@ -45,7 +45,7 @@ void COrvadaView::OnInitialUpdate()
             pButton->SetIcon(static_cast<HICON>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(nIcon), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)));
     }
 
-    m_strBasePath = _T("C:\\Users\\Public");
+    m_strBasePath = kSuiteBasePath;
     RemoveHandOverFile();
 
     if (CFrameWnd* pFrame = GetParentFrame())
@@ -54,7 +54,7 @@ void COrvadaView::OnInitialUpdate()
     if (m_strLayoutDone.IsEmpty()) {
         EnableControl(IDC_TAKE_SEARCH_INTO_FORM, FALSE);
         ArrangeControls();
-        m_strLayoutDone = _T("NO");
+        m_strLayoutDone = "NO";
     }
 
     SetDatabaseState(kDatabaseStateOK);
@@ -78,22 +78,22 @@ void COrvadaView::OnInitialUpdate()
             m_pCustomerTable->CloseCustomerDatabase();
     }
     if (FAILED(hr)) {
-        MessageBox(_T("Datensatz konnte nicht geöffnet werden.      \n")
-                   _T("Die Datenbank - Datei wurde nicht gefunden!  \n")
-                   _T("                                             \n")
-                   _T("Die Datei wurde entweder gelöscht oder verschoben. \n")
-                   _T("Wenn Sie eine Datensicherung angelegt haben, \n")
-                   _T("sollten Sie diese jetzt wiederherstellen."),
-                   _T("Datenbank - Fehler"), MB_OK | MB_ICONWARNING);
+        MessageBox("Datensatz konnte nicht geöffnet werden.      \n"
+                   "Die Datenbank - Datei wurde nicht gefunden!  \n"
+                   "                                             \n"
+                   "Die Datei wurde entweder gelöscht oder verschoben. \n"
+                   "Wenn Sie eine Datensicherung angelegt haben, \n"
+                   "sollten Sie diese jetzt wiederherstellen.",
+                   "Datenbank - Fehler", MB_OK | MB_ICONWARNING);
         SetDatabaseState(kDatabaseStateBroken);
     } else {
         m_nLastCustomerNumber = lLastCustomerNumber;
         ShowMovedRecord(hr);
         m_nFirstCustomerNumber = m_nCustomerNumber;
         if (hrLast != S_OK)
-            MessageBox(_T("Der Datensatz wurde geöffnet, aber es waren  \n")
-                       _T("keine Zeilen für die Rückgabe verfügbar.     \n"),
-                       _T("Datenbank..."), MB_OK | MB_ICONWARNING);
+            MessageBox("Der Datensatz wurde geöffnet, aber es waren  \n"
+                       "keine Zeilen für die Rückgabe verfügbar.     \n",
+                       "Datenbank...", MB_OK | MB_ICONWARNING);
     }
 
     EnableNavigation(FALSE, TRUE);
@@ -135,7 +135,7 @@ void COrvadaView::OnTimer(UINT_PTR nIDEvent)
             EnableControl(IDC_SEARCH_NAME_FIRST_NAME_PHONE, TRUE);
         if (bName || bFirstName || bPhone)
             EnableControl(IDC_CLEAR_SEARCH, TRUE);
-        if (m_strStatusShown == _T("OK") && ++m_nStatusTicks == 6) {
+        if (m_strStatusShown == "OK" && ++m_nStatusTicks == 6) {
             SetPicture(m_picStatus, IDB_STATUS_BLANK);
             m_strStatusShown.Empty();
             m_nStatusTicks = 0;

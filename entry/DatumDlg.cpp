@@ -2,11 +2,6 @@
 
 #include "zentavo/resource.h"
 
-namespace {
-constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CDatumDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CDatumDlg, CDialog)
@@ -15,11 +10,7 @@ END_MESSAGE_MAP()
 
 CDatumDlg::CDatumDlg(CWnd* pParent) : CDialog(IDD_CALENDAR, pParent) {}
 
-CDatumDlg::~CDatumDlg()
-{
-    if (m_hbrDialog)
-        ::DeleteObject(m_hbrDialog);
-}
+CDatumDlg::~CDatumDlg() = default;
 
 void CDatumDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -29,30 +20,17 @@ void CDatumDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CDatumDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!m_hbrDialog)
-        m_hbrDialog = ::CreateSolidBrush(kSkyBlue);
+    m_hbrDialog.Renew(kSkyBlue);
     return TRUE;
 }
 
+// The month calendar keeps its own colours unless it asks as a static.
 HBRUSH CDatumDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    BOOL bSkyBlue = nCtlColor == CTLCOLOR_DLG || nCtlColor == CTLCOLOR_STATIC;
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_CALENDAR_PICKER_1:
-    case IDC_CALENDAR_PICKER_2:
-    case IDC_CALENDAR_EDIT:
-    case IDOK:
-    case IDCANCEL:
-        bSkyBlue = TRUE;
-        break;
-    default:
-        break;
-    }
-    if (nCtlColor == CTLCOLOR_STATIC)
-        pDC->SetTextColor(kBlack);
-    if (!bSkyBlue)
-        return hbr;   // the month calendar keeps its own colours
-    pDC->SetBkColor(kSkyBlue);
-    return m_hbrDialog;
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlEveryStatic}, kSkyBlue, kBlack, m_hbrDialog},
+        {{kCtlTheDialog, IDC_CALENDAR_PICKER_1, IDC_CALENDAR_PICKER_2, IDC_CALENDAR_EDIT, IDOK, IDCANCEL}, kSkyBlue,
+         kKeepColour, m_hbrDialog},
+    });
 }

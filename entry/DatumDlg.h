@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
 
 class CDatumDlg : public CDialog {
     DECLARE_DYNAMIC(CDatumDlg)
@@ -11,7 +12,7 @@ public:
 
     // "%02d.%02d.%02d" of day, month and year of a date taken over; the calendar sets none.
     CString m_strDate;
-    HBRUSH m_hbrDialog = nullptr;
+    CDialogBrush m_hbrDialog;
 
     BOOL OnInitDialog() override;
 

@@ -2,22 +2,15 @@
 
 #include "entry/EntryRows.h"
 #include "entry/UnitComboExchange.h"
+#include "settings/DialogBrush.h"
 
-bool g_bEntryIncomplete = false;
-bool g_bAddressFileFound = false;
-int g_nEntryFindPos = 0;
-int g_nRowDeleteAnswer = 0;
-CString g_strSkipRecalc;
+ENTRY_DIALOG_STATE(STATE_TABLE_DEFINE)
 
 namespace {
 
 constexpr UINT_PTR kHandOverTimer = 1;
 constexpr UINT_PTR kRefreshTimer = 2;
 constexpr UINT kRefreshPeriodMs = 250;
-
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 }  // namespace
 
@@ -84,6 +77,31 @@ CHandeingabeDlg::CHandeingabeDlg(CWnd* pParent)
 }
 
 CHandeingabeDlg::~CHandeingabeDlg() = default;
+
+namespace {
+
+template <class Stores, class Dlg>
+Stores SlotOf(Dlg& dlg, int nSlot)
+{
+    const int i = CHandeingabeDlg::RowOfSlot(nSlot);
+    if (CHandeingabeDlg::PageOfSlot(nSlot) == 1)
+        return {dlg.m_strQtyPage1[i], dlg.m_strUnitPage1[i], dlg.m_strUnitPricePage1[i], dlg.m_strDescriptionPage1[i],
+                dlg.m_strLineTotalPage1[i]};
+    return {dlg.m_strQtyPage2[i], dlg.m_strUnitPage2[i], dlg.m_strUnitPricePage2[i], dlg.m_strDescriptionPage2[i],
+            dlg.m_strLineTotalPage2[i]};
+}
+
+}  // namespace
+
+CHandeingabeDlg::SlotStores CHandeingabeDlg::Slot(int nSlot)
+{
+    return SlotOf<SlotStores>(*this, nSlot);
+}
+
+CHandeingabeDlg::ConstSlotStores CHandeingabeDlg::Slot(int nSlot) const
+{
+    return SlotOf<ConstSlotStores>(*this, nSlot);
+}
 
 void CHandeingabeDlg::DoDataExchange(CDataExchange* pDX)
 {

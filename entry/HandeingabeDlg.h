@@ -6,12 +6,30 @@
 #include "platform/afx.h"
 #include "entry/DatumDlg.h"
 #include "shell/Money.h"
+#include "shell/StateTable.h"
 
 class CHandeingabeDlg : public CDialog {
     DECLARE_DYNAMIC(CHandeingabeDlg)
 public:
     static constexpr int kRows = 12;
     static constexpr int kSlots = 2 * kRows;
+
+    // Line slot s (0 to 23) is row s % 12 (counted from 0) of page s / 12 + 1.
+    static constexpr int PageOfSlot(int nSlot) { return nSlot / kRows + 1; }
+    static constexpr int RowOfSlot(int nSlot) { return nSlot % kRows; }
+    // The page stores that hold one line slot.
+    template <class Text>
+    struct SlotStoresOf {
+        Text& qty;
+        Text& unit;
+        Text& unitPrice;
+        Text& description;
+        Text& lineTotal;
+    };
+    using SlotStores = SlotStoresOf<CString>;
+    using ConstSlotStores = SlotStoresOf<const CString>;
+    SlotStores Slot(int nSlot);
+    ConstSlotStores Slot(int nSlot) const;
 
     explicit CHandeingabeDlg(CWnd* pParent = NULL);
     ~CHandeingabeDlg() override;
@@ -124,8 +142,6 @@ private:
     void DescriptionChanged(int nRow);
     void UnitChanged(int nRow);
     void DeleteRow(int nRow);
-    struct SlotFields;
-    SlotFields Slot(int nSlot);
     void ShiftLinesUp(int nSlot);
     void ShiftShownRowsUp(int nRow);
     void EmptySlot(int nSlot);
@@ -142,8 +158,11 @@ private:
 };
 
 // Module globals of the dialog, shared by all instances.
-extern bool g_bEntryIncomplete;
-extern bool g_bAddressFileFound;
-extern int g_nEntryFindPos;
-extern int g_nRowDeleteAnswer;
-extern CString g_strSkipRecalc;
+#define ENTRY_DIALOG_STATE(X)              \
+    X(bool, g_bEntryIncomplete, false)     \
+    X(bool, g_bAddressFileFound, false)    \
+    X(int, g_nEntryFindPos, 0)             \
+    X(int, g_nRowDeleteAnswer, 0)          \
+    X(CString, g_strSkipRecalc, "")
+
+ENTRY_DIALOG_STATE(STATE_TABLE_DECLARE)

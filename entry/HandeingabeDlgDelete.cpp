@@ -22,31 +22,15 @@ const char kDeleteRowCaption[] = "Zeile löschen...";
 
 }  // namespace
 
-// The four store fields of line slot s.
-struct CHandeingabeDlg::SlotFields {
-    CString& qty;
-    CString& unit;
-    CString& price;
-    CString& description;
-};
-
-CHandeingabeDlg::SlotFields CHandeingabeDlg::Slot(int s)
-{
-    const int i = s % kRows;
-    if (s < kRows)
-        return {m_strQtyPage1[i], m_strUnitPage1[i], m_strUnitPricePage1[i], m_strDescriptionPage1[i]};
-    return {m_strQtyPage2[i], m_strUnitPage2[i], m_strUnitPricePage2[i], m_strDescriptionPage2[i]};
-}
-
 // Every slot after nSlot takes the place before it; the last slot becomes empty.
 void CHandeingabeDlg::ShiftLinesUp(int nSlot)
 {
     for (int s = nSlot; s < kSlots - 1; ++s) {
-        SlotFields to = Slot(s);
-        SlotFields from = Slot(s + 1);
+        SlotStores to = Slot(s);
+        SlotStores from = Slot(s + 1);
         to.qty = from.qty;
         to.unit = from.unit;
-        to.price = from.price;
+        to.unitPrice = from.unitPrice;
         to.description = from.description;
     }
     EmptySlot(kSlots - 1);
@@ -54,10 +38,10 @@ void CHandeingabeDlg::ShiftLinesUp(int nSlot)
 
 void CHandeingabeDlg::EmptySlot(int nSlot)
 {
-    SlotFields slot = Slot(nSlot);
+    SlotStores slot = Slot(nSlot);
     slot.qty.Empty();
     slot.unit.Empty();
-    slot.price.Empty();
+    slot.unitPrice.Empty();
     slot.description.Empty();
 }
 
@@ -84,8 +68,8 @@ void CHandeingabeDlg::EmptyShownRow(int nRow)
 BOOL CHandeingabeDlg::AllSlotsEmpty()
 {
     for (int s = 0; s < kSlots; ++s) {
-        SlotFields slot = Slot(s);
-        if (!slot.qty.IsEmpty() || !slot.unit.IsEmpty() || !slot.price.IsEmpty() || !slot.description.IsEmpty())
+        SlotStores slot = Slot(s);
+        if (!slot.qty.IsEmpty() || !slot.unit.IsEmpty() || !slot.unitPrice.IsEmpty() || !slot.description.IsEmpty())
             return FALSE;
     }
     return TRUE;

@@ -67,11 +67,8 @@ void CHandeingabeDlg::CheckPlausibility()
     UpdateData(TRUE);
     g_bEntryIncomplete = false;
     for (int s = 0; s < kSlots; ++s) {
-        const int i = s % kRows;
-        const BOOL bPage2 = s >= kRows;
-        const int nFilled = !(bPage2 ? m_strDescriptionPage2 : m_strDescriptionPage1)[i].IsEmpty() +
-                            !(bPage2 ? m_strQtyPage2 : m_strQtyPage1)[i].IsEmpty() +
-                            !(bPage2 ? m_strUnitPricePage2 : m_strUnitPricePage1)[i].IsEmpty();
+        const SlotStores slot = Slot(s);
+        const int nFilled = !slot.description.IsEmpty() + !slot.qty.IsEmpty() + !slot.unitPrice.IsEmpty();
         if (nFilled == 1 || nFilled == 2)
             g_bEntryIncomplete = true;
     }
@@ -81,15 +78,13 @@ void CHandeingabeDlg::CheckPlausibility()
     }
     // A number the invoice cannot carry: the first such line is named.
     for (int s = 0; s < kSlots; ++s) {
-        const int i = s % kRows;
-        const BOOL bPage2 = s >= kRows;
-        const CString strReason = RefusedNumbers((bPage2 ? m_strQtyPage2 : m_strQtyPage1)[i],
-                                                 (bPage2 ? m_strUnitPricePage2 : m_strUnitPricePage1)[i]);
+        const SlotStores slot = Slot(s);
+        const CString strReason = RefusedNumbers(slot.qty, slot.unitPrice);
         if (!strReason.IsEmpty()) {
             g_bEntryIncomplete = true;
             CString strText;
             strText.Format("Seite %d, Zeile %d: %s\n\nDie Daten werden nicht in die Rechnung übernommen.",
-                           bPage2 ? 2 : 1, i + 1, static_cast<LPCTSTR>(strReason));
+                           PageOfSlot(s), RowOfSlot(s) + 1, static_cast<LPCTSTR>(strReason));
             MessageBox(strText, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
             return;
         }

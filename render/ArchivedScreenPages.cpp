@@ -1,5 +1,6 @@
 // An archived invoice opened in the invoice management, pages 1 and 2: the header values as
 // the record holds them, always the grey boxes, no row decoration.
+#include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
@@ -70,7 +71,7 @@ void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
         DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein");
         if (bPage2InUse)
             DrawTableHead(pDC, fonts, 383);
-        g_strPage2Header.Format("Seite 2 / %s", (LPCTSTR)g_strInvoiceNumberLine);
+        BuildArchivedPage2Header();
         DrawPage2Header(pDC, fonts);
         DrawRowTexts(view, pDC, fonts, 12, 335, [](int) { return RowTexts{}; });
         ReadTaxNumberForPaint();

@@ -9,10 +9,9 @@ BOOL HasSecondPrintLine(const CVaroView& view, int nSlot)
 
 BOOL EntryPage2InUse(const CVaroView& view)
 {
-    const CHandeingabeDlg& entry = view.m_dlgManualEntry;
-    for (int i = 0; i < 12; ++i) {
-        if (entry.m_strDescriptionPage2[i] != "" || entry.m_strQtyPage2[i] != "" ||
-            entry.m_strUnitPricePage2[i] != "" || entry.m_strUnitPage2[i] != "")
+    for (int s = CHandeingabeDlg::kRows; s < CHandeingabeDlg::kSlots; ++s) {
+        const CHandeingabeDlg::ConstSlotStores slot = view.m_dlgManualEntry.Slot(s);
+        if (slot.description != "" || slot.qty != "" || slot.unitPrice != "" || slot.unit != "")
             return TRUE;
     }
     return FALSE;

@@ -1,6 +1,7 @@
 // The invoice being written, page 1: letterhead, address, date box, rows 1 to 12, and the
 // totals with their texts when rows 9 to 12 are empty.
 #include "render/EntryReads.h"
+#include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
@@ -26,7 +27,7 @@ void RefreshForPage1(CVaroView& view)
 
 void DrawInvoicePage1(CVaroView& view, CDC* pDC)
 {
-    g_strInvoiceDate = FormDateToday();
+    SetInvoiceDateToday();
     DrawRowBars(view, pDC, 0, 120);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);

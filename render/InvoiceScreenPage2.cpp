@@ -1,6 +1,7 @@
 // The invoice being written, page 2: rows 13 to 24 four rows higher than page 1's, and always
 // the totals with their texts.
 #include "render/EntryReads.h"
+#include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
@@ -28,8 +29,7 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
         DrawStatusPanel(view, pDC, fonts);
         if (bPage2InUse)
             DrawTableHead(pDC, fonts, 383);
-        ReadInvoiceNumberForPaint();
-        g_strPage2Header.Format("Seite 2 / Rechnungsnummer: %d", g_nInvoiceNumber);
+        BuildPage2Header();
         DrawPage2Header(pDC, fonts);
         DrawRowTexts(view, pDC, fonts, 12, 335,
                      [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(view, 12 + k), TRUE}; });

@@ -1,7 +1,7 @@
 #include "render/InvoiceScreenParts.h"
 
 #include "render/FormAreas.h"
-#include "render/ScreenRefresh.h"
+#include "render/FormStateWrites.h"
 #include "shell/VaroView.h"
 #include "zentavo/resource.h"
 

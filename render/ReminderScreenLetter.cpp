@@ -1,10 +1,10 @@
 // The four reminder letters on screen (form modes 2 to 5): one layout, placed by baselines,
 // with the texts that differ per letter in one table.
 #include "render/FormAreas.h"
+#include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenForm.h"
-#include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
 #include "zentavo/resource.h"
 
@@ -120,7 +120,7 @@ void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 void DrawReminderLetter(CVaroView& view, CDC* pDC)
 {
     const LetterTexts& letter = kLetters[g_nFormMode - 2];
-    view.m_strReminderDate = FormDateToday();
+    SetReminderDateToday(view);
     if (g_strReminderPrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);

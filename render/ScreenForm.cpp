@@ -1,6 +1,7 @@
 #include "render/ScreenForm.h"
 
 #include "render/FormAreas.h"
+#include "render/FormStateWrites.h"
 #include "shell/VaroView.h"
 
 namespace {
@@ -95,8 +96,7 @@ void DrawLogo(CVaroView& view, CDC* pDC)
     if (g_strShowLogo != "Ein")
         return;
     view.m_dibLogo.ApplyPalette(pDC, FALSE);
-    view.m_sizeLogo = view.m_dibLogo.GetDimensions();
-    view.m_sizeLogo.cy = -view.m_sizeLogo.cy;
+    TakeLogoSize(view);
     view.m_dibLogo.Draw(pDC, view.m_ptLogoScreen, view.m_sizeLogo);
 }
 

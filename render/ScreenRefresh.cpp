@@ -17,19 +17,7 @@ void ReadCreatedStringSetting(SuiteFile setting, CString& rValue)
     }
 }
 
-CString LabelWithComma(LPCTSTR pszFormat)
-{
-    CString strLabel;
-    strLabel.Format(pszFormat, g_dVatRate);
-    return DecimalPointToComma(strLabel);
-}
-
 } // namespace
-
-CString FormDateToday()
-{
-    return CTime::GetCurrentTime().Format("%d.%m.%Y");
-}
 
 void ReadSaveInvoicesForPaint()
 {
@@ -58,15 +46,4 @@ void RefreshTaxSettings(CVaroView& view)
         g_strTaxLine = "";
     else
         BuildTaxLine(view.m_dlgLayout.m_nTaxIdOption, g_strTaxNumber, g_strVatId, g_strTaxLine);
-}
-
-void RebuildTotalsLabels()
-{
-    if (g_nTaxIdOption == 0 || g_nTaxIdOption == 2) {
-        g_strGrossTotalLabel = LabelWithComma("Gesamtbetrag mit %.1f %% Mehrwertsteuer:");
-        g_strVatLabel = LabelWithComma("+ %.1f %% Mehrwertsteuer: ");
-    } else if (g_nTaxIdOption == 1) {
-        g_strGrossTotalLabel = LabelWithComma("Gesamtbetrag mit %.1f %% Umsatzsteuer:");
-        g_strVatLabel = LabelWithComma("+ %.1f %% Umsatzsteuer: ");
-    }
 }

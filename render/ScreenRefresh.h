@@ -5,9 +5,6 @@
 
 class CVaroView;
 
-// Today as the forms show dates.
-CString FormDateToday();
-
 // RechnungenSpeichernJaNein.dat into g_strSaveInvoices, emptied first; a file that cannot be
 // opened throws its file exception out of the paint.
 void ReadSaveInvoicesForPaint();
@@ -18,6 +15,3 @@ void ReadTaxNumberForPaint();
 // Tax number, VAT id and tax option from their files; the option goes into the layout dialog,
 // and the tax line is rebuilt from it.
 void RefreshTaxSettings(CVaroView& view);
-// The VAT and gross-total labels of g_nTaxIdOption and g_dVatRate with a decimal comma; another
-// option leaves both as they are.
-void RebuildTotalsLabels();

@@ -3,6 +3,7 @@ target_sources(zentavo_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ArchivedScreenPages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EntryReads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormAreas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormStateWrites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenPage1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenPage2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InvoiceScreenParts.cpp

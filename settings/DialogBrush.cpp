@@ -1,5 +1,21 @@
 #include "settings/DialogBrush.h"
 
+#include <algorithm>
+
+namespace {
+
+bool Covers(const CtlColour& line, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor == CTLCOLOR_DLG)
+        return std::find(line.controls.begin(), line.controls.end(), kCtlTheDialog) != line.controls.end();
+    const int nID = pWnd->GetDlgCtrlID();
+    return std::any_of(line.controls.begin(), line.controls.end(), [&](int nControl) {
+        return nControl == kCtlEveryStatic ? nCtlColor == CTLCOLOR_STATIC : nControl == nID;
+    });
+}
+
+}  // namespace
+
 void RenewSolidBrush(HBRUSH& rhbr, COLORREF color)
 {
     FreeBrush(rhbr);
@@ -11,4 +27,18 @@ void FreeBrush(HBRUSH& rhbr)
     if (rhbr)
         ::DeleteObject(rhbr);
     rhbr = nullptr;
+}
+
+HBRUSH AnswerCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor, HBRUSH hbrDefault, std::initializer_list<CtlColour> table)
+{
+    for (const CtlColour& line : table) {
+        if (!Covers(line, pWnd, nCtlColor))
+            continue;
+        if (line.crBack != kKeepColour)
+            pDC->SetBkColor(line.crBack);
+        if (line.crText != kKeepColour)
+            pDC->SetTextColor(line.crText);
+        return line.hbr;
+    }
+    return hbrDefault;
 }

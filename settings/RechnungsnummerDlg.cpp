@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
 // The field holds a whole number and nothing else.
 BOOL ParseWholeNumber(const CString& strText, long& rValue)
 {
@@ -39,11 +35,7 @@ END_MESSAGE_MAP()
 
 CRechnungsnummerDlg::CRechnungsnummerDlg() : CDialog(IDD_INVOICE_NUMBER) {}
 
-CRechnungsnummerDlg::~CRechnungsnummerDlg()
-{
-    FreeBrush(m_hbrDialog);
-    FreeBrush(m_hbrControls);
-}
+CRechnungsnummerDlg::~CRechnungsnummerDlg() = default;
 
 void CRechnungsnummerDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -66,8 +58,8 @@ BOOL CRechnungsnummerDlg::OnInitDialog()
     m_btnOk.SetIcon(m_hIcon);
     m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_CANCEL));
     m_btnCancel.SetIcon(m_hIcon);
-    RenewSolidBrush(m_hbrDialog, kSkyBlue);
-    RenewSolidBrush(m_hbrControls, kWhite);
+    m_hbrDialog.Renew(kSkyBlue);
+    m_hbrControls.Renew(kWhite);
     GetDlgItem(IDC_USE_BASE_NUMBER)->EnableWindow(FALSE);
     return TRUE;
 }
@@ -202,35 +194,12 @@ void CRechnungsnummerDlg::OnUseBaseNumber()
 HBRUSH CRechnungsnummerDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (nCtlColor == CTLCOLOR_DLG) {
-        pDC->SetBkColor(kSkyBlue);
-        return m_hbrDialog;
-    }
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_STATIC:
-    case IDC_NUMBER_STATIC:
-        pDC->SetBkColor(kSkyBlue);
-        pDC->SetTextColor(kBlack);
-        return m_hbrDialog;
-    case IDC_LAST_NUMBER:
-    case IDC_LAST_NUMBER_2:
-    case IDC_NEXT_NUMBER:
-    case IDC_NEXT_NUMBER_2:
-    case IDC_BASE_NUMBER:
-    case IDOK:
-    case IDCANCEL:
-    case IDC_SPIN_LAST_NUMBER_2:
-    case IDC_SPIN_NEXT_NUMBER_2:
-    case IDC_NUMBER_BUTTON_1:
-    case IDC_LOWER_LAST_NUMBER_2:
-    case IDC_RAISE_LAST_NUMBER_2:
-    case IDC_LOWER_LAST_NUMBER:
-    case IDC_RAISE_LAST_NUMBER:
-    case IDC_USE_BASE_NUMBER:
-        pDC->SetBkColor(kWhite);
-        pDC->SetTextColor(kBlack);
-        return m_hbrControls;
-    default:
-        return hbr;
-    }
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kSkyBlue, kKeepColour, m_hbrDialog},
+        {{IDC_STATIC, IDC_NUMBER_STATIC}, kSkyBlue, kBlack, m_hbrDialog},
+        {{IDC_LAST_NUMBER, IDC_LAST_NUMBER_2, IDC_NEXT_NUMBER, IDC_NEXT_NUMBER_2, IDC_BASE_NUMBER, IDOK, IDCANCEL,
+          IDC_SPIN_LAST_NUMBER_2, IDC_SPIN_NEXT_NUMBER_2, IDC_NUMBER_BUTTON_1, IDC_LOWER_LAST_NUMBER_2,
+          IDC_RAISE_LAST_NUMBER_2, IDC_LOWER_LAST_NUMBER, IDC_RAISE_LAST_NUMBER, IDC_USE_BASE_NUMBER},
+         kWhite, kBlack, m_hbrControls},
+    });
 }

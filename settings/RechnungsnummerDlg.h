@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
 
 class CRechnungsnummerDlg : public CDialog {
     DECLARE_DYNAMIC(CRechnungsnummerDlg)
@@ -15,8 +16,8 @@ public:
     int m_nAddressChoice = 0;   // 0: the first counter's controls, 1: the second's
     long m_nNextNumber = 0;
     long m_nNextNumber2 = 0;
-    HBRUSH m_hbrDialog = nullptr;
-    HBRUSH m_hbrControls = nullptr;
+    CDialogBrush m_hbrDialog;
+    CDialogBrush m_hbrControls;
     long m_nBaseNumber = 0;
     CString m_strNewInvoiceAllowed;
     CButton m_btnOk;

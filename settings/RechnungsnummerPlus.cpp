@@ -7,10 +7,6 @@ int g_nRechnungsnummerPlusTicks = 0;
 
 namespace {
 constexpr UINT_PTR kCloseTimer = 1;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLightBlue = RGB(117, 210, 255);
-constexpr COLORREF kDeepBlue = RGB(0, 97, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CRechnungsnummerPlus, CDialog)
@@ -22,11 +18,7 @@ END_MESSAGE_MAP()
 
 CRechnungsnummerPlus::CRechnungsnummerPlus() : CDialog(IDD_NEW_INVOICE_NOTICE) {}
 
-CRechnungsnummerPlus::~CRechnungsnummerPlus()
-{
-    FreeBrush(m_hbrControls);
-    FreeBrush(m_hbrDialog);
-}
+CRechnungsnummerPlus::~CRechnungsnummerPlus() = default;
 
 void CRechnungsnummerPlus::DoDataExchange(CDataExchange* pDX)
 {
@@ -36,8 +28,8 @@ void CRechnungsnummerPlus::DoDataExchange(CDataExchange* pDX)
 BOOL CRechnungsnummerPlus::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    RenewSolidBrush(m_hbrControls, kWhite);
-    RenewSolidBrush(m_hbrDialog, kLightBlue);
+    m_hbrControls.Renew(kWhite);
+    m_hbrDialog.Renew(kLightBlue);
     g_nRechnungsnummerPlusTicks = 0;
     SetTimer(kCloseTimer, 100, NULL);
     return TRUE;
@@ -55,24 +47,13 @@ void CRechnungsnummerPlus::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
+// The dialog's text background is a deeper blue than its brush.
 HBRUSH CRechnungsnummerPlus::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (nCtlColor == CTLCOLOR_DLG) {
-        pDC->SetBkColor(kDeepBlue);
-        return m_hbrDialog;
-    }
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_STATIC:
-        pDC->SetBkColor(kLightBlue);
-        pDC->SetTextColor(kBlack);
-        return m_hbrDialog;
-    case IDOK:
-    case IDCANCEL:
-        pDC->SetBkColor(kDeepBlue);
-        pDC->SetTextColor(kBlack);
-        return m_hbrControls;
-    default:
-        return hbr;
-    }
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kDeepBlue, kKeepColour, m_hbrDialog},
+        {{IDC_STATIC}, kLightBlue, kBlack, m_hbrDialog},
+        {{IDOK, IDCANCEL}, kDeepBlue, kBlack, m_hbrControls},
+    });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
 
 extern int g_nRechnungsnummerPlusTicks;
 
@@ -12,8 +13,8 @@ public:
     CRechnungsnummerPlus();
     ~CRechnungsnummerPlus() override;
 
-    HBRUSH m_hbrControls = nullptr;
-    HBRUSH m_hbrDialog = nullptr;
+    CDialogBrush m_hbrControls;
+    CDialogBrush m_hbrDialog;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,15 +1,10 @@
 #include "shell/AboutDlg.h"
 
+#include "settings/DialogBrush.h"
 #include "shell/MakerWebSite.h"
 #include "zentavo/resource.h"
 
 HBRUSH g_hbrAboutBackground = nullptr;
-
-namespace {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kThanksBlue = RGB(0, 0, 255);
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
     ON_STN_CLICKED(IDC_CONTACT_LABEL, &CAboutDlg::OnContactLabel)
@@ -28,9 +23,7 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // The brush of an earlier opening is no longer drawn with.
-    if (g_hbrAboutBackground)
-        ::DeleteObject(g_hbrAboutBackground);
-    g_hbrAboutBackground = ::CreateSolidBrush(kWhite);
+    RenewSolidBrush(g_hbrAboutBackground, kWhite);
     return TRUE;
 }
 
@@ -59,23 +52,9 @@ void CAboutDlg::OnMakerLogo()
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (nCtlColor == CTLCOLOR_DLG) {
-        pDC->SetBkColor(kWhite);
-        return g_hbrAboutBackground;
-    }
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_STATIC:
-    case IDOK:
-    case IDC_CONTACT_LABEL:
-    case IDC_MAKER_LOGO:
-        pDC->SetBkColor(kWhite);
-        pDC->SetTextColor(kBlack);
-        return g_hbrAboutBackground;
-    case IDC_THANKS_LINE_1:
-    case IDC_THANKS_LINE_2:
-        pDC->SetTextColor(kThanksBlue);
-        return g_hbrAboutBackground;
-    default:
-        return hbr;
-    }
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kWhite, kKeepColour, g_hbrAboutBackground},
+        {{IDC_STATIC, IDOK, IDC_CONTACT_LABEL, IDC_MAKER_LOGO}, kWhite, kBlack, g_hbrAboutBackground},
+        {{IDC_THANKS_LINE_1, IDC_THANKS_LINE_2}, kKeepColour, kBlue, g_hbrAboutBackground},
+    });
 }

@@ -4,12 +4,6 @@
 #include "shell/MakerWebSite.h"
 #include "zentavo/resource.h"
 
-namespace {
-constexpr COLORREF kPaleCyan = RGB(166, 255, 255);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CProgrammUpdateDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CProgrammUpdateDlg, CDialog)
@@ -20,10 +14,7 @@ END_MESSAGE_MAP()
 
 CProgrammUpdateDlg::CProgrammUpdateDlg() : CDialog(IDD_PROGRAM_UPDATE) {}
 
-CProgrammUpdateDlg::~CProgrammUpdateDlg()
-{
-    FreeBrush(m_hbrBackground);
-}
+CProgrammUpdateDlg::~CProgrammUpdateDlg() = default;
 
 void CProgrammUpdateDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -33,31 +24,18 @@ void CProgrammUpdateDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CProgrammUpdateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    RenewSolidBrush(m_hbrBackground, kPaleCyan);
+    m_hbrBackground.Renew(kPaleCyan);
     return TRUE;
 }
 
 HBRUSH CProgrammUpdateDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (nCtlColor == CTLCOLOR_DLG) {
-        pDC->SetBkColor(kPaleCyan);
-        return m_hbrBackground;
-    }
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_STATIC:
-        pDC->SetBkColor(kPaleCyan);
-        pDC->SetTextColor(kBlue);
-        return m_hbrBackground;
-    case IDOK:
-    case IDCANCEL:
-    case IDC_OPEN_UPDATE_PAGE:
-        pDC->SetBkColor(kPaleCyan);
-        pDC->SetTextColor(kBlack);
-        return m_hbrBackground;
-    default:
-        return hbr;
-    }
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kPaleCyan, kKeepColour, m_hbrBackground},
+        {{IDC_STATIC}, kPaleCyan, kBlue, m_hbrBackground},
+        {{IDOK, IDCANCEL, IDC_OPEN_UPDATE_PAGE}, kPaleCyan, kBlack, m_hbrBackground},
+    });
 }
 
 // A page that offers a program download is opened over https only.

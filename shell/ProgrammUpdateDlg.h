@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
 
 class CProgrammUpdateDlg : public CDialog {
     DECLARE_DYNAMIC(CProgrammUpdateDlg)
@@ -21,5 +22,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    HBRUSH m_hbrBackground = nullptr;
+    CDialogBrush m_hbrBackground;
 };

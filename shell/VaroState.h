@@ -1,99 +1,98 @@
-// The program-wide part of the invoice state: globals of the main view's unit, with their start
-// values in VaroState.cpp. Text flags compare with fixed words; "" matches none of them.
+// The program-wide part of the invoice state: globals of the main view's unit, each with its start
+// value in one table. Text flags compare with fixed words; "" matches none of them.
 #pragma once
 
 #include "platform/afx.h"
+#include "shell/StateTable.h"
 
-// Invoice number, date, totals and their labels.
-extern int g_nInvoiceNumber;
-extern int g_nInvoiceNumber2;
-extern CString g_strInvoiceNumberLine;
-extern CString g_strPage2Header;
-extern CString g_strInvoiceDate;
-extern CString g_strNetTotal;
-extern CString g_strVatAmount;
-extern CString g_strGrossTotal;
-extern double g_dVatRate;
-extern CString g_strVatLabel;
-extern CString g_strGrossTotalLabel;
-extern int g_nTaxIdOption;
-extern CString g_strTaxLine;
-extern CString g_strTaxNumber;
-extern CString g_strVatId;
-extern CString g_strTaxNumberFile;
-extern CString g_strVatIdFile;
+#define VARO_STATE(X)                                                                               \
+    /* Invoice number, date, totals and their labels. */                                            \
+    X(int, g_nInvoiceNumber, 0)                                                                     \
+    X(int, g_nInvoiceNumber2, 0)                                                                    \
+    X(CString, g_strInvoiceNumberLine, "")                                                          \
+    X(CString, g_strPage2Header, "")                                                                \
+    X(CString, g_strInvoiceDate, "")                                                                \
+    X(CString, g_strNetTotal, "")                                                                   \
+    X(CString, g_strVatAmount, "")                                                                  \
+    X(CString, g_strGrossTotal, "")                                                                 \
+    X(double, g_dVatRate, 0.0)                                                                      \
+    X(CString, g_strVatLabel, "")                                                                   \
+    X(CString, g_strGrossTotalLabel, "")                                                            \
+    X(int, g_nTaxIdOption, 0)                                                                       \
+    X(CString, g_strTaxLine, "")                                                                    \
+    X(CString, g_strTaxNumber, "")                                                                  \
+    X(CString, g_strVatId, "")                                                                      \
+    X(CString, g_strTaxNumberFile, "")                                                              \
+    X(CString, g_strVatIdFile, "")                                                                  \
+    /* Letterhead and header values as read from their files. */                                    \
+    X(CString, g_strCompanyName, "")                                                                \
+    X(CString, g_strCompanyStreet, "")                                                              \
+    X(CString, g_strCompanyTown, "")                                                                \
+    X(CString, g_strCompanyPhone, "")                                                               \
+    X(CString, g_strCompanyMobile, "")                                                              \
+    X(CString, g_strCompanyEmail, "")                                                               \
+    X(CString, g_strBankName, "")                                                                   \
+    X(CString, g_strBic, "")                                                                        \
+    X(CString, g_strIban, "")                                                                       \
+    X(CString, g_strBankNameLine, "")                                                               \
+    X(CString, g_strBicLine, "")                                                                    \
+    X(CString, g_strIbanLine, "")                                                                   \
+    X(CString, g_strHeaderLine, "")                                                                 \
+    X(CString, g_strHeaderLineShown, "")                                                            \
+    /* Options and switches: "Ein" or "Aus". */                                                     \
+    X(CString, g_strShowDeliveryDate, "")                                                           \
+    X(CString, g_strShowThanks, "")                                                                 \
+    X(CString, g_strShowTransferNote, "")                                                           \
+    X(CString, g_strShowNoDeduction, "")                                                            \
+    X(CString, g_strShowLogo, "")                                                                   \
+    X(CString, g_strSaveInk, "")                                                                    \
+    X(CString, g_strSaveInvoices, "")                                                               \
+    X(CString, g_strBackupState, "")                                                                \
+    X(CString, g_strSoundSetting, "")                                                               \
+    /* Form mode: 0 archived invoice, 1 invoice being written, 2-5 reminders, 6 management form. */ \
+    X(int, g_nFormMode, 0)                                                                          \
+    X(int, g_bArchivedInvoiceOpened, 0)                                                             \
+    /* Workflow flags. */                                                                           \
+    X(BYTE, g_bNewInvoiceCreated, 0)                                                                \
+    X(CString, g_strNewInvoiceCreated, "")                                                          \
+    X(CString, g_strNewInvoiceAllowed, "Ja")                                                        \
+    X(CString, g_strNumberDrawnUnprinted, "")                                                       \
+    X(CString, g_strInvoicePrinted, "")                                                             \
+    X(CString, g_strPrintFinished, "")                                                              \
+    X(CString, g_strReminderPrinted, "")                                                            \
+    X(CString, g_strReminderFormOpen, "")                                                           \
+    X(CString, g_strInvoiceFormReady, "NO")                                                         \
+    X(CString, g_strReloadInvoiceNumber, "OK")                                                      \
+    X(CString, g_strWelcomeShown, "")                                                               \
+    X(CString, g_strDateInitialised, "")                                                            \
+    X(int, g_bSkipBackupOnExit, 0)                                                                  \
+    /* Reminder values. */                                                                          \
+    X(CString, g_strReminderOpenAmount, "")                                                         \
+    X(CString, g_strReminderFees, "")                                                               \
+    X(CString, g_strReminderInterest, "")                                                           \
+    X(CString, g_strReminderTotal, "")                                                              \
+    /* Printing counters and texts. */                                                              \
+    X(int, g_nPrintPageSingle, 0)                                                                   \
+    X(int, g_nPrintPageDouble, 0)                                                                   \
+    X(CString, g_strCopyLabel, "Kopie für Ihre Unterlagen")                                         \
+    /* Invoice archive bookkeeping. */                                                              \
+    X(CString, g_strArchiveItemName, "")                                                            \
+    X(CString, g_strArchiveFilePath, "0")                                                           \
+    X(CString, g_strLastArchiveFilePath, "1")                                                       \
+    X(CString, g_strArchiveDeletePath, "")                                                          \
+    /* The base folder every data path starts with. */                                              \
+    X(CString, g_strBasePath, "")                                                                   \
+    /* Guards the renderers test that nothing ever sets to the word they are tested against. */     \
+    X(CString, g_strHideNetTotal, "")                                                               \
+    X(CString, g_strHideGrossTotal, "")                                                             \
+    X(CString, g_strHideVatAmount, "")                                                              \
+    X(CString, g_strCheckResult, "")                                                                \
+    X(CString, g_strCheckResult1, "")                                                               \
+    X(CString, g_strCheckResult2, "")                                                               \
+    X(CString, g_strCheckResult6, "")
 
-// Letterhead and header values as read from their files.
-extern CString g_strCompanyName;
-extern CString g_strCompanyStreet;
-extern CString g_strCompanyTown;
-extern CString g_strCompanyPhone;
-extern CString g_strCompanyMobile;
-extern CString g_strCompanyEmail;
-extern CString g_strBankName;
-extern CString g_strBic;
-extern CString g_strIban;
-extern CString g_strBankNameLine;
-extern CString g_strBicLine;
-extern CString g_strIbanLine;
-extern CString g_strHeaderLine;
-extern CString g_strHeaderLineShown;
+VARO_STATE(STATE_TABLE_DECLARE)
 
-// Options and switches: "Ein" or "Aus".
-extern CString g_strShowDeliveryDate;
-extern CString g_strShowThanks;
-extern CString g_strShowTransferNote;
-extern CString g_strShowNoDeduction;
-extern CString g_strShowLogo;
-extern CString g_strSaveInk;
-extern CString g_strSaveInvoices;
-extern CString g_strBackupState;
-extern CString g_strSoundSetting;
-
-// Form mode: 0 archived invoice, 1 invoice being written, 2 to 5 reminder letters, 6 management form.
-extern int g_nFormMode;
-extern int g_bArchivedInvoiceOpened;
-
-// Workflow flags.
-extern BYTE g_bNewInvoiceCreated;
-extern CString g_strNewInvoiceCreated;
-extern CString g_strNewInvoiceAllowed;
-extern CString g_strNumberDrawnUnprinted;
-extern CString g_strInvoicePrinted;
-extern CString g_strPrintFinished;
-extern CString g_strReminderPrinted;
-extern CString g_strReminderFormOpen;
-extern CString g_strInvoiceFormReady;
-extern CString g_strReloadInvoiceNumber;
-extern CString g_strWelcomeShown;
-extern CString g_strDateInitialised;
-extern int g_bSkipBackupOnExit;
-
-// Reminder values.
-extern CString g_strReminderOpenAmount;
-extern CString g_strReminderFees;
-extern CString g_strReminderInterest;
-extern CString g_strReminderTotal;
-
-// Printing counters and texts.
-extern int g_nPrintPageSingle;
-extern int g_nPrintPageDouble;
-extern CString g_strCopyLabel;
-
-// Invoice archive bookkeeping.
-extern CString g_strArchiveItemName;
-extern CString g_strArchiveFilePath;
-extern CString g_strLastArchiveFilePath;
-extern CString g_strArchiveDeletePath;
-
-// The base folder every data path starts with.
-extern CString g_strBasePath;
-
-// Guards the renderers test that nothing ever sets to the word they are tested against.
-extern CString g_strHideNetTotal;
-extern CString g_strHideGrossTotal;
-extern CString g_strHideVatAmount;
-extern CString g_strCheckResult;
-extern CString g_strCheckResult1;
-extern CString g_strCheckResult2;
-extern CString g_strCheckResult6;
+// Every global of the program back at its start value: this table, the welcome box's and the entry
+// dialog's, as a new process has them. The tests start the program many times in one process.
+void ResetProgramState();

@@ -5,12 +5,6 @@
 #include "customerdb/handover/HandOverFile.h"
 #include "settings/SettingFiles.h"
 
-namespace {
-
-constexpr int kRows = CHandeingabeDlg::kRows;
-
-}  // namespace
-
 void CVaroView::PrepareEntryDialog()
 {
     m_dlgManualEntry.m_strBasePath = g_strBasePath;
@@ -64,14 +58,14 @@ void CVaroView::TakeOverEntry()
 
     BOOL bLinesAfterEight = FALSE;
     for (int i = 0; i < kLineSlots; ++i) {
-        const bool bPage1 = i < kRows;
-        const int nRow = bPage1 ? i : i - kRows;
-        CString& strQty = bPage1 ? dlg.m_strQtyPage1[nRow] : dlg.m_strQtyPage2[nRow];
-        const CString& strUnit = bPage1 ? dlg.m_strUnitPage1[nRow] : dlg.m_strUnitPage2[nRow];
-        CString& strUnitPrice = bPage1 ? dlg.m_strUnitPricePage1[nRow] : dlg.m_strUnitPricePage2[nRow];
-        const CString& strDescription = bPage1 ? dlg.m_strDescriptionPage1[nRow] : dlg.m_strDescriptionPage2[nRow];
+        const bool bPage1 = CHandeingabeDlg::PageOfSlot(i) == 1;
+        const CHandeingabeDlg::SlotStores slot = dlg.Slot(i);
+        CString& strQty = slot.qty;
+        const CString& strUnit = slot.unit;
+        CString& strUnitPrice = slot.unitPrice;
+        const CString& strDescription = slot.description;
         // The zero test reads the page's own stored totals, not the rows the dialog shows.
-        const CString& strLineTotal = bPage1 ? dlg.m_strLineTotalPage1[nRow] : dlg.m_strLineTotalPage2[nRow];
+        const CString& strLineTotal = slot.lineTotal;
 
         m_strDescLine1[i] = dlg.m_strDescLine[i][0];
         m_strDescLine2[i] = dlg.m_strDescLine[i][1];

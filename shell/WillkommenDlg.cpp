@@ -9,20 +9,11 @@
 
 #include <memory>
 
-int g_nUpdateSearchCount = 0;
-int g_nWelcomeTimerTicks = 0;
-CString g_strUpdatePageLine;
-CString g_strUpdatePageText;
-int g_bMarkerNotFound = 0;
-CString g_strInstalledVersion;
+WELCOME_STATE(STATE_TABLE_DEFINE)
 
 namespace {
 
 constexpr UINT_PTR kWelcomeTimer = 1;
-constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
-constexpr COLORREF kPaleYellow = RGB(255, 255, 197);
-constexpr COLORREF kDarkBlue = RGB(0, 0, 197);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 }  // namespace
 
@@ -35,11 +26,7 @@ END_MESSAGE_MAP()
 
 CWillkommenDlg::CWillkommenDlg() : CDialog(IDD_WELCOME) {}
 
-CWillkommenDlg::~CWillkommenDlg()
-{
-    FreeBrush(m_hbrDialog);
-    FreeBrush(m_hbrControls);
-}
+CWillkommenDlg::~CWillkommenDlg() = default;
 
 void CWillkommenDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -52,8 +39,8 @@ void CWillkommenDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CWillkommenDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    RenewSolidBrush(m_hbrDialog, kSkyBlue);
-    RenewSolidBrush(m_hbrControls, kSkyBlue);
+    m_hbrDialog.Renew(kSkyBlue);
+    m_hbrControls.Renew(kSkyBlue);
     CountStart();
     // The picture control never shows a picture.
     m_staticPicture.ShowWindow(SW_HIDE);
@@ -119,29 +106,10 @@ void CWillkommenDlg::ReadUpdatePage()
 HBRUSH CWillkommenDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (nCtlColor == CTLCOLOR_DLG) {
-        pDC->SetBkColor(kSkyBlue);
-        return m_hbrDialog;
-    }
-    switch (pWnd->GetDlgCtrlID()) {
-    case IDC_STATIC:
-    case IDC_WELCOME_VERSION:
-    case IDC_WELCOME_FRAME:
-        pDC->SetBkColor(kSkyBlue);
-        pDC->SetTextColor(kPaleYellow);
-        return m_hbrDialog;
-    case IDOK:
-    case IDCANCEL:
-    case IDC_WELCOME_EDIT:
-    case IDC_WELCOME_PICTURE:
-        pDC->SetBkColor(kSkyBlue);
-        pDC->SetTextColor(kBlack);
-        return m_hbrControls;
-    case IDC_WELCOME_SEARCH_TEXT:
-        pDC->SetBkColor(kSkyBlue);
-        pDC->SetTextColor(kDarkBlue);
-        return m_hbrDialog;
-    default:
-        return hbr;
-    }
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kSkyBlue, kKeepColour, m_hbrDialog},
+        {{IDC_STATIC, IDC_WELCOME_VERSION, IDC_WELCOME_FRAME}, kSkyBlue, kPaleYellow, m_hbrDialog},
+        {{IDOK, IDCANCEL, IDC_WELCOME_EDIT, IDC_WELCOME_PICTURE}, kSkyBlue, kBlack, m_hbrControls},
+        {{IDC_WELCOME_SEARCH_TEXT}, kSkyBlue, kDarkBlue, m_hbrDialog},
+    });
 }

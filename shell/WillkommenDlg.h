@@ -4,14 +4,19 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/DialogBrush.h"
+#include "shell/StateTable.h"
 
 // State of the check, kept for the process.
-extern int g_nUpdateSearchCount;
-extern int g_nWelcomeTimerTicks;
-extern CString g_strUpdatePageLine;
-extern CString g_strUpdatePageText;
-extern int g_bMarkerNotFound;
-extern CString g_strInstalledVersion;
+#define WELCOME_STATE(X)                  \
+    X(int, g_nUpdateSearchCount, 0)       \
+    X(int, g_nWelcomeTimerTicks, 0)       \
+    X(CString, g_strUpdatePageLine, "")   \
+    X(CString, g_strUpdatePageText, "")   \
+    X(int, g_bMarkerNotFound, 0)          \
+    X(CString, g_strInstalledVersion, "")
+
+WELCOME_STATE(STATE_TABLE_DECLARE)
 
 class CWillkommenDlg : public CDialog {
     DECLARE_DYNAMIC(CWillkommenDlg)
@@ -33,8 +38,8 @@ private:
     void CheckForUpdate();
     void ReadUpdatePage();
 
-    HBRUSH m_hbrDialog = nullptr;
-    HBRUSH m_hbrControls = nullptr;
+    CDialogBrush m_hbrDialog;
+    CDialogBrush m_hbrControls;
     CStatic m_staticVersion;
     CStatic m_staticPicture;
     CStatic m_staticSearch;

@@ -24,7 +24,7 @@ BOOL COleDBRecordView::OnMove(UINT nIDMoveCommand)
         if (!UpdateData(TRUE))
             return TRUE;
         if (FAILED(pRowset->SetData())) {
-            AfxMessageBox(_T("Der Datensatz konnte nicht gespeichert werden."), MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox("Der Datensatz konnte nicht gespeichert werden.", MB_OK | MB_ICONEXCLAMATION);
             return TRUE;
         }
     }

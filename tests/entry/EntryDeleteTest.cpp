@@ -62,10 +62,9 @@ TEST_P(EntryDeleteRow, TheFollowingLinesMoveUpAndTheLastSlotEmpties)
     for (int s = 0; s < 24; ++s) {
         const int nSource = s < nDeleted ? s : s + 1;
         const bool bFilled = nSource < c.nFilledSlots;
-        const CString& description = (s < 12 ? dlg.m_strDescriptionPage1 : dlg.m_strDescriptionPage2)[s % 12];
-        const CString& unit = (s < 12 ? dlg.m_strUnitPage1 : dlg.m_strUnitPage2)[s % 12];
-        EXPECT_EQ(description, bFilled ? CString(DescriptionOf(nSource).c_str()) : CString()) << "slot " << s;
-        EXPECT_EQ(unit, bFilled ? "kg" : "") << "slot " << s;
+        const CHandeingabeDlg::SlotStores slot = dlg.Slot(s);
+        EXPECT_EQ(slot.description, bFilled ? CString(DescriptionOf(nSource).c_str()) : CString()) << "slot " << s;
+        EXPECT_EQ(slot.unit, bFilled ? "kg" : "") << "slot " << s;
     }
     // Totals of all remaining lines: quantities 1..n without the deleted one, price 1.
     const int nSum = c.nFilledSlots * (c.nFilledSlots + 1) / 2 - (nDeleted + 1);

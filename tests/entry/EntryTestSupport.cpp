@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "core/afxclock.h"
+#include "shell/VaroState.h"
 #include "test/driveroot.h"
 #include "zentavo/ZentavoResources.h"
 
@@ -30,6 +31,7 @@ void EntryDialogTest::SetUp()
     std::filesystem::create_directories(runtime);
     setenv("ZENTAVO_RUNTIME_DIR", runtime.c_str(), 1);
     AfxUseManualClock(1765843200);   // a fixed day; the timers move only when a test says so
+    ResetProgramState();
     dlg.m_strBasePath = "C:\\Users\\Public";
     dlg.m_dVatRate = 19;
 }
@@ -56,12 +58,11 @@ CString EntryDialogTest::Text(CWnd& d, int nID)
 void EntryDialogTest::FillSlot(int s, const char* pszQty, const char* pszUnit, const char* pszPrice,
                                const char* pszDescription)
 {
-    const int i = s % CHandeingabeDlg::kRows;
-    const bool bPage2 = s >= CHandeingabeDlg::kRows;
-    (bPage2 ? dlg.m_strQtyPage2 : dlg.m_strQtyPage1)[i] = pszQty;
-    (bPage2 ? dlg.m_strUnitPage2 : dlg.m_strUnitPage1)[i] = pszUnit;
-    (bPage2 ? dlg.m_strUnitPricePage2 : dlg.m_strUnitPricePage1)[i] = pszPrice;
-    (bPage2 ? dlg.m_strDescriptionPage2 : dlg.m_strDescriptionPage1)[i] = pszDescription;
+    const CHandeingabeDlg::SlotStores slot = dlg.Slot(s);
+    slot.qty = pszQty;
+    slot.unit = pszUnit;
+    slot.unitPrice = pszPrice;
+    slot.description = pszDescription;
 }
 
 std::string EntryDialogTest::DataFolder()

@@ -19,21 +19,13 @@ std::string DataFolder()
     return AfxTestDriveRoot() + "/Users/Public/QUENTARO/Zentavo/Data/";
 }
 
-void ResetFormGlobals()
+// The program as its start leaves it for the invoice form, with every option off.
+void StartedProgramState()
 {
+    ResetProgramState();
     g_strBasePath = "C:\\Users\\Public";
     g_nFormMode = 1;
-    g_nInvoiceNumber = 0;
-    g_strInvoiceNumberLine = "";
-    g_strPage2Header = "";
-    g_strInvoiceDate = "";
-    g_strNetTotal = g_strVatAmount = g_strGrossTotal = "";
     g_dVatRate = 19.0;
-    g_strVatLabel = g_strGrossTotalLabel = "";
-    g_nTaxIdOption = 0;
-    g_strTaxLine = g_strTaxNumber = g_strVatId = "";
-    g_strCompanyMobile = g_strCompanyEmail = "";
-    g_strHeaderLineShown = "";
     g_strShowDeliveryDate = g_strShowThanks = g_strShowTransferNote = g_strShowNoDeduction = "Aus";
     g_strShowLogo = "Aus";
     g_strSaveInk = "Aus";
@@ -42,7 +34,6 @@ void ResetFormGlobals()
     g_strInvoicePrinted = "NO";
     g_strPrintFinished = "NO";
     g_strReminderPrinted = "NO";
-    g_strReminderOpenAmount = g_strReminderFees = g_strReminderInterest = g_strReminderTotal = "";
 }
 
 } // namespace
@@ -54,7 +45,7 @@ void FormViewFixture::SetUp()
         return true;
     }();
     (void)bRegistered;
-    ResetFormGlobals();
+    StartedProgramState();
     const std::string strFolder = DataFolder();
     for (size_t i = 1; i < strFolder.size(); ++i) {
         if (strFolder[i] == '/')

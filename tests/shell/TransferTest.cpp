@@ -41,20 +41,19 @@ class TransferSlot : public Transfer, public ::testing::WithParamInterface<SlotC
 TEST_P(TransferSlot, FollowsTheTextRules)
 {
     const SlotCase& c = GetParam();
-    const bool bPage1 = c.nSlot < CHandeingabeDlg::kRows;
-    const int nRow = c.nSlot % CHandeingabeDlg::kRows;
-    (bPage1 ? m_pEntry->m_strQtyPage1 : m_pEntry->m_strQtyPage2)[nRow] = c.pszQty;
-    (bPage1 ? m_pEntry->m_strUnitPage1 : m_pEntry->m_strUnitPage2)[nRow] = c.pszUnit;
-    (bPage1 ? m_pEntry->m_strUnitPricePage1 : m_pEntry->m_strUnitPricePage2)[nRow] = c.pszUnitPrice;
-    (bPage1 ? m_pEntry->m_strLineTotalPage1 : m_pEntry->m_strLineTotalPage2)[nRow] = c.pszLineTotal;
-    m_pEntry->m_strRowLineTotal[nRow] = c.pszShownRowTotal;
+    const CHandeingabeDlg::SlotStores slot = m_pEntry->Slot(c.nSlot);
+    slot.qty = c.pszQty;
+    slot.unit = c.pszUnit;
+    slot.unitPrice = c.pszUnitPrice;
+    slot.lineTotal = c.pszLineTotal;
+    m_pEntry->m_strRowLineTotal[CHandeingabeDlg::RowOfSlot(c.nSlot)] = c.pszShownRowTotal;
     m_pEntry->m_strDescLine[c.nSlot][0] = "Hobelbank";
     m_pEntry->m_strDescLine[c.nSlot][1] = "aus Buche";
     m_pView->ApplyEntryToInvoice();
     EXPECT_EQ(m_pView->m_strQtyUnit[c.nSlot], CString(c.pszQtyUnit));
     EXPECT_EQ(m_pView->m_strUnitPrice[c.nSlot], CString(c.pszUnitPriceText));
     EXPECT_EQ(m_pView->m_strLinePrice[c.nSlot], CString(c.pszLinePrice));
-    EXPECT_EQ((bPage1 ? m_pEntry->m_strUnitPricePage1 : m_pEntry->m_strUnitPricePage2)[nRow], CString(c.pszUnitPriceStore));
+    EXPECT_EQ(slot.unitPrice, CString(c.pszUnitPriceStore));
     EXPECT_EQ(m_pView->m_strDescLine1[c.nSlot], CString("Hobelbank"));
     EXPECT_EQ(m_pView->m_strDescLine2[c.nSlot], CString("aus Buche"));
 }

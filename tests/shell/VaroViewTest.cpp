@@ -37,7 +37,7 @@ TEST(VaroViewState, LogoCopiesAndPageStartValues)
     EXPECT_EQ(pView->m_nLayout, 0);
 }
 
-TEST(VaroViewState, WorkflowGlobalsStartValues)
+void ExpectWorkflowStartValues()
 {
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
     EXPECT_EQ(g_strInvoiceFormReady, CString("NO"));
@@ -52,6 +52,39 @@ TEST(VaroViewState, WorkflowGlobalsStartValues)
     EXPECT_EQ(g_bNewInvoiceCreated, 0);
     EXPECT_EQ(g_bSkipBackupOnExit, 0);
     EXPECT_EQ(g_dVatRate, 0.0);
+}
+
+TEST(VaroViewState, WorkflowGlobalsStartValues)
+{
+    ExpectWorkflowStartValues();
+}
+
+// What a run of the program leaves behind, and the dialogs' globals beside the view's.
+TEST(VaroViewState, ResetBringsBackTheStartValues)
+{
+    g_strNewInvoiceAllowed = "Nein";
+    g_strInvoiceFormReady = "OK";
+    g_strReloadInvoiceNumber = "NO";
+    g_strCopyLabel.Empty();
+    g_strArchiveFilePath = "C:\\Archiv\\1.dat";
+    g_strLastArchiveFilePath = g_strArchiveFilePath;
+    g_strInvoicePrinted = "OK";
+    g_nFormMode = 6;
+    g_bNewInvoiceCreated = 1;
+    g_bSkipBackupOnExit = 1;
+    g_dVatRate = 19.0;
+    g_strBasePath = "C:\\Users\\Public";
+    g_nUpdateSearchCount = 7;
+    g_strUpdatePageText = "XXX7XXX";
+    g_strSkipRecalc = "Nein";
+    g_bEntryIncomplete = true;
+    ResetProgramState();
+    ExpectWorkflowStartValues();
+    EXPECT_TRUE(g_strBasePath.IsEmpty());
+    EXPECT_EQ(g_nUpdateSearchCount, 0);
+    EXPECT_TRUE(g_strUpdatePageText.IsEmpty());
+    EXPECT_TRUE(g_strSkipRecalc.IsEmpty());
+    EXPECT_FALSE(g_bEntryIncomplete);
 }
 
 // Records what the command's update handler decided.

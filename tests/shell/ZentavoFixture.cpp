@@ -2,7 +2,6 @@
 
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
-#include "shell/WillkommenDlg.h"
 #include "win/wndqueue.h"
 #include "zentavo/resource.h"
 
@@ -95,29 +94,6 @@ void LayOutSkeleton()
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-void ResetProgramState()
-{
-    g_strWelcomeShown.Empty();
-    g_strDateInitialised.Empty();
-    g_nInvoiceNumber = 0;
-    g_nInvoiceNumber2 = 0;
-    g_nFormMode = 0;
-    g_bSkipBackupOnExit = 0;
-    for (CString* pValue : {&g_strCompanyName, &g_strCompanyStreet, &g_strCompanyTown, &g_strCompanyPhone,
-                            &g_strCompanyMobile, &g_strCompanyEmail, &g_strBankName, &g_strBic, &g_strIban,
-                            &g_strHeaderLine})
-        pValue->Empty();
-    g_strNewInvoiceAllowed = "Ja";
-    g_strNumberDrawnUnprinted.Empty();
-    g_strInvoicePrinted.Empty();
-    g_strPrintFinished.Empty();
-    g_strInvoiceFormReady = "NO";
-    g_nUpdateSearchCount = 0;
-    g_strUpdatePageText.Empty();
-    g_strInstalledVersion.Empty();
-    g_bMarkerNotFound = 0;
 }
 
 void AnswerWelcomeBox(CTestScript& script)

@@ -20,9 +20,6 @@ bool FileExists(const std::string& path);
 // Lays the installed skeleton out, as the run command does on a first start.
 void LayOutSkeleton();
 
-// Puts the process's state of the program back to a first start.
-void ResetProgramState();
-
 class ZentavoTest : public ::testing::Test {
 protected:
     void SetUp() override;
