@@ -3,6 +3,7 @@
 
 #include "customerdb/OrvadaDoc.h"
 #include "customerdb/handover/DatabaseStateFile.h"
+#include "customerdb/handover/SuiteFiles.h"
 #include "orvada/resource.h"
 
 namespace {
