@@ -2,6 +2,7 @@
 // the record holds them, always the grey boxes, no row decoration.
 #include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
+#include "render/LineSlotsInUse.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
 #include "settings/SettingFiles.h"
@@ -27,6 +28,7 @@ void DrawArchivedSidePanel(CVaroView& view, CDC* pDC, CFormFonts& fonts, BOOL bG
 
 void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
 {
+    const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     ReadSettingInt(g_strBasePath, SuiteFile::Layout, view.m_nLayout);
     DrawLabelBitmap(pDC, IDB_ARCHIVED_INVOICE_BADGE, -490, 255);
     DrawLabelBitmap(pDC, IDB_DATE_BOX, -95, 235);
@@ -34,7 +36,7 @@ void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
     if (g_strInvoicePrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
 
-    const BOOL bTotalsHere = RowsNineToTwelveEmpty(view);
+    const BOOL bTotalsHere = !SlotsEightToTwentyThreeInUse(view);
     const BOOL bLastRowsDescribed = AnyDescLine1(view, 8, 11);
     BOOL bLastRowsQuantified = FALSE;
     for (int i = 8; i < 12; ++i)
@@ -44,23 +46,25 @@ void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
         fonts.Use(FormFont::Title);
         pDC->TextOut(-470, 250, "RECHNUNG");
         DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein" || g_strSaveInvoices == "Aus");
-        DrawTableHead(pDC, fonts, 205);
-        DrawCustomerAddress(view, pDC, fonts);
+        DrawTableHead(pDC, fonts, layout, 205);
+        DrawCustomerAddress(view, pDC, fonts, layout);
         DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
-        DrawRowTexts(view, pDC, fonts, 0, 155, [&](int k) {
+        DrawRowTexts(view, pDC, fonts, layout, 0, 155, [&](int k) {
             const BOOL bDescribed = k < 8 || bLastRowsDescribed;
             return RowTexts{bDescribed, bDescribed, k < 8 || bLastRowsQuantified};
         });
-        DrawPricesAndTotals(view, pDC, fonts, 0, 140, bTotalsHere);
-        DrawHeaderLine(view, pDC, fonts, -480);
+        DrawPricesAndTotals(view, pDC, fonts, layout, 0, 155,
+                            InvoiceFoot{bTotalsHere, view.m_dlgLayout.m_nAddressChoice == 0});
+        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -480, 445);
     }
     if (bTotalsHere)
-        DrawTotalsRules(pDC);
+        DrawTotalsRules(pDC, layout);
     DrawLogo(view, pDC);
 }
 
 void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
 {
+    const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     const BOOL bPage2InUse = AnyDescLine1(view, 12, 23);
     if (bPage2InUse)
         DrawLabelBitmap(pDC, IDB_TABLE_HEAD_BAR, -490, 350);
@@ -70,12 +74,12 @@ void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
         CFormFonts fonts(pDC);
         DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein");
         if (bPage2InUse)
-            DrawTableHead(pDC, fonts, 383);
+            DrawTableHead(pDC, fonts, layout, 383);
         BuildArchivedPage2Header();
-        DrawPage2Header(pDC, fonts);
-        DrawRowTexts(view, pDC, fonts, 12, 335, [](int) { return RowTexts{}; });
+        DrawPage2Header(pDC, fonts, kScreenFormAreas, -480, 480);
+        DrawRowTexts(view, pDC, fonts, layout, 12, 335, [](int) { return RowTexts{}; });
         ReadTaxNumberForPaint();
-        DrawPricesAndTotals(view, pDC, fonts, 12, 320, TRUE);
+        DrawPricesAndTotals(view, pDC, fonts, layout, 12, 335, InvoiceFoot{TRUE, view.m_dlgLayout.m_nAddressChoice == 0});
     }
-    DrawTotalsRules(pDC);
+    DrawTotalsRules(pDC, layout);
 }

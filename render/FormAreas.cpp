@@ -11,6 +11,15 @@ constexpr RECT Column(LONG nLeft, LONG nRight)
     return RECT{nLeft, kTop, nRight, kBottom};
 }
 
+// The printable area's top down to the sheet's length.
+constexpr LONG kPaperTop = 0;
+constexpr LONG kPaperBottom = -2970;
+
+constexpr RECT PaperColumn(LONG nLeft, LONG nRight)
+{
+    return RECT{nLeft, kPaperTop, nRight, kPaperBottom};
+}
+
 }  // namespace
 
 const FormAreas kScreenFormAreas = {
@@ -25,6 +34,20 @@ const FormAreas kScreenFormAreas = {
     .rectTotalsAmounts = Column(20, 198),     // right-aligned at 175
     .rectLetterAmounts = Column(-198, 198),   // right-aligned at -95, the labels end left of it
     .rectSidePanel = Column(206, 499),
+};
+
+const FormAreas kPaperFormAreas = {
+    .rectSheet = PaperColumn(0, 2000),
+    .rectAddress = PaperColumn(0, 1210),           // the date box starts at 4.8 inch
+    .rectDateBox = PaperColumn(1220, 2000),
+    .rectQuantity = PaperColumn(0, 450),           // up to the head "Preis pro Einheit"
+    .rectUnitPrice = PaperColumn(450, 730),        // right-aligned at 715
+    .rectDescription = PaperColumn(880, 1650),     // from 890
+    .rectLinePrice = PaperColumn(1650, 2000),      // right-aligned at 1950
+    .rectFootLeft = PaperColumn(0, 1600),
+    .rectTotalsAmounts = PaperColumn(1600, 2000),  // right-aligned at 1950
+    .rectLetterAmounts = PaperColumn(760, 2000),   // right-aligned at 1100, the labels end left of it
+    .rectSidePanel = RECT{0, 0, 0, 0},
 };
 
 void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText)

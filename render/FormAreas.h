@@ -23,6 +23,9 @@ struct FormAreas {
 
 // The screen's form units: the sheet from x -500 to 200, the side panel from 205 to 500.
 extern const FormAreas kScreenFormAreas;
+// Paper in 0.1 mm from the top-left corner of the printable area: an A4 sheet's width less the
+// printer's margins, 2000 units on the usual 5 mm; paper has no side panel.
+extern const FormAreas kPaperFormAreas;
 
 // The text at (x, y) in the DC's alignment, clipped to the area; the DC's clipping is as it was
 // afterwards.

@@ -19,6 +19,14 @@ CString LabelWithComma(LPCTSTR pszFormat)
 
 } // namespace
 
+void BlankMissingContactLines(CVaroView& view)
+{
+    if (g_strCompanyMobile == "")
+        view.m_strCompanyMobileLine = "";
+    if (g_strCompanyEmail == "")
+        view.m_strCompanyEmailLine = "";
+}
+
 void SetInvoiceDateToday()
 {
     g_strInvoiceDate = FormDateToday();

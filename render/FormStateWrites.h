@@ -6,6 +6,9 @@
 
 class CVaroView;
 
+// A letterhead without a mobile number or e-mail address shows no "Mobil:" or "E - Mail:" line:
+// the view's line is emptied while the number or address is "".
+void BlankMissingContactLines(CVaroView& view);
 // Page 1 of the invoice being written carries today's date: g_strInvoiceDate.
 void SetInvoiceDateToday();
 // A reminder letter carries today's date: the view's m_strReminderDate.

@@ -1,8 +1,9 @@
 // The invoice being written, page 1: letterhead, address, date box, rows 1 to 12, and the
-// totals with their texts when rows 9 to 12 are empty.
+// totals with their texts when the invoice ends with row 8.
 #include "render/EntryReads.h"
 #include "render/FormStateWrites.h"
 #include "render/InvoiceScreenParts.h"
+#include "render/LineSlotsInUse.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
@@ -11,6 +12,7 @@
 namespace {
 
 const DateBoxPlaces kDateBox = {{298, 278, 258}, {290, 267}, 2};
+constexpr int kRowBarsY[] = {120, 75, 30, -15, -60, -105, -150, -195, -240, -285, -330, -375};
 constexpr int kRowRulesY[] = {115, 71, 27, -20, -64, -110, -154, -198, -242, -286, -330};
 
 void RefreshForPage1(CVaroView& view)
@@ -27,15 +29,16 @@ void RefreshForPage1(CVaroView& view)
 
 void DrawInvoicePage1(CVaroView& view, CDC* pDC)
 {
+    const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     SetInvoiceDateToday();
-    DrawRowBars(view, pDC, 0, 120);
+    DrawRowBars(view, pDC, layout, 0, kRowBarsY);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
     if (g_strInvoicePrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
     RefreshForPage1(view);
 
-    const BOOL bTotalsHere = RowsNineToTwelveEmpty(view);
+    const BOOL bTotalsHere = !SlotsEightToTwentyThreeInUse(view);
     const BOOL bLastRowsDescribed = AnyDescLine1(view, 8, 11);
     {
         CFormFonts fonts(pDC);
@@ -44,18 +47,19 @@ void DrawInvoicePage1(CVaroView& view, CDC* pDC)
         DrawFormCaption(pDC, fonts, "Formular: Rechnung - Drucken", FALSE);
         DrawInvoiceWorkflowGuide(pDC, fonts);
         DrawStatusPanel(view, pDC, fonts);
-        DrawTableHead(pDC, fonts, 205);
-        DrawCustomerAddress(view, pDC, fonts);
+        DrawTableHead(pDC, fonts, layout, 205);
+        DrawCustomerAddress(view, pDC, fonts, layout);
         DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
-        DrawRowTexts(view, pDC, fonts, 0, 155, [&](int k) {
+        DrawRowTexts(view, pDC, fonts, layout, 0, 155, [&](int k) {
             const BOOL bDescribed = k < 8 || bLastRowsDescribed;
             return RowTexts{bDescribed, bDescribed && HasSecondPrintLine(view, k), TRUE};
         });
-        DrawPricesAndTotals(view, pDC, fonts, 0, 140, bTotalsHere);
-        DrawHeaderLine(view, pDC, fonts, -480);
+        DrawPricesAndTotals(view, pDC, fonts, layout, 0, 155,
+                            InvoiceFoot{bTotalsHere, view.m_dlgLayout.m_nAddressChoice == 0});
+        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -480, 445);
     }
     if (bTotalsHere)
-        DrawTotalsRules(pDC);
-    DrawRowRules(view, pDC, 0, kRowRulesY, 11);
+        DrawTotalsRules(pDC, layout);
+    DrawRowRules(view, pDC, layout, kRowRulesY, 11, [&](int k) { return view.m_strDescLine1[k] != ""; });
     DrawLogo(view, pDC);
 }

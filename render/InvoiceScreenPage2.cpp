@@ -10,14 +10,16 @@
 
 namespace {
 
+constexpr int kRowBarsY[] = {300, 255, 210, 165, 120, 75, 30, -15, -60, -105, -150, -195};
 constexpr int kRowRulesY[] = {293, 249, 205, 159, 115, 71, 27, -20, -64, -110, -154, -198};
 
 } // namespace
 
 void DrawInvoicePage2(CVaroView& view, CDC* pDC)
 {
+    const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     const BOOL bPage2InUse = EntryPage2InUse(view);
-    DrawRowBars(view, pDC, 12, 300);
+    DrawRowBars(view, pDC, layout, 12, kRowBarsY);
     if (bPage2InUse)
         DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 350);
     if (g_strInvoicePrinted == "OK")
@@ -28,14 +30,14 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
         DrawInvoiceWorkflowGuide(pDC, fonts);
         DrawStatusPanel(view, pDC, fonts);
         if (bPage2InUse)
-            DrawTableHead(pDC, fonts, 383);
+            DrawTableHead(pDC, fonts, layout, 383);
         BuildPage2Header();
-        DrawPage2Header(pDC, fonts);
-        DrawRowTexts(view, pDC, fonts, 12, 335,
+        DrawPage2Header(pDC, fonts, kScreenFormAreas, -480, 480);
+        DrawRowTexts(view, pDC, fonts, layout, 12, 335,
                      [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(view, 12 + k), TRUE}; });
         RefreshTaxSettings(view);
-        DrawPricesAndTotals(view, pDC, fonts, 12, 320, TRUE);
+        DrawPricesAndTotals(view, pDC, fonts, layout, 12, 335, InvoiceFoot{TRUE, view.m_dlgLayout.m_nAddressChoice == 0});
     }
-    DrawTotalsRules(pDC);
-    DrawRowRules(view, pDC, 12, kRowRulesY, 12);
+    DrawTotalsRules(pDC, layout);
+    DrawRowRules(view, pDC, layout, kRowRulesY, 12, [&](int k) { return view.m_strDescLine1[12 + k] != ""; });
 }

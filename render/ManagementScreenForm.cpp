@@ -23,9 +23,9 @@ void DrawManagementForm(CVaroView& view, CDC* pDC)
         pDC->TextOut(-470, 250, "RECHNUNG");
         DrawFormCaption(pDC, fonts, "Formular: Rechnung - Verwalten", TRUE);
         DrawStatusPanel(view, pDC, fonts);
-        DrawTableHead(pDC, fonts, 205);
+        DrawTableHead(pDC, fonts, kScreenInvoiceLayout, 205);
         DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
-        DrawHeaderLine(view, pDC, fonts, -480);
+        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -480, 445);
     }
     DrawLogo(view, pDC);
 }

@@ -2,7 +2,8 @@
 // with the texts that differ per letter in one table.
 #include "render/FormAreas.h"
 #include "render/FormStateWrites.h"
-#include "render/InvoiceScreenParts.h"
+#include "render/InvoiceFormParts.h"
+#include "render/ReminderLetterParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenForm.h"
 #include "shell/VaroView.h"
@@ -11,9 +12,6 @@
 namespace {
 
 struct LetterTexts {
-    LPCTSTR pszTitle;
-    LPCTSTR pszCaption;
-    LPCTSTR pszTimingHint;
     LPCTSTR pszFilingList;
     LPCTSTR pszOpening;
     LPCTSTR pszRequest[3];   // "" where the letter has no such line
@@ -22,24 +20,24 @@ struct LetterTexts {
 
 // Indexed by form mode - 2.
 const LetterTexts kLetters[] = {
-    {"Zahlungserinnerung", "Formular: Zahlungserinnerung", "der Rechnung", "in die Liste Zahlungserinnerung",
+    {"in die Liste Zahlungserinnerung",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem ",
      {"Überweisen Sie bitte bis zum Fälligkeitsdatum den offenen Betrag auf das angegebene Konto.",
       "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos.", ""},
      -190},
-    {"1. Mahnung", "Formular: 1. Mahnung", "der Zahlungserinnerung", "in die Liste 1. Mahnung",
+    {"in die Liste 1. Mahnung",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
      {"Hiermit fordern wir Sie nachdrücklich auf, bis zum Fälligkeitsdatum den noch offenen Betrag auf",
       "das unten angegebene Konto zu überweisen.",
       "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos."},
      -205},
-    {"2. Mahnung", "Formular: 2. Mahnung", "der 1. Mahnung", "in die Liste 2. Mahnung",
+    {"in die Liste 2. Mahnung",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
      {"Hiermit fordern wir Sie bereits zum 2. Mal auf, bis zum Fälligkeitsdatum den noch offenen ",
       "Betrag auf das unten stehende Konto zu überweisen. Sollten Sie inzwischen gezahlt haben,",
       "so betrachten Sie dieses Schreiben als gegenstandslos."},
      -205},
-    {"Letzte Mahnung", "Formular: Letzte Mahnung", "der 2. Mahnung", "in die Liste Letzte Mahnung",
+    {"in die Liste Letzte Mahnung",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
      {"Hiermit fordern wir Sie zum letzten Mal auf, bis zum Fälligkeitsdatum den noch offenen ",
       "Betrag auf das unten stehende Konto zu überweisen. Bei erneuter Nichtbeachtung der Frist wird",
@@ -47,8 +45,9 @@ const LetterTexts kLetters[] = {
      -205},
 };
 
-constexpr int kAmountY[] = {20, 3, -14, -31};
-constexpr int kDueDateY = -110;
+const LetterAmountPlaces kAmounts = {-350, -95, {20, 3, -14, -31}, -110};
+constexpr int kContactY[] = {-270, -285, -300, -315, -330, -345, -360};
+constexpr int kBankY[] = {-380, -395, -410, -425};
 
 void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 {
@@ -57,20 +56,11 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Le
     TextInArea(pDC, areas.rectDateBox, -80, 275, "Datum: " + view.m_strReminderDate);
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, areas.rectDateBox, -80, 255, g_strInvoiceNumberLine);
-    fonts.Use(FormFont::Body);
-    static const int kAddressY[] = {355, 335, 315};
-    const CString address[] = {view.m_strCustomerName, view.m_strCustomerStreet, view.m_strCustomerTown};
-    TextColumn(pDC, -430, kAddressY, address, 3, &areas.rectAddress);
+    DrawCustomerAddress(view, pDC, fonts, kScreenInvoiceLayout);
     pDC->TextOut(-480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     pDC->TextOut(-480, 115, letter.pszOpening);
     pDC->TextOut(-480, 100, "Konto feststellen.");
-    pDC->TextOut(-350, kAmountY[0], "Offener Betrag:");
-    pDC->TextOut(-350, kAmountY[1], "Mahnspesen:");
-    pDC->TextOut(-350, kAmountY[2], "Verzugszinsen:");
-    fonts.Use(FormFont::Body, kFormRed);
-    pDC->TextOut(-350, kAmountY[3], "Gesamte Forderung:");
-    fonts.Use(FormFont::Body);
-    pDC->TextOut(-350, kDueDateY, "Fälligkeitsdatum:");
+    DrawLetterAmountLabels(pDC, fonts, kAmounts);
     for (int i = 0; i < 3; ++i) {
         if (*letter.pszRequest[i])
             pDC->TextOut(-480, -145 - 15 * i, letter.pszRequest[i]);
@@ -79,28 +69,14 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Le
                  "Bitte geben Sie bei einer Zahlung unbedingt die Rechnungsnummer mit an.");
 }
 
-void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
-{
-    const RECT& rectArea = kScreenFormAreas.rectLetterAmounts;
-    pDC->SetTextAlign(kAlignRightBaseline);
-    fonts.Use(FormFont::Body);
-    TextInArea(pDC, rectArea, -95, kAmountY[0], g_strReminderOpenAmount);
-    TextInArea(pDC, rectArea, -95, kAmountY[1], g_strReminderFees);
-    TextInArea(pDC, rectArea, -95, kAmountY[2], g_strReminderInterest);
-    fonts.Use(FormFont::Body, kFormRed);
-    TextInArea(pDC, rectArea, -95, kAmountY[3], g_strReminderTotal);
-    fonts.Use(FormFont::Body);
-    TextInArea(pDC, rectArea, -95, kDueDateY, view.m_strReminderDueDate);
-}
-
-void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
+void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const ReminderLetterNames& names, const LetterTexts& letter)
 {
     pDC->SetTextAlign(kAlignLeftBaseline);
     fonts.Use(FormFont::Panel, kFormRed);
-    pDC->TextOut(220, 450, letter.pszCaption);
+    pDC->TextOut(220, 450, names.pszCaption);
     fonts.Use(FormFont::Panel);
     pDC->TextOut(220, 430, "ca. 20 Tage nach");
-    pDC->TextOut(220, 415, letter.pszTimingHint);
+    pDC->TextOut(220, 415, names.pszAfter);
     if (g_strPrintFinished != "OK")
         return;
     static const int kGuideY[] = {350, 300, 250};
@@ -119,6 +95,7 @@ void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 
 void DrawReminderLetter(CVaroView& view, CDC* pDC)
 {
+    const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
     const LetterTexts& letter = kLetters[g_nFormMode - 2];
     SetReminderDateToday(view);
     if (g_strReminderPrinted == "OK")
@@ -127,17 +104,17 @@ void DrawReminderLetter(CVaroView& view, CDC* pDC)
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
     {
         CFormFonts fonts(pDC);
-        DrawHeaderLine(view, pDC, fonts, -485);
+        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -485, 445);
         pDC->SetTextAlign(kAlignCentreBaseline);
         fonts.Use(FormFont::Title);
-        pDC->TextOut(-150, 186, letter.pszTitle);
+        pDC->TextOut(-150, 186, names.pszTitle);
         pDC->SetTextAlign(kAlignLeftBaseline);
         DrawLetterBody(view, pDC, fonts, letter);
         if (view.m_dlgLayout.m_nAddressChoice == 0)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, -270, kScreenFormAreas.rectSheet);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, -380, kScreenFormAreas.rectSheet);
-        DrawLetterAmounts(view, pDC, fonts);
-        DrawLetterSidePanel(pDC, fonts, letter);
+            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, kContactY, kScreenFormAreas.rectSheet);
+        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, kBankY, kScreenFormAreas.rectSheet);
+        DrawLetterAmounts(view, pDC, fonts, kAmounts, kScreenFormAreas.rectLetterAmounts);
+        DrawLetterSidePanel(pDC, fonts, names, letter);
         DrawStatusPanel(view, pDC, fonts);
     }
     DrawLogo(view, pDC);

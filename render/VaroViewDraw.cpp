@@ -1,5 +1,6 @@
 // The main view's screen renderer: form units, background, sheet and side panel, then the one
 // form block that the form mode and the shown page choose.
+#include "render/FormStateWrites.h"
 #include "render/ScreenBlocks.h"
 #include "shell/VaroView.h"
 
@@ -51,10 +52,7 @@ void CVaroView::OnDraw(CDC* pDC)
 {
     if (!GetDocument())
         return;
-    if (g_strCompanyMobile == "")
-        m_strCompanyMobileLine = "";
-    if (g_strCompanyEmail == "")
-        m_strCompanyEmailLine = "";
+    BlankMissingContactLines(*this);
 
     CRect rectClient;
     GetClientRect(&rectClient);

@@ -116,6 +116,8 @@ public:
 
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Start-up: the settings files in their order, and the logo.
     void LoadSettingFiles();

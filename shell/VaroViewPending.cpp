@@ -1,11 +1,6 @@
-// Commands whose dialogs, forms and printing are built in their own sources as they arrive;
-// until then each command does nothing, and printing refuses before it starts.
+// Commands whose dialogs and forms are built in their own sources as they arrive; until then
+// each command does nothing.
 #include "shell/VaroView.h"
-
-BOOL CVaroView::OnPreparePrinting(CPrintInfo*)
-{
-    return FALSE;
-}
 
 void CVaroView::OnLayoutDlg() {}
 void CVaroView::OnLayoutDlgAndTakeOver() {}

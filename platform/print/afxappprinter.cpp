@@ -35,6 +35,11 @@ CString AfxAppPrinterTarget()
     return AfxFromQString(QPrinterInfo::defaultPrinterName());
 }
 
+CString AfxAppPdfFileChoice()
+{
+    return AfxIsPdfTarget(ChosenPrinter()) ? ChosenPrinter() : CString();
+}
+
 void AfxSetAppPrinter(const CString& strPrinter)
 {
     ChosenPrinter() = strPrinter;

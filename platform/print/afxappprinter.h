@@ -10,7 +10,10 @@ bool AfxAnyPrinterAvailable();
 // What a job prints on: the PDF target, the printer chosen in the set-up, else the system's
 // default printer; "" when there is none of these.
 CString AfxAppPrinterTarget();
-// The printer set-up's choice, kept for the rest of the run.
+// The printer set-up's choice, kept for the rest of the run: a printer, or a PDF file's path,
+// after which every job asks for its own file.
 void AfxSetAppPrinter(const CString& strPrinter);
+// The set-up chose a PDF file; its path, "" otherwise.
+CString AfxAppPdfFileChoice();
 // A target names a PDF file when it ends in ".pdf".
 bool AfxIsPdfTarget(const CString& strTarget);

@@ -2,31 +2,76 @@
 #include "win/afxwinbridge.h"
 #include "core/afxcodepage.h"
 #include "core/afxmodalhook.h"
+#include "core/afxpath.h"
 #include "print/afxappprinter.h"
 #include "print/afxprinterdc.h"
-#include "print/afxprinttexts.h"
-#include "win/msgbox.h"
-#include "win/wndconst.h"
+#include "win/dialogcommon.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 
+CString WithPdfSuffix(const CString& strPath)
+{
+    return AfxIsPdfTarget(strPath) ? strPath : strPath + ".pdf";
+}
 
-// Qt's printer chooser, starting at the application's printer; "" when cancelled.
-CString ChooseWithQt(CWnd* pParentWnd)
+// Qt's printer chooser, starting at the application's printer, with a PDF file as a further
+// destination: the printer's name, or the file's path; "" when cancelled.
+CString ChooseWithQt(CWnd* pParentWnd, const CString& strDocName)
 {
     QPrinter printer(QPrinter::HighResolution);
-    CString current = AfxAppPrinterTarget();
-    if (!current.IsEmpty())
-        printer.setPrinterName(AfxToQString(current));
+    printer.setDocName(AfxToQString(strDocName));
+    const CString strPdfChoice = AfxAppPdfFileChoice();
+    if (!strPdfChoice.IsEmpty()) {
+        printer.setOutputFileName(AfxToQString(strPdfChoice));
+    } else {
+        const CString strCurrent = AfxAppPrinterTarget();
+        if (!strCurrent.IsEmpty())
+            printer.setPrinterName(AfxToQString(strCurrent));
+    }
     QPrintDialog dialog(&printer, AfxWidgetOf(pParentWnd));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return CString();
+    if (!printer.outputFileName().isEmpty())
+        return WithPdfSuffix(AfxFromQString(printer.outputFileName()));
     return AfxFromQString(printer.printerName());
 }
+
+// The job's name as a file name: no folder separators, never empty.
+QString FileNameOf(const CString& strDocName)
+{
+    QString name = AfxToQString(strDocName).trimmed();
+    for (QChar& c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'-';
+    }
+    return name.isEmpty() ? QStringLiteral("Dokument") : name;
+}
+
+// The file chooser of a job that goes into a PDF file: the job's name in the folder the set-up
+// chose, else in the user's documents folder. The path, "" when cancelled.
+CString ChoosePdfFile(CWnd* pParentWnd, const CString& strDocName)
+{
+    const CString strPdfChoice = AfxAppPdfFileChoice();
+    const QString folder = strPdfChoice.IsEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(AfxToQString(strPdfChoice)).absolutePath();
+    const QString proposal = QDir(folder).filePath(FileNameOf(strDocName) + QStringLiteral(".pdf"));
+    const CString strProposal = AfxWindowsPath(proposal.toStdString());
+    CFileDialog dlg(FALSE, "pdf", strProposal, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF-Dateien (*.pdf)|*.pdf||",
+                    pParentWnd);
+    dlg.m_ofn.lpstrTitle = "Druckausgabe speichern unter";
+    if (dlg.DoModal() != IDOK)
+        return CString();
+    return WithPdfSuffix(CString(AfxUtf8ToCp1252(AfxNativePath(dlg.GetPathName())).c_str()));
+}
+
 } // namespace
 
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd)
@@ -54,11 +99,11 @@ INT_PTR CPrintDialog::DoModal()
         m_bChosen = TRUE;
         return IDOK;
     }
-    if (!AfxAnyPrinterAvailable()) {
-        AfxMessageBox(AFX_PRINT_NO_PRINTER_TEXT, MB_OK | MB_ICONEXCLAMATION);
-        return IDCANCEL;
-    }
-    m_strPrinter = ChooseWithQt(m_pParentWnd);
+    // As every desktop of the suite's origin has a PDF printer, a job without a printer goes into a file.
+    if (!m_bPrintSetupOnly && (!AfxAnyPrinterAvailable() || !AfxAppPdfFileChoice().IsEmpty()))
+        m_strPrinter = ChoosePdfFile(m_pParentWnd, m_strDocName);
+    else
+        m_strPrinter = ChooseWithQt(m_pParentWnd, m_strDocName);
     m_bChosen = !m_strPrinter.IsEmpty();
     return m_bChosen ? IDOK : IDCANCEL;
 }
@@ -71,10 +116,11 @@ HDC CPrintDialog::GetPrinterDC() const
     return AfxCreatePrinterDC(pdf.IsEmpty() ? m_strPrinter : pdf);
 }
 
+// A PDF file chosen in the set-up is asked for anew by every job.
 BOOL CPrintDialog::GetDefaults()
 {
     CString target = AfxAppPrinterTarget();
-    if (target.IsEmpty())
+    if (target.IsEmpty() || (AfxPdfTarget().IsEmpty() && !AfxAppPdfFileChoice().IsEmpty()))
         return FALSE;
     m_strPrinter = target;
     m_bChosen = TRUE;

@@ -41,9 +41,12 @@ public:
     CPrintDialog(const CPrintDialog&) = delete;
     CPrintDialog& operator=(const CPrintDialog&) = delete;
 
-    // IDOK when a printer was chosen. The modal hook answers AfxModalKind::PrintDialog (strValue: a
-    // printer name or a .pdf path, empty for the application's printer); with the PDF target set the
-    // choice is that file; with no printer at all a German message box says so and IDCANCEL returns.
+    // IDOK when a printer or a PDF file was chosen. The modal hook answers AfxModalKind::PrintDialog
+    // (strValue: a printer name or a .pdf path, empty for the application's printer); with the PDF
+    // target set the choice is that file. Qt's chooser offers the printers and a PDF file. A job
+    // (not the set-up) without any printer, or whose application printer is a PDF file, asks for
+    // the file only: "<m_strDocName>.pdf" in the user's documents folder, or in the folder the
+    // set-up chose.
     virtual INT_PTR DoModal();
     // A new printer DC for the chosen printer (the caller deletes it), NULL before a choice.
     HDC GetPrinterDC() const;
@@ -53,6 +56,7 @@ public:
     int GetCopies() const { return 1; }
 
     PRINTDLG m_pd;
+    CString m_strDocName;   // the job's name (CPrintInfo::m_strDocName)
 
 private:
     BOOL m_bPrintSetupOnly;

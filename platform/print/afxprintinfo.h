@@ -28,6 +28,9 @@ struct CPrintInfo {
     LPVOID m_lpUserData = nullptr;
     CRect m_rectDraw;            // the page's printable area in logical units, set before OnPrint
     CString m_strPageDesc;
+    // The job's name: shown in the status box, given to the printer and proposed as the file's
+    // name when the job goes into a PDF file. The document's title unless OnPreparePrinting names it.
+    CString m_strDocName;
     int m_nJobOutcome = AFX_PRINT_JOB_PENDING;
 
     void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }

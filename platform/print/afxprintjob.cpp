@@ -63,6 +63,7 @@ int PrintPages(AfxPrintClient& client, CDC& dc, CPrintInfo& info, AfxPrintStatus
 BOOL AfxDoPreparePrinting(CPrintInfo* pInfo)
 {
     CPrintDialog* pd = pInfo->m_pPD;
+    pd->m_strDocName = pInfo->m_strDocName;
     pd->m_pd.nMinPage = WORD(pInfo->GetMinPage());
     pd->m_pd.nMaxPage = WORD(pInfo->GetMaxPage());
     if (pInfo->m_bDirect) {
@@ -84,6 +85,7 @@ BOOL AfxDoPreparePrinting(CPrintInfo* pInfo)
 void AfxRunPrintJob(AfxPrintClient& client)
 {
     CPrintInfo info;
+    info.m_strDocName = client.GetDocTitle();
     if (!client.OnPreparePrinting(&info))
         return;
     CDC dc;
@@ -91,7 +93,7 @@ void AfxRunPrintJob(AfxPrintClient& client)
     dc.m_bPrinting = TRUE;
     client.OnBeginPrinting(&dc, &info);
     MainWindowDisabled disabled(client);
-    CString title = client.GetDocTitle();
+    const CString title = info.m_strDocName;
     std::optional<AfxPrintStatusBox> status(std::in_place, title, info.m_pPD->GetDeviceName());
     DOCINFO doc{};
     doc.cbSize = sizeof(doc);

@@ -19,7 +19,8 @@ public:
     virtual void EnableMainWindow(BOOL bEnable) = 0;
 };
 
-// OnPreparePrinting (which calls AfxDoPreparePrinting), OnBeginPrinting, the status box, the
+// OnPreparePrinting (which calls AfxDoPreparePrinting; the job is named after the document unless
+// it names it itself), OnBeginPrinting, the status box, the
 // document, per page OnPrepareDC / start of page / OnPrepareDC / OnPrint / end of page, then
 // the end or abort of the document, the main window enabled, OnEndPrinting with m_nJobOutcome.
 void AfxRunPrintJob(AfxPrintClient& client);

@@ -167,9 +167,9 @@ struct RowsCase {
     BOOL bTotalsOnPage1;
 };
 
-class InvoiceScreenRowsNineToTwelve : public InvoiceScreen, public ::testing::WithParamInterface<RowsCase> {};
+class InvoiceScreenRowsAfterEight : public InvoiceScreen, public ::testing::WithParamInterface<RowsCase> {};
 
-TEST_P(InvoiceScreenRowsNineToTwelve, DecideWhereTheTotalsStand)
+TEST_P(InvoiceScreenRowsAfterEight, DecideWhereTheTotalsStand)
 {
     const RowsCase& c = GetParam();
     if (c.nSlot >= 0) {
@@ -193,12 +193,14 @@ TEST_P(InvoiceScreenRowsNineToTwelve, DecideWhereTheTotalsStand)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, InvoiceScreenRowsNineToTwelve,
+    Rows, InvoiceScreenRowsAfterEight,
     ::testing::Values(RowsCase{"empty", -1, "", " ", "", TRUE},
                       RowsCase{"description in row 10", 9, "Zuschnitt", " ", "", FALSE},
                       RowsCase{"unit price in row 11", 10, "", " ", "3,00 €", FALSE},
                       RowsCase{"quantity in row 12", 11, "", "2 Stk", "", FALSE},
-                      RowsCase{"quantity \"\" in row 9", 8, "", "", "", FALSE}));
+                      RowsCase{"quantity \"\" in row 9", 8, "", "", "", TRUE},
+                      RowsCase{"quantity in row 14", 13, "", "2 Stk", "", FALSE},
+                      RowsCase{"unit price in row 24", 23, "", "", "1,10 €", FALSE}));
 
 TEST_F(InvoiceScreen, RowsNineToTwelveShowTheirDescriptionsOnlyWhenOneHasALine)
 {

@@ -1,11 +1,16 @@
 // The print loop in the framework's order, into the PDF target: pages, positions, cancel, failure.
 #include "platform/afx.h"
+#include "core/afxpath.h"
+#include "print/afxappprinter.h"
 #include "print/afxprintjob.h"
 #include "PdfReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +20,14 @@
 #include <vector>
 
 namespace {
+// The machine's own printers stay out of these tests: the print system is asked at a socket where
+// no server listens, so the tests see a desktop without any printer.
+class NoPrintServer : public ::testing::Environment {
+public:
+    void SetUp() override { setenv("CUPS_SERVER", "/nonexistent-folder/cups.sock", 1); }
+};
+[[maybe_unused]] ::testing::Environment* const g_pNoPrintServer = ::testing::AddGlobalTestEnvironment(new NoPrintServer);
+
 // A view stand-in: records the calls and draws each page's number in low-metric units.
 class RecordingClient : public AfxPrintClient {
 public:
@@ -22,6 +35,7 @@ public:
     bool bSetMaxPage = true;
     std::vector<std::string> calls;
     int nOutcome = -1;
+    CString strDocName;   // the job's own name; the document's title when empty
     std::function<void(UINT)> onPrint;
 
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
@@ -31,6 +45,8 @@ public:
         if (bSetMaxPage)
             pInfo->SetMaxPage(nMaxPage);
         pInfo->m_bDirect = TRUE;
+        if (!strDocName.IsEmpty())
+            pInfo->m_strDocName = strDocName;
         return AfxDoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(CDC*, CPrintInfo*) override { calls.push_back("begin"); }
@@ -167,19 +183,114 @@ TEST_F(PrintJobTest, ADocumentThatCannotStartEndsPrintingThenSaysSo)
     EXPECT_EQ(boxes[0].strText, "Der Druckauftrag konnte nicht gestartet werden.");
 }
 
-TEST_F(PrintJobTest, WithoutAnyPrinterAGermanBoxSaysSoAndNothingPrints)
+// Without a printer the job goes into a PDF file: the chooser proposes the job's name in the
+// user's documents folder (the XDG one), and the pages land in the file chosen, as on a printer.
+class PdfFileDestination : public PrintJobTest {
+protected:
+    QTemporaryDir home;
+    std::string strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::vector<AfxModalRequest> choosers;
+    CString strAnswer;   // the chooser's answer, Windows-shaped; "" cancels
+
+    void SetUp() override
+    {
+        PrintJobTest::SetUp();
+        unsetenv("ZENTAVO_PRINT_TO_PDF");
+        ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
+        setenv("HOME", home.path().toUtf8().constData(), 1);
+        const QString config = home.filePath("config");
+        QDir().mkpath(config);
+        QFile dirs(config + "/user-dirs.dirs");
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+        dirs.close();
+        QDir().mkpath(home.filePath("Dokumente"));
+        setenv("XDG_CONFIG_HOME", config.toUtf8().constData(), 1);
+        AfxSetModalHook([this](const AfxModalRequest& r, AfxModalAnswer& a) {
+            if (r.kind == AfxModalKind::MessageBox) {
+                boxes.push_back(r);
+                a.nResult = IDOK;
+                return true;
+            }
+            if (r.kind != AfxModalKind::FileDialog)
+                return false;
+            choosers.push_back(r);
+            a.nResult = strAnswer.IsEmpty() ? IDCANCEL : IDOK;
+            a.strValue = strAnswer;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        AfxSetAppPrinter("");
+        unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", strOldHome.c_str(), 1);
+        PrintJobTest::TearDown();
+    }
+    CString WindowsPath(const QString& native) const { return AfxWindowsPath(native.toStdString()); }
+};
+
+TEST_F(PdfFileDestination, TheChooserProposesTheJobsNameInTheDocumentsFolder)
 {
-    unsetenv("ZENTAVO_PRINT_TO_PDF");
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    struct Case {
+        const char* pszDocName;
+        const char* pszProposedName;
+    };
+    const Case cases[] = {{"Rechnung 1000", "Rechnung 1000.pdf"},
+                          {"", "Rechnung.pdf"},                      // the document's title
+                          {"Mahnung 7/2026", "Mahnung 7-2026.pdf"}};  // never a folder of its own
+    for (const Case& c : cases) {
+        choosers.clear();
+        strAnswer = WindowsPath(home.filePath("Dokumente/Ausdruck.pdf"));
+        RecordingClient client;
+        client.strDocName = c.pszDocName;
+        AfxRunPrintJob(client);
+        ASSERT_EQ(choosers.size(), 1u) << c.pszDocName;
+        EXPECT_EQ(choosers[0].strCaption, CString("Druckausgabe speichern unter"));
+        EXPECT_EQ(choosers[0].strText, WindowsPath(home.filePath(QString("Dokumente/") + c.pszProposedName)));
+        EXPECT_EQ(choosers[0].nType, 0u) << "a save chooser";
+        EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_COMPLETED);
+        EXPECT_EQ(PdfPageCount(home.filePath("Dokumente/Ausdruck.pdf").toStdString()), 2);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PdfFileDestination, ANameWithoutSuffixBecomesAPdfFile)
+{
+    strAnswer = WindowsPath(home.filePath("Dokumente/Kunde Berger"));
+    RecordingClient client;
+    AfxRunPrintJob(client);
+    EXPECT_EQ(PdfPageCount(home.filePath("Dokumente/Kunde Berger.pdf").toStdString()), 2);
+}
+
+TEST_F(PdfFileDestination, ACancelledChooserPrintsNothingAndSaysNothing)
+{
+    strAnswer = "";
     RecordingClient client;
     AfxRunPrintJob(client);
     EXPECT_EQ(client.calls, std::vector<std::string>{"prepare"});
     EXPECT_EQ(client.nOutcome, -1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, "Es ist kein Drucker eingerichtet.\n\nBitte richten Sie einen Drucker ein und "
-                                "versuchen Sie es erneut.");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(QDir(home.filePath("Dokumente")).isEmpty());
 }
+
+// A PDF file chosen in the printer set-up is the application's printer: every job asks for its
+// own file, in the folder chosen there.
+TEST_F(PdfFileDestination, AFileChosenInTheSetUpMakesEveryJobAskInItsFolder)
+{
+    const QString folder = home.filePath("Rechnungen");
+    QDir().mkpath(folder);
+    AfxSetAppPrinter((folder + "/erste.pdf").toUtf8().constData());
+    strAnswer = WindowsPath(folder + "/zweite.pdf");
+    RecordingClient client;
+    client.strDocName = "Rechnung 1001";
+    AfxRunPrintJob(client);
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0].strText, WindowsPath(folder + "/Rechnung 1001.pdf"));
+    EXPECT_EQ(PdfPageCount((folder + "/zweite.pdf").toStdString()), 2);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/erste.pdf"));
+}
+
 // A view that keeps the framework's OnPrepareDC: its print command goes on while a last page is
 // set, and stops after page 1 when the page count is unknown.
 class CPagedView : public CView {

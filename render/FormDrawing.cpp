@@ -1,0 +1,119 @@
+#include "render/FormDrawing.h"
+
+#include "render/FormAreas.h"
+#include "render/FormStateWrites.h"
+#include "shell/VaroView.h"
+
+const FormFontSpecs kScreenFontSpecs = {{
+    {30, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
+    {18, 900, DEFAULT_PITCH | FF_SWISS, "Arial"},
+    {18, 500, DEFAULT_PITCH | FF_SWISS, "Arial"},
+    {16, 500, VARIABLE_PITCH | FF_SWISS, "Arial"},
+    {35, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
+    {20, 900, VARIABLE_PITCH | FF_SWISS, "Arial"},
+    {0, 0, 0, nullptr},
+}};
+
+COLORREF HeaderLineColour(const CVaroView& view)
+{
+    return RGB(BYTE(view.m_nHeaderRed), BYTE(view.m_nHeaderGreen), BYTE(view.m_nHeaderBlue));
+}
+
+CFormFonts::CFormFonts(CDC* pDC, const FormFontSpecs& specs) : m_pDC(pDC)
+{
+    for (int i = 0; i < kFormFontRoles; ++i) {
+        const FormFontSpec& spec = specs[size_t(i)];
+        if (spec.pszFace)
+            m_fonts[i].CreateFont(spec.nHeight, 0, 0, 0, spec.nWeight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, spec.nPitchAndFamily,
+                                  spec.pszFace);
+    }
+}
+
+CFormFonts::~CFormFonts()
+{
+    if (m_bSelected)
+        m_pDC->SelectObject(m_pPreviousFont);
+}
+
+void CFormFonts::Use(FormFont font, COLORREF crText)
+{
+    CFont* pPrevious = m_pDC->SelectObject(&m_fonts[int(font)]);
+    if (!m_bSelected) {
+        m_pPreviousFont = pPrevious;
+        m_bSelected = TRUE;
+    }
+    m_pDC->SetBkMode(TRANSPARENT);
+    m_pDC->SetTextColor(crText);
+}
+
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT* pArea)
+{
+    for (int i = 0; i < nCount; ++i) {
+        if (pArea)
+            TextInArea(pDC, *pArea, x, pY[i], pTexts[i]);
+        else
+            pDC->TextOut(x, pY[i], pTexts[i]);
+    }
+}
+
+void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y)
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(nIDBitmap))
+        return;
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    CDC memoryDC;
+    memoryDC.CreateCompatibleDC(pDC);
+    CBitmap* pPrevious = memoryDC.SelectObject(&bitmap);
+    pDC->BitBlt(x, y, info.bmWidth, info.bmHeight, &memoryDC, 0, 0, SRCCOPY);
+    memoryDC.SelectObject(pPrevious);
+    memoryDC.DeleteDC();
+    bitmap.DeleteObject();
+}
+
+void DrawInkBitmap(CDC* pDC, UINT nIDGrey, UINT nIDFramed, int x, int y)
+{
+    if (g_strSaveInk == "Aus")
+        DrawLabelBitmap(pDC, nIDGrey, x, y);
+    else if (g_strSaveInk == "Ein")
+        DrawLabelBitmap(pDC, nIDFramed, x, y);
+}
+
+void DrawLogoAt(CVaroView& view, CDC* pDC, CPoint ptCorner)
+{
+    if (g_strShowLogo != "Ein")
+        return;
+    view.m_dibLogo.ApplyPalette(pDC, FALSE);
+    TakeLogoSize(view);
+    view.m_dibLogo.Draw(pDC, ptCorner, view.m_sizeLogo);
+}
+
+namespace {
+
+void DrawHeadedLines(CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int* pY, LPCTSTR pszHeading,
+                     const CString* pLines, int nCount, const RECT& rectArea)
+{
+    fonts.Use(font, kFormBlue);
+    pDC->TextOut(x, pY[0], pszHeading);
+    fonts.Use(font);
+    TextColumn(pDC, x, pY + 1, pLines, nCount, &rectArea);
+}
+
+} // namespace
+
+void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
+                      const RECT& rectArea)
+{
+    const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
+                             view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine};
+    DrawHeadedLines(pDC, fonts, font, x, y, "Kontakt:", lines, 6, rectArea);
+}
+
+void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
+                   const RECT& rectArea)
+{
+    const CString lines[] = {view.m_strBankNameLine, view.m_strBicLine, view.m_strIbanLine};
+    DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea);
+}

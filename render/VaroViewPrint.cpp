@@ -1,0 +1,104 @@
+// The main view's print job: the refusal of a form without data, the page plan of the copies,
+// and the page renderer of each printed page.
+#include "render/FormStateWrites.h"
+#include "render/LineSlotsInUse.h"
+#include "render/PaperBlocks.h"
+#include "render/PaperForm.h"
+#include "render/ReminderLetterParts.h"
+#include "shell/VaroView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostCopies = 5;
+
+// A copies setting of 0 (the file was missing) prints one copy, one above five prints five.
+int CopiesOfJob(int nCopies)
+{
+    return std::clamp(nCopies, 1, kMostCopies);
+}
+
+BOOL IsLetterMode()
+{
+    return g_nFormMode >= 2 && g_nFormMode <= 5;
+}
+
+// An invoice needs its first line's unit price; a letter its own amounts, which only a confirmed
+// reminder dialog sets (choosing a letter form empties them); the management form prints nothing.
+BOOL NothingToPrint(const CVaroView& view)
+{
+    if (g_nFormMode == 0 || g_nFormMode == 1)
+        return view.m_strUnitPrice[0] == "";
+    if (IsLetterMode())
+        return g_strReminderTotal == "";
+    return TRUE;
+}
+
+// "Rechnung 1000", "1. Mahnung 1000": the form and the number the page shows.
+CString JobName()
+{
+    CString strNumber = g_strInvoiceNumberLine;
+    const CString strPrefix = "Rechnungsnummer: ";
+    if (strNumber.Left(strPrefix.GetLength()) == strPrefix)
+        strNumber = strNumber.Mid(strPrefix.GetLength());
+    CString strName = IsLetterMode() ? CString(ReminderLetterNamesOf(g_nFormMode).pszTitle) : CString("Rechnung");
+    strNumber.Trim();
+    if (!strNumber.IsEmpty())
+        strName += " " + strNumber;
+    return strName;
+}
+
+} // namespace
+
+BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    g_nPrintPageSingle = 0;
+    g_nPrintPageDouble = 0;
+    if (NothingToPrint(*this)) {
+        MessageBox("HINWEIS:                                        \n"
+                   "Es befinden sich keine Daten in der Rechnung!   \n"
+                   "                                                \n"
+                   "Die Rechnung wird nicht gedruckt!               \n",
+                   "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
+        return FALSE;
+    }
+    const int nCopies = CopiesOfJob(m_nCopies);
+    // A letter has one page, whatever rows the invoice in memory uses.
+    const BOOL bTwoPages = !IsLetterMode() && SlotsEightToTwentyThreeInUse(*this);
+    if (bTwoPages)
+        g_nPrintPageDouble = 1;
+    else
+        g_nPrintPageSingle = 1;
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(UINT(bTwoPages ? 2 * nCopies : nCopies));
+    pInfo->m_bDirect = TRUE;
+    pInfo->m_strDocName = JobName();
+    return DoPreparePrinting(pInfo);
+}
+
+void CVaroView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+// The pages are told apart by the plan's counter, which every page advances first: page p of the
+// job sees p + 1.
+void CVaroView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    BlankMissingContactLines(*this);
+    if (g_nPrintPageDouble != 0)
+        ++g_nPrintPageDouble;
+    if (g_nPrintPageSingle != 0)
+        ++g_nPrintPageSingle;
+    const BOOL bSecondPage = PrintingSecondPage();
+    const BOOL bFirstPage = PrintedCopy() != 0 && !bSecondPage;
+    const BOOL bPendingSecondPage = bSecondPage && m_bPrintPage2Pending == 1;
+    if (g_nFormMode == 1 && bFirstPage)
+        PrintInvoicePage1(*this, pDC);
+    else if (g_nFormMode == 1 && bPendingSecondPage)
+        PrintInvoicePage2(*this, pDC);
+    else if (g_nFormMode == 0 && bFirstPage)
+        PrintArchivedInvoicePage1(*this, pDC);
+    else if (g_nFormMode == 0 && bPendingSecondPage)
+        PrintArchivedInvoicePage2(*this, pDC);
+    else if (IsLetterMode() && bFirstPage)
+        PrintReminderLetter(*this, pDC);
+}

@@ -1,0 +1,261 @@
+// The print command of the main view into the PDF target: which forms it refuses, the pages and
+// copy labels of every plan, the one test that decides on page 2, and what a cancelled or failed
+// job leaves in the view.
+#include "PaperFixture.h"
+
+#include "render/LineSlotsInUse.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const char kCopyLabel[] = "Kopie für Ihre Unterlagen";
+
+class PrintPlan : public PaperFixture {
+protected:
+    void SetUp() override
+    {
+        PaperFixture::SetUp();
+        FillInvoice();
+        g_strInvoiceNumberLine = "Rechnungsnummer: 1000";
+    }
+
+    // Each page as "R" (invoice page 1), "S2" (page 2) or "B" (a letter), with "+K" when it
+    // carries the copy label; "-" for a page without any of them.
+    std::vector<std::string> PageKinds() const
+    {
+        std::vector<std::string> kinds;
+        for (const std::vector<PdfWord>& words : PageWords()) {
+            const std::string strText = PageText(words);
+            std::string strKind = strText.find("RECHNUNG") != std::string::npos      ? "R"
+                                  : strText.find("Seite 2 /") != std::string::npos   ? "S2"
+                                  : strText.find("Fälligkeitsdatum:") != std::string::npos ? "B"
+                                                                                       : "-";
+            if (strText.find(kCopyLabel) != std::string::npos)
+                strKind += "+K";
+            kinds.push_back(strKind);
+        }
+        return kinds;
+    }
+};
+
+struct PlanCase {
+    const char* pszName;
+    int nFormMode;
+    int nExtraSlot;   // a further line in this slot; -1: rows 1 to 3 only
+};
+
+class PrintPlanTable : public PrintPlan, public ::testing::WithParamInterface<PlanCase> {};
+
+// Copies 0 to 7: 0 prints one copy, more than five print five; a copy of an invoice that uses
+// slots 8 to 23 has two pages, a letter always one; copies 2 to 5 carry the label, but not the
+// one-page reprint of an archived invoice.
+TEST_P(PrintPlanTable, PagesAndCopyLabelsOfEveryCopiesSetting)
+{
+    const PlanCase& c = GetParam();
+    if (c.nExtraSlot >= 0)
+        FillSlot(c.nExtraSlot, "Zuschnitt", "1 pauschal", "20,00 €", "20,00 €");
+    if (c.nFormMode >= 2)
+        ConfirmReminder(c.nFormMode);
+    g_nFormMode = c.nFormMode;
+    const BOOL bLetter = c.nFormMode >= 2;
+    const BOOL bTwoPages = !bLetter && c.nExtraSlot >= 8;
+    for (int nCopies = 0; nCopies <= 7; ++nCopies) {
+        m_pView->m_nCopies = nCopies;
+        Print();
+        std::vector<std::string> expected;
+        for (int nCopy = 1; nCopy <= std::clamp(nCopies, 1, 5); ++nCopy) {
+            const std::string strLabel = nCopy >= 2 && (c.nFormMode != 0 || bTwoPages) ? "+K" : "";
+            expected.push_back((bLetter ? "B" : "R") + strLabel);
+            if (bTwoPages)
+                expected.push_back("S2" + strLabel);
+        }
+        EXPECT_EQ(PageKinds(), expected) << c.pszName << ", copies " << nCopies;
+        EXPECT_EQ(m_pView->m_nCopies, nCopies) << "the setting stays as it is";
+    }
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, PrintPlanTable,
+                         ::testing::Values(PlanCase{"invoice_rows_1_to_3", 1, -1},
+                                           PlanCase{"invoice_row_10", 1, 9},
+                                           PlanCase{"invoice_row_14_only_on_page_2", 1, 13},
+                                           PlanCase{"archived_rows_1_to_3", 0, -1},
+                                           PlanCase{"archived_row_10", 0, 9},
+                                           PlanCase{"archived_row_24", 0, 23},
+                                           PlanCase{"first_dunning_rows_1_to_3", 3, -1},
+                                           PlanCase{"first_dunning_invoice_with_row_10", 3, 9},
+                                           PlanCase{"payment_reminder_invoice_with_row_20", 2, 19}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+struct SlotCase {
+    const char* pszName;
+    int nSlot;
+    const char* pszDescription;
+    const char* pszQtyUnit;
+    const char* pszUnitPrice;
+    BOOL bInUse;
+};
+
+class SlotsInUse : public PrintPlan, public ::testing::WithParamInterface<SlotCase> {};
+
+// One test decides for the page plan, the printed page 1 and the screen's page 1 alike.
+TEST_P(SlotsInUse, DecideThePagesAndWhereTheTotalsStand)
+{
+    const SlotCase& c = GetParam();
+    m_pView->m_strDescLine1[c.nSlot] = c.pszDescription;
+    m_pView->m_strQtyUnit[c.nSlot] = c.pszQtyUnit;
+    m_pView->m_strUnitPrice[c.nSlot] = c.pszUnitPrice;
+    EXPECT_EQ(SlotsEightToTwentyThreeInUse(*m_pView), c.bInUse);
+    m_pView->m_nCopies = 1;
+
+    const Calls screen = Paint();
+    EXPECT_EQ(HasText(screen, "Betrag ohne Mehrwertsteuer:"), !c.bInUse) << "screen";
+    EXPECT_EQ(HasText(screen, "148,75 €"), !c.bInUse) << "screen";
+
+    Print();
+    ASSERT_EQ(Pages(), c.bInUse ? 2 : 1);
+    const std::vector<PdfWord> page1 = Words(1);
+    EXPECT_EQ(FindPhrase(page1, "Betrag ohne Mehrwertsteuer:").bFound, !c.bInUse);
+    EXPECT_EQ(FindPhrase(page1, "148,75 €").bFound, !c.bInUse);
+    EXPECT_EQ(FindPhrase(page1, "Bankverbindung:").bFound, !c.bInUse);
+    if (c.bInUse) {
+        const std::vector<PdfWord> page2 = Words(2);
+        EXPECT_TRUE(FindPhrase(page2, "Betrag ohne Mehrwertsteuer:").bFound);
+        EXPECT_TRUE(FindPhrase(page2, "148,75 €").bFound);
+        // Page 2 drew and cleared the flag page 1 set.
+        EXPECT_EQ(m_pView->m_bPrintPage2Pending, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SlotsInUse,
+    ::testing::Values(SlotCase{"empty_rows_keep_their_blank_quantity", 8, "", " ", "", FALSE},
+                      SlotCase{"an_empty_quantity_text_counts_as_empty", 11, "", "", "", FALSE},
+                      SlotCase{"row_8_is_page_1s_last_with_totals", 7, "Leiste", "2 Stk", "3,00 €", FALSE},
+                      SlotCase{"description_in_row_9", 8, "Zuschnitt", " ", "", TRUE},
+                      SlotCase{"unit_price_in_row_12", 11, "", " ", "3,00 €", TRUE},
+                      SlotCase{"quantity_in_row_11", 10, "", "2 Stk", "", TRUE},
+                      SlotCase{"unit_without_quantity_in_row_10", 9, "", " Stk", "", TRUE},
+                      SlotCase{"description_in_row_13", 12, "Dachlatte", "", "", TRUE},
+                      SlotCase{"unit_price_in_row_24", 23, "", "", "1,10 €", TRUE}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+struct RefusalCase {
+    const char* pszName;
+    int nFormMode;
+    int bArchivedInvoiceOpened;
+    BOOL bFirstUnitPrice;      // slot 0 of the invoice in memory has its unit price
+    BOOL bReminderConfirmed;   // the letter's amounts from a confirmed reminder dialog
+    BOOL bRefused;
+};
+
+class PrintRefusal : public PrintPlan, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PrintRefusal, FormsWithoutTheirDataAreNotPrinted)
+{
+    const RefusalCase& c = GetParam();
+    if (c.bReminderConfirmed)
+        ConfirmReminder(c.nFormMode);
+    g_nFormMode = c.nFormMode;
+    g_bArchivedInvoiceOpened = c.bArchivedInvoiceOpened;
+    if (!c.bFirstUnitPrice)
+        m_pView->m_strUnitPrice[0] = "";
+    Print();
+    if (!c.bRefused) {
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_EQ(Pages(), 2);
+        return;
+    }
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].strText, CString("HINWEIS:                                        \n"
+                                          "Es befinden sich keine Daten in der Rechnung!   \n"
+                                          "                                                \n"
+                                          "Die Rechnung wird nicht gedruckt!               \n"));
+    EXPECT_EQ(m_boxes[0].strCaption, CString("Rechnung drucken..."));
+    EXPECT_EQ(m_boxes[0].nType, UINT(MB_ICONINFORMATION | MB_OK));
+    EXPECT_EQ(Pages(), 0);
+    EXPECT_EQ(g_nPrintPageSingle + g_nPrintPageDouble, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PrintRefusal,
+    ::testing::Values(RefusalCase{"invoice", 1, 0, TRUE, FALSE, FALSE},
+                      RefusalCase{"invoice_without_first_unit_price", 1, 0, FALSE, FALSE, TRUE},
+                      RefusalCase{"archived_invoice", 0, 1, TRUE, FALSE, FALSE},
+                      RefusalCase{"archived_invoice_without_first_unit_price", 0, 1, FALSE, FALSE, TRUE},
+                      RefusalCase{"management_form", 6, 0, TRUE, FALSE, TRUE},
+                      RefusalCase{"management_form_after_an_opened_invoice", 6, 1, TRUE, FALSE, TRUE},
+                      RefusalCase{"letter_before_its_dialog", 2, 0, TRUE, FALSE, TRUE},
+                      RefusalCase{"confirmed_letter", 5, 0, TRUE, TRUE, FALSE},
+                      RefusalCase{"confirmed_letter_of_an_empty_invoice", 4, 0, FALSE, TRUE, FALSE}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+// A job that ends early leaves no document and nothing marked printed: the next paint shows no
+// "Gedruckt" stamp and no workflow guide, the drawn number stays drawn, a new invoice stays
+// refused, and a letter keeps its amounts.
+struct EndCase {
+    const char* pszName;
+    int nFormMode;
+    BOOL bCancel;   // else the document cannot be started
+};
+
+class EarlyEnd : public PrintPlan, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EarlyEnd, LeavesTheViewAsBefore)
+{
+    const EndCase& c = GetParam();
+    if (c.nFormMode >= 2)
+        ConfirmReminder(c.nFormMode);
+    g_nFormMode = c.nFormMode;
+    g_strNumberDrawnUnprinted = "Ja";
+    g_strNewInvoiceAllowed = "Nein";
+    g_strInvoicePrinted = "NO";
+    g_strReminderPrinted = "NO";
+    m_pView->m_nCopies = 3;
+    if (c.bCancel) {
+        // "Abbrechen" in the status box while page 1 prints.
+        QTimer::singleShot(0, [] {
+            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+                if (pWidget->objectName() == "AfxPrintStatusBox" && pWidget->isVisible())
+                    if (auto* pCancel = pWidget->findChild<QPushButton*>("AfxPrintStatusCancel"))
+                        pCancel->click();
+            }
+        });
+    } else {
+        setenv("ZENTAVO_PRINT_TO_PDF", "/nonexistent-folder/druck.pdf", 1);
+    }
+    Print();
+    EXPECT_EQ(Pages(), 0);
+    if (c.bCancel) {
+        EXPECT_TRUE(m_boxes.empty());
+    } else {
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+    }
+    EXPECT_EQ(g_strInvoicePrinted, CString("NO"));
+    EXPECT_EQ(g_strReminderPrinted, CString("NO"));
+    EXPECT_NE(g_strPrintFinished, CString("OK"));
+    EXPECT_EQ(g_strNumberDrawnUnprinted, CString("Ja"));
+    EXPECT_EQ(g_strNewInvoiceAllowed, CString("Nein"));
+    if (c.nFormMode >= 2) {
+        EXPECT_EQ(g_strReminderTotal, CString("154,99 €"));
+        EXPECT_EQ(m_pView->m_strReminderDueDate, CString("30.12.2026"));
+    }
+    const Calls calls = Paint();
+    const std::vector<Blit> blits = Blits(calls);
+    EXPECT_TRUE(std::none_of(blits.begin(), blits.end(), [](const Blit& b) { return b.cx == 200; }))
+        << "no printed stamp";
+    EXPECT_FALSE(HasText(calls, ">> Rechnung Drucken"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, EarlyEnd,
+                         ::testing::Values(EndCase{"cancelled_invoice", 1, TRUE}, EndCase{"failed_invoice", 1, FALSE},
+                                           EndCase{"cancelled_letter", 3, TRUE}, EndCase{"failed_letter", 5, FALSE}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+} // namespace
