@@ -5,8 +5,11 @@
 
 #include "render/LineSlotsInUse.h"
 
+#include "core/afxpath.h"
+
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -257,5 +260,39 @@ INSTANTIATE_TEST_SUITE_P(Jobs, EarlyEnd,
                          ::testing::Values(EndCase{"cancelled_invoice", 1, TRUE}, EndCase{"failed_invoice", 1, FALSE},
                                            EndCase{"cancelled_letter", 3, TRUE}, EndCase{"failed_letter", 5, FALSE}),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+// Without a printer the invoice goes into a PDF file: the chooser proposes the invoice's name in
+// the documents folder, and the copies come out as on a printer.
+TEST_F(PrintPlan, WithoutAPrinterTheCopiesGoIntoTheChosenPdfFile)
+{
+    unsetenv("ZENTAVO_PRINT_TO_PDF");
+    QTemporaryDir home;
+    const char* pszOldConfig = std::getenv("XDG_CONFIG_HOME");
+    const bool bOldConfig = pszOldConfig != nullptr;
+    const std::string strOldConfig = bOldConfig ? pszOldConfig : "";
+    const std::string strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.path().toUtf8().constData(), 1);
+    setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);   // no folders of the user's own
+    std::vector<AfxModalRequest> choosers;
+    const std::string strChosen = home.filePath("Rechnung Berger.pdf").toStdString();
+    AfxSetModalHook([&](const AfxModalRequest& r, AfxModalAnswer& a) {
+        if (r.kind != AfxModalKind::FileDialog)
+            return false;
+        choosers.push_back(r);
+        a.nResult = IDOK;
+        a.strValue = AfxWindowsPath(strChosen);
+        return true;
+    });
+    Print();
+    setenv("HOME", strOldHome.c_str(), 1);
+    if (bOldConfig)
+        setenv("XDG_CONFIG_HOME", strOldConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0].strText, AfxWindowsPath(home.filePath("Documents/Rechnung 1000.pdf").toStdString()));
+    m_strPdf = strChosen;
+    EXPECT_EQ(PageKinds(), (std::vector<std::string>{"R", "R+K"}));
+}
 
 } // namespace
