@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest
   libasound2-dev
   libcups2-dev
+  cups-daemon cups-client cups-core-drivers   # the print test's own CUPS server and its copy filter
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick libxcb1-dev

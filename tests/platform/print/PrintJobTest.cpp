@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -272,6 +276,39 @@ TEST_F(PdfFileDestination, ACancelledChooserPrintsNothingAndSaysNothing)
     EXPECT_EQ(client.nOutcome, -1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(QDir(home.filePath("Dokumente")).isEmpty());
+}
+
+// The printer set-up offers a PDF file beside the printers; a name without its suffix gets one.
+TEST_F(PdfFileDestination, TheSetUpDialogOffersAPdfFile)
+{
+    const QString chosen = home.filePath("Dokumente/Rechnungen");
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            auto* pDialog = qobject_cast<QPrintDialog*>(pWidget);
+            auto* pPrinters = pDialog ? pDialog->findChild<QComboBox*>("printers") : nullptr;
+            auto* pFileName = pDialog ? pDialog->findChild<QLineEdit*>("filename") : nullptr;
+            if (!pPrinters || !pFileName)
+                continue;
+            for (int i = 0; i < pPrinters->count(); ++i)
+                entries << pPrinters->itemText(i);
+            pPrinters->setCurrentIndex(pPrinters->count() - 1);
+            pFileName->setText(chosen);
+            pDialog->accept();
+        }
+    });
+    // Whatever happens, no dialog stays open.
+    QTimer::singleShot(10000, [] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (auto* pDialog = qobject_cast<QDialog*>(pWidget))
+                pDialog->reject();
+    });
+    AfxSetModalHook(nullptr);
+    CPrintDialog dlg(TRUE);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_TRUE(entries.last().contains("PDF")) << entries.join(", ").toStdString();
+    EXPECT_EQ(dlg.GetDeviceName(), CString((chosen + ".pdf").toUtf8().constData()));
 }
 
 // A PDF file chosen in the printer set-up is the application's printer: every job asks for its
