@@ -139,19 +139,7 @@ TEST_F(Transfer, AnOpenProductListRequestSkipsTheTakeOver)
 TEST_F(Transfer, ManualEntryTakesTheTypedInvoiceOver)
 {
     g_nInvoiceNumber = 4;
-    m_script.Dialog(IDD_NEW_INVOICE_NOTICE, [](CDialog&) { AfxTestAdvanceClock(1100); });
-    Command(ID_NEW_INVOICE);
-    m_script.Dialog(IDD_MANUAL_ENTRY, [](CDialog& d) {
-        AfxTestType(&d, IDC_ENTRY_LAST_NAME, "Berger");
-        AfxTestType(&d, IDC_ENTRY_FIRST_NAME, "Anna");
-        AfxTestType(&d, IDC_ENTRY_STREET, "Waldweg 3");
-        AfxTestType(&d, IDC_ENTRY_TOWN, "72070 Tübingen");
-        AfxTestType(&d, IDC_ENTRY_QTY_1, "2");
-        AfxTestType(&d, IDC_ENTRY_UNIT_PRICE_1, "12,50");
-        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_1, "Hobelbank");
-        AfxTestClick(&d, IDOK);
-    });
-    Command(ID_MANUAL_ENTRY);
+    TypeOneLineInvoice(m_script);
     EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger"));
     EXPECT_EQ(m_pView->m_strCustomerTown, CString("72070 Tübingen"));
     EXPECT_EQ(m_pView->m_strDescLine1[0], CString("Hobelbank"));

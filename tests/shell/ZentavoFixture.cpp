@@ -149,3 +149,20 @@ void ZentavoTest::Command(UINT nID)
 {
     m_pView->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
+
+void ZentavoTest::TypeOneLineInvoice(CTestScript& script)
+{
+    script.Dialog(IDD_NEW_INVOICE_NOTICE, [](CDialog&) { AfxTestAdvanceClock(1100); });
+    Command(ID_NEW_INVOICE);
+    script.Dialog(IDD_MANUAL_ENTRY, [](CDialog& d) {
+        AfxTestType(&d, IDC_ENTRY_LAST_NAME, "Berger");
+        AfxTestType(&d, IDC_ENTRY_FIRST_NAME, "Anna");
+        AfxTestType(&d, IDC_ENTRY_STREET, "Waldweg 3");
+        AfxTestType(&d, IDC_ENTRY_TOWN, "72070 Tübingen");
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "2");
+        AfxTestType(&d, IDC_ENTRY_UNIT_PRICE_1, "12,50");
+        AfxTestType(&d, IDC_ENTRY_DESCRIPTION_1, "Hobelbank");
+        AfxTestClick(&d, IDOK);
+    });
+    Command(ID_MANUAL_ENTRY);
+}

@@ -34,6 +34,9 @@ protected:
     static bool QuitPosted();
     // A command of the view, as the menu sends it.
     void Command(UINT nID);
+    // "Neue Rechnung anlegen", then "Manuelle Eingabe" typed and confirmed: Anna Berger, Waldweg 3,
+    // 72070 Tübingen, one line of 2 × 12,50 "Hobelbank".
+    void TypeOneLineInvoice(CTestScript& script);
 
     CVaroView* m_pView = nullptr;
 };
