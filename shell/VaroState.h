@@ -79,7 +79,6 @@
     X(CString, g_strArchiveItemName, "")                                                            \
     X(CString, g_strArchiveFilePath, "0")                                                           \
     X(CString, g_strLastArchiveFilePath, "1")                                                       \
-    X(CString, g_strArchiveDeletePath, "")                                                          \
     /* The base folder every data path starts with. */                                              \
     X(CString, g_strBasePath, "")                                                                   \
     /* Guards the renderers test that nothing ever sets to the word they are tested against. */     \

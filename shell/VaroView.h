@@ -14,6 +14,7 @@
 #include "entry/HandeingabeDlg.h"
 
 class CVaroDoc;
+struct InvoiceArchiveRecord;
 
 class CVaroView : public CScrollView {
     DECLARE_DYNCREATE(CVaroView)
@@ -118,6 +119,12 @@ protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // The printed marks and the archive, after a job that printed every page.
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // The printed new invoice into the archive and the open-invoice list.
+    void ArchiveInvoice();
+    InvoiceArchiveRecord ArchiveRecordOfInvoice() const;
 
     // Start-up: the settings files in their order, and the logo.
     void LoadSettingFiles();

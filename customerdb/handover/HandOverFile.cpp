@@ -1,41 +1,9 @@
 #include "customerdb/handover/HandOverFile.h"
 
+#include "customerdb/handover/LineFile.h"
 #include "customerdb/handover/SuiteFiles.h"
 
 namespace {
-
-CString MessageOf(const CFileException& error)
-{
-    CString strMessage;
-    error.GetErrorMessage(strMessage.GetBuffer(512), 512);
-    strMessage.ReleaseBuffer();
-    return strMessage;
-}
-
-// Creates or empties the file and writes the lines; the file is whole only once it is closed.
-// A failure leaves the framework's message for it in strError.
-BOOL WriteLines(const CString& strPath, std::initializer_list<CString> lines, CString& strError)
-{
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        strError = MessageOf(error);
-        return FALSE;
-    }
-    try {
-        for (const CString& line : lines) {
-            file.WriteString(line + "\n");
-            file.Flush();
-        }
-        file.Close();
-    } catch (CFileException* e) {
-        strError = MessageOf(*e);
-        e->Delete();
-        file.Abort();
-        return FALSE;
-    }
-    return TRUE;
-}
 
 // One line of the hand-over: CR LF, CR and LF each become one blank.
 CString OneLine(CString strField)
@@ -51,8 +19,8 @@ CString OneLine(CString strField)
 BOOL WriteHandOverFile(const CString& strBasePath, const CString& strLastName, const CString& strFirstName,
                        const CString& strStreet, const CString& strTown, CString& strError)
 {
-    return WriteLines(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress),
-                      {OneLine(strLastName), OneLine(strFirstName), OneLine(strStreet), OneLine(strTown)}, strError);
+    const CString lines[] = {OneLine(strLastName), OneLine(strFirstName), OneLine(strStreet), OneLine(strTown)};
+    return WriteLineFile(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress), lines, strError);
 }
 
 BOOL ReadHandOverFile(const CString& strBasePath, CString& rLastName, CString& rFirstName, CString& rStreet,

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,22 @@ void AfxTestCloseBox(CWnd* pWnd)
 {
     if (QWidget* pWidget = AfxWidgetOf(pWnd))
         pWidget->window()->close();
+}
+
+BOOL AfxTestCancelPrinting()
+{
+    for (QWidget* pBox : QApplication::topLevelWidgets()) {
+        if (pBox->objectName() != "AfxPrintStatusBox" || !pBox->isVisible())
+            continue;
+        auto* pCancel = pBox->findChild<QPushButton*>("AfxPrintStatusCancel");
+        if (!pCancel)
+            continue;
+        const QPoint point = pCancel->rect().center();
+        SendMouse(pCancel, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(pCancel, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void AfxTestAdvanceClock(int nMilliseconds)

@@ -32,5 +32,7 @@ void AfxTestClickListItem(CWnd* pParent, int nID, int nItem);
 void AfxTestPickDate(CWnd* pParent, int nID, int nYear, int nMonth, int nDay);
 // Closes a top-level window with its close box.
 void AfxTestCloseBox(CWnd* pWnd);
+// Clicks "Abbrechen" in the printing status box of the running job; FALSE when no box shows.
+BOOL AfxTestCancelPrinting();
 // Lets the manual clock run on by nMilliseconds: due timers fire, also inside modal loops.
 void AfxTestAdvanceClock(int nMilliseconds);

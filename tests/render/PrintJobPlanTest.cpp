@@ -6,9 +6,8 @@
 #include "render/LineSlotsInUse.h"
 
 #include "core/afxpath.h"
+#include "test/afxtestinput.h"
 
-#include <QApplication>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -222,13 +221,7 @@ TEST_P(EarlyEnd, LeavesTheViewAsBefore)
     m_pView->m_nCopies = 3;
     if (c.bCancel) {
         // "Abbrechen" in the status box while page 1 prints.
-        QTimer::singleShot(0, [] {
-            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-                if (pWidget->objectName() == "AfxPrintStatusBox" && pWidget->isVisible())
-                    if (auto* pCancel = pWidget->findChild<QPushButton*>("AfxPrintStatusCancel"))
-                        pCancel->click();
-            }
-        });
+        QTimer::singleShot(0, [] { AfxTestCancelPrinting(); });
     } else {
         setenv("ZENTAVO_PRINT_TO_PDF", "/nonexistent-folder/druck.pdf", 1);
     }

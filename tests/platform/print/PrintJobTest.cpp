@@ -4,21 +4,22 @@
 #include "print/afxappprinter.h"
 #include "print/afxprintjob.h"
 #include "PdfReader.h"
+#include "test/afxtestinput.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTimer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,12 +162,9 @@ TEST_F(PrintJobTest, CancelInTheStatusBoxAbortsAndOnEndPrintingLearnsIt)
     RecordingClient client;
     client.nMaxPage = 3;
     client.onPrint = [](UINT nPage) {
-        if (nPage != 1)
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "AfxPrintStatusBox" && w->isVisible())
-                if (auto* cancel = w->findChild<QPushButton*>("AfxPrintStatusCancel"))
-                    cancel->click();
+        if (nPage == 1) {
+            EXPECT_TRUE(AfxTestCancelPrinting());
+        }
     };
     AfxRunPrintJob(client);
     EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_CANCELLED);
@@ -366,6 +364,70 @@ TEST_F(PrintJobTest, TheViewsDefaultPrepareDCEndsAJobOfUnknownLengthAfterPageOne
     }
     EXPECT_TRUE(boxes.empty());
 }
+// A view that records how its job ended, as OnEndPrinting learns it.
+class COutcomeView : public CView {
+public:
+    std::function<void(CDC*, UINT)> onPrint;
+    int nOutcome = -1;
+
+    void OnDraw(CDC*) override {}
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->SetMaxPage(2);
+        pInfo->m_bDirect = TRUE;
+        return DoPreparePrinting(pInfo);
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        if (onPrint)
+            onPrint(pDC, pInfo->m_nCurPage);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo* pInfo) override { nOutcome = pInfo->m_nJobOutcome; }
+};
+
+// Only a job that printed every page and ended its document is completed; whatever stopped it
+// before, the view's OnEndPrinting still runs and is told so.
+TEST_F(PrintJobTest, TheViewsEndOfPrintingLearnsHowItsJobEnded)
+{
+    struct Case {
+        const char* pszName;
+        const char* pszTarget;   // the fixture's PDF when null
+        std::function<void(CDC*, UINT)> onPrint;
+        int nOutcome;
+        size_t nBoxes;
+    };
+    const Case cases[] = {
+        {"every page printed", nullptr, nullptr, AFX_PRINT_JOB_COMPLETED, 0},
+        {"cancelled on page 1", nullptr,
+         [](CDC*, UINT nPage) {
+             if (nPage == 1) {
+                 EXPECT_TRUE(AfxTestCancelPrinting());
+             }
+         },
+         AFX_PRINT_JOB_CANCELLED, 0},
+        // The view ends page 2 itself, so the framework cannot end it.
+        {"page 2 not ended", nullptr,
+         [](CDC* pDC, UINT nPage) {
+             if (nPage == 2)
+                 pDC->EndPage();
+         },
+         AFX_PRINT_JOB_FAILED, 0},
+        {"document not started", "/nonexistent-folder/job.pdf", nullptr, AFX_PRINT_JOB_FAILED, 1},
+    };
+    for (const Case& c : cases) {
+        setenv("ZENTAVO_PRINT_TO_PDF", c.pszTarget ? c.pszTarget : pdf.c_str(), 1);
+        boxes.clear();
+        COutcomeView view;
+        view.onPrint = c.onPrint;
+        view.OnFilePrint();
+        EXPECT_EQ(view.nOutcome, c.nOutcome) << c.pszName;
+        EXPECT_EQ(boxes.size(), c.nBoxes) << c.pszName;
+        // An abandoned job leaves no document behind.
+        EXPECT_EQ(std::filesystem::exists(pdf), c.nOutcome == AFX_PRINT_JOB_COMPLETED) << c.pszName;
+        std::filesystem::remove(pdf);
+    }
+}
+
 class CTimerWnd : public CWnd {
 public:
     int nTicks = 0;

@@ -1,0 +1,19 @@
+// A text file of lines in Windows-1252, each ended by CR LF: the form of the handed-over address,
+// the invoice archive's records and the invoice lists.
+#pragma once
+
+#include "platform/afx.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// The lines from the top, each without its end, at most nMaxLines; a last line without an end
+// counts. FALSE when the file cannot be opened.
+BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX);
+// Creates or replaces the file with the lines, each ended by CR LF; an old file stays whole until
+// the new one is. FALSE, with the framework's reason in strError, when it could not be written whole.
+BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError);
+// Adds the line and CR LF at the end, creating the file when it is missing; a last line that had
+// no end gets one first, so it stays a line of its own. FALSE, with the reason, as above.
+BOOL AppendLineToFile(LPCTSTR pszPath, const CString& strLine, CString& strError);

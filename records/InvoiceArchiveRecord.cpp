@@ -1,0 +1,82 @@
+#include "records/InvoiceArchiveRecord.h"
+
+#include "customerdb/handover/SuiteFiles.h"
+#include "customerdb/handover/LineFile.h"
+
+#include <vector>
+
+namespace {
+
+// Hands every value of the record to visit, in the order of the file's lines.
+template <typename Record, typename Visit>
+void ForEachLine(Record& record, Visit visit)
+{
+    for (auto* pValue : {&record.strCustomerName, &record.strCustomerStreet, &record.strCustomerTown,
+                         &record.strInvoiceDate, &record.strInvoiceNumberLine, &record.strTaxLine,
+                         &record.strLayoutTaxIdOption, &record.strTaxIdOption, &record.strShowDeliveryDate,
+                         &record.strShowNoDeduction, &record.strShowThanks, &record.strShowTransferNote})
+        visit(*pValue);
+    for (int i = 0; i < kArchiveLineSlots; ++i) {
+        visit(record.strDescLine1[i]);
+        visit(record.strDescLine2[i]);
+    }
+    for (auto* pSlots : {&record.strQtyUnit, &record.strUnitPrice, &record.strLinePrice}) {
+        for (auto& value : *pSlots)
+            visit(value);
+    }
+    for (auto* pValue : {&record.strNetTotal, &record.strVatAmount, &record.strGrossTotal, &record.strVatRate,
+                         &record.strTaxIdOption2})
+        visit(*pValue);
+}
+
+}  // namespace
+
+CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber)
+{
+    CString strName;
+    strName.Format("Datum %s  -  Rechnungsnummer %d", static_cast<LPCTSTR>(strInvoiceDate), nInvoiceNumber);
+    return strName;
+}
+
+CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName)
+{
+    return SuiteFolderPath(strBasePath, SuiteFolder::Archive) + "\\" + strName + ".dat";
+}
+
+CString ArchiveOptionText(int nOption)
+{
+    CString strText;
+    strText.Format("%d", nOption);
+    return strText;
+}
+
+CString ArchiveVatRateText(double dRate)
+{
+    CString strText;
+    strText.Format("%g", dRate);
+    return strText;
+}
+
+BOOL InvoiceArchiveRecordExists(LPCTSTR pszPath)
+{
+    CFileStatus status;
+    return CFile::GetStatus(pszPath, status) && !(status.m_attribute & CFile::directory);
+}
+
+BOOL WriteInvoiceArchiveRecord(LPCTSTR pszPath, const InvoiceArchiveRecord& record, CString& strError)
+{
+    std::vector<CString> lines;
+    lines.reserve(kArchiveRecordLines);
+    ForEachLine(record, [&](const CString& strValue) { lines.push_back(strValue); });
+    return WriteLineFile(pszPath, lines, strError);
+}
+
+BOOL ReadInvoiceArchiveRecord(LPCTSTR pszPath, InvoiceArchiveRecord& rRecord)
+{
+    std::vector<CString> lines;
+    if (!ReadLineFile(pszPath, lines, kArchiveRecordLines))
+        return FALSE;
+    size_t nLine = 0;
+    ForEachLine(rRecord, [&](CString& strValue) { strValue = nLine < lines.size() ? lines[nLine] : CString(); ++nLine; });
+    return TRUE;
+}

@@ -1,0 +1,44 @@
+#include "records/InvoiceListFile.h"
+
+#include "customerdb/handover/LineFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SuiteFile kInvoiceLists[] = {
+    SuiteFile::OpenInvoices,     SuiteFile::PaidInvoices,     SuiteFile::ReminderInvoices,
+    SuiteFile::Dunning1Invoices, SuiteFile::Dunning2Invoices, SuiteFile::LastDunningInvoices,
+};
+
+}  // namespace
+
+std::span<const SuiteFile> InvoiceListFiles()
+{
+    return kInvoiceLists;
+}
+
+BOOL ReadInvoiceList(const CString& strBasePath, SuiteFile list, std::vector<CString>& rEntries)
+{
+    return ReadLineFile(SuiteFilePath(strBasePath, list), rEntries);
+}
+
+BOOL WriteInvoiceList(const CString& strBasePath, SuiteFile list, const std::vector<CString>& entries,
+                      CString& strError)
+{
+    return WriteLineFile(SuiteFilePath(strBasePath, list), entries, strError);
+}
+
+BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& strError)
+{
+    return AppendLineToFile(SuiteFilePath(strBasePath, list), strEntry, strError);
+}
+
+BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry)
+{
+    return std::any_of(std::begin(kInvoiceLists), std::end(kInvoiceLists), [&](SuiteFile list) {
+        std::vector<CString> entries;
+        return ReadInvoiceList(strBasePath, list, entries) &&
+               std::find(entries.begin(), entries.end(), strEntry) != entries.end();
+    });
+}

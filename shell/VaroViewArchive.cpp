@@ -1,0 +1,123 @@
+// The end of a print job: the printed marks, and the archive record of a printed new invoice with
+// its entry in the open-invoice list.
+#include "shell/VaroView.h"
+
+#include "records/InvoiceArchiveRecord.h"
+#include "records/InvoiceListFile.h"
+
+namespace {
+
+const char kArchiveCaption[] = "Rechnung speichern...";
+
+}  // namespace
+
+void CVaroView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
+{
+    // The framework ends a job that could not start or was cancelled here too. Such a job printed
+    // nothing the customer holds: the number stays drawn and nothing is archived.
+    if (pInfo->m_nJobOutcome != AFX_PRINT_JOB_COMPLETED)
+        return;
+    g_strPrintFinished = "OK";
+    g_strNumberDrawnUnprinted = "Nein";
+    if (g_nFormMode == 0 || g_nFormMode == 1)
+        g_strInvoicePrinted = "OK";
+    if (g_nFormMode == 1)
+        g_strNewInvoiceAllowed = "Ja";
+    if (g_nFormMode >= 2 && g_nFormMode <= 5)
+        g_strReminderPrinted = "OK";
+    if (g_nFormMode == 1 && g_strSaveInvoices == "Ein" && g_bNewInvoiceCreated == 1)
+        ArchiveInvoice();
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::ArchiveInvoice()
+{
+    g_strArchiveItemName = InvoiceArchiveName(g_strInvoiceDate, g_nInvoiceNumber);
+    g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
+    if (g_strArchiveFilePath == g_strLastArchiveFilePath) {
+        MessageBox("HINWEIS:                                      \n"
+                   "Es wurde mit der dieser Rechnungsnummer       \n"
+                   "bereits eine Rechnung gedruckt.               \n"
+                   "                                              \n"
+                   "Falls Sie Änderungen an der Rechnung getätigt \n"
+                   "haben, werden die Änderungen in               \n"
+                   ">>Rechnung - Verwalten<< unter der gleichen   \n"
+                   "Rechnungsnummer aktualisiert.                 \n",
+                   "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
+    } else if (InvoiceArchiveRecordExists(g_strArchiveFilePath)) {
+        // A record this run did not write belongs to an invoice printed before, under the same
+        // date and number (the counter was set back): it goes only when the user says so.
+        CString strQuestion;
+        strQuestion.Format("Unter diesem Datum und dieser Rechnungsnummer ist bereits\n"
+                           "eine Rechnung gespeichert:\n"
+                           "\n"
+                           "%s\n"
+                           "\n"
+                           "Soll die gespeicherte Rechnung durch die soeben gedruckte\n"
+                           "Rechnung ersetzt werden?\n"
+                           "\n"
+                           "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.",
+                           static_cast<LPCTSTR>(g_strArchiveItemName));
+        if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
+            return;
+    }
+
+    CString strError;
+    if (!WriteInvoiceArchiveRecord(g_strArchiveFilePath, ArchiveRecordOfInvoice(), strError)) {
+        CString strMessage;
+        strMessage.Format("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
+                          "\n"
+                          "%s\n"
+                          "\n"
+                          "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
+                          static_cast<LPCTSTR>(strError));
+        MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
+        return;
+    }
+    g_strLastArchiveFilePath = g_strArchiveFilePath;
+
+    // The lists are the memory: an entry moved to another list, or kept from an earlier run, is
+    // not added twice; one deleted in the management dialog comes back.
+    if (AnyInvoiceListHolds(g_strBasePath, g_strArchiveItemName))
+        return;
+    if (!AppendToInvoiceList(g_strBasePath, SuiteFile::OpenInvoices, g_strArchiveItemName, strError)) {
+        CString strMessage;
+        strMessage.Format("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
+                          "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
+                          "\n"
+                          "%s",
+                          static_cast<LPCTSTR>(strError));
+        MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
+    }
+}
+
+InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const
+{
+    InvoiceArchiveRecord record;
+    record.strCustomerName = m_strCustomerName;
+    record.strCustomerStreet = m_strCustomerStreet;
+    record.strCustomerTown = m_strCustomerTown;
+    record.strInvoiceDate = g_strInvoiceDate;
+    record.strInvoiceNumberLine = g_strInvoiceNumberLine;
+    record.strTaxLine = g_strTaxLine;
+    record.strLayoutTaxIdOption = ArchiveOptionText(m_dlgLayout.m_nTaxIdOption);
+    record.strTaxIdOption = ArchiveOptionText(g_nTaxIdOption);
+    record.strShowDeliveryDate = g_strShowDeliveryDate;
+    record.strShowNoDeduction = g_strShowNoDeduction;
+    record.strShowThanks = g_strShowThanks;
+    record.strShowTransferNote = g_strShowTransferNote;
+    for (int i = 0; i < kLineSlots; ++i) {
+        record.strDescLine1[i] = m_strDescLine1[i];
+        record.strDescLine2[i] = m_strDescLine2[i];
+        record.strQtyUnit[i] = m_strQtyUnit[i];
+        record.strUnitPrice[i] = m_strUnitPrice[i];
+        record.strLinePrice[i] = m_strLinePrice[i];
+    }
+    record.strNetTotal = g_strNetTotal;
+    record.strVatAmount = g_strVatAmount;
+    record.strGrossTotal = g_strGrossTotal;
+    record.strVatRate = ArchiveVatRateText(g_dVatRate);
+    record.strTaxIdOption2 = ArchiveOptionText(g_nTaxIdOption);
+    return record;
+}

@@ -1,0 +1,457 @@
+// The end of a print job: what counts as printed, and the archive record and open-invoice line of a
+// printed new invoice. The jobs run through the framework's print loop into a PDF file.
+#include "records/InvoiceListFile.h"
+#include "shell/VaroView.h"
+
+#include "zentavo/ZentavoResources.h"
+#include "zentavo/resource.h"
+
+#include "../settings/DriveRootFiles.h"
+#include "test/afxtestinput.h"
+#include "test/afxtestscript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
+const std::string kArchive = kData + "RechnungenVerwalten/";
+const std::string kOpenList = kData + "RechnungListenfeldOffeneRechnungen.dat";
+const std::string kName = "Datum 05.06.2026  -  Rechnungsnummer 42";
+const std::string kRecord = kArchive + kName + ".dat";
+const std::string kRecordPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\" + kName + ".dat";
+
+enum class JobEnd { Completed, Cancelled, NotStarted };
+
+// The main view with a job of two pages that draw nothing: the framework's loop and the view's
+// own end of printing, whatever the pages hold.
+class CTwoPageJobView : public CVaroView {
+public:
+    JobEnd end = JobEnd::Completed;
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->SetMaxPage(2);
+        pInfo->m_bDirect = TRUE;
+        return DoPreparePrinting(pInfo);
+    }
+    void OnPrint(CDC*, CPrintInfo* pInfo) override
+    {
+        if (end == JobEnd::Cancelled && pInfo->m_nCurPage == 1) {
+            EXPECT_TRUE(AfxTestCancelPrinting());
+        }
+    }
+};
+
+// The workflow flags a print sets, as one value to compare.
+struct Flags {
+    CString strPrintFinished, strNumberDrawnUnprinted, strInvoicePrinted, strNewInvoiceAllowed, strReminderPrinted;
+    bool operator==(const Flags&) const = default;
+};
+
+Flags CurrentFlags()
+{
+    return {g_strPrintFinished, g_strNumberDrawnUnprinted, g_strInvoicePrinted, g_strNewInvoiceAllowed,
+            g_strReminderPrinted};
+}
+
+std::ostream& operator<<(std::ostream& out, const Flags& f)
+{
+    return out << f.strPrintFinished.GetString() << "/" << f.strNumberDrawnUnprinted.GetString() << "/"
+               << f.strInvoicePrinted.GetString() << "/" << f.strNewInvoiceAllowed.GetString() << "/"
+               << f.strReminderPrinted.GetString();
+}
+
+// As "Neue Rechnung anlegen" leaves them, before any print.
+const Flags kDrawnUnprinted{"NO", "Ja", "NO", "Nein", ""};
+// After the invoice being written was printed.
+const Flags kInvoicePrinted{"OK", "Nein", "OK", "Ja", ""};
+
+// The amounts of the fixture invoice at one VAT rate, and that rate's line in the record.
+struct Rate {
+    double dRate;
+    const char* pszVat;
+    const char* pszGross;
+    const char* pszLine;
+};
+
+// The fixture invoice's record, line by line as the file must hold it.
+std::string ExpectedRecord(const Rate& rate, const char* pszCustomer = "Anna Berger")
+{
+    std::vector<std::string> lines = {pszCustomer, "Hauptstra\xDF" "e 5", "50667 K\xF6ln", "05.06.2026",
+                                      "Rechnungsnummer: 42", "Steuernummer: 214/5678/0123", "1", "0",
+                                      "Ein", "Aus", "Ein", "Aus",
+                                      // 13 to 60: the two description lines of each slot
+                                      "Fichtenbretter, gehobelt", "24 mm, 4 m lang", "Lieferung frei Haus", ""};
+    lines.resize(60);
+    // 61 to 84: quantity and unit; an empty slot holds one blank
+    lines.insert(lines.end(), {"12 St\xFC" "ck", "1 pauschal"});
+    lines.resize(84, " ");
+    // 85 to 108: unit prices, 109 to 132: line prices
+    lines.insert(lines.end(), {"12,50 \x80", "35,00 \x80"});
+    lines.resize(108);
+    lines.insert(lines.end(), {"150,00 \x80", "35,00 \x80"});
+    lines.resize(132);
+    lines.insert(lines.end(), {"185,00 \x80", rate.pszVat, rate.pszGross, rate.pszLine, "0"});
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+const Rate kRate19{19, "35,15 €", "220,15 €", "19"};
+
+const char kReprintNotice[] = "HINWEIS:                                      \n"
+                              "Es wurde mit der dieser Rechnungsnummer       \n"
+                              "bereits eine Rechnung gedruckt.               \n"
+                              "                                              \n"
+                              "Falls Sie Änderungen an der Rechnung getätigt \n"
+                              "haben, werden die Änderungen in               \n"
+                              ">>Rechnung - Verwalten<< unter der gleichen   \n"
+                              "Rechnungsnummer aktualisiert.                 \n";
+
+class EndOfPrinting : public ::testing::Test {
+protected:
+    std::unique_ptr<CTwoPageJobView> m_pView = std::make_unique<CTwoPageJobView>();
+
+    static void SetUpTestSuite() { RegisterZentavoResources(); }
+    void SetUp() override
+    {
+        AfxUseManualClock(1781000000);
+        ResetProgramState();
+        g_strBasePath = kSuiteBasePath;
+        std::filesystem::create_directories(Native(kArchive));
+        Put(kOpenList, "");
+        DrawAndFillInvoice(kRate19);
+    }
+    void TearDown() override
+    {
+        unsetenv("ZENTAVO_PRINT_TO_PDF");
+        AfxUseRealClock();
+    }
+
+    // The invoice being written, number 42 drawn by "Neue Rechnung anlegen" and not yet printed.
+    void DrawAndFillInvoice(const Rate& rate)
+    {
+        CVaroView& view = *m_pView;
+        g_nFormMode = 1;
+        g_bNewInvoiceCreated = 1;
+        g_strNewInvoiceCreated = "OK";
+        g_strSaveInvoices = "Ein";
+        g_strLastArchiveFilePath = "1";
+        g_nInvoiceNumber = 42;
+        Put(kData + "Rechnungsnummer1.dat", "42");
+        SetFlags(kDrawnUnprinted);
+        view.m_strCustomerName = "Anna Berger";
+        view.m_strCustomerStreet = "Hauptstraße 5";
+        view.m_strCustomerTown = "50667 Köln";
+        g_strInvoiceDate = "05.06.2026";
+        g_strInvoiceNumberLine = "Rechnungsnummer: 42";
+        g_strTaxLine = "Steuernummer: 214/5678/0123";
+        view.m_dlgLayout.m_nTaxIdOption = 1;
+        g_nTaxIdOption = 0;
+        g_strShowDeliveryDate = "Ein";
+        g_strShowNoDeduction = "Aus";
+        g_strShowThanks = "Ein";
+        g_strShowTransferNote = "Aus";
+        for (int i = 0; i < CVaroView::kLineSlots; ++i) {
+            view.m_strQtyUnit[i] = " ";
+            view.m_strDescLine1[i] = view.m_strDescLine2[i] = view.m_strUnitPrice[i] = view.m_strLinePrice[i] = "";
+        }
+        view.m_strDescLine1[0] = "Fichtenbretter, gehobelt";
+        view.m_strDescLine2[0] = "24 mm, 4 m lang";
+        view.m_strQtyUnit[0] = "12 Stück";
+        view.m_strUnitPrice[0] = "12,50 €";
+        view.m_strLinePrice[0] = "150,00 €";
+        view.m_strDescLine1[1] = "Lieferung frei Haus";
+        view.m_strQtyUnit[1] = "1 pauschal";
+        view.m_strUnitPrice[1] = "35,00 €";
+        view.m_strLinePrice[1] = "35,00 €";
+        g_strNetTotal = "185,00 €";
+        g_strVatAmount = rate.pszVat;
+        g_strGrossTotal = rate.pszGross;
+        g_dVatRate = rate.dRate;
+    }
+    static void SetFlags(const Flags& flags)
+    {
+        g_strPrintFinished = flags.strPrintFinished;
+        g_strNumberDrawnUnprinted = flags.strNumberDrawnUnprinted;
+        g_strInvoicePrinted = flags.strInvoicePrinted;
+        g_strNewInvoiceAllowed = flags.strNewInvoiceAllowed;
+        g_strReminderPrinted = flags.strReminderPrinted;
+    }
+
+    // The print command; a job that cannot start brings the framework's box, which the script
+    // must expect.
+    void Print(JobEnd end = JobEnd::Completed)
+    {
+        const std::string pdf = end == JobEnd::NotStarted ? "/nonexistent-folder/job.pdf" : Native("job.pdf").string();
+        setenv("ZENTAVO_PRINT_TO_PDF", pdf.c_str(), 1);
+        m_pView->end = end;
+        m_pView->OnFilePrint();
+    }
+    void Command(UINT nID) { m_pView->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr); }
+};
+
+TEST_F(EndOfPrinting, APrintedNewInvoiceIsArchivedByteForByteAndListedAsOpen)
+{
+    const Rate rates[] = {kRate19, {7.5, "13,88 €", "198,88 €", "7.5"}, {16.25, "30,06 €", "215,06 €", "16.25"}};
+    for (const Rate& rate : rates) {
+        std::filesystem::remove(Native(kRecord));
+        Put(kOpenList, "");
+        DrawAndFillInvoice(rate);
+        CTestScript script;
+        Print();
+        EXPECT_EQ(Content(kRecord), ExpectedRecord(rate)) << rate.pszLine;
+        EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+        EXPECT_EQ(CurrentFlags(), kInvoicePrinted);
+        EXPECT_TRUE(script.MessageBoxes().empty());
+        EXPECT_EQ(g_strArchiveItemName, CString(kName.c_str()));
+        EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+    }
+}
+
+
+// The framework ends a job that could not start or was cancelled with the view's end of printing
+// too; such a job printed nothing the customer holds.
+TEST_F(EndOfPrinting, AJobThatDidNotPrintToItsEndArchivesNothingAndChangesNoFlag)
+{
+    struct Case {
+        JobEnd end;
+        int nFormMode;
+    };
+    const Case cases[] = {{JobEnd::Cancelled, 1}, {JobEnd::NotStarted, 1}, {JobEnd::Cancelled, 0},
+                          {JobEnd::NotStarted, 0}, {JobEnd::Cancelled, 3}, {JobEnd::NotStarted, 5}};
+    for (const Case& c : cases) {
+        g_nFormMode = c.nFormMode;
+        CTestScript script;
+        if (c.end == JobEnd::NotStarted)
+            script.MessageBox(IDOK);
+        Print(c.end);
+        const std::string strCase = std::to_string(int(c.end)) + " in mode " + std::to_string(c.nFormMode);
+        EXPECT_EQ(CurrentFlags(), kDrawnUnprinted) << strCase;
+        EXPECT_TRUE(std::filesystem::is_empty(Native(kArchive))) << strCase;
+        EXPECT_EQ(Content(kOpenList), "") << strCase;
+        EXPECT_TRUE(g_strArchiveItemName.IsEmpty()) << strCase;
+        EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << strCase;
+        if (c.end == JobEnd::NotStarted) {
+            ASSERT_EQ(script.MessageBoxes().size(), 1u);
+            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+        } else {
+            EXPECT_TRUE(script.MessageBoxes().empty()) << strCase;
+        }
+        EXPECT_FALSE(std::filesystem::exists(Native("job.pdf"))) << strCase;
+    }
+}
+
+void AnswerNewInvoiceNotice(CTestScript& script)
+{
+    script.Dialog(IDD_NEW_INVOICE_NOTICE, [](CDialog&) { AfxTestAdvanceClock(1100); });
+}
+
+// The drawn number stays the invoice's until a print of it succeeds.
+TEST_F(EndOfPrinting, NewInvoiceStaysRefusedUntilAPrintSucceeds)
+{
+    CTestScript script;
+    Print(JobEnd::Cancelled);
+    script.MessageBox(IDOK);
+    Command(ID_NEW_INVOICE);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Neue Rechnung anlegen"));
+    EXPECT_EQ(Content(kData + "Rechnungsnummer1.dat"), "42");
+
+    Print();
+    AnswerNewInvoiceNotice(script);
+    Command(ID_NEW_INVOICE);
+    EXPECT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Content(kData + "Rechnungsnummer1.dat"), "43");
+    EXPECT_EQ(g_nInvoiceNumber, 43);
+    EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+}
+
+TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeepsOneLine)
+{
+    CTestScript script;
+    Print();
+    m_pView->m_strCustomerName = "Anna Berger-Lang";
+    script.MessageBox(IDOK);
+    Print();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest notice = script.MessageBoxes()[0];
+    EXPECT_EQ(notice.strCaption, CString("Rechnung drucken..."));
+    EXPECT_EQ(notice.strText, CString(kReprintNotice));
+    EXPECT_EQ(notice.nType, UINT(MB_ICONINFORMATION | MB_OK));
+    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19, "Anna Berger-Lang"));
+    EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+}
+
+// Whether the name gets a line is read from the six lists, not from what this run remembers: an
+// entry moved to another list stays there alone, one removed comes back as open.
+TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)
+{
+    const std::string strOther = "Datum 04.06.2026  -  Rechnungsnummer 41\r\n";
+    for (SuiteFile list : InvoiceListFiles()) {
+        const std::string strList = kData + SuiteFileName(list);
+        Put(kOpenList, strOther);
+        Put(strList, strOther + kName + "\r\n");
+        CTestScript script;
+        script.MessageBox(IDOK);
+        g_strLastArchiveFilePath = kRecordPath.c_str();
+        Print();
+        EXPECT_EQ(Content(strList), strOther + kName + "\r\n") << SuiteFileName(list);
+        if (list != SuiteFile::OpenInvoices) {
+            EXPECT_EQ(Content(kOpenList), strOther) << SuiteFileName(list);
+        }
+        std::filesystem::remove(Native(strList));
+    }
+
+    // Deleted in the management dialog, record and line, then printed again.
+    std::filesystem::remove(Native(kRecord));
+    Put(kOpenList, strOther);
+    CTestScript script;
+    script.MessageBox(IDOK);
+    Print();
+    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+    EXPECT_EQ(Content(kOpenList), strOther + kName + "\r\n");
+}
+
+// A record under the same date and number that this run did not write: the counter was set back
+// by hand, or the program was started again.
+TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
+{
+    const std::string strQuestion = "Unter diesem Datum und dieser Rechnungsnummer ist bereits\n"
+                                    "eine Rechnung gespeichert:\n"
+                                    "\n" + kName + "\n"
+                                    "\n"
+                                    "Soll die gespeicherte Rechnung durch die soeben gedruckte\n"
+                                    "Rechnung ersetzt werden?\n"
+                                    "\n"
+                                    "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.";
+    struct Case {
+        int nAnswer;
+        bool bReplaced;
+    };
+    for (const Case& c : {Case{IDYES, true}, Case{IDNO, false}}) {
+        Put(kRecord, "alte Rechnung\r\n");
+        Put(kOpenList, kName + "\r\n");
+        DrawAndFillInvoice(kRate19);
+        CTestScript script;
+        script.MessageBox(c.nAnswer);
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        const AfxModalRequest question = script.MessageBoxes()[0];
+        EXPECT_EQ(question.strCaption, CString("Rechnung speichern..."));
+        EXPECT_EQ(question.strText, CString(strQuestion.c_str()));
+        EXPECT_EQ(question.nType, UINT(MB_ICONQUESTION | MB_YESNO));
+        EXPECT_EQ(Content(kRecord), c.bReplaced ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << c.nAnswer;
+        EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+        EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed either way";
+
+        // Printed again: once replaced it is this run's record; kept, it still is not.
+        if (c.bReplaced)
+            script.MessageBox(IDOK);
+        else
+            script.MessageBox(IDNO);
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), 2u);
+        EXPECT_EQ(script.MessageBoxes()[1].strCaption,
+                  CString(c.bReplaced ? "Rechnung drucken..." : "Rechnung speichern..."));
+    }
+}
+
+TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
+{
+    struct Case {
+        const char* pszName;
+        void (*prepare)();
+        const char* pszReason;
+    };
+    const Case cases[] = {
+        {"a folder in the record's place", [] { std::filesystem::create_directories(Native(kRecord)); },
+         "Der Zugriff auf %s wurde verweigert."},
+        {"no archive folder", [] { std::filesystem::remove_all(Native(kArchive)); }, "%s enthält einen ungültigen Pfad."},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        DrawAndFillInvoice(kRate19);
+        CTestScript script;
+        script.MessageBox(IDOK);
+        Print();
+        CString strReason;
+        strReason.Format(c.pszReason, kRecordPath.c_str());
+        ASSERT_EQ(script.MessageBoxes().size(), 1u) << c.pszName;
+        const AfxModalRequest box = script.MessageBoxes()[0];
+        EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
+        EXPECT_EQ(box.strText, "Die gedruckte Rechnung konnte nicht gespeichert werden.\n\n" + strReason +
+                                   "\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.")
+            << c.pszName;
+        EXPECT_EQ(box.nType, UINT(MB_ICONWARNING | MB_OK));
+        EXPECT_EQ(Content(kOpenList), "") << c.pszName;
+        EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << c.pszName;
+        EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed";
+        std::filesystem::remove_all(Native(kArchive));
+        std::filesystem::create_directories(Native(kArchive));
+    }
+}
+
+TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenIsReportedAfterTheRecord)
+{
+    std::filesystem::remove(Native(kOpenList));
+    std::filesystem::create_directories(Native(kOpenList));
+    CTestScript script;
+    script.MessageBox(IDOK);
+    Print();
+    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest box = script.MessageBoxes()[0];
+    EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
+    EXPECT_EQ(box.strText, CString("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
+                                   "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
+                                   "\n"
+                                   "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
+                                   "RechnungListenfeldOffeneRechnungen.dat wurde verweigert."));
+    EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+}
+
+// Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while
+// saving is on, is archived; every print that ended sets its marks.
+TEST_F(EndOfPrinting, WhatIsArchivedAndWhichMarksAPrintSets)
+{
+    struct Case {
+        const char* pszName;
+        int nFormMode;
+        const char* pszSaveInvoices;
+        BYTE bNewInvoiceCreated;
+        Flags after;
+        bool bArchived;
+    };
+    const Case cases[] = {
+        {"new invoice", 1, "Ein", 1, kInvoicePrinted, true},
+        {"saving off", 1, "Aus", 1, kInvoicePrinted, false},
+        {"no new invoice in this run", 1, "Ein", 0, kInvoicePrinted, false},
+        {"archived invoice", 0, "Ein", 1, {"OK", "Nein", "OK", "Nein", ""}, false},
+        {"payment reminder", 2, "Ein", 1, {"OK", "Nein", "NO", "Nein", "OK"}, false},
+        {"last dunning letter", 5, "Ein", 1, {"OK", "Nein", "NO", "Nein", "OK"}, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Native(kRecord));
+        Put(kOpenList, "");
+        DrawAndFillInvoice(kRate19);
+        g_nFormMode = c.nFormMode;
+        g_strSaveInvoices = c.pszSaveInvoices;
+        g_bNewInvoiceCreated = c.bNewInvoiceCreated;
+        CTestScript script;
+        Print();
+        EXPECT_EQ(CurrentFlags(), c.after) << c.pszName;
+        EXPECT_EQ(std::filesystem::exists(Native(kRecord)), c.bArchived) << c.pszName;
+        EXPECT_EQ(Content(kOpenList), c.bArchived ? kName + "\r\n" : "") << c.pszName;
+    }
+}
+
+}  // namespace
