@@ -1,5 +1,7 @@
 #include "FormViewFixture.h"
 
+#include "../shell/BmpBuilder.h"
+
 #include "shell/VaroDoc.h"
 #include "zentavo/ZentavoResources.h"
 
@@ -170,6 +172,17 @@ void FormViewFixture::FillReminderValues()
     g_strReminderInterest = "1,24 €";
     g_strReminderTotal = "154,99 €";
     m_pView->m_strReminderDueDate = "30.12.2026";
+}
+
+void FormViewFixture::LoadLogo(int nWidth, int nHeight)
+{
+    BmpSpec spec;
+    spec.nWidth = nWidth;
+    spec.nHeight = nHeight;
+    const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
+    WriteBytes(strPath, BuildBmp(spec));
+    CFile file(strPath, CFile::modeRead);
+    ASSERT_TRUE(m_pView->m_dibLogo.Read(&file));
 }
 
 std::vector<AFX_DC_CALL> TextCalls(const Calls& calls, const CString& strText)

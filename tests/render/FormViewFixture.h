@@ -32,6 +32,8 @@ protected:
     void FillInvoice();
     // The amounts and the due date as the reminder dialog leaves them.
     void FillReminderValues();
+    // A logo of that size in the data folder, read into the view as the start reads Logo.bmp.
+    void LoadLogo(int nWidth, int nHeight);
 
     CVaroView* m_pView = nullptr;
     CDocument* m_pDoc = nullptr;

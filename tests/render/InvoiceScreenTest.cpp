@@ -2,8 +2,6 @@
 // and alignment, on page 1 and page 2.
 #include "FormViewFixture.h"
 
-#include "../shell/BmpBuilder.h"
-
 #include "gdi/afximagedc.h"
 
 namespace {
@@ -380,13 +378,7 @@ TEST_F(InvoiceScreen, EmptyLogoDrawsNothing)
 
 TEST_F(InvoiceScreen, LogoHangsDownFromItsPointOnPageOneOnly)
 {
-    BmpSpec spec;
-    spec.nWidth = 120;
-    spec.nHeight = 60;
-    const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
-    WriteBytes(strPath, BuildBmp(spec));
-    CFile file(strPath, CFile::modeRead);
-    ASSERT_TRUE(m_pView->m_dibLogo.Read(&file));
+    LoadLogo(120, 60);
     m_pView->m_ptLogoScreen = CPoint(-20, 430);
     for (const char* pszShow : {"Aus", "Ein"}) {
         g_strShowLogo = pszShow;

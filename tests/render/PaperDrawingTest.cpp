@@ -3,8 +3,6 @@
 // invoice clipped to its area of the sheet.
 #include "FormViewFixture.h"
 
-#include "../shell/BmpBuilder.h"
-
 #include "render/PaperBlocks.h"
 #include "shell/Money.h"
 
@@ -214,13 +212,7 @@ TEST_F(PaperDrawing, LetterFontsAndColours)
 
 TEST_F(PaperDrawing, LogoHangsFromItsPaperPointOnPageOneAndOnLettersLast)
 {
-    BmpSpec spec;
-    spec.nWidth = 180;
-    spec.nHeight = 90;
-    const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
-    WriteBytes(strPath, BuildBmp(spec));
-    CFile file(strPath, CFile::modeRead);
-    ASSERT_TRUE(m_pView->m_dibLogo.Read(&file));
+    LoadLogo(180, 90);
     m_pView->m_ptLogoPrint = CPoint(560, -30);
     FillReminderValues();
     struct Case {
