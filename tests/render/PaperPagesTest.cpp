@@ -316,8 +316,15 @@ TEST_F(PaperLook, FourteenLinesAndADunningLetter)
     if (pszFolder)
         QFile::copy(QString::fromStdString(m_strPdf), QString(pszFolder) + "/invoice_14_lines.pdf");
 
-    ConfirmReminder(3);
+    g_strSaveInk = "Ein";
     m_pView->m_nCopies = 1;
+    Print();
+    EXPECT_EQ(Pages(), 2);
+    if (pszFolder)
+        QFile::copy(QString::fromStdString(m_strPdf), QString(pszFolder) + "/invoice_ink_saving.pdf");
+
+    g_strSaveInk = "Aus";
+    ConfirmReminder(3);
     Print();
     EXPECT_EQ(Pages(), 1);
     if (pszFolder)
