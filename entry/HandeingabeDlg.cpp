@@ -266,18 +266,7 @@ void CHandeingabeDlg::OnTimer(UINT_PTR nIDEvent)
 void CHandeingabeDlg::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    CBitmap bmpBackground;
-    if (bmpBackground.LoadBitmap(IDB_DIALOG_BACKGROUND)) {
-        BITMAP bm{};
-        bmpBackground.GetBitmap(&bm);
-        CDC dcMemory;
-        dcMemory.CreateCompatibleDC(&dc);
-        CBitmap* pOldBitmap = dcMemory.SelectObject(&bmpBackground);
-        dc.StretchBlt(0, 0, rcClient.Width(), rcClient.Height(), &dcMemory, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-        dcMemory.SelectObject(pOldBitmap);
-    }
+    PaintDialogBackground(dc, *this);
 
     struct Frame {
         int nID;
@@ -297,14 +286,8 @@ void CHandeingabeDlg::OnPaint()
         {IDC_ENTRY_FIRST_NAME, kBlack, 6},       {IDC_ENTRY_STREET, kBlack, 6},
         {IDC_ENTRY_TOWN, kBlack, 6},             {IDC_ENTRY_FROM_DATABASE, kBlack, 6},
     };
-    for (const Frame& frame : kFrames) {
-        CRect rc;
-        GetDlgItem(frame.nID)->GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        rc.InflateRect(frame.nWidth, frame.nWidth);
-        CBrush brush(frame.color);
-        dc.FillRect(&rc, &brush);
-    }
+    for (const Frame& frame : kFrames)
+        PaintControlFrame(dc, *this, frame.nID, frame.color, frame.nWidth);
 }
 
 void CHandeingabeDlg::OnMouseMove(UINT nFlags, CPoint point)

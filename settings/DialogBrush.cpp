@@ -1,5 +1,7 @@
 #include "settings/DialogBrush.h"
 
+#include "zentavo/resource.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,4 +43,30 @@ HBRUSH AnswerCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor, HBRUSH hbrDefault, s
         return line.hbr;
     }
     return hbrDefault;
+}
+
+void PaintDialogBackground(CDC& dc, CWnd& wnd)
+{
+    CRect rcClient;
+    wnd.GetClientRect(&rcClient);
+    CBitmap bmpBackground;
+    if (!bmpBackground.LoadBitmap(IDB_DIALOG_BACKGROUND))
+        return;
+    BITMAP bm{};
+    bmpBackground.GetBitmap(&bm);
+    CDC dcMemory;
+    dcMemory.CreateCompatibleDC(&dc);
+    CBitmap* pOldBitmap = dcMemory.SelectObject(&bmpBackground);
+    dc.StretchBlt(0, 0, rcClient.Width(), rcClient.Height(), &dcMemory, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+    dcMemory.SelectObject(pOldBitmap);
+}
+
+void PaintControlFrame(CDC& dc, CWnd& wnd, int nID, COLORREF color, int nWidth)
+{
+    CRect rc;
+    wnd.GetDlgItem(nID)->GetWindowRect(&rc);
+    wnd.ScreenToClient(&rc);
+    rc.InflateRect(nWidth, nWidth);
+    CBrush brush(color);
+    dc.FillRect(&rc, &brush);
 }

@@ -60,3 +60,9 @@ struct CtlColour {
 // and hands back its brush; a control that no line covers gets hbrDefault, the framework's answer,
 // and keeps its colours.
 HBRUSH AnswerCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor, HBRUSH hbrDefault, std::initializer_list<CtlColour> table);
+
+// The dialogs' background bitmap stretched over the window's client area.
+void PaintDialogBackground(CDC& dc, CWnd& wnd);
+// Control nID's rectangle grown by nWidth on every side and filled: the control paints over the
+// middle, so a frame of that width shows around it.
+void PaintControlFrame(CDC& dc, CWnd& wnd, int nID, COLORREF color, int nWidth);

@@ -1,6 +1,7 @@
 #include "shell/VaroState.h"
 
 #include "entry/HandeingabeDlg.h"
+#include "records/ProduktlisteDlg.h"
 #include "shell/WillkommenDlg.h"
 
 VARO_STATE(STATE_TABLE_DEFINE)
@@ -10,4 +11,5 @@ void ResetProgramState()
     VARO_STATE(STATE_TABLE_RESET)
     WELCOME_STATE(STATE_TABLE_RESET)
     ENTRY_DIALOG_STATE(STATE_TABLE_RESET)
+    PRODUCT_LIST_STATE(STATE_TABLE_RESET)
 }

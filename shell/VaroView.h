@@ -12,6 +12,7 @@
 #include "shell/WillkommenDlg.h"
 #include "settings/AdresseSaegewerkDlg.h"
 #include "entry/HandeingabeDlg.h"
+#include "records/ProduktlisteDlg.h"
 
 class CVaroDoc;
 struct InvoiceArchiveRecord;
@@ -58,6 +59,7 @@ public:
     int m_nLayout = 0;   // 0 lines, 1 bars, 2 plain
     CAdresseSaegewerkDlg m_dlgLayout;
     CHandeingabeDlg m_dlgManualEntry;
+    CProduktlisteDlg m_dlgProductList;
 
     // Copies and logo.
     int m_nCopies = 0;

@@ -18,5 +18,4 @@ void CVaroView::OnCopiesDlg() {}
 void CVaroView::OnLogoPositionDlg() {}
 void CVaroView::OnBackupDlg() {}
 void CVaroView::OnNotesDlg() {}
-void CVaroView::OnProductList() {}
 void CVaroView::OnInvoiceManagerDlg() {}

@@ -16,11 +16,15 @@ void CVaroView::OnManualEntry()
 {
     PrepareEntryDialog();
     if (m_dlgManualEntry.DoModal() == IDOK) {
-        // "Produktliste öffnen" ended the dialog; the product list may lead back here, nested.
-        if (m_dlgManualEntry.m_bOpenProductList)
+        // "Produktliste öffnen" ended the dialog without its checks and its cut of the
+        // descriptions. Products taken there lead into the entry dialog again, nested, which takes
+        // the lines over when it ends with OK; cancelled, the invoice keeps what it had, and no
+        // picked price stands beside an old description.
+        const bool bProductListAsked = m_dlgManualEntry.m_bOpenProductList;
+        if (bProductListAsked)
             OnProductList();
         m_bDisableShowPage1 = 0;
-        if (!m_dlgManualEntry.m_bOpenProductList)
+        if (!bProductListAsked)
             TakeOverEntry();
     }
     m_dlgManualEntry.m_bOpenProductList = false;

@@ -11,13 +11,10 @@ constexpr DWORD kUnitCombo = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN
 constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kBitmap = WS_VISIBLE | SS_BITMAP;
 
-const char* const kUnits[] = {"m", "m²", "m³", "Stück", "Liter", "kg", "VE", "g", "Ztr", "dz", "t", "Kt", "ml", "hl", "ha",
-                              "Ster", nullptr};
-
 // One row of line fields; y is the upper edge of its quantity edit.
 #define ENTRY_ROW(r, y)                                                                                          \
     {AfxControlClass::Edit, IDC_ENTRY_QTY_##r, nullptr, kEdit, 0, 8, y, 45, 14},                                 \
-    {AfxControlClass::ComboBox, IDC_ENTRY_UNIT_##r, nullptr, kUnitCombo, 0, 58, y, 41, 120, 0, kUnits},        \
+    {AfxControlClass::ComboBox, IDC_ENTRY_UNIT_##r, nullptr, kUnitCombo, 0, 58, y, 41, 120, 0, kUnitItems},        \
     {AfxControlClass::Edit, IDC_ENTRY_UNIT_PRICE_##r, nullptr, kEdit, 0, 109, y, 43, 14},                        \
     {AfxControlClass::Edit, IDC_ENTRY_DESCRIPTION_##r, nullptr, kDescription, 0, 160, y, 150, 23},               \
     {AfxControlClass::Edit, IDC_ENTRY_LINE_TOTAL_##r, nullptr, kReadOnlyRight, 0, 314, y, 67, 14},              \
@@ -89,6 +86,9 @@ const AFX_DLGITEMTEMPLATE kCalendarItems[] = {
 };
 
 }  // namespace
+
+const char* const kUnitItems[] = {"m",  "m²", "m³", "Stück", "Liter", "kg", "VE", "g", "Ztr",
+                                  "dz", "t",  "Kt", "ml",    "hl",    "ha", "Ster", nullptr};
 
 const AFX_DLGTEMPLATE kEntryDialogs[] = {
     {IDD_MANUAL_ENTRY, "Manuelle Eingabe...", DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 669,

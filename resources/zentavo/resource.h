@@ -247,3 +247,31 @@
 #define IDC_WELCOME_SEARCH_TEXT              1112
 #define IDC_WELCOME_FRAME                    1116
 #define IDC_OPEN_UPDATE_PAGE                 1008
+
+// Product lists ("Produktliste...").
+#define IDD_PRODUCT_LIST                     182
+#define IDC_PRODUCT_PICK                     1008
+#define IDC_PRODUCT_LINE_1                   1011
+#define IDC_PRODUCT_UNIT                     1013
+#define IDC_PRODUCT_LINE_2                   1014
+#define IDC_PRODUCT_LIST_CAPTION_1           1021
+#define IDC_PRODUCT_PRICE                    1022
+#define IDC_PRODUCT_SHORT_NOTE               1023
+#define IDC_PRODUCT_LIST_CAPTION_2           1024
+#define IDC_PRODUCT_LIST_CAPTION_3           1025
+#define IDC_PRODUCT_LIST_CAPTION_4           1026
+#define IDC_PRODUCT_LIST_CAPTION_5           1027
+#define IDC_PRODUCT_LIST_1                   1036
+#define IDC_PRODUCT_LIST_3                   1037
+#define IDC_PRODUCT_LIST_4                   1038
+#define IDC_PRODUCT_LIST_5                   1039
+#define IDC_PRODUCT_LIST_2                   1040
+#define IDC_PRODUCT_INSERT_ROW               1042
+#define IDC_PRODUCT_DELETE_ROW               1043
+#define IDC_PRODUCT_EDIT_ROW                 1044
+#define IDC_PRODUCT_ROWS                     1052
+#define IDC_PRODUCT_PRINT                    1058
+#define IDC_PRODUCT_CLEAR_INPUTS             1059
+#define IDC_PRODUCT_CLEAR_LIST               1060
+#define IDC_PRODUCT_EDIT_CAPTIONS            1061
+#define IDC_PRODUCT_TAKE_CAPTIONS            1062

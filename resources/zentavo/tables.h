@@ -18,3 +18,7 @@ extern const AFX_DLGTEMPLATE kNumberingDialogs[];
 extern const size_t kNumberingDialogCount;
 extern const AFX_DLGTEMPLATE kWelcomeDialogs[];
 extern const size_t kWelcomeDialogCount;
+extern const AFX_DLGTEMPLATE kProductDialogs[];
+extern const size_t kProductDialogCount;
+// The units the unit combos offer, ended by a null.
+extern const char* const kUnitItems[];

@@ -6,6 +6,7 @@ add_library(zentavo_resources STATIC
   ${CMAKE_CURRENT_LIST_DIR}/mainframe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogs_products.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZentavoResources.cpp)
 target_include_directories(zentavo_resources PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(zentavo_resources PUBLIC platform zentavo_images)

@@ -1,45 +1,17 @@
 #include "EntryTestSupport.h"
 
-#include "core/afxclock.h"
-#include "shell/VaroState.h"
-#include "test/driveroot.h"
-#include "zentavo/ZentavoResources.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-// The icons and bitmaps are loaded through the application object, as in the program.
-CWinApp& TestApp()
-{
-    static CWinApp app("Zentavo");
-    return app;
-}
-
-}  // namespace
+#include "../shell/DialogTestEnvironment.h"
 
 void EntryDialogTest::SetUp()
 {
-    TestApp();
-    static const bool bRegistered = (RegisterZentavoResources(), true);
-    (void)bRegistered;
-    // The windows the tests make stay among themselves, out of sight of other programs' tests.
-    const std::string runtime = AfxTestDriveRoot() + "/runtime";
-    std::filesystem::create_directories(runtime);
-    setenv("ZENTAVO_RUNTIME_DIR", runtime.c_str(), 1);
-    AfxUseManualClock(1765843200);   // a fixed day; the timers move only when a test says so
-    ResetProgramState();
+    EnterDialogTestEnvironment();
     dlg.m_strBasePath = "C:\\Users\\Public";
     dlg.m_dVatRate = 19;
 }
 
 void EntryDialogTest::TearDown()
 {
-    AfxUseRealClock();
-    unsetenv("ZENTAVO_RUNTIME_DIR");
+    LeaveDialogTestEnvironment();
 }
 
 INT_PTR EntryDialogTest::Run(const std::function<void(CHandeingabeDlg&)>& act)
@@ -67,18 +39,15 @@ void EntryDialogTest::FillSlot(int s, const char* pszQty, const char* pszUnit, c
 
 std::string EntryDialogTest::DataFolder()
 {
-    const std::string folder = AfxTestDriveRoot() + "/Users/Public/QUENTARO/Zentavo/Data";
-    std::filesystem::create_directories(folder);
-    return folder;
+    return TestDataFolder();
 }
 
 void EntryDialogTest::WriteDataFile(const char* pszName, const std::string& bytes)
 {
-    std::ofstream(DataFolder() + "/" + pszName, std::ios::binary) << bytes;
+    WriteTestDataFile(pszName, bytes);
 }
 
 std::string EntryDialogTest::ReadDataFile(const char* pszName)
 {
-    std::ifstream in(DataFolder() + "/" + pszName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ReadTestDataFile(pszName);
 }

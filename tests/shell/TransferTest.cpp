@@ -8,19 +8,7 @@
 
 namespace {
 
-class Transfer : public ZentavoTest {
-protected:
-    void SetUp() override
-    {
-        ZentavoTest::SetUp();
-        AnswerWelcomeBox(m_script);
-        ASSERT_NE(Start(), nullptr);
-        m_pEntry = &m_pView->m_dlgManualEntry;
-    }
-
-    CTestScript m_script;
-    CHandeingabeDlg* m_pEntry = nullptr;
-};
+class Transfer : public StartedZentavoTest {};
 
 struct SlotCase {
     const char* pszName;

@@ -145,6 +145,14 @@ bool ZentavoTest::QuitPosted()
     return AfxIsQuitPending();
 }
 
+void StartedZentavoTest::SetUp()
+{
+    ZentavoTest::SetUp();
+    AnswerWelcomeBox(m_script);
+    ASSERT_NE(Start(), nullptr);
+    m_pEntry = &m_pView->m_dlgManualEntry;
+}
+
 void ZentavoTest::Command(UINT nID)
 {
     m_pView->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);

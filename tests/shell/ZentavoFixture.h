@@ -41,5 +41,14 @@ protected:
     CVaroView* m_pView = nullptr;
 };
 
+// The program started past its welcome box, its entry dialog at hand.
+class StartedZentavoTest : public ZentavoTest {
+protected:
+    void SetUp() override;
+
+    CTestScript m_script;
+    CHandeingabeDlg* m_pEntry = nullptr;
+};
+
 // The step that lets the welcome box run its check and end.
 void AnswerWelcomeBox(CTestScript& script);

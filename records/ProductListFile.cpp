@@ -1,0 +1,64 @@
+#include "records/ProductListFile.h"
+
+#include "customerdb/handover/LineFile.h"
+
+namespace {
+
+constexpr int kLinesPerRow = 4;
+
+}  // namespace
+
+SuiteFile ProductListFile(int nList)
+{
+    static constexpr SuiteFile kFiles[kProductLists] = {SuiteFile::ProductList1, SuiteFile::ProductList2,
+                                                        SuiteFile::ProductList3, SuiteFile::ProductList4,
+                                                        SuiteFile::ProductList5};
+    return kFiles[nList - 1];
+}
+
+SuiteFile ProductListCaptionFile(int nList)
+{
+    static constexpr SuiteFile kFiles[kProductLists] = {
+        SuiteFile::ProductListCaption1, SuiteFile::ProductListCaption2, SuiteFile::ProductListCaption3,
+        SuiteFile::ProductListCaption4, SuiteFile::ProductListCaption5};
+    return kFiles[nList - 1];
+}
+
+BOOL ReadProductList(LPCTSTR pszPath, std::vector<ProductRow>& rRows)
+{
+    std::vector<CString> lines;
+    if (!ReadLineFile(pszPath, lines))
+        return FALSE;
+    rRows.clear();
+    for (size_t nFirst = 0; nFirst < lines.size(); nFirst += kLinesPerRow) {
+        auto line = [&](size_t n) { return nFirst + n < lines.size() ? lines[nFirst + n] : CString(); };
+        rRows.push_back({line(0), line(1), line(2), line(3)});
+    }
+    return TRUE;
+}
+
+BOOL WriteProductList(LPCTSTR pszPath, const std::vector<ProductRow>& rows, CString& strError)
+{
+    std::vector<CString> lines;
+    lines.reserve(rows.size() * kLinesPerRow);
+    for (const ProductRow& row : rows)
+        lines.insert(lines.end(), {row.strText, row.strUnit, row.strPrice, row.strNote});
+    return WriteLineFile(pszPath, lines, strError);
+}
+
+CString ListPriceOfTyped(const CString& strTyped)
+{
+    CString strPrice;
+    strPrice.Format("%s € ", static_cast<LPCTSTR>(strTyped));
+    return strPrice;
+}
+
+CString TypedPriceOfList(const CString& strListPrice)
+{
+    CString strTyped = strListPrice;
+    if (strTyped.Find("€") >= 0) {
+        strTyped.Replace("€", " ");
+        strTyped.TrimRight(' ');
+    }
+    return strTyped;
+}
