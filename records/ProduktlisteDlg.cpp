@@ -8,17 +8,17 @@
 
 PRODUCT_LIST_STATE(STATE_TABLE_DEFINE)
 
-namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
-const CProduktlisteDlg::ListLook kListLooks[kProductLists] = {
+const CProduktlisteDlg::ListLook CProduktlisteDlg::kListLooks[kProductLists] = {
     {IDC_PRODUCT_LIST_1, IDC_PRODUCT_LIST_CAPTION_1, RGB(0, 255, 0)},
     {IDC_PRODUCT_LIST_2, IDC_PRODUCT_LIST_CAPTION_2, RGB(234, 234, 0)},
     {IDC_PRODUCT_LIST_3, IDC_PRODUCT_LIST_CAPTION_3, RGB(255, 141, 62)},
     {IDC_PRODUCT_LIST_4, IDC_PRODUCT_LIST_CAPTION_4, RGB(123, 169, 255)},
     {IDC_PRODUCT_LIST_5, IDC_PRODUCT_LIST_CAPTION_5, RGB(0, 255, 220)},
 };
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 CString& CaptionOfList(int nList)
 {
@@ -68,11 +68,6 @@ END_MESSAGE_MAP()
 CProduktlisteDlg::CProduktlisteDlg() : CDialog(IDD_PRODUCT_LIST) {}
 
 CProduktlisteDlg::~CProduktlisteDlg() = default;
-
-const CProduktlisteDlg::ListLook& CProduktlisteDlg::LookOf(int nList)
-{
-    return kListLooks[nList - 1];
-}
 
 void CProduktlisteDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -38,14 +38,6 @@ public:
     CButton m_btnOk;
     CButton m_btnCancel;
 
-    // The five lists in list order: button, caption edit and colour.
-    struct ListLook {
-        int nButton;
-        int nCaptionEdit;
-        COLORREF color;
-    };
-    static const ListLook& LookOf(int nList);
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -69,6 +61,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The five lists in list order: button, caption edit and colour.
+    struct ListLook {
+        int nButton;
+        int nCaptionEdit;
+        COLORREF color;
+    };
+    static const ListLook kListLooks[kProductLists];
+    static const ListLook& LookOf(int nList) { return kListLooks[nList - 1]; }
+
     // Saves the shown list when another is chosen, then shows list nList; a shown list that
     // cannot be saved stays shown.
     void ShowProductList(int nList);
