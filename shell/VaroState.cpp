@@ -1,6 +1,8 @@
 #include "shell/VaroState.h"
 
 #include "entry/HandeingabeDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
 #include "shell/WillkommenDlg.h"
 
 VARO_STATE(STATE_TABLE_DEFINE)
@@ -10,4 +12,6 @@ void ResetProgramState()
     VARO_STATE(STATE_TABLE_RESET)
     WELCOME_STATE(STATE_TABLE_RESET)
     ENTRY_DIALOG_STATE(STATE_TABLE_RESET)
+    INVOICE_MANAGER_STATE(STATE_TABLE_RESET)
+    REMINDER_DIALOG_STATE(STATE_TABLE_RESET)
 }

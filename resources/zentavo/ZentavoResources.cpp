@@ -14,5 +14,6 @@ void RegisterZentavoResources()
     AfxRegisterDialogTemplates(kZentavoDialogs, kZentavoDialogCount);
     AfxRegisterDialogTemplates(kNumberingDialogs, kNumberingDialogCount);
     AfxRegisterDialogTemplates(kWelcomeDialogs, kWelcomeDialogCount);
+    AfxRegisterDialogTemplates(kRecordsDialogs, kRecordsDialogCount);
     RegisterZentavoImages();
 }
