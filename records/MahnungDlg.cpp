@@ -79,6 +79,15 @@ CString& CMahnungDlg::AmountField(int nField)
     return *fields[nField];
 }
 
+// The rewritten field keeps the caret at its end, so typing goes on after the dropped character.
+void CMahnungDlg::ShowAmountField(int nField)
+{
+    static const int kAmountIDs[kAmounts] = {IDC_REMINDER_OPEN_AMOUNT, IDC_REMINDER_FEES, IDC_REMINDER_INTEREST};
+    UpdateData(FALSE);
+    const int nEnd = AmountField(nField).GetLength();
+    static_cast<CEdit*>(GetDlgItem(kAmountIDs[nField]))->SetSel(nEnd, nEnd);
+}
+
 void CMahnungDlg::CalculateTotal()
 {
     UpdateData(TRUE);
@@ -102,13 +111,13 @@ void CMahnungDlg::AmountChanged(int nField)
         MessageBox("Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99", kWrongCharacterCaption,
                    MB_ICONINFORMATION | MB_OK);
         strField.Remove('.');
-        UpdateData(FALSE);
+        ShowAmountField(nField);
     }
     if (strField.Find('\x80') != -1) {
         MessageBox("Das € - Zeichen wird automatisch eingefügt. \nSie müssen dieses Zeichen nicht einfügen.   ",
                    kWrongCharacterCaption, MB_ICONINFORMATION | MB_OK);
         strField.Remove('\x80');
-        UpdateData(FALSE);
+        ShowAmountField(nField);
     }
     CalculateTotal();
 }

@@ -52,6 +52,7 @@ private:
     static constexpr int kAmounts = 3;
     CString& AmountField(int nField);
     void AmountChanged(int nField);
+    void ShowAmountField(int nField);
 };
 
 // Module globals of the dialog: the three amounts as counted and their total.
