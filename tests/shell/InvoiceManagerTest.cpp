@@ -333,3 +333,21 @@ TEST_F(InvoiceManager, EscapeAndTheCloseBoxDoNotLeave)
 }
 
 }  // namespace
+
+namespace {
+
+// With no entry chosen the open button is disabled; Enter then opens nothing and does not leave.
+TEST_F(InvoiceManager, EnterWithoutAChoiceDoesNotLeave)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    Manage([](CDialog& d) {
+        AfxTestAdvanceClock(500);
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        AfxTestKey(&d, 0, VK_RETURN);
+        EXPECT_NE(g_nFormMode, 6);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(g_nFormMode, 6);
+}
+
+}  // namespace
