@@ -62,8 +62,8 @@ BOOL CMahnungDlg::OnInitDialog()
 {
     m_dtDueDate = COleDateTime::GetCurrentTime();
     CDialog::OnInitDialog();
-    m_btnOk.SetIcon(AfxGetApp()->LoadIcon(IDI_OK));
-    m_btnCancel.SetIcon(AfxGetApp()->LoadIcon(IDI_CANCEL));
+    m_btnOk.SetIcon(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_OK)));
+    m_btnCancel.SetIcon(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_CANCEL)));
     m_hbrBlue.Renew(kSkyBlue);
     m_hbrWhite.Renew(kWhite);
     CalculateTotal();

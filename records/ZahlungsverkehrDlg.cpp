@@ -94,7 +94,7 @@ void CZahlungsverkehrDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CZahlungsverkehrDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_btnBack.SetIcon(AfxGetApp()->LoadIcon(IDI_OK));
+    m_btnBack.SetIcon(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_OK)));
     m_hbrBackground.Renew(kSkyBlue);
     SetTimer(kButtonTimer, kButtonTimerPeriodMs, NULL);
     for (int i = 0; i < kLists; ++i) {
