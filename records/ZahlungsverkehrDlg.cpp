@@ -15,7 +15,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kRedFrameWidth = 5;
 
 // The six lists in list order, each with the button that moves an entry into it.
-struct InvoiceListSpec {
+struct InvoiceListRow {
     UINT nListID;
     LPCTSTR pszCaption;
     UINT nMoveButtonID;
@@ -23,7 +23,7 @@ struct InvoiceListSpec {
     CString& rLastClicked;
 };
 
-const InvoiceListSpec kInvoiceLists[CZahlungsverkehrDlg::kLists] = {
+const InvoiceListRow kInvoiceLists[CZahlungsverkehrDlg::kLists] = {
     {IDC_LIST_OPEN, "Offene Rechnungen", IDC_MOVE_TO_OPEN, g_nSelOpen, g_strLastClickedOpen},
     {IDC_LIST_PAID, "Bezahlte Rechnungen", IDC_MOVE_TO_PAID, g_nSelPaid, g_strLastClickedPaid},
     {IDC_LIST_REMINDER, "Zahlungserinnerung", IDC_MOVE_TO_REMINDER, g_nSelReminder, g_strLastClickedReminder},
@@ -106,8 +106,8 @@ BOOL CZahlungsverkehrDlg::OnInitDialog()
         list.SetTextBkColor(kListColour);
     }
     GetDlgItem(IDC_DELETE_ALL_INVOICES)->EnableWindow(TRUE);
-    for (const InvoiceListSpec& spec : kInvoiceLists)
-        GetDlgItem(spec.nMoveButtonID)->EnableWindow(FALSE);
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
     SetCursor(LoadCursor(NULL, IDC_WAIT));
     Sleep(kOpeningWaitMs);
     SetCursor(LoadCursor(NULL, IDC_ARROW));
@@ -210,14 +210,14 @@ int CZahlungsverkehrDlg::ChosenListWithSelection() const
 
 void CZahlungsverkehrDlg::ClearLastClicked()
 {
-    for (const InvoiceListSpec& spec : kInvoiceLists)
-        spec.rLastClicked = "";
+    for (const InvoiceListRow& row : kInvoiceLists)
+        row.rLastClicked = "";
 }
 
 void CZahlungsverkehrDlg::EnableEntryButtons(BOOL bEnable)
 {
-    for (const InvoiceListSpec& spec : kInvoiceLists)
-        GetDlgItem(spec.nMoveButtonID)->EnableWindow(bEnable);
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(bEnable);
     GetDlgItem(IDOK)->EnableWindow(bEnable);
     GetDlgItem(IDC_DELETE_INVOICE)->EnableWindow(bEnable);
 }
@@ -244,7 +244,7 @@ void CZahlungsverkehrDlg::MoveToList(int nTarget)
 {
     ReadSelections();
     for (int i = 0; i < kLists; ++i) {
-        const InvoiceListSpec& source = kInvoiceLists[i];
+        const InvoiceListRow& source = kInvoiceLists[i];
         if (i == nTarget || source.rSelection == -1 || source.rLastClicked != "OK")
             continue;
         if (!m_bListLoaded[nTarget] || !m_bListLoaded[i]) {
@@ -257,8 +257,8 @@ void CZahlungsverkehrDlg::MoveToList(int nTarget)
         source.rLastClicked = "";
     }
     ClearLastClicked();
-    for (const InvoiceListSpec& spec : kInvoiceLists)
-        GetDlgItem(spec.nMoveButtonID)->EnableWindow(FALSE);
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
 }
 
 HBRUSH CZahlungsverkehrDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
