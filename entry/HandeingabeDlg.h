@@ -92,6 +92,11 @@ public:
     virtual void UpdateDeleteButtonsPage2();
     virtual void UpdatePage2Button();
     virtual void CheckPlausibility();
+    // The check's message for the page stores as they are now, "" when they can go into the
+    // invoice: every line complete, every number one the invoice can carry.
+    CString StoresRefusal() const;
+    // Shows that message on pOwner; FALSE (and nothing shown) when the stores pass.
+    BOOL ReportIncompleteStores(CWnd* pOwner) const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

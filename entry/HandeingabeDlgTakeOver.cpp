@@ -62,33 +62,41 @@ BOOL ReadEditLine(const CEdit& edit, int nLine, CString& text, int& nLength)
 
 }  // namespace
 
-void CHandeingabeDlg::CheckPlausibility()
+CString CHandeingabeDlg::StoresRefusal() const
 {
-    UpdateData(TRUE);
-    g_bEntryIncomplete = false;
     for (int s = 0; s < kSlots; ++s) {
-        const SlotStores slot = Slot(s);
+        const ConstSlotStores slot = Slot(s);
         const int nFilled = !slot.description.IsEmpty() + !slot.qty.IsEmpty() + !slot.unitPrice.IsEmpty();
         if (nFilled == 1 || nFilled == 2)
-            g_bEntryIncomplete = true;
-    }
-    if (g_bEntryIncomplete) {
-        MessageBox(kIncompleteText, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
-        return;
+            return kIncompleteText;
     }
     // A number the invoice cannot carry: the first such line is named.
     for (int s = 0; s < kSlots; ++s) {
-        const SlotStores slot = Slot(s);
+        const ConstSlotStores slot = Slot(s);
         const CString strReason = RefusedNumbers(slot.qty, slot.unitPrice);
         if (!strReason.IsEmpty()) {
-            g_bEntryIncomplete = true;
             CString strText;
             strText.Format("Seite %d, Zeile %d: %s\n\nDie Daten werden nicht in die Rechnung übernommen.",
                            PageOfSlot(s), RowOfSlot(s) + 1, static_cast<LPCTSTR>(strReason));
-            MessageBox(strText, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
-            return;
+            return strText;
         }
     }
+    return "";
+}
+
+BOOL CHandeingabeDlg::ReportIncompleteStores(CWnd* pOwner) const
+{
+    const CString strRefusal = StoresRefusal();
+    if (strRefusal.IsEmpty())
+        return FALSE;
+    pOwner->MessageBox(strRefusal, kPlausibilityCaption, MB_OK | MB_ICONINFORMATION);
+    return TRUE;
+}
+
+void CHandeingabeDlg::CheckPlausibility()
+{
+    UpdateData(TRUE);
+    g_bEntryIncomplete = ReportIncompleteStores(this);
 }
 
 void CHandeingabeDlg::OnTakeOver()

@@ -262,15 +262,19 @@ std::strong_ordering Money::operator<=>(const Money& other) const
                                        : std::strong_ordering::equal;
 }
 
-CString Money::Text() const
+CString Money::AmountText() const
 {
     const Wide nCents = m_nCents < 0 ? Wide(-m_nCents) : Wide(m_nCents);
     CString strText = m_nCents < 0 ? "-" : "";
     strText += Digits(nCents / 100);
-    strText += '.';
+    strText += ',';
     strText += Digits(100 + nCents % 100).Mid(1);
-    strText += " €";
-    return DecimalPointToComma(strText);
+    return strText;
+}
+
+CString Money::Text() const
+{
+    return AmountText() + " €";
 }
 
 Money MaxLineTotal()

@@ -75,6 +75,8 @@ public:
     // "1234,50 €": the cents after a decimal comma, a blank and the euro sign, no grouping, a
     // minus sign before a negative amount and never before zero.
     CString Text() const;
+    // The same without the blank and the euro sign: "1234,50".
+    CString AmountText() const;
 
 private:
     __int128 m_nCents = 0;

@@ -2,6 +2,8 @@
 
 #include "entry/HandeingabeDlg.h"
 #include "records/ProduktlisteDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
 #include "shell/WillkommenDlg.h"
 
 VARO_STATE(STATE_TABLE_DEFINE)
@@ -12,4 +14,6 @@ void ResetProgramState()
     WELCOME_STATE(STATE_TABLE_RESET)
     ENTRY_DIALOG_STATE(STATE_TABLE_RESET)
     PRODUCT_LIST_STATE(STATE_TABLE_RESET)
+    INVOICE_MANAGER_STATE(STATE_TABLE_RESET)
+    REMINDER_DIALOG_STATE(STATE_TABLE_RESET)
 }

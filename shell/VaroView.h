@@ -13,6 +13,8 @@
 #include "settings/AdresseSaegewerkDlg.h"
 #include "entry/HandeingabeDlg.h"
 #include "records/ProduktlisteDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
 
 class CVaroDoc;
 struct InvoiceArchiveRecord;
@@ -60,6 +62,8 @@ public:
     CAdresseSaegewerkDlg m_dlgLayout;
     CHandeingabeDlg m_dlgManualEntry;
     CProduktlisteDlg m_dlgProductList;
+    CMahnungDlg m_dlgReminder;
+    CZahlungsverkehrDlg m_dlgInvoiceManager;
 
     // Copies and logo.
     int m_nCopies = 0;
@@ -130,6 +134,16 @@ protected:
 
     // Start-up: the settings files in their order, and the logo.
     void LoadSettingFiles();
+    // The copies and the option switches; then the letterhead, bank, header line, VAT rate, layout
+    // and header colour. Start-up and the invoice form both read them.
+    void LoadCopiesAndOptionFiles();
+    void LoadLetterheadAndLayoutFiles();
+    // A reminder form: its flags, emptied amounts, dates and reminder-dialog fields, its mode.
+    void ChooseReminderForm(int nFormMode);
+    // The nine input fields of the reminder dialog emptied.
+    void ClearReminderDialog();
+    // The opened archived invoice's record into the invoice state.
+    void TakeOverArchivedInvoice(const InvoiceArchiveRecord& record);
     void LoadLogo();
     // Shutdown: the drawn but unprinted number given back, and the backup of the data folder.
     void GiveBackUnprintedNumber();

@@ -17,6 +17,8 @@ void CVaroView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
     // nothing the customer holds: the number stays drawn and nothing is archived.
     if (pInfo->m_nJobOutcome != AFX_PRINT_JOB_COMPLETED)
         return;
+    if (g_nFormMode >= 2 && g_nFormMode <= 5)
+        ClearReminderDialog();
     g_strPrintFinished = "OK";
     g_strNumberDrawnUnprinted = "Nein";
     if (g_nFormMode == 0 || g_nFormMode == 1)

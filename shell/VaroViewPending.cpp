@@ -4,12 +4,6 @@
 
 void CVaroView::OnLayoutDlg() {}
 void CVaroView::OnLayoutDlgAndTakeOver() {}
-void CVaroView::OnFormInvoice() {}
-void CVaroView::OnFormPaymentReminder() {}
-void CVaroView::OnFormFirstDunning() {}
-void CVaroView::OnFormSecondDunning() {}
-void CVaroView::OnFormLastDunning() {}
-void CVaroView::OnReminderDlg() {}
 void CVaroView::OnSoundDlg() {}
 void CVaroView::OnChangeDate() {}
 void CVaroView::OnCalendarDlg() {}
@@ -18,4 +12,3 @@ void CVaroView::OnCopiesDlg() {}
 void CVaroView::OnLogoPositionDlg() {}
 void CVaroView::OnBackupDlg() {}
 void CVaroView::OnNotesDlg() {}
-void CVaroView::OnInvoiceManagerDlg() {}

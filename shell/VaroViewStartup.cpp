@@ -65,55 +65,9 @@ void CVaroView::LoadSettingFiles()
     m_ptLogoScreen = CPoint(nLogo[1], nLogo[0]);
     m_ptLogoPrint = CPoint(nLogo[3], nLogo[2]);
 
-    ReadSettingInt(g_strBasePath, SuiteFile::Copies, m_nCopies);
-
-    const std::pair<SuiteFile, CString*> kOptions[] = {
-        {SuiteFile::SaveInvoices, &g_strSaveInvoices},         {SuiteFile::ShowLogo, &g_strShowLogo},
-        {SuiteFile::ShowDeliveryDate, &g_strShowDeliveryDate}, {SuiteFile::ShowThanks, &g_strShowThanks},
-        {SuiteFile::ShowTransferNote, &g_strShowTransferNote}, {SuiteFile::ShowNoDeduction, &g_strShowNoDeduction},
-    };
-    for (auto [option, pValue] : kOptions) {
-        pValue->Empty();
-        ReadSettingString(g_strBasePath, option, *pValue);
-    }
+    LoadCopiesAndOptionFiles();
     ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);
-
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyName, g_strCompanyName))
-        m_strCompanyNameLine = g_strCompanyName;
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyStreet, g_strCompanyStreet))
-        m_strCompanyStreetLine = g_strCompanyStreet;
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyTown, g_strCompanyTown))
-        m_strCompanyTownLine = g_strCompanyTown;
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyPhone, g_strCompanyPhone))
-        m_strCompanyPhoneLine = PhoneLine(g_strCompanyPhone);
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyMobile, g_strCompanyMobile))
-        m_strCompanyMobileLine = MobileLine(g_strCompanyMobile);
-    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyEmail, g_strCompanyEmail))
-        m_strCompanyEmailLine = EmailLine(g_strCompanyEmail);
-
-    if (ReadSettingString(g_strBasePath, SuiteFile::BankName, g_strBankName))
-        g_strBankNameLine = g_strBankName;
-    if (ReadSettingString(g_strBasePath, SuiteFile::Bic, g_strBic))
-        g_strBicLine = BicLine(g_strBic);
-    if (ReadSettingString(g_strBasePath, SuiteFile::Iban, g_strIban)) {
-        g_strIbanLine = IbanLine(g_strIban);
-        m_strBankNameLine = g_strBankNameLine;
-        m_strBicLine = g_strBicLine;
-        m_strIbanLine = g_strIbanLine;
-    }
-    if (ReadSettingString(g_strBasePath, SuiteFile::HeaderLine, g_strHeaderLine))
-        g_strHeaderLineShown = g_strHeaderLine;
-
-    ReadSettingRate(g_strBasePath, SuiteFile::VatRate, g_dVatRate);
-    g_strSaveInvoices.Empty();
-    // Read once more: created or not, the file must be there now.
-    ReadSettingString(SuiteFilePath(g_strBasePath, SuiteFile::SaveInvoices), g_strSaveInvoices, MissingFile::MustExist);
-    ReadSettingInt(g_strBasePath, SuiteFile::Layout, m_nLayout);
-    int nHeaderColour[3] = {m_nHeaderRed, m_nHeaderGreen, m_nHeaderBlue};
-    ReadSettingInts(g_strBasePath, SuiteFile::HeaderColour, nHeaderColour, 3);
-    m_nHeaderRed = nHeaderColour[0];
-    m_nHeaderGreen = nHeaderColour[1];
-    m_nHeaderBlue = nHeaderColour[2];
+    LoadLetterheadAndLayoutFiles();
 
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
@@ -178,4 +132,59 @@ void CVaroView::BackUpDataFolder()
                    "\n"
                    "Die bisherige Sicherung bleibt unverändert erhalten.\n",
                    "Automatische Datensicherung...", MB_ICONWARNING | MB_OK);
+}
+
+void CVaroView::LoadCopiesAndOptionFiles()
+{
+    ReadSettingInt(g_strBasePath, SuiteFile::Copies, m_nCopies);
+
+    const std::pair<SuiteFile, CString*> kOptions[] = {
+        {SuiteFile::SaveInvoices, &g_strSaveInvoices},         {SuiteFile::ShowLogo, &g_strShowLogo},
+        {SuiteFile::ShowDeliveryDate, &g_strShowDeliveryDate}, {SuiteFile::ShowThanks, &g_strShowThanks},
+        {SuiteFile::ShowTransferNote, &g_strShowTransferNote}, {SuiteFile::ShowNoDeduction, &g_strShowNoDeduction},
+    };
+    for (auto [option, pValue] : kOptions) {
+        pValue->Empty();
+        ReadSettingString(g_strBasePath, option, *pValue);
+    }
+}
+
+void CVaroView::LoadLetterheadAndLayoutFiles()
+{
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyName, g_strCompanyName))
+        m_strCompanyNameLine = g_strCompanyName;
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyStreet, g_strCompanyStreet))
+        m_strCompanyStreetLine = g_strCompanyStreet;
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyTown, g_strCompanyTown))
+        m_strCompanyTownLine = g_strCompanyTown;
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyPhone, g_strCompanyPhone))
+        m_strCompanyPhoneLine = PhoneLine(g_strCompanyPhone);
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyMobile, g_strCompanyMobile))
+        m_strCompanyMobileLine = MobileLine(g_strCompanyMobile);
+    if (ReadSettingString(g_strBasePath, SuiteFile::CompanyEmail, g_strCompanyEmail))
+        m_strCompanyEmailLine = EmailLine(g_strCompanyEmail);
+
+    if (ReadSettingString(g_strBasePath, SuiteFile::BankName, g_strBankName))
+        g_strBankNameLine = g_strBankName;
+    if (ReadSettingString(g_strBasePath, SuiteFile::Bic, g_strBic))
+        g_strBicLine = BicLine(g_strBic);
+    if (ReadSettingString(g_strBasePath, SuiteFile::Iban, g_strIban)) {
+        g_strIbanLine = IbanLine(g_strIban);
+        m_strBankNameLine = g_strBankNameLine;
+        m_strBicLine = g_strBicLine;
+        m_strIbanLine = g_strIbanLine;
+    }
+    if (ReadSettingString(g_strBasePath, SuiteFile::HeaderLine, g_strHeaderLine))
+        g_strHeaderLineShown = g_strHeaderLine;
+
+    ReadSettingRate(g_strBasePath, SuiteFile::VatRate, g_dVatRate);
+    g_strSaveInvoices.Empty();
+    // Read once more: created or not, the file must be there now.
+    ReadSettingString(SuiteFilePath(g_strBasePath, SuiteFile::SaveInvoices), g_strSaveInvoices, MissingFile::MustExist);
+    ReadSettingInt(g_strBasePath, SuiteFile::Layout, m_nLayout);
+    int nHeaderColour[3] = {m_nHeaderRed, m_nHeaderGreen, m_nHeaderBlue};
+    ReadSettingInts(g_strBasePath, SuiteFile::HeaderColour, nHeaderColour, 3);
+    m_nHeaderRed = nHeaderColour[0];
+    m_nHeaderGreen = nHeaderColour[1];
+    m_nHeaderBlue = nHeaderColour[2];
 }

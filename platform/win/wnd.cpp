@@ -564,7 +564,14 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
         return FALSE;
     QWidget* pWidget = TopWidget(pState);
     BOOL bWasDisabled = pWidget->testAttribute(Qt::WA_ForceDisabled);
+    // Win32 takes the focus from a window it disables, and the keys go to the active window; Qt
+    // would hand the focus on to the next control, where Enter presses whatever button is there.
+    QWidget* pFocus = QApplication::focusWidget();
+    const bool bLosesFocus = !bEnable && pFocus && (pFocus == pWidget || pWidget->isAncestorOf(pFocus)) &&
+                             pWidget->window() != pWidget;
     pWidget->setEnabled(bEnable != FALSE);
+    if (bLosesFocus)
+        pWidget->window()->setFocus(Qt::OtherFocusReason);
     return bWasDisabled;
 }
 

@@ -15,5 +15,6 @@ void RegisterZentavoResources()
     AfxRegisterDialogTemplates(kNumberingDialogs, kNumberingDialogCount);
     AfxRegisterDialogTemplates(kWelcomeDialogs, kWelcomeDialogCount);
     AfxRegisterDialogTemplates(kProductDialogs, kProductDialogCount);
+    AfxRegisterDialogTemplates(kRecordsDialogs, kRecordsDialogCount);
     RegisterZentavoImages();
 }

@@ -275,3 +275,34 @@
 #define IDC_PRODUCT_CLEAR_LIST               1060
 #define IDC_PRODUCT_EDIT_CAPTIONS            1061
 #define IDC_PRODUCT_TAKE_CAPTIONS            1062
+// Invoice management ("Rechnungen - Verwalten..."): the six lists, their move buttons, open,
+// delete and back.
+#define IDD_INVOICE_MANAGER                  158
+#define IDC_LIST_OPEN                        1052
+#define IDC_LIST_PAID                        1053
+#define IDC_LIST_REMINDER                    1054
+#define IDC_LIST_DUNNING_1                   1055
+#define IDC_LIST_DUNNING_2                   1056
+#define IDC_LIST_LAST_DUNNING                1057
+#define IDC_MOVE_TO_OPEN                     1037
+#define IDC_MOVE_TO_PAID                     1036
+#define IDC_MOVE_TO_REMINDER                 1042
+#define IDC_MOVE_TO_DUNNING_1                1043
+#define IDC_MOVE_TO_DUNNING_2                1058
+#define IDC_MOVE_TO_LAST_DUNNING             1059
+#define IDC_BACK_TO_INVOICE_PAGE             1008
+#define IDC_DELETE_INVOICE                   1063
+#define IDC_DELETE_PAID_INVOICES             1060
+#define IDC_DELETE_ALL_INVOICES              1061
+
+// Reminder dialog ("Zahlungserinnerung u. Mahnungen...").
+#define IDD_REMINDER                         153
+#define IDC_REMINDER_NAME                    1025
+#define IDC_REMINDER_STREET                  1026
+#define IDC_REMINDER_TOWN                    1027
+#define IDC_REMINDER_INVOICE_NUMBER          1024
+#define IDC_REMINDER_OPEN_AMOUNT             1014
+#define IDC_REMINDER_FEES                    1021
+#define IDC_REMINDER_INTEREST                1022
+#define IDC_REMINDER_TOTAL                   1023
+#define IDC_REMINDER_DUE_DATE                1047

@@ -22,3 +22,5 @@ extern const AFX_DLGTEMPLATE kProductDialogs[];
 extern const size_t kProductDialogCount;
 // The units the unit combos offer, ended by a null.
 extern const char* const kUnitItems[];
+extern const AFX_DLGTEMPLATE kRecordsDialogs[];
+extern const size_t kRecordsDialogCount;

@@ -1,6 +1,9 @@
 // The coloured dialogs as they answer WM_CTLCOLOR: the brush they hand back for the dialog and
 // for each of its controls, and the text background and text colour they set.
+#include "customerdb/handover/SuiteFiles.h"
 #include "entry/DatumDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
 #include "settings/RechnungsnummerDlg.h"
 #include "settings/RechnungsnummerPlus.h"
 #include "shell/ProgrammUpdateDlg.h"
@@ -165,6 +168,42 @@ const ColoursCase kCases[] = {
          {IDC_CALENDAR_EDIT, CTLCOLOR_STATIC, kSky, kSky, kBlack},
          {IDC_CALENDAR_MONTH, CTLCOLOR_STATIC, kSky, kSky, kBlack},
          {IDC_CALENDAR_MONTH, CTLCOLOR_EDIT, kFrameworkBrush, kBackBefore, kTextBefore},
+     }},
+    // The lists load before the dialog shows: on a fresh drive root each is missing, once.
+    {"invoice_manager",
+     [](const DialogAct& act) {
+         CZahlungsverkehrDlg dlg;
+         dlg.m_strBasePath = kSuiteBasePath;
+         CTestScript script;
+         for (int i = 0; i < CZahlungsverkehrDlg::kLists; ++i)
+             script.MessageBox(IDOK);
+         script.Dialog(IDD_INVOICE_MANAGER, [&](CDialog& open) {
+             act(open);
+             open.EndDialog(IDCANCEL);
+         });
+         dlg.DoModal();
+     },
+     {
+         {kDialogItself, CTLCOLOR_DLG, kSky, kSky, kTextBefore},
+         {IDOK, CTLCOLOR_BTN, kSky, kSky, kBlack},
+         {IDC_BACK_TO_INVOICE_PAGE, CTLCOLOR_BTN, kSky, kSky, kBlack},
+         {IDC_MOVE_TO_LAST_DUNNING, CTLCOLOR_BTN, kSky, kSky, kBlack},
+         {IDC_DELETE_ALL_INVOICES, CTLCOLOR_BTN, kSky, kSky, kBlack},
+         {IDC_LIST_PAID, CTLCOLOR_STATIC, kSky, kSky, kBlack},
+         {IDCANCEL, CTLCOLOR_BTN, kFrameworkBrush, kBackBefore, kTextBefore},
+     }},
+    // Labels on the blue, the fields and buttons white; the read-only total asks as a static.
+    {"reminder",
+     [](const DialogAct& act) { RunDialog<CMahnungDlg>(IDD_REMINDER, act); },
+     {
+         {kDialogItself, CTLCOLOR_DLG, kSky, kSky, kBlack},
+         {IDC_STATIC, CTLCOLOR_STATIC, kSky, kSky, kBlack},
+         {IDC_REMINDER_NAME, CTLCOLOR_EDIT, kWhite, kWhite, kBlack},
+         {IDC_REMINDER_OPEN_AMOUNT, CTLCOLOR_EDIT, kWhite, kWhite, kBlack},
+         {IDC_REMINDER_TOTAL, CTLCOLOR_STATIC, kWhite, kWhite, kBlack},
+         {IDC_REMINDER_DUE_DATE, CTLCOLOR_EDIT, kWhite, kWhite, kBlack},
+         {IDOK, CTLCOLOR_BTN, kWhite, kWhite, kBlack},
+         {IDCANCEL, CTLCOLOR_BTN, kWhite, kWhite, kBlack},
      }},
 };
 

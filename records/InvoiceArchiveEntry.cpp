@@ -1,0 +1,39 @@
+#include "records/InvoiceArchiveEntry.h"
+
+#include "customerdb/handover/SuiteFiles.h"
+#include "records/InvoiceArchiveRecord.h"
+
+namespace {
+
+BOOL EntryNamesOneFile(const CString& strEntry)
+{
+    if (strEntry == "..")
+        return FALSE;
+    for (int i = 0; i < strEntry.GetLength(); ++i) {
+        switch (strEntry[i]) {
+        case '\\':
+        case '/':
+        case '*':
+        case '?':
+        case '\0':
+            return FALSE;
+        default:
+            break;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath)
+{
+    if (!EntryNamesOneFile(strEntry))
+        return FALSE;
+    const CString strPath = InvoiceArchiveRecordPath(strBasePath, strEntry);
+    // Resolved as the file system finds it: a record that is a link to a file elsewhere is not one.
+    if (AfxCompareFolders(strPath, SuiteFolderPath(strBasePath, SuiteFolder::Archive)) != AfxFolderRelation::Inside)
+        return FALSE;
+    rPath = strPath;
+    return TRUE;
+}

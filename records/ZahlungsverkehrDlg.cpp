@@ -1,0 +1,293 @@
+#include "records/ZahlungsverkehrDlg.h"
+
+#include "records/InvoiceListFile.h"
+#include "zentavo/resource.h"
+
+INVOICE_MANAGER_STATE(STATE_TABLE_DEFINE)
+
+namespace {
+
+constexpr UINT_PTR kButtonTimer = 2;
+constexpr UINT kButtonTimerPeriodMs = 500;
+constexpr DWORD kOpeningWaitMs = 1500;
+constexpr COLORREF kListColour = RGB(234, 234, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr int kRedFrameWidth = 5;
+
+// The six lists in list order, each with the button that moves an entry into it.
+struct InvoiceListRow {
+    UINT nListID;
+    LPCTSTR pszCaption;
+    UINT nMoveButtonID;
+    int& rSelection;
+    CString& rLastClicked;
+};
+
+const InvoiceListRow kInvoiceLists[CZahlungsverkehrDlg::kLists] = {
+    {IDC_LIST_OPEN, "Offene Rechnungen", IDC_MOVE_TO_OPEN, g_nSelOpen, g_strLastClickedOpen},
+    {IDC_LIST_PAID, "Bezahlte Rechnungen", IDC_MOVE_TO_PAID, g_nSelPaid, g_strLastClickedPaid},
+    {IDC_LIST_REMINDER, "Zahlungserinnerung", IDC_MOVE_TO_REMINDER, g_nSelReminder, g_strLastClickedReminder},
+    {IDC_LIST_DUNNING_1, "1. Mahnung", IDC_MOVE_TO_DUNNING_1, g_nSelDunning1, g_strLastClickedDunning1},
+    {IDC_LIST_DUNNING_2, "2. Mahnung", IDC_MOVE_TO_DUNNING_2, g_nSelDunning2, g_strLastClickedDunning2},
+    {IDC_LIST_LAST_DUNNING, "Letzte Mahnung", IDC_MOVE_TO_LAST_DUNNING, g_nSelDunningLast,
+     g_strLastClickedDunningLast},
+};
+
+const char kListMissingText[] =
+    "Fehler beim Laden der Rechnungslisten! \n"
+    "Eine Datei wurde entweder gelöscht oder beschädigt. \n"
+    "  \n"
+    "Die Datei kann mit der Datensicherung wiederhergestellt werden. \n"
+    "  \n"
+    "  \n"
+    "ACHTUNG: \n"
+    "Falls die automatische Datensicherung aktiviert ist, müssen \n"
+    "die Daten jetzt sofort wiederhergestellt werden!!! \n"
+    "Gehen Sie im Menü auf < Datensicherung > u. klicken Sie auf   \n"
+    "< Automatische Datensicherung wiederherstellen >.  \n"
+    " \n"
+    "Falls keine Datensicherung vorhanden ist, wird eine neue (leere) \n"
+    "Rechnungsliste angelegt. \n";
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CZahlungsverkehrDlg, CDialog)
+
+using ListNotifyHandler = void (CZahlungsverkehrDlg::*)(NMHDR*, LRESULT*);
+using MoveHandler = void (CZahlungsverkehrDlg::*)();
+#define LIST_MESSAGES(n, listID, moveID)                                                                   \
+    ON_NOTIFY(NM_CLICK, listID, static_cast<ListNotifyHandler>(&CZahlungsverkehrDlg::OnListClicked<n>)) \
+    ON_BN_CLICKED(moveID, static_cast<MoveHandler>(&CZahlungsverkehrDlg::OnMoveToList<n>))
+
+BEGIN_MESSAGE_MAP(CZahlungsverkehrDlg, CDialog)
+    LIST_MESSAGES(0, IDC_LIST_OPEN, IDC_MOVE_TO_OPEN)
+    LIST_MESSAGES(1, IDC_LIST_PAID, IDC_MOVE_TO_PAID)
+    LIST_MESSAGES(2, IDC_LIST_REMINDER, IDC_MOVE_TO_REMINDER)
+    LIST_MESSAGES(3, IDC_LIST_DUNNING_1, IDC_MOVE_TO_DUNNING_1)
+    LIST_MESSAGES(4, IDC_LIST_DUNNING_2, IDC_MOVE_TO_DUNNING_2)
+    LIST_MESSAGES(5, IDC_LIST_LAST_DUNNING, IDC_MOVE_TO_LAST_DUNNING)
+    ON_WM_TIMER()
+    ON_BN_CLICKED(IDOK, &CZahlungsverkehrDlg::OnOpenInvoice)
+    ON_BN_CLICKED(IDC_BACK_TO_INVOICE_PAGE, &CZahlungsverkehrDlg::OnBackToInvoicePage)
+    ON_BN_CLICKED(IDC_DELETE_INVOICE, &CZahlungsverkehrDlg::OnDeleteInvoice)
+    ON_BN_CLICKED(IDC_DELETE_PAID_INVOICES, &CZahlungsverkehrDlg::OnDeletePaidInvoices)
+    ON_BN_CLICKED(IDC_DELETE_ALL_INVOICES, &CZahlungsverkehrDlg::OnDeleteAllInvoices)
+    ON_WM_CTLCOLOR()
+    ON_WM_PAINT()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+#undef LIST_MESSAGES
+
+CZahlungsverkehrDlg::CZahlungsverkehrDlg() : CDialog(IDD_INVOICE_MANAGER) {}
+
+CZahlungsverkehrDlg::~CZahlungsverkehrDlg() = default;
+
+void CZahlungsverkehrDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int i = 0; i < kLists; ++i)
+        DDX_Control(pDX, kInvoiceLists[i].nListID, m_listInvoices[i]);
+    DDX_Control(pDX, IDC_BACK_TO_INVOICE_PAGE, m_btnBack);
+}
+
+BOOL CZahlungsverkehrDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_btnBack.SetIcon(::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_OK)));
+    m_hbrBackground.Renew(kSkyBlue);
+    SetTimer(kButtonTimer, kButtonTimerPeriodMs, NULL);
+    for (int i = 0; i < kLists; ++i) {
+        m_listInvoices[i].SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        m_listInvoices[i].InsertColumn(0, kInvoiceLists[i].pszCaption, LVCFMT_CENTER, 500);
+    }
+    for (CListCtrl& list : m_listInvoices) {
+        list.SetBkColor(kListColour);
+        list.SetTextBkColor(kListColour);
+    }
+    GetDlgItem(IDC_DELETE_ALL_INVOICES)->EnableWindow(TRUE);
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
+    SetCursor(LoadCursor(NULL, IDC_WAIT));
+    Sleep(kOpeningWaitMs);
+    SetCursor(LoadCursor(NULL, IDC_ARROW));
+    LoadInvoiceLists();
+    return TRUE;
+}
+
+void CZahlungsverkehrDlg::LoadInvoiceLists()
+{
+    for (int i = 0; i < kLists; ++i) {
+        CListCtrl& list = m_listInvoices[i];
+        list.DeleteAllItems();
+        const SuiteFile file = InvoiceListFiles()[size_t(i)];
+        std::vector<CString> entries;
+        m_bListLoaded[i] = ReadInvoiceList(m_strBasePath, file, entries);
+        if (m_bListLoaded[i]) {
+            for (const CString& strEntry : entries)
+                list.InsertItem(list.GetItemCount(), strEntry);
+            continue;
+        }
+        const CString strPath = SuiteFilePath(m_strBasePath, file);
+        if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES) {
+            // It is there but cannot be read: an empty list must not be saved over it.
+            CString strText;
+            strText.Format("Die Rechnungsliste \"%s\" ist vorhanden, kann aber nicht gelesen werden:\n"
+                           "%s\n"
+                           "\n"
+                           "Die Liste bleibt leer und ihre Datei unverändert. Es können keine\n"
+                           "Rechnungen in diese Liste oder aus ihr verschoben werden.",
+                           kInvoiceLists[i].pszCaption, static_cast<LPCTSTR>(strPath));
+            MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
+            continue;
+        }
+        MessageBox(kListMissingText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
+        CStdioFile fileCreated;
+        if (fileCreated.Open(strPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeText))
+            fileCreated.Close();
+        m_bListLoaded[i] = TRUE;
+    }
+}
+
+void CZahlungsverkehrDlg::SaveInvoiceLists()
+{
+    for (int i = 0; i < kLists; ++i) {
+        if (!m_bListLoaded[i])
+            continue;
+        const CListCtrl& list = m_listInvoices[i];
+        std::vector<CString> entries;
+        for (int nItem = 0; nItem < list.GetItemCount(); ++nItem)
+            entries.push_back(list.GetItemText(nItem, 0));
+        CString strError;
+        if (!WriteInvoiceList(m_strBasePath, InvoiceListFiles()[size_t(i)], entries, strError))
+            MessageBox("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen", "Fehler",
+                       MB_ICONINFORMATION | MB_OK);
+    }
+}
+
+void CZahlungsverkehrDlg::ListClicked(int nList, LRESULT* pResult)
+{
+    for (int i = 0; i < kLists; ++i)
+        kInvoiceLists[i].rLastClicked = i == nList ? "OK" : "";
+    *pResult = 0;
+}
+
+CString& CZahlungsverkehrDlg::LastClickedOf(int nList)
+{
+    return kInvoiceLists[nList].rLastClicked;
+}
+
+int& CZahlungsverkehrDlg::SelectionOf(int nList)
+{
+    return kInvoiceLists[nList].rSelection;
+}
+
+void CZahlungsverkehrDlg::ReadSelections()
+{
+    for (int i = 0; i < kLists; ++i) {
+        kInvoiceLists[i].rSelection = -1;
+        kInvoiceLists[i].rSelection = m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED);
+    }
+}
+
+BOOL CZahlungsverkehrDlg::AnyListHasSelection() const
+{
+    for (const CListCtrl& list : m_listInvoices) {
+        if (list.GetNextItem(-1, LVNI_SELECTED) != -1)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int CZahlungsverkehrDlg::ChosenListWithSelection() const
+{
+    for (int i = 0; i < kLists; ++i) {
+        if (kInvoiceLists[i].rLastClicked == "OK" && m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED) != -1)
+            return i;
+    }
+    return -1;
+}
+
+void CZahlungsverkehrDlg::ClearLastClicked()
+{
+    for (const InvoiceListRow& row : kInvoiceLists)
+        row.rLastClicked = "";
+}
+
+void CZahlungsverkehrDlg::EnableEntryButtons(BOOL bEnable)
+{
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(bEnable);
+    GetDlgItem(IDOK)->EnableWindow(bEnable);
+    GetDlgItem(IDC_DELETE_INVOICE)->EnableWindow(bEnable);
+}
+
+void CZahlungsverkehrDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kButtonTimer) {
+        ReadSelections();
+        EnableEntryButtons(AnyListHasSelection());
+    }
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CZahlungsverkehrDlg::ReportUnloadedList(int nList)
+{
+    CString strText;
+    strText.Format("Die Liste \"%s\" konnte nicht geladen werden.\n"
+                   "Es werden keine Rechnungen in diese Liste oder aus ihr verschoben.",
+                   kInvoiceLists[nList].pszCaption);
+    MessageBox(strText, "Rechnungen verwalten...", MB_ICONINFORMATION | MB_OK);
+}
+
+void CZahlungsverkehrDlg::MoveToList(int nTarget)
+{
+    ReadSelections();
+    for (int i = 0; i < kLists; ++i) {
+        const InvoiceListRow& source = kInvoiceLists[i];
+        if (i == nTarget || source.rSelection == -1 || source.rLastClicked != "OK")
+            continue;
+        if (!m_bListLoaded[nTarget] || !m_bListLoaded[i]) {
+            ReportUnloadedList(m_bListLoaded[nTarget] ? i : nTarget);
+            continue;
+        }
+        m_strMovedText = m_listInvoices[i].GetItemText(source.rSelection, 0);
+        m_listInvoices[nTarget].InsertItem(0, m_strMovedText);
+        m_listInvoices[i].DeleteItem(source.rSelection);
+        source.rLastClicked = "";
+    }
+    ClearLastClicked();
+    for (const InvoiceListRow& row : kInvoiceLists)
+        GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
+}
+
+HBRUSH CZahlungsverkehrDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH hbr = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    return AnswerCtlColor(pDC, pWnd, nCtlColor, hbr, {
+        {{kCtlTheDialog}, kSkyBlue, kKeepColour, m_hbrBackground},
+        {{IDOK, IDC_BACK_TO_INVOICE_PAGE, IDC_MOVE_TO_PAID, IDC_MOVE_TO_OPEN, IDC_MOVE_TO_REMINDER, IDC_MOVE_TO_DUNNING_1,
+          IDC_MOVE_TO_DUNNING_2, IDC_MOVE_TO_LAST_DUNNING, IDC_DELETE_PAID_INVOICES, IDC_DELETE_ALL_INVOICES,
+          IDC_DELETE_INVOICE, IDC_LIST_OPEN, IDC_LIST_PAID, IDC_LIST_REMINDER, IDC_LIST_DUNNING_1, IDC_LIST_DUNNING_2,
+          IDC_LIST_LAST_DUNNING},
+         kSkyBlue, kBlack, m_hbrBackground},
+    });
+}
+
+// "Alles löschen" stands in a red frame.
+void CZahlungsverkehrDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetDlgItem(IDC_DELETE_ALL_INVOICES)->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    rc.InflateRect(kRedFrameWidth, kRedFrameWidth);
+    CBrush brush(kRed);
+    dc.FillRect(&rc, &brush);
+}
+
+void CZahlungsverkehrDlg::OnDestroy()
+{
+    KillTimer(kButtonTimer);
+    CDialog::OnDestroy();
+}

@@ -1,0 +1,353 @@
+// "Rechnungen - Verwalten..." in the running program: the six lists moved and saved, archived
+// invoices opened onto the form, and the three delete commands.
+#include "ZentavoFixture.h"
+
+#include "zentavo/resource.h"
+
+#include "test/afxtestinput.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kListFiles[] = {
+    "RechnungListenfeldOffeneRechnungen.dat", "RechnungListenfeldBezahlteRechnungen.dat",
+    "RechnungListenfeldZahlungserinnerung.dat", "RechnungListenfeldMahnung1.dat",
+    "RechnungListenfeldMahnung2.dat", "RechnungListenfeldMahnung3.dat",
+};
+const std::string kName42 = "Datum 05.06.2026  -  Rechnungsnummer 42";
+const std::string kName43 = "Datum 06.06.2026  -  Rechnungsnummer 43";
+
+std::string RecordFile(const std::string& name)
+{
+    return DataFile("RechnungenVerwalten/" + name + ".dat");
+}
+
+std::vector<std::string> ListContents()
+{
+    std::vector<std::string> contents;
+    for (const char* pszName : kListFiles)
+        contents.push_back(ReadFile(DataFile(pszName)));
+    return contents;
+}
+
+// A record of n lines, "line 1" to "line n", with the lines the form parses set to numbers.
+std::string RecordOfLines(int nLines)
+{
+    std::string text;
+    for (int n = 1; n <= nLines; ++n) {
+        std::string line = "line " + std::to_string(n);
+        if (n == 7 || n == 8)
+            line = std::to_string(n - 6);
+        if (n == 136)
+            line = "7.5";
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+class InvoiceManager : public ZentavoTest {
+protected:
+    void SetUp() override
+    {
+        ZentavoTest::SetUp();
+        AnswerWelcomeBox(m_script);
+        ASSERT_NE(Start(), nullptr);
+    }
+
+    void PutLists(const std::vector<std::string>& contents)
+    {
+        for (size_t i = 0; i < contents.size(); ++i)
+            WriteFile(DataFile(kListFiles[i]), contents[i]);
+    }
+    // Runs the management command; act works in the open dialog and must end it, and the message
+    // boxes it meets get the answers, in order.
+    void Manage(std::function<void(CDialog&)> act, std::initializer_list<int> answers = {})
+    {
+        m_script.Dialog(IDD_INVOICE_MANAGER, std::move(act));
+        for (int nAnswer : answers)
+            m_script.MessageBox(nAnswer);
+        Command(ID_INVOICE_MANAGER_DLG);
+    }
+    // A click on an entry, and the button timer's next tick.
+    static void Choose(CDialog& d, int nListID, int nItem)
+    {
+        AfxTestClickListItem(&d, nListID, nItem);
+        AfxTestAdvanceClock(500);
+    }
+    static CString TextOf(CDialog& d, int nListID, int nItem)
+    {
+        return static_cast<CListCtrl*>(d.GetDlgItem(nListID))->GetItemText(nItem, 0);
+    }
+    static int CountOf(CDialog& d, int nListID)
+    {
+        return static_cast<CListCtrl*>(d.GetDlgItem(nListID))->GetItemCount();
+    }
+    std::vector<CString> MessageTexts() const
+    {
+        std::vector<CString> texts;
+        for (const AfxModalRequest& request : m_script.MessageBoxes())
+            texts.push_back(request.strText);
+        return texts;
+    }
+
+    CTestScript m_script;
+};
+
+TEST_F(InvoiceManager, MovesEntriesAndWritesTheSixListsWhole)
+{
+    PutLists({"A\r\nB\r\n", "P", "", "\r\nX\r\n", "", ""});
+    Manage([](CDialog& d) {
+        EXPECT_EQ(CountOf(d, IDC_LIST_DUNNING_1), 2);
+        EXPECT_FALSE(d.GetDlgItem(IDC_MOVE_TO_PAID)->IsWindowEnabled());
+        Choose(d, IDC_LIST_OPEN, 1);
+        EXPECT_TRUE(d.GetDlgItem(IDC_MOVE_TO_PAID)->IsWindowEnabled());
+        AfxTestClick(&d, IDC_MOVE_TO_REMINDER);
+        EXPECT_FALSE(d.GetDlgItem(IDC_MOVE_TO_PAID)->IsWindowEnabled());
+        // The empty entry moves like any other, to the top of its new list.
+        Choose(d, IDC_LIST_DUNNING_1, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_OPEN);
+        // A second move without a new click moves nothing.
+        AfxTestAdvanceClock(500);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        // Into its own list: nothing.
+        Choose(d, IDC_LIST_PAID, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        EXPECT_EQ(TextOf(d, IDC_LIST_OPEN, 0), CString(""));
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"\r\nA\r\n", "P\r\n", "B\r\n", "X\r\n", "", ""}));
+    EXPECT_EQ(g_nFormMode, 6);
+    EXPECT_EQ(m_pView->m_strBackToForm, CString(""));
+}
+
+TEST_F(InvoiceManager, AMissingListIsCreatedEmptyAfterItsWarning)
+{
+    std::filesystem::remove(DataFile(kListFiles[4]));
+    // The lists load before the dialog shows.
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Fehler: Datei Laden"));
+    EXPECT_TRUE(FileExists(DataFile(kListFiles[4])));
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[4])), "");
+}
+
+// A list that is there but cannot be read keeps its file, and nothing moves into it.
+TEST_F(InvoiceManager, AListThatCannotBeReadIsNeverSavedOver)
+{
+    PutLists({"A\r\n", "", "", "", "", ""});
+    std::filesystem::remove(DataFile(kListFiles[2]));
+    WriteFile(DataFile(kListFiles[2]) + "/gesperrt", "bleibt");
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_REMINDER);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].Find("kann aber nicht gelesen werden"), -1);
+    EXPECT_NE(texts[1].Find("Zahlungserinnerung"), -1);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[2]) + "/gesperrt"), "bleibt");
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), "A\r\n");
+}
+
+struct RecordCase {
+    const char* pszName;
+    int nLines;
+    const char* pszLine135;   // gross total
+    double dVatRate;
+    int nLayoutTaxIdOption;
+};
+
+class OpenRecord : public InvoiceManager, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(OpenRecord, PutsItsLinesOntoTheArchivedInvoiceForm)
+{
+    const RecordCase& c = GetParam();
+    PutLists({kName43 + "\r\n" + kName42 + "\r\n", "", "", "", "", ""});
+    WriteFile(RecordFile(kName42), RecordOfLines(c.nLines));
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 1);
+        AfxTestClick(&d, IDOK);
+    });
+    CVaroView& view = *m_pView;
+    EXPECT_EQ(g_nFormMode, 0);
+    EXPECT_EQ(g_bArchivedInvoiceOpened, 1);
+    EXPECT_EQ(view.m_strCustomerName, CString("line 1"));
+    EXPECT_EQ(g_strInvoiceNumberLine, CString("line 5"));
+    EXPECT_EQ(view.m_strDescLine1[0], c.nLines >= 13 ? CString("line 13") : CString(""));
+    EXPECT_EQ(view.m_strDescLine2[23], c.nLines >= 60 ? CString("line 60") : CString(""));
+    EXPECT_EQ(g_strGrossTotal, CString(c.pszLine135));
+    EXPECT_EQ(g_dVatRate, c.dVatRate);
+    EXPECT_EQ(view.m_dlgLayout.m_nTaxIdOption, c.nLayoutTaxIdOption);
+    for (BYTE bFlag : {view.m_bDisableNewInvoice, view.m_bDisableLayoutDlg, view.m_bDisableInvoiceNumberDlg,
+                       view.m_bDisableReminderDlg, view.m_bDisableManualEntry, view.m_bDisableProductList})
+        EXPECT_EQ(bFlag, 1);
+    EXPECT_EQ(view.m_bDisableInvoiceForm, 0);
+    EXPECT_EQ(view.m_dlgInvoiceManager.m_strArchivedInvoiceShown, CString("OK"));
+    // Opening writes the lists back as they were.
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), kName43 + "\r\n" + kName42 + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenRecord, ::testing::Values(
+    RecordCase{"whole_record", 137, "line 135", 7.5, 1},
+    RecordCase{"longer_record_read_to_line_137", 150, "line 135", 7.5, 1},
+    RecordCase{"short_record", 20, "", 0.0, 1},
+    RecordCase{"five_lines", 5, "", 0.0, 0}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.pszName); });
+
+// A record that cannot be read leaves the form as it was: back from the dialog shows the
+// management form, not the invoice in memory as an archived one.
+TEST_F(InvoiceManager, ARecordThatCannotBeOpenedSetsNothing)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDOK);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_NE(m_script.MessageBoxes()[0].strText.Find(
+                  "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Datum 05.06.2026  -  "
+                  "Rechnungsnummer 42.dat"),
+              -1);
+    EXPECT_EQ(g_bArchivedInvoiceOpened, 0);
+    EXPECT_EQ(g_nFormMode, 6);
+    EXPECT_EQ(m_pView->m_dlgInvoiceManager.m_strArchivedInvoiceShown, CString(""));
+    EXPECT_EQ(m_pView->m_dlgInvoiceManager.m_strBackToForm, CString("NO"));
+}
+
+TEST_F(InvoiceManager, OpeningWithoutAChosenEntryAsksForOne)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    WriteFile(RecordFile(kName42), RecordOfLines(137));
+    Manage([](CDialog& d) {
+        AfxTestClick(&d, IDOK);
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDOK);
+    }, {IDOK});
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, CString("Bitte wählen Sie zuerst eine Zeile aus."));
+    EXPECT_EQ(g_nFormMode, 0);
+    EXPECT_EQ(m_pView->m_strCustomerName, CString("line 1"));
+}
+
+// An entry that would lead out of the archive folder opens and deletes nothing and stays.
+struct HostileCase {
+    const char* pszName;
+    UINT nButton;
+    bool bAsksFirst;
+};
+
+class HostileEntry : public InvoiceManager, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileEntry, IsRefusedWithOneMessageAndStays)
+{
+    const HostileCase& c = GetParam();
+    const std::string entry = "..\\Mwst";
+    PutLists({entry + "\r\n", "", "", "", "", ""});
+    const std::string vat = ReadFile(DataFile("Mwst.dat"));
+    const auto act = [&c](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, c.nButton);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    };
+    if (c.bAsksFirst)
+        Manage(act, {IDYES, IDOK});
+    else
+        Manage(act, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), c.bAsksFirst ? 2u : 1u);
+    EXPECT_NE(texts.back().Find("ist kein Name einer gespeicherten Rechnung"), -1);
+    EXPECT_EQ(ReadFile(DataFile("Mwst.dat")), vat);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), entry + "\r\n");
+    EXPECT_EQ(g_bArchivedInvoiceOpened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileEntry, ::testing::Values(
+    HostileCase{"open", IDOK, false},
+    HostileCase{"delete", IDC_DELETE_INVOICE, true}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(InvoiceManager, DeletesTheChosenInvoice)
+{
+    PutLists({kName42 + "\r\n" + kName43 + "\r\n", "", "", "", "", ""});
+    WriteFile(RecordFile(kName42), "record");
+    WriteFile(RecordFile(kName43), "record");
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDC_DELETE_INVOICE);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDYES});
+    EXPECT_FALSE(FileExists(RecordFile(kName42)));
+    EXPECT_TRUE(FileExists(RecordFile(kName43)));
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), kName43 + "\r\n");
+}
+
+TEST_F(InvoiceManager, DeletesAllPaidInvoicesAndKeepsARefusedEntry)
+{
+    PutLists({kName43 + "\r\n", kName42 + "\r\n../Mwst\r\n", "", "", "", ""});
+    WriteFile(RecordFile(kName42), "record");
+    WriteFile(RecordFile(kName43), "record");
+    Manage([](CDialog& d) {
+        AfxTestClick(&d, IDC_DELETE_PAID_INVOICES);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDYES, IDOK});
+    EXPECT_FALSE(FileExists(RecordFile(kName42)));
+    EXPECT_TRUE(FileExists(RecordFile(kName43)));
+    EXPECT_TRUE(FileExists(DataFile("Mwst.dat")));
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{kName43 + "\r\n", "../Mwst\r\n", "", "", "", ""}));
+}
+
+TEST_F(InvoiceManager, DeletingEverythingLeavesEmptyListsAndThePlaceholder)
+{
+    PutLists({kName43 + "\r\n", kName42 + "\r\n", "a\r\n", "b\r\n", "c\r\n", "d\r\n"});
+    WriteFile(RecordFile(kName42), "record");
+    Manage([](CDialog& d) {
+        AfxTestClick(&d, IDC_DELETE_ALL_INVOICES);
+        EXPECT_FALSE(d.GetDlgItem(IDC_DELETE_ALL_INVOICES)->IsWindowEnabled());
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDYES});
+    EXPECT_EQ(ListContents(), std::vector<std::string>(6, ""));
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(DataFile("RechnungenVerwalten")))
+        names.push_back(item.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"dummy.dat"});
+}
+
+TEST_F(InvoiceManager, EscapeAndTheCloseBoxDoNotLeave)
+{
+    Manage([](CDialog& d) {
+        AfxTestKey(&d, 0, VK_ESCAPE);
+        AfxTestCloseBox(&d);
+        EXPECT_TRUE(d.IsWindowVisible());
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(g_nFormMode, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// With no entry chosen the open button is disabled; Enter then opens nothing and does not leave.
+TEST_F(InvoiceManager, EnterWithoutAChoiceDoesNotLeave)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    Manage([](CDialog& d) {
+        AfxTestAdvanceClock(500);
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        AfxTestKey(&d, 0, VK_RETURN);
+        EXPECT_NE(g_nFormMode, 6);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(g_nFormMode, 6);
+}
+
+}  // namespace
