@@ -18,3 +18,5 @@ extern const AFX_DLGTEMPLATE kNumberingDialogs[];
 extern const size_t kNumberingDialogCount;
 extern const AFX_DLGTEMPLATE kWelcomeDialogs[];
 extern const size_t kWelcomeDialogCount;
+extern const AFX_DLGTEMPLATE kSettingsDialogs[];
+extern const size_t kSettingsDialogCount;
