@@ -247,6 +247,7 @@ void CAdresseSaegewerkDlg::ShowLogoProgress()
     m_btnCancel.ShowWindow(SW_HIDE);
     SetDlgItemText(IDC_LAYOUT_IMPORT_LOGO, "Logo wird eingefügt...");
     m_progressLogo.ShowWindow(SW_SHOW);
+    UpdateWindow();
     for (int nPos = 0; nPos < 100; ++nPos) {
         Sleep(10);
         m_progressLogo.SetPos(nPos);

@@ -253,16 +253,16 @@ void CDatensicherungDlg::OnRestore()
     if (strChosen.Mid(strBackupFolder.GetLength() + 1).CompareNoCase(SuiteFileName(SuiteFile::BackupMarker)) != 0) {
         RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
                       "\n"
-                      "Wählen Sie im Ordner >>Data<< Ihrer Sicherung die Datei\n"
-                      ">>Datensicherung wiederherstellen<< aus.\n");
+                      "Wählen Sie im Ordner >>Data<< Ihrer Sicherung\n"
+                      "die Datei >>Datensicherung wiederherstellen<< aus.\n");
         return;
     }
     CString strParent;
     const BackupPlaceCheck check = CheckBackupPlace(strBackupFolder, DataFolder(), strParent);
     if (check != BackupPlaceCheck::Fit) {
         RefuseRestore(BackupPlaceRefusal("Die Daten wurden nicht wiederhergestellt.", check, strBackupFolder,
-                                         "\nWählen Sie die Datei >>Datensicherung wiederherstellen<< im Ordner\n"
-                                         ">>Data<< Ihrer Sicherung aus.\n"));
+                                         "\nWählen Sie im Ordner >>Data<< Ihrer Sicherung\n"
+                                         "die Datei >>Datensicherung wiederherstellen<< aus.\n"));
         return;
     }
     if (FindWindowA(NULL, kCustomerProgramWindowTitle)) {
