@@ -58,7 +58,7 @@ const AFX_DLGITEMTEMPLATE kLayoutItems[] = {
 
     {AfxControlClass::Button, kStatic, "Steuernummer ", kGroup, 0, 12, 212, 270, 72},
     {AfxControlClass::Button, IDC_LAYOUT_TAX_OPTION_NUMBER, "Steuernummer:", kRadio | WS_GROUP | WS_TABSTOP, 0, 22, 228, 72, 10},
-    {AfxControlClass::Edit, IDC_LAYOUT_TAX_NUMBER, nullptr, kCentredEdit | WS_GROUP, 0, 100, 226, 172, 14},
+    {AfxControlClass::Edit, IDC_LAYOUT_TAX_NUMBER, nullptr, kCentredEdit, 0, 100, 226, 172, 14},
     {AfxControlClass::Button, IDC_LAYOUT_TAX_OPTION_VAT_ID, "Ust-Id-Nr.:", kRadio, 0, 22, 247, 72, 10},
     {AfxControlClass::Edit, IDC_LAYOUT_VAT_ID, nullptr, kCentredEdit, 0, 100, 245, 172, 14},
     {AfxControlClass::Button, IDC_LAYOUT_TAX_OPTION_NONE, "Keine Anzeige", kRadio, 0, 22, 266, 72, 10},
