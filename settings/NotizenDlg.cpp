@@ -205,6 +205,7 @@ void CNotizenDlg::OnPrint()
     UpdateData(TRUE);
     TakePrintLines();
     CPrintDialog dlg(FALSE, 0, this);
+    dlg.m_strDocName = "Zentavo - Notizen";
     if (dlg.DoModal() != IDOK)
         return;
     CDC dc;

@@ -226,10 +226,13 @@ void CVaroView::OnNotesDlg()
     m_dlgNotes.DoModal();
 }
 
+// The choice is kept for the next start too.
 void CVaroView::OnSoundDlg()
 {
-    if (m_dlgSound.DoModal() == IDOK)
-        g_strSoundSetting = m_dlgSound.m_strSound;
+    if (m_dlgSound.DoModal() != IDOK)
+        return;
+    g_strSoundSetting = m_dlgSound.m_strSound;
+    WriteSetting(SuiteFile::Sound, g_strSoundSetting);
 }
 
 // A date that cannot be changed in the form shown stays as it is.
