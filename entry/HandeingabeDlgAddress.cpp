@@ -13,8 +13,6 @@ constexpr UINT kHandOverPeriodMs = 200;
 constexpr DWORD kPauseAfterWindowGoneMs = 1500;
 constexpr DWORD kFilePollMs = 100;
 
-const char kCustomerDbWindowTitle[] = "Orvada - Datenbank Bereit";
-
 BOOL FileExists(const CString& strPath)
 {
     CFileStatus status;
@@ -67,7 +65,7 @@ void CHandeingabeDlg::ReportCustomerDatabaseNotStarted()
 
 void CHandeingabeDlg::WatchCustomerDatabase()
 {
-    HWND hWnd = ::FindWindowA(NULL, kCustomerDbWindowTitle);
+    HWND hWnd = ::FindWindowA(NULL, kCustomerProgramWindowTitle);
     if (!m_bCustomerDbWindowSeen) {
         if (hWnd) {
             m_bCustomerDbWindowSeen = true;

@@ -81,41 +81,46 @@ BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
     return Exists(strMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
 }
 
-CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath)
+CString BackupPlaceReason(BackupPlaceCheck check)
 {
-    const char* pszReason = "";
     switch (check) {
-    case BackupPlaceCheck::Fit: return CString();
-    case BackupPlaceCheck::TooLong:
-        pszReason = "Der Pfad des Sicherungsordners ist länger als 260 Zeichen.";
-        break;
+    case BackupPlaceCheck::Fit: break;
+    case BackupPlaceCheck::TooLong: return "Der Pfad des Sicherungsordners ist länger als 260 Zeichen.";
     case BackupPlaceCheck::NotFullPath:
-        pszReason = "Der Sicherungsordner ist kein vollständiger Pfad mit Laufwerk\n"
-                    "(zum Beispiel E:\\Sicherung\\Data).";
-        break;
-    case BackupPlaceCheck::DriveMissing:
-        pszReason = "Das Laufwerk des Sicherungsordners ist nicht vorhanden.";
-        break;
+        return "Der Sicherungsordner ist kein vollständiger Pfad mit Laufwerk\n"
+               "(zum Beispiel E:\\Sicherung\\Data).";
+    case BackupPlaceCheck::DriveMissing: return "Das Laufwerk des Sicherungsordners ist nicht vorhanden.";
     case BackupPlaceCheck::PlaceMissing:
-        pszReason = "Der Ordner, in dem der Sicherungsordner liegt, ist nicht vorhanden.\n"
-                    "Ist der Datenträger (zum Beispiel ein USB-Stick) angeschlossen?";
-        break;
-    case BackupPlaceCheck::NotNamedData: pszReason = "Der Name des Sicherungsordners ist nicht \"Data\"."; break;
-    case BackupPlaceCheck::IsDataFolder: pszReason = "Der Sicherungsordner ist der Datenordner des Programms."; break;
-    case BackupPlaceCheck::InsideDataFolder: pszReason = "Der Sicherungsordner liegt im Datenordner des Programms."; break;
-    case BackupPlaceCheck::ContainsDataFolder: pszReason = "Der Datenordner des Programms liegt im Sicherungsordner."; break;
+        return "Der Ordner, in dem der Sicherungsordner liegt, ist nicht vorhanden.\n"
+               "Ist der Datenträger (zum Beispiel ein USB-Stick) angeschlossen?";
+    case BackupPlaceCheck::NotNamedData: return "Der Name des Sicherungsordners ist nicht \"Data\".";
+    case BackupPlaceCheck::IsDataFolder: return "Der Sicherungsordner ist der Datenordner des Programms.";
+    case BackupPlaceCheck::InsideDataFolder: return "Der Sicherungsordner liegt im Datenordner des Programms.";
+    case BackupPlaceCheck::ContainsDataFolder: return "Der Datenordner des Programms liegt im Sicherungsordner.";
     case BackupPlaceCheck::NoBackupMarker:
-        pszReason = "Der Ordner enthält keine Datensicherung des Programms\n"
-                    "(die Datei \"Datensicherung wiederherstellen.sic\" fehlt).";
-        break;
+        return "Der Ordner enthält keine Datensicherung des Programms\n"
+               "(die Datei \"Datensicherung wiederherstellen.sic\" fehlt).";
     }
+    return CString();
+}
+
+CString BackupPlaceRefusal(LPCTSTR pszLead, BackupPlaceCheck check, const CString& strPath, LPCTSTR pszAdvice)
+{
     CString strMessage;
-    strMessage.Format("Die automatische Datensicherung wurde nicht ausgeführt.\n"
+    strMessage.Format("%s\n"
                       "\n"
                       "Sicherungsordner:\n"
                       "%s\n"
                       "\n"
-                      "%s\n",
-                      static_cast<LPCTSTR>(Shortened(strRecordedPath)), pszReason);
+                      "%s\n"
+                      "%s",
+                      pszLead, static_cast<LPCTSTR>(Shortened(strPath)), static_cast<LPCTSTR>(BackupPlaceReason(check)), pszAdvice);
     return strMessage;
+}
+
+CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath)
+{
+    if (check == BackupPlaceCheck::Fit)
+        return CString();
+    return BackupPlaceRefusal("Die automatische Datensicherung wurde nicht ausgeführt.", check, strRecordedPath, "");
 }

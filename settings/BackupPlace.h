@@ -26,5 +26,9 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 // Fit when "<parent>\Data" holds the program's backup marker, else NoBackupMarker. An interrupted
 // renewal is to be finished first (FinishInterruptedSwap).
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder);
-// The German explanation of a refusal.
+// Why the place is refused, in German; "" for Fit.
+CString BackupPlaceReason(BackupPlaceCheck check);
+// A German refusal: the lead, the path, the reason, then pszAdvice (ended by "\n" or "").
+CString BackupPlaceRefusal(LPCTSTR pszLead, BackupPlaceCheck check, const CString& strPath, LPCTSTR pszAdvice);
+// The exit backup's German explanation of a refusal.
 CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath);

@@ -104,16 +104,44 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     return list;
 }
 
-BOOL BuildNewCopy(const CString& strDataFolder, const SwapPlaces& places)
+BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries)
 {
-    if (!Exists(strDataFolder) || !CreateDirectoryA(places.strNewCopy, NULL))
+    if (!Exists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
-    const std::string oldEntries = EntriesWithoutArchive(places.strBackup);
+    const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
     if (!oldEntries.empty() && ShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
         return FALSE;
-    if (ShellOperation(FO_COPY, ListOf(strDataFolder + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
+    if (ShellOperation(FO_COPY, ListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
         return FALSE;
     return MarkComplete(places.strNewCopyComplete);
+}
+
+// A complete new copy takes the place of "<parent>\Data", which goes only once it has one.
+BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
+{
+    const SwapPlaces places(strParentFolder);
+    // Leftovers of an earlier run.
+    DiscardNewCopy(places);
+    if (Exists(places.strBackup))
+        DeleteSilently(places.strOldCopy);
+    if (!BuildNewCopy(strSource, places, bKeepOldEntries)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
+    const BOOL bHadCopy = Exists(places.strBackup);
+    if (bHadCopy && !Rename(places.strBackup, places.strOldCopy)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
+    if (!Rename(places.strNewCopy, places.strBackup)) {
+        // Without its old copy back in place the complete new one must stay for the next run.
+        if (!bHadCopy || Rename(places.strOldCopy, places.strBackup))
+            DiscardNewCopy(places);
+        return FALSE;
+    }
+    DeleteSilently(places.strNewCopyComplete);
+    DeleteSilently(places.strOldCopy);
+    return TRUE;
 }
 
 }  // namespace
@@ -133,27 +161,11 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder)
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
 {
-    if (!FinishInterruptedSwap(strParentFolder))
-        return FALSE;
-    const SwapPlaces places(strParentFolder);
-    // Leftovers of an earlier run beside a whole backup.
-    DiscardNewCopy(places);
-    DeleteSilently(places.strOldCopy);
-    if (!BuildNewCopy(strDataFolder, places)) {
-        DiscardNewCopy(places);
-        return FALSE;
-    }
-    if (!Rename(places.strBackup, places.strOldCopy)) {
-        DiscardNewCopy(places);
-        return FALSE;
-    }
-    if (!Rename(places.strNewCopy, places.strBackup)) {
-        // Without its old copy back in place the complete new one must stay for the next run.
-        if (Rename(places.strOldCopy, places.strBackup))
-            DiscardNewCopy(places);
-        return FALSE;
-    }
-    DeleteSilently(places.strNewCopyComplete);
-    DeleteSilently(places.strOldCopy);
-    return TRUE;
+    return FinishInterruptedSwap(strParentFolder) && RenewFolder(strDataFolder, strParentFolder, TRUE);
+}
+
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder)
+{
+    FinishInterruptedSwap(strParentFolder);
+    return RenewFolder(strSource, strParentFolder, FALSE);
 }

@@ -1,5 +1,5 @@
-// The backup copy "<parent>\Data" is renewed through two hidden folders beside it: the new copy
-// ".Data-neu", marked complete by the file ".Data-neu.komplett" beside it (not in it, so that a
+// A folder "<parent>\Data" (the backup copy, or the data folder at a restore) is renewed through
+// two hidden folders beside it: the new copy ".Data-neu", marked complete by the file ".Data-neu.komplett" beside it (not in it, so that a
 // restore never carries the mark into the data folder) once its last file is there, and the old
 // copy ".Data-alt" while the two trade places. A program killed between the two renames leaves no
 // "Data"; FinishInterruptedSwap puts one back before anything looks at the backup.
@@ -18,3 +18,8 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder);
 // there is no backup to renew or a step failed; the backup and the data folder are then as they
 // were. The shell shows the data folder's copy with its progress and its own error messages.
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder);
+
+// Makes "<parent>\Data" a fresh copy of strSource alone, whether it existed or not: the backup at
+// its first making, the data folder at a restore from the backup. FALSE when a step failed; the
+// old "<parent>\Data", if any, and the source are then as they were.
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder);

@@ -66,6 +66,13 @@
     X(CString, g_strWelcomeShown, "")                                                               \
     X(CString, g_strDateInitialised, "")                                                            \
     X(int, g_bSkipBackupOnExit, 0)                                                                  \
+    X(int, g_bDataRestored, 0)                                                                      \
+    /* The backup dialog's operation and its report one timer tick later. */                        \
+    X(bool, g_bAutoBackupActive, false)                                                             \
+    X(CString, g_strBackupAction, "")                                                               \
+    X(int, g_nBackupTimerTicks, 0)                                                                  \
+    X(CString, g_strBackupSourcePath, "")                                                           \
+    X(CString, g_strBackupTargetPath, "")                                                           \
     /* Reminder values. */                                                                          \
     X(CString, g_strReminderOpenAmount, "")                                                         \
     X(CString, g_strReminderFees, "")                                                               \

@@ -11,6 +11,12 @@
 #include "shell/VaroState.h"
 #include "shell/WillkommenDlg.h"
 #include "settings/AdresseSaegewerkDlg.h"
+#include "settings/DRUCKENKOPIENDLG.h"
+#include "settings/DatensicherungDlg.h"
+#include "settings/LogoDlg.h"
+#include "settings/NotizenDlg.h"
+#include "settings/SoundDlg.h"
+#include "entry/DatumDlg.h"
 #include "entry/HandeingabeDlg.h"
 #include "records/ProduktlisteDlg.h"
 #include "records/MahnungDlg.h"
@@ -113,6 +119,12 @@ public:
     CRechnungsnummerDlg m_dlgInvoiceNumber;
     CRechnungsnummerPlus m_dlgNewInvoiceNotice;
     CRechnungErhoehenDlg m_dlgInvoiceNumberRaised;
+    CSoundDlg m_dlgSound;
+    CDatumDlg m_dlgCalendar;
+    CDRUCKENKOPIENDLG m_dlgCopies;
+    CLogoDlg m_dlgLogo;
+    CDatensicherungDlg m_dlgBackup;
+    CNotizenDlg m_dlgNotes;
 
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
@@ -148,6 +160,8 @@ protected:
     // Shutdown: the drawn but unprinted number given back, and the backup of the data folder.
     void GiveBackUnprintedNumber();
     void BackUpDataFolder();
+    // After an accepted layout dialog: its settings into the files, the letterhead lines and the logo.
+    void TakeOverLayout();
     // Empties the customer, the totals and the 24 line slots of the invoice being written.
     void ClearInvoice();
     // Empties the entry dialog's rows, stores, print lines, address and totals.

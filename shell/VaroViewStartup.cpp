@@ -13,8 +13,6 @@ namespace {
 // The instance check runs at the first initial update of the process only.
 bool s_bInstanceChecked = false;
 
-const char kOrvadaWindowTitle[] = "Orvada - Datenbank Bereit";
-
 }  // namespace
 
 void CVaroView::OnInitialUpdate()
@@ -87,10 +85,12 @@ void CVaroView::LoadLogo()
 void CVaroView::OnDestroy()
 {
     CScrollView::OnDestroy();
-    HWND hOrvada = FindWindowA(NULL, kOrvadaWindowTitle);
+    HWND hOrvada = FindWindowA(NULL, kCustomerProgramWindowTitle);
     if (hOrvada && ::IsIconic(hOrvada))
         ::PostMessage(hOrvada, WM_CLOSE, 0, 0);
-    GiveBackUnprintedNumber();
+    // Restored data are the backup's as they were: nothing is written into them now.
+    if (g_bDataRestored == 0)
+        GiveBackUnprintedNumber();
     const CString strDatabaseState = ReadDatabaseState(g_strBasePath);
     if (g_bSkipBackupOnExit == 0 && strDatabaseState == kDatabaseStateOK)
         BackUpDataFolder();

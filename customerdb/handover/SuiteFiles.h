@@ -12,6 +12,8 @@ extern const char kSuiteBasePath[];
 // The names of the data folder and of the archive of printed invoices in it.
 extern const char kDataFolderName[];
 extern const char kArchiveFolderName[];
+// The title of the customer database program's main window, by which the others find it.
+extern const char kCustomerProgramWindowTitle[];
 
 enum class SuiteFolder {
     Install,           // <base>\QUENTARO\Zentavo: the programs, the help file, the backup place

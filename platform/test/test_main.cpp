@@ -41,6 +41,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     AfxUseCNumericLocale();
+    AfxLoadGermanQtTranslations();
     AfxInstallFreshDriveRootPerTest();
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@ void RegisterZentavoResources()
     AfxRegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
     AfxRegisterDialogTemplates(kZentavoDialogs, kZentavoDialogCount);
     AfxRegisterDialogTemplates(kNumberingDialogs, kNumberingDialogCount);
+    AfxRegisterDialogTemplates(kSettingsDialogs, kSettingsDialogCount);
     AfxRegisterDialogTemplates(kWelcomeDialogs, kWelcomeDialogCount);
     AfxRegisterDialogTemplates(kProductDialogs, kProductDialogCount);
     AfxRegisterDialogTemplates(kRecordsDialogs, kRecordsDialogCount);

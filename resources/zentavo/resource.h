@@ -182,6 +182,79 @@
 
 // Letterhead and layout dialog.
 #define IDD_LAYOUT                           132
+#define IDC_LAYOUT_DELETE_ADDRESS            1008
+#define IDC_LAYOUT_COMPANY_NAME              1021
+#define IDC_LAYOUT_COMPANY_STREET            1022
+#define IDC_LAYOUT_COMPANY_TOWN              1023
+#define IDC_LAYOUT_COMPANY_PHONE             1024
+#define IDC_LAYOUT_COMPANY_MOBILE            1025
+#define IDC_LAYOUT_VAT_ID                    1026
+#define IDC_LAYOUT_IBAN                      1033
+#define IDC_LAYOUT_BIC                       1034
+#define IDC_LAYOUT_BANK_NAME                 1035
+#define IDC_LAYOUT_TAX_NUMBER                1041
+#define IDC_LAYOUT_IMPORT_LOGO               1043
+#define IDC_LAYOUT_HEADER_LINE               1044
+#define IDC_LAYOUT_COMPANY_EMAIL             1045
+#define IDC_LAYOUT_SHOW_LOGO                 1046
+#define IDC_LAYOUT_SHOW_DELIVERY_DATE        1048
+#define IDC_LAYOUT_SHOW_THANKS               1049
+#define IDC_LAYOUT_SHOW_TRANSFER_NOTE        1050
+#define IDC_LAYOUT_SHOW_NO_DEDUCTION         1051
+#define IDC_LAYOUT_HEADER_COLOUR             1058
+#define IDC_LAYOUT_SAVE_INVOICES             1064
+#define IDC_LAYOUT_TAX_OPTION_NUMBER         1065
+#define IDC_LAYOUT_TAX_OPTION_VAT_ID         1066
+#define IDC_LAYOUT_TAX_OPTION_NONE           1067
+#define IDC_LAYOUT_LINES                     1068
+#define IDC_LAYOUT_BARS                      1069
+#define IDC_LAYOUT_PLAIN                     1070
+#define IDC_LAYOUT_PROGRESS                  1071
+#define IDC_LAYOUT_VAT_RATE                  1075
+#define IDC_LAYOUT_SAVE_INK                  1117
+
+// Sound and copies dialogs.
+#define IDD_SOUND                            140
+#define IDC_SOUND_CHOICE                     1013
+#define IDD_COPIES                           174
+#define IDC_COPIES_COUNT                     1011
+#define IDC_COPIES_MORE                      1008
+#define IDC_COPIES_FEWER                     1036
+
+// Logo position dialog.
+#define IDD_LOGO_POSITION                    178
+#define IDC_LOGO_UP                          1008
+#define IDC_LOGO_Y                           1011
+#define IDC_LOGO_RIGHT                       1012
+#define IDC_LOGO_DOWN                        1013
+#define IDC_LOGO_LEFT                        1014
+#define IDC_LOGO_X                           1015
+#define IDC_LOGO_Y_LOWER                     1016
+#define IDC_LOGO_X_LEFT                      1017
+#define IDC_LOGO_RESET                       1036
+#define IDC_LOGO_STEP                        1074
+
+// Backup and restore dialog.
+#define IDD_BACKUP                           183
+#define IDC_BACKUP_MAKE                      1008
+#define IDC_BACKUP_RESTORE                   1042
+#define IDC_BACKUP_DELETE                    1043
+#define IDC_BACKUP_PROGRESS                  1071
+
+// Notes dialog.
+#define IDD_NOTES                            211
+#define IDC_NOTES_PAGE_1                     1008
+#define IDC_NOTES_TEXT                       1011
+#define IDC_NOTES_CAPTION_1                  1014
+#define IDC_NOTES_CAPTION_2                  1021
+#define IDC_NOTES_CAPTION_3                  1022
+#define IDC_NOTES_TITLE                      1023
+#define IDC_NOTES_PAGE_2                     1036
+#define IDC_NOTES_PAGE_3                     1037
+#define IDC_NOTES_PRINT                      1042
+#define IDC_NOTES_RENAME                     1043
+#define IDC_NOTES_CLEAR                      1044
+#define IDC_NOTES_SAVE_CAPTIONS              1045
 
 // Commands of the main view.
 #define ID_CMD_666                           666

@@ -24,3 +24,5 @@ extern const size_t kProductDialogCount;
 extern const char* const kUnitItems[];
 extern const AFX_DLGTEMPLATE kRecordsDialogs[];
 extern const size_t kRecordsDialogCount;
+extern const AFX_DLGTEMPLATE kSettingsDialogs[];
+extern const size_t kSettingsDialogCount;

@@ -3,6 +3,7 @@ add_library(zentavo_resources STATIC
   ${CMAKE_CURRENT_LIST_DIR}/dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_numbering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogs_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_welcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainframe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strings.cpp

@@ -1,0 +1,12 @@
+// One page of the notes: the page's text in the code page, its lines separated by CR LF, nothing
+// added before or after; an empty page is an empty file.
+#pragma once
+
+#include "platform/afx.h"
+
+// Appends every line of the file, each followed by CR LF, to rText; a last line without its end
+// counts as a line. A missing file throws CFileException*.
+void ReadNoteFile(LPCTSTR pszPath, CString& rText);
+// Replaces the file with the text byte for byte. A failure is not reported; the file then keeps
+// its old content.
+void WriteNoteFile(LPCTSTR pszPath, const CString& strText);

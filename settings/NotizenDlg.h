@@ -1,0 +1,62 @@
+// CNotizenDlg: three pages of notes with renamable page buttons, each page and caption in a file
+// of its own in the data folder, and the printout of the page shown.
+#pragma once
+
+#include "platform/afx.h"
+#include "settings/DialogBrush.h"
+
+class CNotizenDlg : public CDialog {
+    DECLARE_DYNAMIC(CNotizenDlg)
+public:
+    static constexpr int kPages = 3;
+    static constexpr int kPrintedLines = 20;
+
+    CNotizenDlg();
+    ~CNotizenDlg() override;
+
+    CDialogBrush m_hbrButtons;
+    CDialogBrush m_hbrNoteEdit;
+    CDialogBrush m_hbrTitleEdit;
+    CDialogBrush m_hbrCaptionEdits;
+    CDialogBrush m_hbrDialog;
+    CString m_strNoteTitle = "Keine Notizen geöffnet...";
+    CString m_strNoteText;
+    CEdit m_editNote;
+    CButton m_btnRename;
+    int m_nCurrentPage = 0;   // 1 to 3; 0 before the first page is loaded
+    CFont m_fontNote;
+    CString m_strBasePath;
+    CString m_strPageCaption[kPages];
+    int m_nPrintLineLength[kPrintedLines] = {};
+    CString m_strPrintLine[kPrintedLines];
+    bool m_bMarkPage[kPages] = {true, false, false};
+    CButton m_btnOk;
+    CButton m_btnCancel;
+    HICON m_hIcon = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnPage1();
+    afx_msg void OnPage2();
+    afx_msg void OnPage3();
+    afx_msg void OnRename();
+    afx_msg void OnSaveCaptions();
+    afx_msg void OnClear();
+    afx_msg void OnPrint();
+    void OnOK() override;
+    afx_msg void OnSetFocusTitle();
+    afx_msg void OnPaint();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString NotePath(int nPage) const;
+    CString CaptionPath(int nPage) const;
+    void ShowPage(int nPage);
+    void SetPageButtonTexts();
+    void ShowRenameMode(BOOL bRename);
+    // Lines 1 to 20 of the note field as it wraps them, for the printout.
+    void TakePrintLines();
+    void PrintPage(CDC& dc);
+};

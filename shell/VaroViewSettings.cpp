@@ -1,0 +1,267 @@
+// The settings commands of the view: letterhead and layout, copies, logo position, backup, notes,
+// sound, date and the calculator.
+#include "shell/VaroView.h"
+
+#include "settings/LetterheadLines.h"
+#include "settings/SettingFiles.h"
+#include "shell/Money.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Screen units to the printed page's, and the defaults a reset asks for.
+constexpr int kPrintOffsetX = 590;
+constexpr int kPrintOffsetY = -490;
+const CPoint kDefaultLogoScreen{-40, 470};
+const CPoint kDefaultLogoPrint{550, -40};
+
+struct OnOffSetting {
+    SuiteFile file;
+    CString* pValue;
+    BOOL CAdresseSaegewerkDlg::*pMember;
+};
+
+// The seven on/off settings in the order they are loaded and written.
+const OnOffSetting kOnOffSettings[] = {
+    {SuiteFile::ShowLogo, &g_strShowLogo, &CAdresseSaegewerkDlg::m_bShowLogo},
+    {SuiteFile::ShowDeliveryDate, &g_strShowDeliveryDate, &CAdresseSaegewerkDlg::m_bShowDeliveryDate},
+    {SuiteFile::ShowThanks, &g_strShowThanks, &CAdresseSaegewerkDlg::m_bShowThanks},
+    {SuiteFile::ShowTransferNote, &g_strShowTransferNote, &CAdresseSaegewerkDlg::m_bShowTransferNote},
+    {SuiteFile::ShowNoDeduction, &g_strShowNoDeduction, &CAdresseSaegewerkDlg::m_bShowNoDeduction},
+    {SuiteFile::SaveInk, &g_strSaveInk, &CAdresseSaegewerkDlg::m_bSaveInk},
+    {SuiteFile::SaveInvoices, &g_strSaveInvoices, &CAdresseSaegewerkDlg::m_bSaveInvoices},
+};
+
+struct TextSetting {
+    SuiteFile file;
+    CString* pValue;
+    CString CAdresseSaegewerkDlg::*pMember;
+};
+
+// The letterhead, then the bank, then the tax identifiers.
+const TextSetting kTextSettings[] = {
+    {SuiteFile::CompanyName, &g_strCompanyName, &CAdresseSaegewerkDlg::m_strCompanyName},
+    {SuiteFile::CompanyStreet, &g_strCompanyStreet, &CAdresseSaegewerkDlg::m_strCompanyStreet},
+    {SuiteFile::CompanyTown, &g_strCompanyTown, &CAdresseSaegewerkDlg::m_strCompanyTown},
+    {SuiteFile::CompanyPhone, &g_strCompanyPhone, &CAdresseSaegewerkDlg::m_strCompanyPhone},
+    {SuiteFile::CompanyMobile, &g_strCompanyMobile, &CAdresseSaegewerkDlg::m_strCompanyMobile},
+    {SuiteFile::CompanyEmail, &g_strCompanyEmail, &CAdresseSaegewerkDlg::m_strCompanyEmail},
+    {SuiteFile::BankName, &g_strBankName, &CAdresseSaegewerkDlg::m_strBankName},
+    {SuiteFile::Bic, &g_strBic, &CAdresseSaegewerkDlg::m_strBic},
+    {SuiteFile::Iban, &g_strIban, &CAdresseSaegewerkDlg::m_strIban},
+    {SuiteFile::TaxNumber, &g_strTaxNumberFile, &CAdresseSaegewerkDlg::m_strTaxNumber},
+    {SuiteFile::VatId, &g_strVatIdFile, &CAdresseSaegewerkDlg::m_strVatId},
+};
+
+CString SettingPath(SuiteFile file)
+{
+    return SuiteFilePath(g_strBasePath, file);
+}
+
+// The settings files this command writes; a failed write leaves a file as it was.
+void WriteSetting(SuiteFile file, const CString& strValue)
+{
+    TryWriteSettingString(SettingPath(file), strValue);
+}
+
+double RateOf(const CString& strText)
+{
+    Decimal rate;
+    return ReadDecimal(strText, rate) == NumberForm::Plain ? std::strtod(rate.Format(0), nullptr) : 0.0;
+}
+
+}  // namespace
+
+void CVaroView::OnLayoutDlg()
+{
+    m_dlgLayout.m_nHeaderRed = m_nHeaderRed;
+    m_dlgLayout.m_nHeaderGreen = m_nHeaderGreen;
+    m_dlgLayout.m_nHeaderBlue = m_nHeaderBlue;
+    m_dlgLayout.m_strBasePath = g_strBasePath;
+
+    CString strVatRate;
+    ReadSettingString(SettingPath(SuiteFile::VatRate), strVatRate, MissingFile::MustExist);
+    g_dVatRate = RateOf(strVatRate);
+    strVatRate.Replace(".", ",");
+    m_dlgLayout.m_strVatPercent = strVatRate;
+    ReadSettingInt(SettingPath(SuiteFile::TaxIdOption), m_dlgLayout.m_nTaxIdOption, MissingFile::Keep);
+    ReadSettingInt(SettingPath(SuiteFile::Layout), m_dlgLayout.m_nLayout, MissingFile::Keep);
+    for (const OnOffSetting& setting : kOnOffSettings) {
+        if (setting.pValue != &g_strSaveInk)
+            setting.pValue->Empty();
+        ReadSettingString(SettingPath(setting.file), *setting.pValue, MissingFile::MustExist);
+        if (*setting.pValue == "Ein")
+            m_dlgLayout.*setting.pMember = 1;
+        else if (*setting.pValue == "Aus")
+            m_dlgLayout.*setting.pMember = 0;
+    }
+    for (const TextSetting& setting : kTextSettings) {
+        ReadSettingString(SettingPath(setting.file), *setting.pValue, MissingFile::MustExist);
+        m_dlgLayout.*setting.pMember = *setting.pValue;
+    }
+    ReadSettingString(SettingPath(SuiteFile::HeaderLine), g_strHeaderLine, MissingFile::MustExist);
+    g_strHeaderLineShown.Format("%s", static_cast<LPCTSTR>(g_strHeaderLine));
+    m_dlgLayout.m_strHeaderLine = g_strHeaderLineShown;
+
+    if (m_dlgLayout.DoModal() == IDOK)
+        TakeOverLayout();
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::TakeOverLayout()
+{
+    CAdresseSaegewerkDlg& dlg = m_dlgLayout;
+    CString strVatRate = dlg.m_strVatPercent;
+    strVatRate.Replace(",", ".");
+    WriteSetting(SuiteFile::VatRate, strVatRate);
+    if (g_nFormMode == 1)
+        g_dVatRate = RateOf(strVatRate);
+
+    m_strHeaderColourChosen = dlg.m_strHeaderColourChosen;
+    if (m_strHeaderColourChosen == "Ja") {
+        m_nHeaderRed = dlg.m_nHeaderRed;
+        m_nHeaderGreen = dlg.m_nHeaderGreen;
+        m_nHeaderBlue = dlg.m_nHeaderBlue;
+        m_strHeaderColourChosen = "Nein";
+    }
+
+    const bool bBankComplete = !dlg.m_strIban.IsEmpty() && !dlg.m_strBic.IsEmpty() && !dlg.m_strBankName.IsEmpty();
+    for (const TextSetting& setting : kTextSettings) {
+        if (setting.file == SuiteFile::TaxNumber) {
+            TryWriteSettingInt(SettingPath(SuiteFile::TaxIdOption), dlg.m_nTaxIdOption);
+            TryWriteSettingInt(SettingPath(SuiteFile::Layout), dlg.m_nLayout);
+        }
+        const bool bBankFile = setting.file == SuiteFile::BankName || setting.file == SuiteFile::Bic || setting.file == SuiteFile::Iban;
+        if (!bBankFile || bBankComplete)
+            WriteSetting(setting.file, dlg.*setting.pMember);
+    }
+    WriteSetting(SuiteFile::HeaderLine, dlg.m_strHeaderLine);
+    g_strHeaderLineShown.Format("%s", static_cast<LPCTSTR>(dlg.m_strHeaderLine));
+
+    if (bBankComplete) {
+        m_strBankNameLine = dlg.m_strBankName;
+        m_strBicLine = BicLine(dlg.m_strBic);
+        m_strIbanLine = IbanLine(dlg.m_strIban);
+    }
+    BuildTaxLine(dlg.m_nTaxIdOption, dlg.m_strTaxNumber, dlg.m_strVatId, g_strTaxLine);
+    m_strCompanyNameLine = dlg.m_strCompanyName;
+    m_strCompanyStreetLine = dlg.m_strCompanyStreet;
+    m_strCompanyTownLine = dlg.m_strCompanyTown;
+    m_strCompanyPhoneLine = PhoneLine(dlg.m_strCompanyPhone);
+    m_strCompanyMobileLine = MobileLine(dlg.m_strCompanyMobile);
+    m_strCompanyEmailLine = EmailLine(dlg.m_strCompanyEmail);
+
+    for (const OnOffSetting& setting : kOnOffSettings) {
+        *setting.pValue = dlg.*setting.pMember ? "Ein" : "Aus";
+        WriteSetting(setting.file, *setting.pValue);
+    }
+    m_nLayout = dlg.m_nLayout;
+    LoadLogo();
+}
+
+void CVaroView::OnLayoutDlgAndTakeOver()
+{
+    OnLayoutDlg();
+}
+
+void CVaroView::OnCopiesDlg()
+{
+    ReadSettingInt(SettingPath(SuiteFile::Copies), m_nCopies, MissingFile::Keep);
+    m_dlgCopies.m_nCopies = m_nCopies;
+    if (m_dlgCopies.DoModal() == IDOK) {
+        m_nCopies = m_dlgCopies.m_nCopies;
+        TryWriteSettingInt(SettingPath(SuiteFile::Copies), m_nCopies);
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnLogoPositionDlg()
+{
+    int nPosition[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
+    ReadSettingInts(SettingPath(SuiteFile::LogoPosition), nPosition, 4, MissingFile::Keep);
+    m_ptLogoScreen = CPoint(nPosition[1], nPosition[0]);
+    m_ptLogoPrint = CPoint(nPosition[3], nPosition[2]);
+    m_dlgLogo.m_strBasePath = g_strBasePath;
+    m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_ptLogoScreen.y;
+    m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_ptLogoScreen.x;
+    if (m_dlgLogo.DoModal() == IDOK) {
+        if (m_dlgLogo.m_bResetPosition) {
+            m_ptLogoScreen = kDefaultLogoScreen;
+            m_ptLogoPrint = kDefaultLogoPrint;
+            m_dlgLogo.m_bResetPosition = false;
+        } else {
+            m_ptLogoScreen = CPoint(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
+            m_ptLogoPrint = CPoint(m_ptLogoScreen.x + kPrintOffsetX, m_ptLogoScreen.y + kPrintOffsetY);
+        }
+        const int nStored[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
+        try {
+            WriteSettingInts(SettingPath(SuiteFile::LogoPosition), nStored, 4);
+        } catch (CFileException* pError) {
+            pError->Delete();
+        }
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnBackupDlg()
+{
+    m_dlgBackup.m_strBasePath = g_strBasePath;
+    if (m_dlgBackup.DoModal() == IDOK)
+        g_strBackupState = m_dlgBackup.m_strBackupState;
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnNotesDlg()
+{
+    m_dlgNotes.m_strBasePath = g_strBasePath;
+    m_dlgNotes.m_nCurrentPage = 0;
+    m_dlgNotes.m_bMarkPage[0] = true;
+    m_dlgNotes.m_bMarkPage[1] = false;
+    m_dlgNotes.m_bMarkPage[2] = false;
+    m_dlgNotes.DoModal();
+}
+
+// The choice is kept for the next start too.
+void CVaroView::OnSoundDlg()
+{
+    if (m_dlgSound.DoModal() != IDOK)
+        return;
+    g_strSoundSetting = m_dlgSound.m_strSound;
+    WriteSetting(SuiteFile::Sound, g_strSoundSetting);
+}
+
+// A date that cannot be changed in the form shown stays as it is.
+void CVaroView::OnChangeDate()
+{
+    if (m_dlgCalendar.DoModal() != IDOK)
+        return;
+    if (g_nFormMode != 1 && g_nFormMode != 6) {
+        MessageBox("Das Datum kann nicht geändert werden im Modus:  \n"
+                   " \n"
+                   " - Zahlungserinnerung \n"
+                   " - 1. bis 3. Mahnung \n",
+                   "Datum ändern...", MB_ICONINFORMATION | MB_OK);
+    } else {
+        g_strInvoiceDate.Format("%s", static_cast<LPCTSTR>(m_dlgCalendar.m_strDate));
+    }
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnCalendarDlg()
+{
+    if (m_dlgCalendar.DoModal() == IDOK)
+        g_strInvoiceDate.Format("%s", static_cast<LPCTSTR>(m_dlgCalendar.m_strDate));
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CVaroView::OnCalculator()
+{
+    WinExec("calc.exe", SW_SHOW);
+}

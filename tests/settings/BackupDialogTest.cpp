@@ -1,0 +1,357 @@
+// The backup dialog on its own: the first backup, the restore and the deletion, each refusing the
+// places that would lose data, and a copy that fails half-way changing nothing.
+#include "settings/DatensicherungDlg.h"
+#include "shell/VaroState.h"
+#include "zentavo/ZentavoResources.h"
+#include "zentavo/resource.h"
+
+#include "test/afxtestinput.h"
+#include "test/afxtestscript.h"
+#include "win/wndqueue.h"
+
+#include "DriveRootFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kData[] = "Users/Public/QUENTARO/Zentavo/Data";
+const char kRecord[] = "Users/Public/QUENTARO/Zentavo/SicherungZentavo.dat";
+const char kMarker[] = "Datensicherung wiederherstellen.sic";
+
+std::string InData(const std::string& name)
+{
+    return std::string(kData) + "/" + name;
+}
+
+// The drive root's own spelling through Z:, as the file chooser hands back a path outside C:.
+std::string ZSpelling(const std::string& relative)
+{
+    std::string path = "Z:" + (fs::path(AfxTestDriveRoot()) / relative).string();
+    for (char& ch : path)
+        ch = ch == '/' ? '\\' : ch;
+    return path;
+}
+
+std::set<std::string> NamesIn(const std::string& relative)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Native(relative)))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class BackupDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterZentavoResources(); }
+    void SetUp() override
+    {
+        ResetProgramState();
+        AfxUseManualClock(0);
+        PutDataFolderAndOldBackup();
+        Put(InData("Rechnungsnummer1.dat"), "41");
+        Put(kRecord, "");
+        m_dlg.m_strBasePath = "C:\\Users\\Public";
+    }
+    void TearDown() override
+    {
+        AfxResetQuit();
+        AfxUseRealClock();
+    }
+
+    // Runs the dialog: act presses its buttons while the boxes that steps expects are answered;
+    // the dialog is closed with "Schliessen" afterwards unless it ended itself.
+    INT_PTR Run(CTestScript& script, const std::function<void(CDialog&)>& act, const std::function<void()>& steps)
+    {
+        script.Dialog(IDD_BACKUP, [&](CDialog& dlg) {
+            act(dlg);
+            if (dlg.GetSafeHwnd() && dlg.GetDlgItem(IDOK)->IsWindowVisible())
+                AfxTestClick(&dlg, IDOK);
+        });
+        steps();
+        return m_dlg.DoModal();
+    }
+
+    CDatensicherungDlg m_dlg;
+};
+
+void MakeBackup(CDialog& dlg)
+{
+    AfxTestClick(&dlg, IDC_BACKUP_MAKE);
+}
+
+void AdvanceOneTick(CDialog&)
+{
+    AfxTestAdvanceClock(1000);
+}
+
+struct TargetCase {
+    const char* pszName;
+    std::function<std::string()> target;   // the path the save box hands back
+    std::function<void()> prepare;
+    const char* pszReason;                 // a line of the refusal
+};
+
+class BackupTarget : public BackupDialog, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(BackupTarget, IsRefusedWithoutTouchingAnything)
+{
+    const TargetCase& c = GetParam();
+    c.prepare();
+    const std::string target = c.target();
+    CTestScript script;
+    Run(script, MakeBackup, [&] { script.FileDialog(target.c_str()).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strCaption, CString("Datensicherung..."));
+    EXPECT_GE(boxes[0].strText.Find(c.pszReason), 0) << boxes[0].strText.GetString();
+    EXPECT_EQ(Content(kRecord), "");
+    EXPECT_EQ(m_dlg.m_strBackupState, CString("Aus"));
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+    EXPECT_FALSE(fs::exists(Native(InData("Data")))) << "nothing was copied into the data folder";
+}
+
+void Nothing() {}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackupTarget, ::testing::Values(
+    TargetCase{"preset_is_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data"); }, Nothing,
+               "Der vorgeschlagene Ordner ist der Datenordner selbst."},
+    TargetCase{"inside_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Data"); }, Nothing,
+               "liegt im Datenordner"},
+    TargetCase{"inside_through_z", [] { return ZSpelling(std::string(kData) + "/Data"); }, Nothing, "liegt im Datenordner"},
+    TargetCase{"data_folder_through_a_link", [] { return std::string("C:\\Verweis\\Data"); },
+               [] { fs::create_directory_symlink(Native("Users/Public/QUENTARO/Zentavo"), Native("Verweis")); },
+               "ist der Datenordner des Programms"},
+    TargetCase{"another_name", [] { return std::string("C:\\Sicherung\\Daten"); }, Nothing, "nicht \"Data\""},
+    TargetCase{"someone_elses_data_folder", [] { return std::string("C:\\Fremd\\Data"); },
+               [] { Put("Fremd/Data/Brief.txt", "meins"); }, "wird nicht überschrieben"}),
+    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(BackupDialog, AFirstBackupIsRecordedAndReportedOnlyOnceItIsWhole)
+{
+    CTestScript script;
+    fs::create_directories(Native("Neu"));
+    Run(script, [](CDialog& dlg) {
+        MakeBackup(dlg);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog("C:\\Neu\\Data").MessageBox(IDYES).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[1].strText.Find("Die Datensicherung war erfolgreich!"), 0);
+    EXPECT_EQ(Content(kRecord), "C:\\Neu\\Data");
+    EXPECT_EQ(Content("Neu/Data/Mwst.dat"), "19");
+    EXPECT_TRUE(fs::exists(Native(std::string("Neu/Data/") + kMarker)));
+    EXPECT_EQ(NamesIn("Neu"), std::set<std::string>{"Data"});
+    EXPECT_EQ(m_dlg.m_strBackupState, CString("Ein"));
+}
+
+TEST_F(BackupDialog, AnEarlierBackupOfTheProgramIsReplacedWhole)
+{
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        MakeBackup(dlg);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog("C:\\Sicherung\\Data").MessageBox(IDYES).MessageBox(IDOK); });
+    EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")));
+    EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
+}
+
+TEST_F(BackupDialog, ACopyFailingHalfWayKeepsTheOldBackupAndRecordsNothing)
+{
+    // A link to nowhere, which the shell cannot copy.
+    fs::create_symlink(Native("nirgends.dat"), Native(InData("zzz-kaputt.dat")));
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        MakeBackup(dlg);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog("C:\\Sicherung\\Data").MessageBox(IDYES).MessageBox(IDOK).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);   // the question, the shell's error, the program's report
+    EXPECT_GE(boxes[2].strText.Find("Die Datensicherung ist fehlgeschlagen."), 0);
+    EXPECT_EQ(Content(kRecord), "");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+    EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
+    EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
+    EXPECT_EQ(m_dlg.m_strBackupState, CString("Aus"));
+}
+
+struct RestoreCase {
+    const char* pszName;
+    std::function<std::string()> chosen;   // the file the open box hands back
+    std::function<void()> prepare;
+    const char* pszReason;
+};
+
+class RestoreSource : public BackupDialog, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreSource, IsRefusedAndTheProgramGoesOn)
+{
+    const RestoreCase& c = GetParam();
+    Put(kRecord, "C:\\Sicherung\\Data");
+    c.prepare();
+    const std::string chosen = c.chosen();
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+        EXPECT_TRUE(dlg.GetDlgItem(IDOK)->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_BACKUP_DELETE)->IsWindowVisible());
+        CString strRestore;
+        dlg.GetDlgItemText(IDC_BACKUP_RESTORE, strRestore);
+        EXPECT_EQ(strRestore, CString("  Automatische Sicherung von Festplatte wiederherstellen"));
+    }, [&] { script.FileDialog(chosen.c_str()).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find(c.pszReason), 0) << boxes[0].strText.GetString();
+    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_EQ(g_bSkipBackupOnExit, 0);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+    EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+    EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+}
+
+const char kNotTheBackupsData[] = "Wählen Sie im Ordner >>Data<< Ihrer Sicherung";
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreSource, ::testing::Values(
+    RestoreCase{"another_sic_file", [] { return std::string("C:\\Sicherung\\Data\\andere.sic"); },
+                [] { Put("Sicherung/Data/andere.sic", ""); }, kNotTheBackupsData},
+    RestoreCase{"marker_of_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\") + kMarker; },
+                Nothing, "ist der Datenordner des Programms"},
+    RestoreCase{"marker_inside_the_data_folder_through_z", [] { return ZSpelling(InData("Data/") + kMarker); },
+                [] { Put(InData("Data/") + kMarker, ""); }, "liegt im Datenordner"},
+    RestoreCase{"data_folder_through_a_link", [] { return std::string("C:\\Verweis\\Data\\") + kMarker; },
+                [] { fs::create_directory_symlink(Native("Users/Public/QUENTARO/Zentavo"), Native("Verweis")); },
+                "ist der Datenordner des Programms"},
+    RestoreCase{"marker_at_the_root_of_c", [] { return std::string("C:\\") + kMarker; }, [] { Put(kMarker, ""); },
+                "kein vollständiger Pfad"},
+    RestoreCase{"marker_at_the_root_of_z", [] { return std::string("Z:\\") + kMarker; }, Nothing, "kein vollständiger Pfad"},
+    RestoreCase{"marker_at_the_root_of_a_medium", [] { return ZSpelling(std::string("USB-Stick/") + kMarker); },
+                [] { Put(std::string("USB-Stick/") + kMarker, ""); }, "nicht \"Data\""},
+    RestoreCase{"folder_above_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\") + kMarker; },
+                [] { Put(std::string("Users/Public/QUENTARO/Zentavo/") + kMarker, ""); }, "nicht \"Data\""}),
+    [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    CWnd customerDb;
+    ASSERT_TRUE(customerDb.CreateEx(0, NULL, "Orvada - Datenbank Bereit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL));
+    CTestScript script;
+    Run(script, [](CDialog& dlg) { AfxTestClick(&dlg, IDC_BACKUP_RESTORE); }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    customerDb.DestroyWindow();
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find("Die Kundendatenbank (Orvada) ist geöffnet"), 0);
+    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+}
+
+TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::create_symlink(Native("nirgends.dat"), Native("Sicherung/Data/zzz-kaputt.dat"));
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);   // the shell's error, then the program's
+    EXPECT_GE(boxes[1].strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
+    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+    EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+    EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+}
+
+TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    CTestScript script;
+    // The marker's name in another case is still the marker.
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowVisible());
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog("C:\\Sicherung\\Data\\DATENSICHERUNG WIEDERHERSTELLEN.SIC").MessageBox(IDOK); });
+    EXPECT_TRUE(AfxIsQuitPending());
+    EXPECT_EQ(g_bSkipBackupOnExit, 1);
+    EXPECT_EQ(g_bDataRestored, 1);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find("Die gesicherten Daten wurden wiederhergestellt."), 0);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "16");
+    EXPECT_EQ(Content(InData("Nur in der Sicherung.txt")), "bleibt");
+    EXPECT_FALSE(fs::exists(Native(InData("RechnungenVerwalten/neu.dat"))));
+    EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+    EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+}
+
+struct DeleteCase {
+    const char* pszName;
+    const char* pszRecorded;
+    std::function<void()> prepare;
+    const char* pszReason;
+    const char* pszStillThere;   // a file the deletion must not touch
+};
+
+class DeletePlace : public BackupDialog, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeletePlace, DeletesNothingAndNeverSaysSo)
+{
+    const DeleteCase& c = GetParam();
+    Put(kRecord, c.pszRecorded);
+    CTestScript script;
+    // What lies on disk may change while the dialog is open.
+    Run(script, [&](CDialog& dlg) {
+        c.prepare();
+        AfxTestClick(&dlg, IDC_BACKUP_DELETE);
+    }, [&] { script.MessageBox(IDYES).MessageBox(IDOK); });
+    for (const AfxModalRequest& box : script.MessageBoxes())
+        EXPECT_LT(box.strText.Find("Die Datensicherung wurde gelöscht!"), 0);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[1].strText.Find(c.pszReason), 0) << boxes[1].strText.GetString();
+    EXPECT_TRUE(fs::exists(Native(c.pszStillThere)));
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeletePlace, ::testing::Values(
+    DeleteCase{"emptied_record", "C:\\Sicherung\\Data", [] { Put(kRecord, ""); }, "keine Datensicherung eingetragen",
+               "Sicherung/Data/Mwst.dat"},
+    DeleteCase{"the_data_folder", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data", Nothing, "ist der Datenordner",
+               "Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"},
+    DeleteCase{"an_ancestor", "C:\\Users", Nothing, "nicht \"Data\"", "Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"},
+    DeleteCase{"missing", "C:\\Weg\\Data", [] { fs::create_directories(Native("Weg")); }, "nicht gefunden",
+               "Sicherung/Data/Mwst.dat"},
+    DeleteCase{"no_marker", "C:\\Fremd\\Data", [] { Put("Fremd/Data/Brief.txt", "meins"); }, "keine Datensicherung des Programms",
+               "Fremd/Data/Brief.txt"}),
+    [](const ::testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(BackupDialog, DeletingRemovesTheBackupButNotWhatALinkInItPointsTo)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    Put("Woanders/bleibt.txt", "bleibt");
+    fs::create_directory_symlink(Native("Woanders"), Native("Sicherung/Data/Verweis"));
+    CTestScript script;
+    Run(script, [](CDialog& dlg) { AfxTestClick(&dlg, IDC_BACKUP_DELETE); }, [&] { script.MessageBox(IDYES).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[1].strText.Find("Die Datensicherung wurde gelöscht!"), 0);
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data")));
+    EXPECT_EQ(Content("Woanders/bleibt.txt"), "bleibt");
+    EXPECT_EQ(Content(kRecord), "");
+    EXPECT_EQ(m_dlg.m_strBackupState, CString("Aus"));
+}
+
+}  // namespace

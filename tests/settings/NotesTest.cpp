@@ -1,0 +1,232 @@
+// The notes: one page's file read and written back without its line breaks multiplying, the
+// dialog's pages, captions and clearing, and the printout of the page shown.
+#include "settings/NoteFile.h"
+#include "settings/NotizenDlg.h"
+#include "shell/VaroState.h"
+#include "zentavo/ZentavoResources.h"
+#include "zentavo/resource.h"
+
+#include "test/afxtestinput.h"
+#include "test/afxtestscript.h"
+
+#include "../platform/print/PdfReader.h"
+#include "DriveRootFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const char kData[] = "Users/Public/QUENTARO/Zentavo/Data/";
+const char kNote1[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat";
+
+std::string InData(const std::string& name)
+{
+    return kData + name;
+}
+
+struct NoteFileCase {
+    const char* pszName;
+    const char* pszOnDisk;
+    const char* pszRead;
+};
+
+class NoteFileRead : public ::testing::TestWithParam<NoteFileCase> {};
+
+TEST_P(NoteFileRead, EndsEveryLineWithCrLfAndWritesBackWhatItRead)
+{
+    const NoteFileCase& c = GetParam();
+    Put(InData("Notiz1.dat"), c.pszOnDisk);
+    CString strText;
+    ReadNoteFile(kNote1, strText);
+    EXPECT_EQ(strText, CString(c.pszRead));
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        WriteNoteFile(kNote1, strText);
+        CString strAgain;
+        ReadNoteFile(kNote1, strAgain);
+        EXPECT_EQ(strAgain, CString(c.pszRead)) << nRound;
+        EXPECT_EQ(Content(InData("Notiz1.dat")), c.pszRead) << nRound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoteFileRead, ::testing::Values(
+    NoteFileCase{"empty", "", ""},
+    NoteFileCase{"last_line_without_end", "a\r\nb", "a\r\nb\r\n"},
+    NoteFileCase{"ended_lines", "a\r\nb\r\n", "a\r\nb\r\n"},
+    NoteFileCase{"empty_lines_stay", "a\r\n\r\n\r\nb\r\n", "a\r\n\r\n\r\nb\r\n"},
+    NoteFileCase{"euro_byte", "12 \x80\r\n", "12 \x80\r\n"}),
+    [](const ::testing::TestParamInfo<NoteFileCase>& info) { return std::string(info.param.pszName); });
+
+TEST(NoteFileMissing, IsTheFrameworksFileError)
+{
+    CString strText;
+    EXPECT_THROW(ReadNoteFile("C:\\fehlt\\Notiz1.dat", strText), CFileException*);
+}
+
+class NotesDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterZentavoResources(); }
+    void SetUp() override
+    {
+        ResetProgramState();
+        for (int i = 1; i <= 3; ++i) {
+            Put(InData("Notiz" + std::to_string(i) + ".dat"), "Seite " + std::to_string(i) + "\r\n");
+            Put(InData("ButtonNotiz" + std::to_string(i) + ".dat"), "Notiz " + std::to_string(i));
+        }
+        m_dlg.m_strBasePath = "C:\\Users\\Public";
+    }
+
+    CNotizenDlg m_dlg;
+};
+
+CString Text(CDialog& dlg, int nID)
+{
+    CString strText;
+    dlg.GetDlgItemText(nID, strText);
+    return strText;
+}
+
+void Type(CDialog& dlg, int nID, const char* pszText)
+{
+    dlg.SetDlgItemText(nID, pszText);
+}
+
+TEST_F(NotesDialog, SwitchingSavesThePageLeftAndCancelKeepsWhatWasSaved)
+{
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Notiz 1"));
+        EXPECT_EQ(Text(dlg, IDC_NOTES_PAGE_2), CString("Notiz 2"));
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_2);
+        EXPECT_EQ(Text(dlg, IDC_NOTES_TEXT), CString("Seite 2\r\n"));
+        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Notiz 2"));
+        Type(dlg, IDC_NOTES_TEXT, "zwei geändert");
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_3);
+        Type(dlg, IDC_NOTES_TEXT, "drei geändert");
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(Content(InData("Notiz2.dat")), "zwei geändert");
+    EXPECT_EQ(Content(InData("Notiz3.dat")), "Seite 3\r\n");
+    EXPECT_EQ(Content(InData("Notiz1.dat")), "Seite 1\r\n");
+}
+
+TEST_F(NotesDialog, ThePageShownChosenAgainIsReloadedAndOkSavesIt)
+{
+    CTestScript script;
+    CString strReloaded;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        Type(dlg, IDC_NOTES_TEXT, "verworfen");
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_1);
+        strReloaded = Text(dlg, IDC_NOTES_TEXT);
+        Type(dlg, IDC_NOTES_TEXT, "behalten");
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_EQ(strReloaded, CString("Seite 1\r\n"));
+    EXPECT_EQ(Content(InData("Notiz1.dat")), "behalten");
+}
+
+struct ClearCase {
+    const char* pszName;
+    int nAnswer;
+    const char* pszAfter;
+};
+
+class NotesClear : public NotesDialog, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(NotesClear, EmptiesTheShownPageAtOnceOnlyOnYes)
+{
+    const ClearCase& c = GetParam();
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_2);
+        AfxTestClick(&dlg, IDC_NOTES_CLEAR);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.MessageBox(c.nAnswer);
+    m_dlg.DoModal();
+    EXPECT_EQ(Content(InData("Notiz2.dat")), c.pszAfter);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Notizen löschen..."));
+    EXPECT_EQ(script.MessageBoxes()[0].strText.Left(45), CString("Wollen Sie die aktuell angezeigten Notizen  \n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesClear, ::testing::Values(ClearCase{"yes", IDYES, ""}, ClearCase{"no", IDNO, "Seite 2\r\n"}),
+                         [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(NotesDialog, RenamedCaptionsAreSavedAndShownAtOnce)
+{
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_NOTES_CAPTION_1)->IsWindowVisible());
+        AfxTestClick(&dlg, IDC_NOTES_RENAME);
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_NOTES_CAPTION_1)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_NOTES_RENAME)->IsWindowVisible());
+        Type(dlg, IDC_NOTES_CAPTION_1, "Lieferanten");
+        AfxTestClick(&dlg, IDC_NOTES_SAVE_CAPTIONS);
+        EXPECT_EQ(Text(dlg, IDC_NOTES_PAGE_1), CString("Lieferanten"));
+        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Lieferanten"));
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_NOTES_SAVE_CAPTIONS)->IsWindowVisible());
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    m_dlg.DoModal();
+    EXPECT_EQ(Content(InData("ButtonNotiz1.dat")), "Lieferanten");
+    EXPECT_EQ(Content(InData("ButtonNotiz2.dat")), "Notiz 2");
+}
+
+struct PrintCase {
+    const char* pszName;
+    int nLines;                 // lines "Zeile 1" ... of the page
+    int nEmptyLine;             // a line left empty, 0 none
+    int nPrintedLast;           // the last line on paper
+};
+
+class NotesPrint : public NotesDialog, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(NotesPrint, PrintsTheFirstTwentyLinesUnderTheCaption)
+{
+    const PrintCase& c = GetParam();
+    std::string page;
+    for (int i = 1; i <= c.nLines; ++i)
+        page += (i == c.nEmptyLine ? std::string() : "Zeile" + std::to_string(i)) + "\r\n";
+    Put(InData("Notiz1.dat"), page);
+    const std::string pdf = Native("notizen.pdf").string();
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_NOTES_PRINT);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.PrintDialog(pdf.c_str());
+    m_dlg.DoModal();
+    ASSERT_EQ(PdfPageCount(pdf), 1);
+    const std::vector<PdfWord> words = ReadPdfWords(pdf);
+    auto find = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+    };
+    ASSERT_NE(find("NOTIZ"), words.end());
+    ASSERT_NE(find("DRUCKDATUM:"), words.end());
+    ASSERT_NE(find("Notiz"), words.end()) << "the caption of the page shown";
+    EXPECT_GT(find("NOTIZ")->yMin, find("DRUCKDATUM:")->yMin) << "the date stands above the title";
+    for (int i = 1; i <= c.nLines; ++i) {
+        const bool bPrinted = i <= c.nPrintedLast && i != c.nEmptyLine;
+        EXPECT_EQ(find("Zeile" + std::to_string(i)) != words.end(), bPrinted) << i;
+    }
+    // Lines 4 mm apart, 50 mm from the left of the printable area (the PDF page has 5 mm margins).
+    const auto first = find("Zeile1");
+    const auto second = find("Zeile2");
+    if (first != words.end() && second != words.end()) {
+        EXPECT_NEAR(second->yMax - first->yMax, 4.0 * 72 / 25.4, 0.6);
+        EXPECT_NEAR(first->xMin, 55.0 * 72 / 25.4, 1.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesPrint, ::testing::Values(
+    PrintCase{"three_lines", 3, 0, 3},
+    PrintCase{"twenty_five_lines", 25, 0, 20},
+    PrintCase{"an_empty_line_stays_blank", 5, 2, 5}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.pszName); });
+
+}  // namespace

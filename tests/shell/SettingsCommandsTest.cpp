@@ -1,0 +1,191 @@
+// The settings commands of the running program: what the letterhead and layout command writes
+// after OK and keeps after Cancel, the stored logo position, the copies, and a restore after which
+// the program ends without writing into the restored data.
+#include "ZentavoFixture.h"
+
+#include "zentavo/resource.h"
+
+#include "test/afxtestinput.h"
+#include "test/driveroot.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file of the data folder with its content.
+std::map<std::string, std::string> DataFolderFiles()
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFile("")))
+        if (entry.is_regular_file())
+            files[entry.path().string()] = ReadFile(entry.path().string());
+    return files;
+}
+
+void Type(CDialog& dlg, int nID, const char* pszText)
+{
+    dlg.SetDlgItemText(nID, pszText);
+}
+
+void FillLetterhead(CDialog& dlg)
+{
+    Type(dlg, IDC_LAYOUT_COMPANY_NAME, "Holz Huber");
+    Type(dlg, IDC_LAYOUT_COMPANY_STREET, "Sägeweg 1");
+    Type(dlg, IDC_LAYOUT_COMPANY_TOWN, "72070 Tübingen");
+    Type(dlg, IDC_LAYOUT_COMPANY_PHONE, "07071 1234");
+    Type(dlg, IDC_LAYOUT_COMPANY_MOBILE, "0170 555");
+    Type(dlg, IDC_LAYOUT_IBAN, "DE02120300000000202051");
+    Type(dlg, IDC_LAYOUT_BIC, "BYLADEM1001");
+    Type(dlg, IDC_LAYOUT_BANK_NAME, "Kreissparkasse");
+    Type(dlg, IDC_LAYOUT_TAX_NUMBER, "86/123/45678");
+    Type(dlg, IDC_LAYOUT_HEADER_LINE, "Holz aus der Region");
+    Type(dlg, IDC_LAYOUT_VAT_RATE, "7,5");
+    AfxTestClick(&dlg, IDC_LAYOUT_BARS);
+    AfxTestClick(&dlg, IDC_LAYOUT_SHOW_THANKS);
+}
+
+class SettingsCommands : public ZentavoTest {};
+
+TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    g_nFormMode = 1;
+    const std::string thanksBefore = ReadFile(DataFile("DankeEinkauf.dat"));
+    script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
+        FillLetterhead(dlg);
+        AfxTestClick(&dlg, IDOK);
+    });
+    Command(ID_LAYOUT_DLG);
+    EXPECT_EQ(ReadFile(DataFile("Mwst.dat")), "7.5");
+    EXPECT_DOUBLE_EQ(g_dVatRate, 7.5);
+    EXPECT_EQ(ReadFile(DataFile("Adresse1Vorname.dat")), "Holz Huber");
+    EXPECT_EQ(ReadFile(DataFile("Adresse1Handy.dat")), "0170 555");
+    EXPECT_EQ(ReadFile(DataFile("Kontonummer.dat")), "DE02120300000000202051");
+    EXPECT_EQ(ReadFile(DataFile("Steuernummer.dat")), "86/123/45678");
+    EXPECT_EQ(ReadFile(DataFile("Kopfzeile.dat")), "Holz aus der Region");
+    EXPECT_EQ(ReadFile(DataFile("OptionLayout.dat")), "1");
+    EXPECT_EQ(ReadFile(DataFile("DankeEinkauf.dat")), thanksBefore == "Ein" ? "Aus" : "Ein");
+    EXPECT_EQ(m_pView->m_nLayout, 1);
+    EXPECT_EQ(m_pView->m_strCompanyPhoneLine, CString("Telefon:  07071 1234"));
+    EXPECT_EQ(m_pView->m_strBicLine, CString("BIC:  BYLADEM1001 "));
+    EXPECT_EQ(g_strTaxLine, CString("Steuernummer: 86/123/45678"));
+    EXPECT_EQ(g_strHeaderLineShown, CString("Holz aus der Region"));
+}
+
+TEST_F(SettingsCommands, LayoutCancelWritesNothing)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    const std::map<std::string, std::string> before = DataFolderFiles();
+    script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
+        FillLetterhead(dlg);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    Command(ID_LAYOUT_DLG);
+    EXPECT_EQ(DataFolderFiles(), before);
+}
+
+struct LogoCase {
+    const char* pszName;
+    std::function<void(CDialog&)> act;   // ends the dialog
+    int nMessages;                       // what the buttons tell on the way
+    const char* pszStored;               // LogoKor.dat afterwards
+};
+
+class LogoPositionCommand : public ZentavoTest, public ::testing::WithParamInterface<LogoCase> {};
+
+void Step(CDialog& dlg, const char* pszStep)
+{
+    dlg.SetDlgItemText(IDC_LOGO_STEP, pszStep);
+}
+
+TEST_P(LogoPositionCommand, StoresScreenAndPaperPosition)
+{
+    const LogoCase& c = GetParam();
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    WriteFile(DataFile("LogoKor.dat"), "450\r\n-80\r\n-40\r\n510\r\n");
+    script.Dialog(IDD_LOGO_POSITION, c.act);
+    for (int i = 0; i < c.nMessages; ++i)
+        script.MessageBox(IDOK);
+    Command(ID_LOGO_POSITION_DLG);
+    EXPECT_EQ(ReadFile(DataFile("LogoKor.dat")), c.pszStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
+    LogoCase{"moved_left", [](CDialog& d) { Step(d, "20"); AfxTestClick(&d, IDC_LOGO_LEFT); AfxTestClick(&d, IDOK); }, 0,
+             "450\r\n-100\r\n-40\r\n490\r\n"},
+    LogoCase{"reset", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDOK); }, 1, "470\r\n-40\r\n-40\r\n550\r\n"},
+    LogoCase{"moved_after_reset", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDC_LOGO_UP); AfxTestClick(&d, IDOK); }, 1,
+             "435\r\n-20\r\n-55\r\n570\r\n"},
+    LogoCase{"cancelled", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDCANCEL); }, 1,
+             "450\r\n-80\r\n-40\r\n510\r\n"}),
+    [](const ::testing::TestParamInfo<LogoCase>& info) { return std::string(info.param.pszName); });
+
+TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    WriteFile(DataFile("KopieAnzahl.dat"), "2");
+    script.Dialog(IDD_COPIES, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_COPIES_MORE);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    Command(ID_COPIES_DLG);
+    EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "2");
+    EXPECT_EQ(m_pView->m_nCopies, 2);
+    script.Dialog(IDD_COPIES, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_COPIES_MORE);
+        AfxTestClick(&dlg, IDOK);
+    });
+    Command(ID_COPIES_DLG);
+    EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
+    EXPECT_EQ(m_pView->m_nCopies, 3);
+}
+
+TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestoredData)
+{
+    const std::string backup = AfxTestDriveRoot() + "/Sicherung/Data/";
+    fs::create_directories(backup);
+    fs::copy(DataFile(""), backup, fs::copy_options::recursive);
+    WriteFile(backup + "Rechnungsnummer1.dat", "17");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    script.Dialog(IDD_BACKUP, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AfxTestAdvanceClock(1000);
+        AfxTestClick(&dlg, IDOK);
+    });
+    script.FileDialog("C:\\Sicherung\\Data\\Datensicherung wiederherstellen.sic").MessageBox(IDOK);
+    Command(ID_BACKUP_DLG);
+    EXPECT_TRUE(QuitPosted());
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "17");
+    const std::map<std::string, std::string> backupBefore = [&] {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(backup))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = ReadFile(entry.path().string());
+        return files;
+    }();
+    // A number drawn and not printed would be given back at the end.
+    g_nInvoiceNumber = 18;
+    g_strNumberDrawnUnprinted = "Ja";
+    g_strInvoicePrinted = "NO";
+    Close();
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "17");
+    for (const auto& [path, content] : backupBefore)
+        EXPECT_EQ(ReadFile(path), content) << path;
+}
+
+}  // namespace
