@@ -24,7 +24,7 @@ if [ "$fuzz_seconds" != 0 ]; then
   trap 'rm -rf "$scratch"' EXIT
   mkdir -p "$scratch/drive_c" "$scratch/corpus"
   # The installed logo is the seed: a whole bitmap to mutate from.
-  cp "$build/install/skeleton/Data/Logo.bmp" "$scratch/corpus/"
+  cp "$build/share/zentavo/skeleton/Data/Logo.bmp" "$scratch/corpus/"
   ZENTAVO_DRIVE_ROOT="$scratch/drive_c" QT_QPA_PLATFORM=offscreen \
     "$fuzz_build/bin/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
 fi
