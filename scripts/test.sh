@@ -3,7 +3,7 @@
 # fuzzes the bitmap reader for a short time (ZENTAVO_FUZZ_SECONDS, default 20; 0 skips it).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" --tests
 build="${ZENTAVO_BUILD_DIR:-$here/build}"
 launcher=()
 if command -v ccache >/dev/null; then

@@ -1,4 +1,5 @@
 // The installed skeleton laid out under a drive root on a first start, and again or not at later starts.
+#include "FileTree.h"
 #include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
 #include "customerdb/handover/SuiteFiles.h"
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <cctype>
 #include <map>
 #include <set>
@@ -22,27 +21,6 @@ namespace {
 BOOL RunLayout()
 {
     return LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath);
-}
-
-std::string Content(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& file, const std::string& text)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-// Every file below the folder with its bytes, and every folder.
-std::map<std::string, std::string> Snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder))
-        entries[item.path().lexically_relative(folder).string()] = item.is_directory() ? "folder" : "file " + Content(item.path());
-    return entries;
 }
 
 class Layout : public ::testing::Test {
@@ -175,7 +153,7 @@ TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
         fs::remove_all(Data() / "RechnungenVerwalten");
     else
         Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Rechnung");
-    std::map<std::string, std::string> expected = Snapshot(Install());
+    std::map<std::string, std::string> expected = FileTree(Install());
     if (c.bLaysOut) {
         expected["Data/Notiz2.dat"] = "file ";
         expected["Data/RechnungenVerwalten"] = "folder";
@@ -187,7 +165,7 @@ TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
     }
 
     ASSERT_TRUE(RunLayout());
-    EXPECT_EQ(Snapshot(Install()), expected);
+    EXPECT_EQ(FileTree(Install()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LayoutAtStart, ::testing::ValuesIn(kStartCases),

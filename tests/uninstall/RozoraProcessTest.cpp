@@ -1,5 +1,7 @@
 // The real Rozora program on prepared drive roots, all cases at once: what it removes, what it
 // leaves byte for byte, its exit code, its two seconds, and no profile file anywhere.
+#include "FileTree.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,9 +10,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,34 +30,6 @@ struct CaseFolders {
     fs::path Home() const { return base / "home"; }
     fs::path Config() const { return base / "home/.config"; }
 };
-
-void Put(const fs::path& file, const std::string& content)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-}
-
-std::string Content(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every entry below base, links not followed: a file's bytes, a link's target, a folder's mark.
-std::map<std::string, std::string> Snapshot(const fs::path& base)
-{
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(base); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().lexically_relative(base).string();
-        if (it->is_symlink())
-            entries[name] = "link -> " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory())
-            entries[name] = "folder";
-        else
-            entries[name] = "file " + Content(it->path());
-    }
-    return entries;
-}
 
 // What every data folder holds besides the archive: settings, the six lists naming the records,
 // notes, the backup marker, the customer database and the state of the backup.
@@ -168,7 +140,7 @@ TEST(RozoraProgram, RemovesTheArchiveAndTheUpdateMarkerAndNothingElse)
         run.folders.base = fs::path(scratch.path().toStdString()) / std::to_string(i);
         LayOutUsedInstallation(run.folders);
         kCases[i].prepare(run.folders);
-        run.before = Snapshot(run.folders.base);
+        run.before = FileTree(run.folders.base);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ZENTAVO_DRIVE_ROOT", QString::fromStdString(run.folders.Root().string()));
@@ -191,7 +163,7 @@ TEST(RozoraProgram, RemovesTheArchiveAndTheUpdateMarkerAndNothingElse)
         EXPECT_GE(run.nFinishedMs - nStartedMs, 2000);
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "RechnungenVerwalten")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "VersionInternet.dat")));
-        EXPECT_EQ(Snapshot(run.folders.base), WithoutWhatRozoraRemoves(run.before));
+        EXPECT_EQ(FileTree(run.folders.base), WithoutWhatRozoraRemoves(run.before));
     }
 }
 
