@@ -4,6 +4,7 @@
 #include "customerdb/CustomerTable.h"
 #include "customerdb/handover/SuiteFiles.h"
 #include "install/InstallLayout.h"
+#include "test/afxtestscript.h"
 #include "test/driveroot.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -177,10 +179,26 @@ INSTANTIATE_TEST_SUITE_P(Starts, LayoutAtStart, ::testing::ValuesIn(kStartCases)
                              return name;
                          });
 
-TEST_F(Layout, WithoutASkeletonNothingIsMadeAndTheFailureIsTold)
+TEST_F(Layout, WithoutASkeletonNothingIsMade)
 {
     EXPECT_FALSE(LayOutInstallation((fs::path(AfxTestDriveRoot()) / "kein Skelett").c_str(), kSuiteBasePath));
     EXPECT_FALSE(fs::exists(fs::path(AfxTestDriveRoot()) / "Users"));
+}
+
+// A drive root where the installation cannot be made: the start says so and goes on.
+TEST_F(Layout, AStartThatCannotLayOutSaysSo)
+{
+    Put(fs::path(AfxTestDriveRoot()) / "Users", "eine Datei, kein Ordner");
+    CTestScript script;
+    script.MessageBox(IDOK);
+    LayOutInstallationAtStart();
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const AfxModalRequest& box = boxes.front();
+    const CString strSkeleton = InstalledSkeletonFolder();
+    EXPECT_EQ(box.strText, "Die Programmdateien konnten nicht vollständig aus\n\"" + strSkeleton +
+                               "\"\nnach \"C:\\Users\\Public\\QUENTARO\\Zentavo\" kopiert werden.");
+    EXPECT_EQ(box.nType & MB_ICONEXCLAMATION, UINT(MB_ICONEXCLAMATION));
 }
 
 // The programs of the build find the skeleton of the build where the installed ones find theirs.
