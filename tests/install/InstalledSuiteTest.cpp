@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kZentavoTitle[] = "Zentavo - Bereit";
+const char kOrvadaTitle[] = "Orvada - Datenbank Bereit";
 
 class InstalledSuite : public ::testing::Test {
 protected:
@@ -58,21 +59,26 @@ protected:
         return process.exitCode();
     }
 
-    // Starts the installed Zentavo, waits for its main window and closes it as the desktop does.
-    void StartAndCloseZentavo()
+    // Starts an installed program for the account of that home, waits for its main window and
+    // closes it as the desktop does.
+    void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home)
     {
-        QProcess zentavo;
-        zentavo.setProcessEnvironment(m_environment);
-        zentavo.start(QString::fromStdString((Prefix() / "bin/Zentavo").string()), QStringList());
-        ASSERT_TRUE(zentavo.waitForStarted(10000));
-        const bool bShown = WaitUntil([] { return FindWindowA(NULL, kZentavoTitle) != nullptr; });
+        QProcessEnvironment environment = m_environment;
+        environment.insert("HOME", QString::fromStdString(home.string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromStdString((Prefix() / "bin" / pszProgram).string()), QStringList());
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const bool bShown = WaitUntil([pszTitle] { return FindWindowA(NULL, pszTitle) != nullptr; });
         if (!bShown)
-            zentavo.kill();
-        ASSERT_TRUE(bShown) << "the main window never appeared";
-        ASSERT_TRUE(PostMessage(FindWindowA(NULL, kZentavoTitle), WM_CLOSE, 0, 0));
-        ASSERT_TRUE(zentavo.waitForFinished(30000));
-        EXPECT_EQ(zentavo.exitCode(), 0);
+            program.kill();
+        ASSERT_TRUE(bShown) << pszProgram << "'s main window never appeared";
+        ASSERT_TRUE(PostMessage(FindWindowA(NULL, pszTitle), WM_CLOSE, 0, 0));
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
     }
+    void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home"); }
 
     QTemporaryDir m_scratch;
     QProcessEnvironment m_environment;
@@ -98,7 +104,13 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
     EXPECT_NE(Content(Prefix() / "share/applications/zentavo.desktop").find("Exec=\"" + (Prefix() / "bin/Zentavo").string() + "\"\n"),
               std::string::npos);
 
-    // The first start lays the installation out.
+    // Whichever program starts first on a fresh account lays the installation out.
+    const fs::path otherHome = Scratch() / "anderes Konto";
+    StartAndClose("Orvada", kOrvadaTitle, otherHome);
+    const fs::path otherData = otherHome / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo/Data";
+    EXPECT_EQ(Content(otherData / "Version.dat"), Content(Prefix() / "share/zentavo/skeleton/Data/Version.dat"));
+    EXPECT_TRUE(fs::is_regular_file(otherData / "Orvada.mdb"));
+    EXPECT_TRUE(fs::is_regular_file(otherData / "Notiz1.dat"));
     StartAndCloseZentavo();
     const fs::path skeleton = Prefix() / "share/zentavo/skeleton";
     EXPECT_EQ(Content(Data() / "Version.dat"), Content(skeleton / "Data/Version.dat"));
