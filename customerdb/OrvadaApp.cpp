@@ -1,10 +1,10 @@
 #include "customerdb/OrvadaApp.h"
 
 #include "customerdb/AboutDlg.h"
-#include "install/InstallLayout.h"
 #include "customerdb/MainFrm.h"
 #include "customerdb/OrvadaDoc.h"
 #include "customerdb/OrvadaView.h"
+#include "install/InstallLayout.h"
 #include "orvada/OrvadaResources.h"
 #include "orvada/images.h"
 #include "orvada/resource.h"
