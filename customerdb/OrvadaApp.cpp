@@ -4,6 +4,7 @@
 #include "customerdb/MainFrm.h"
 #include "customerdb/OrvadaDoc.h"
 #include "customerdb/OrvadaView.h"
+#include "install/InstallLayout.h"
 #include "orvada/OrvadaResources.h"
 #include "orvada/images.h"
 #include "orvada/resource.h"
@@ -17,6 +18,12 @@ COrvadaApp::COrvadaApp()
     // The application title is string 57344, which the framework loads before InitInstance.
     RegisterOrvadaImages();
     RegisterOrvadaResources();
+}
+
+BOOL COrvadaApp::InitApplication()
+{
+    LayOutInstallationAtStart();
+    return CWinApp::InitApplication();
 }
 
 BOOL COrvadaApp::InitInstance()

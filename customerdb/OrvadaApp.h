@@ -6,6 +6,7 @@
 class COrvadaApp : public CWinApp {
 public:
     COrvadaApp();
+    BOOL InitApplication() override;
     BOOL InitInstance() override;
 
     afx_msg void OnAppAbout();

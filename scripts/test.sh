@@ -3,7 +3,7 @@
 # fuzzes the bitmap reader for a short time (ZENTAVO_FUZZ_SECONDS, default 20; 0 skips it).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" --tests
 build="${ZENTAVO_BUILD_DIR:-$here/build}"
 launcher=()
 if command -v ccache >/dev/null; then
@@ -24,7 +24,7 @@ if [ "$fuzz_seconds" != 0 ]; then
   trap 'rm -rf "$scratch"' EXIT
   mkdir -p "$scratch/drive_c" "$scratch/corpus"
   # The installed logo is the seed: a whole bitmap to mutate from.
-  cp "$build/install/skeleton/Data/Logo.bmp" "$scratch/corpus/"
+  cp "$build/share/zentavo/skeleton/Data/Logo.bmp" "$scratch/corpus/"
   ZENTAVO_DRIVE_ROOT="$scratch/drive_c" QT_QPA_PLATFORM=offscreen \
     "$fuzz_build/bin/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
 fi

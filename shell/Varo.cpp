@@ -1,5 +1,6 @@
 #include "shell/Varo.h"
 
+#include "install/InstallLayout.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
 #include "shell/VaroDoc.h"
@@ -20,6 +21,12 @@ CVaroApp::CVaroApp()
 {
     // The application title is string 57344, which the framework loads before InitInstance.
     RegisterZentavoResources();
+}
+
+BOOL CVaroApp::InitApplication()
+{
+    LayOutInstallationAtStart();
+    return CWinApp::InitApplication();
 }
 
 BOOL CVaroApp::InitInstance()

@@ -7,6 +7,7 @@ class CVaroApp : public CWinApp {
 public:
     CVaroApp();
     ~CVaroApp() override = default;
+    BOOL InitApplication() override;
     BOOL InitInstance() override;
 
     afx_msg void OnAppAbout();

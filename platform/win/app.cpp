@@ -130,6 +130,11 @@ CWinApp::~CWinApp()
         s_pApp = nullptr;
 }
 
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
 int CWinApp::ExitInstance()
 {
     if (m_pRecentFileList)
@@ -303,6 +308,8 @@ int AfxWinMain(int argc, char** argv)
             s_strAppName = s_strExeName;
         pApp->m_pszAppName = s_strAppName;
     }
+    if (!pApp->InitApplication())
+        return -1;
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd)
             pApp->m_pMainWnd->DestroyWindow();

@@ -54,6 +54,8 @@ public:
     HINSTANCE m_hInstance = nullptr;
     int m_nCmdShow = SW_SHOWDEFAULT;
 
+    // Runs once before InitInstance when the program starts; FALSE ends it with -1.
+    virtual BOOL InitApplication();
     int ExitInstance() override;   // saves the recent-file list, returns the quit message's code
     BOOL OnIdle(LONG lCount) override;
 

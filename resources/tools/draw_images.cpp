@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     const std::vector<std::pair<QString, std::vector<ImageEntry>>> programs = {
         {QStringLiteral("zentavo"), ZentavoImageTable()},
         {QStringLiteral("orvada"), OrvadaImageTable()},
+        {QStringLiteral("rozora"), RozoraImageTable()},
     };
     for (const auto& [program, table] : programs) {
         const QString folder = output + u'/' + program;

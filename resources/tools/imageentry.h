@@ -23,6 +23,7 @@ struct ImageEntry {
 
 std::vector<ImageEntry> ZentavoImageTable();
 std::vector<ImageEntry> OrvadaImageTable();
+std::vector<ImageEntry> RozoraImageTable();
 
 // The picture as it is seen, before any row reversal: 24-bit opaque for bitmaps, 32-bit with
 // transparency for icons and cursors.

@@ -61,12 +61,14 @@ protected:
 
 TEST_F(OrvadaProcess, ASecondStartEndsAndACloseRequestEndsTheFirst)
 {
+    // The installation brings an empty status file; the one left here is the last run's.
+    m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
     StartOrvada(m_first);
     ASSERT_TRUE(WaitUntil([] { return FindWindowA(NULL, kTitle) != nullptr; })) << "Orvada's window never appeared";
     HWND hWnd = FindWindowA(NULL, kTitle);
     EXPECT_FALSE(IsIconic(hWnd));
     // The status file is written after the old hand-over is gone: the start-up is through.
-    ASSERT_TRUE(WaitUntil([this] { return m_data.ReadFile("SicherungOKDatenbank.dat").has_value(); }));
+    ASSERT_TRUE(WaitUntil([this] { return m_data.ReadFile("SicherungOKDatenbank.dat") == ""; }));
     EXPECT_EQ(m_data.ReadFile("SicherungOKDatenbank.dat"), "");
 
     // What a receiver left there must survive a second start.

@@ -1,66 +1,39 @@
-// The installed skeleton laid out under a drive root, and laid out again over a used one.
+// The installed skeleton laid out under a drive root on a first start, and again or not at later starts.
+#include "FileTree.h"
 #include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
 #include "customerdb/handover/SuiteFiles.h"
+#include "install/InstallLayout.h"
+#include "test/afxtestscript.h"
 #include "test/driveroot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cctype>
+#include <map>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunLayout(const fs::path& root)
+BOOL RunLayout()
 {
-    std::string bash = "bash", script = ZENTAVO_LAYOUT_SCRIPT, skeleton = ZENTAVO_SKELETON, target = root.string();
-    char* argv[] = {bash.data(), script.data(), skeleton.data(), target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "bash", nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Content(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& file, const std::string& text)
-{
-    std::ofstream(file, std::ios::binary) << text;
+    return LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath);
 }
 
 class Layout : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_root = fs::temp_directory_path() / ("zentavo-layout-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override { fs::remove_all(m_root); }
-    fs::path Install() const { return m_root / "Users/Public/QUENTARO/Zentavo"; }
+    fs::path Install() const { return fs::path(AfxTestDriveRoot()) / "Users/Public/QUENTARO/Zentavo"; }
     fs::path Data() const { return Install() / "Data"; }
-
-    fs::path m_root;
 };
 
 TEST_F(Layout, PutsEveryFileInItsFolder)
 {
-    ASSERT_EQ(RunLayout(m_root), 0);
+    ASSERT_TRUE(RunLayout());
     struct Expected {
         fs::path file;
         const char* pszContent;   // null: any content, but not empty
@@ -101,7 +74,7 @@ TEST_F(Layout, PutsEveryFileInItsFolder)
 // brings no file the programs do not know.
 TEST_F(Layout, BringsWhatTheSuitesFilesNeedAndNothingElse)
 {
-    ASSERT_EQ(RunLayout(AfxTestDriveRoot()), 0);
+    ASSERT_TRUE(RunLayout());
     std::set<fs::path> known;
     for (const SuiteFileEntry& entry : SuiteFileTable()) {
         const fs::path file = AfxNativePath(SuiteFilePath(kSuiteBasePath, entry.file));
@@ -120,7 +93,7 @@ TEST_F(Layout, BringsWhatTheSuitesFilesNeedAndNothingElse)
 
 TEST_F(Layout, CustomerDatabaseHoldsThePlaceholderRow)
 {
-    ASSERT_EQ(RunLayout(AfxTestDriveRoot()), 0);
+    ASSERT_TRUE(RunLayout());
     CCustomerTable table;
     ASSERT_EQ(table.OpenCustomerDatabase(), S_OK);
     ASSERT_EQ(table.MoveFirst(), S_OK);
@@ -136,37 +109,112 @@ TEST_F(Layout, CustomerDatabaseHoldsThePlaceholderRow)
 
 TEST_F(Layout, CustomerDatabaseIsMarkedAsUtf8ForOtherTools)
 {
-    ASSERT_EQ(RunLayout(m_root), 0);
+    ASSERT_TRUE(RunLayout());
     EXPECT_EQ(RunSqliteCommandLine((Data() / "Orvada.mdb").string(), "PRAGMA user_version; SELECT * FROM ZentavoKunden"),
               "1\n1|Klicken Sie auf >>Neuen Kunden anlegen<<||||||\n");
 }
 
-TEST_F(Layout, SecondLayoutReplacesProgramFilesAndKeepsUserData)
+// A used installation at a start: which version it has, whether Rozora took its archive, and
+// whether the start lays out anew (renewing the programs' own files) or leaves it as it is.
+struct StartCase {
+    const char* pszName;
+    const char* pszInstalledVersion;
+    bool bArchiveRemoved;
+    bool bLaysOut;
+    bool bRenewsOwnFiles;
+};
+
+const StartCase kStartCases[] = {
+    {"same version", "XXX1XXX", false, false, false},
+    {"newer installation", "XXX7XXX", false, false, false},
+    {"older installation", "XXX0XXX", false, true, true},
+    {"unreadable version", "Version eins", false, true, true},
+    {"archive removed, same version", "XXX1XXX", true, true, true},
+    {"archive removed, newer installation", "XXX7XXX", true, true, false},
+};
+
+class LayoutAtStart : public Layout, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
 {
-    ASSERT_EQ(RunLayout(m_root), 0);
-    Put(Data() / "Version.dat", "XXX0XXX");
+    const StartCase& c = GetParam();
+    ASSERT_TRUE(RunLayout());
+    const std::string skeletonSound = Content(fs::path(ZENTAVO_SKELETON) / "Data/BLEEP3.wav");
+    Put(Data() / "Version.dat", c.pszInstalledVersion);
+    Put(Data() / "BLEEP3.wav", "alter Klang");
     Put(Install() / "RechnungenVerwalten/alt.dat", "alt");
     Put(Data() / "Mwst.dat", "7.5");
     Put(Data() / "Sound.dat", "Aus");
     Put(Data() / "Logo.bmp", "BMeigenes Logo");
     Put(Data() / "Produktdaten2.dat", "Schrauben");
-    Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Rechnung");
-    Put(Install() / "SicherungZentavo.dat", "Z:\\media\\usb\\Data");
-    Put(Data() / "Adresse1Vorname.dat", "Holzbau Krämer");
+    Put(Data() / "Adresse1Vorname.dat", "Holzbau Kr\xE4mer");
     Put(Data() / "Orvada.mdb", "eigene Kunden");
+    Put(Install() / "SicherungZentavo.dat", "Z:\\media\\usb\\Data");
+    fs::remove(Data() / "Notiz2.dat");
+    if (c.bArchiveRemoved)
+        fs::remove_all(Data() / "RechnungenVerwalten");
+    else
+        Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Rechnung");
+    std::map<std::string, std::string> expected = FileTree(Install());
+    if (c.bLaysOut) {
+        expected["Data/Notiz2.dat"] = "file ";
+        expected["Data/RechnungenVerwalten"] = "folder";
+    }
+    if (c.bRenewsOwnFiles) {
+        expected["Data/Version.dat"] = "file XXX1XXX";
+        expected["Data/BLEEP3.wav"] = "file " + skeletonSound;
+        expected.erase("RechnungenVerwalten/alt.dat");
+    }
 
-    ASSERT_EQ(RunLayout(m_root), 0);
-    EXPECT_EQ(Content(Data() / "Version.dat"), "XXX1XXX");
-    EXPECT_FALSE(fs::exists(Install() / "RechnungenVerwalten/alt.dat"));
-    EXPECT_TRUE(fs::exists(Install() / "RechnungenVerwalten/dummy.dat"));
-    EXPECT_EQ(Content(Data() / "Mwst.dat"), "7.5");
-    EXPECT_EQ(Content(Data() / "Sound.dat"), "Aus");
-    EXPECT_EQ(Content(Data() / "Logo.bmp"), "BMeigenes Logo");
-    EXPECT_EQ(Content(Data() / "Produktdaten2.dat"), "Schrauben");
-    EXPECT_EQ(Content(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"), "Rechnung");
-    EXPECT_EQ(Content(Install() / "SicherungZentavo.dat"), "Z:\\media\\usb\\Data");
-    EXPECT_EQ(Content(Data() / "Adresse1Vorname.dat"), "Holzbau Krämer");
-    EXPECT_EQ(Content(Data() / "Orvada.mdb"), "eigene Kunden");
+    ASSERT_TRUE(RunLayout());
+    EXPECT_EQ(FileTree(Install()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LayoutAtStart, ::testing::ValuesIn(kStartCases),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             std::string name = info.param.pszName;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(Layout, WithoutASkeletonNothingIsMade)
+{
+    EXPECT_FALSE(LayOutInstallation((fs::path(AfxTestDriveRoot()) / "kein Skelett").c_str(), kSuiteBasePath));
+    EXPECT_FALSE(fs::exists(fs::path(AfxTestDriveRoot()) / "Users"));
+}
+
+// A drive root where the installation cannot be made: the start says so and goes on.
+TEST_F(Layout, AStartThatCannotLayOutSaysSo)
+{
+    Put(fs::path(AfxTestDriveRoot()) / "Users", "eine Datei, kein Ordner");
+    CTestScript script;
+    script.MessageBox(IDOK);
+    LayOutInstallationAtStart();
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const AfxModalRequest& box = boxes.front();
+    const CString strSkeleton = InstalledSkeletonFolder();
+    EXPECT_EQ(box.strText, "Die Programmdateien konnten nicht vollständig aus\n\"" + strSkeleton +
+                               "\"\nnach \"C:\\Users\\Public\\QUENTARO\\Zentavo\" kopiert werden.");
+    EXPECT_EQ(box.nType & MB_ICONEXCLAMATION, UINT(MB_ICONEXCLAMATION));
+}
+
+// The programs of the build find the skeleton of the build where the installed ones find theirs.
+TEST(InstalledSkeleton, LiesWhereTheBuildPutItRelativeToThePrograms)
+{
+    EXPECT_EQ(fs::path(AfxNativePath(InstalledSkeletonFolder())), fs::canonical(ZENTAVO_SKELETON));
+}
+
+TEST(VersionMarker, NumberOnlyOfAWholeMarker)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"XXX1XXX", 1}, {"XXX12XXX", 12}, {"XXX500XXX", 500}, {"XXXXXX", 0}, {"XXX-1XXX", 0},
+        {"XXX1XXXX", 0}, {"Version 1", 0}, {"", 0}, {"XXX 1XXX", 0},
+    };
+    for (const auto& [pszMarker, nNumber] : cases)
+        EXPECT_EQ(VersionMarkerNumber(pszMarker), nNumber) << pszMarker;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ZentavoFixture.h"
 
+#include "customerdb/handover/SuiteFiles.h"
+#include "install/InstallLayout.h"
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
 #include "win/wndqueue.h"
@@ -13,10 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -87,13 +85,7 @@ bool FileExists(const std::string& path)
 
 void LayOutSkeleton()
 {
-    std::string bash = "bash", script = ZENTAVO_LAYOUT_SCRIPT, skeleton = ZENTAVO_SKELETON, root = AfxTestDriveRoot();
-    char* argv[] = {bash.data(), script.data(), skeleton.data(), root.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawnp(&pid, "bash", nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath));
 }
 
 void AnswerWelcomeBox(CTestScript& script)

@@ -17,7 +17,7 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
 
-// Lays the installed skeleton out, as the run command does on a first start.
+// Lays the installed skeleton out, as the program does on a first start.
 void LayOutSkeleton();
 
 class ZentavoTest : public ::testing::Test {

@@ -1,0 +1,137 @@
+#include "install/InstallLayout.h"
+
+#include "customerdb/handover/LineFile.h"
+#include "customerdb/handover/SuiteFiles.h"
+
+#include <vector>
+
+namespace {
+
+const FILEOP_FLAGS kQuiet = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
+
+BOOL Exists(const CString& strPath)
+{
+    return GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A copy to a missing target becomes that target, its folders made on the way.
+BOOL ShellQuietly(UINT wFunc, CString strFrom, CString strTo)
+{
+    strFrom += '\0';
+    strTo += '\0';
+    SHFILEOPSTRUCT op{};
+    op.wFunc = wFunc;
+    op.pFrom = strFrom;
+    op.pTo = wFunc == FO_DELETE ? NULL : strTo.GetString();
+    op.fFlags = kQuiet;
+    return SHFileOperation(&op) == 0;
+}
+
+int VersionOf(const CString& strPath)
+{
+    std::vector<CString> lines;
+    if (!ReadLineFile(strPath, lines, 1) || lines.empty())
+        return 0;
+    return VersionMarkerNumber(lines.front());
+}
+
+// The programs' own entries of the skeleton, renewed by a layout; Version.dat is renewed last.
+bool IsOwnEntry(const CString& strName)
+{
+    for (SuiteFile file : {SuiteFile::ListSavedSound, SuiteFile::SlotsFullSound, SuiteFile::Help})
+        if (strName.CompareNoCase(SuiteFileName(file)) == 0)
+            return true;
+    return strName.CompareNoCase(kArchiveFolderName) == 0;
+}
+
+// Every entry of one skeleton folder into its place: own entries renewed when bRenew, the rest only
+// where missing.
+BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
+{
+    BOOL bOk = TRUE;
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(strFrom + "\\*.*");
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (finder.IsDots())
+            continue;
+        const CString strName = finder.GetFileName();
+        if (strName.CompareNoCase(SuiteFileName(SuiteFile::InstalledVersion)) == 0)
+            continue;
+        const CString strTarget = strTo + "\\" + strName;
+        const bool bExists = Exists(strTarget);
+        if (bExists && !(bRenew && IsOwnEntry(strName)))
+            continue;
+        // A renewed folder is the skeleton's alone, not merged with what was there.
+        if (bExists && finder.IsDirectory() && !ShellQuietly(FO_DELETE, strTarget, ""))
+            bOk = FALSE;
+        else if (!ShellQuietly(FO_COPY, finder.GetFilePath(), strTarget))
+            bOk = FALSE;
+    }
+    return bOk;
+}
+
+} // namespace
+
+CString InstalledSkeletonFolder()
+{
+    char szProgram[4096] = "";
+    GetModuleFileName(NULL, szProgram, sizeof szProgram);
+    CString strFolder(szProgram);
+    strFolder = strFolder.Left(strFolder.ReverseFind('\\'));
+    CString strRelative(ZENTAVO_SKELETON_FROM_PROGRAMS);
+    int nStart = 0;
+    CString strPart = strRelative.Tokenize("/", nStart);
+    while (!strPart.IsEmpty()) {
+        if (strPart == "..")
+            strFolder = strFolder.Left(strFolder.ReverseFind('\\'));
+        else if (strPart != ".")
+            strFolder += "\\" + strPart;
+        strPart = strRelative.Tokenize("/", nStart);
+    }
+    return strFolder;
+}
+
+int VersionMarkerNumber(const CString& strMarker)
+{
+    const int nLength = strMarker.GetLength();
+    if (nLength < 7 || strMarker.Left(3) != "XXX" || strMarker.Right(3) != "XXX")
+        return 0;
+    const CString strNumber = strMarker.Mid(3, nLength - 6);
+    if (strNumber.SpanIncluding("0123456789") != strNumber || strNumber.GetLength() > 6)
+        return 0;
+    return atoi(strNumber);
+}
+
+BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBasePath)
+{
+    const CString strSkeletonVersion = strSkeletonFolder + "\\" + kDataFolderName + "\\" + SuiteFileName(SuiteFile::InstalledVersion);
+    const int nSkeleton = VersionOf(strSkeletonVersion);
+    if (nSkeleton == 0)
+        return FALSE;
+    const CString strVersion = SuiteFilePath(strBasePath, SuiteFile::InstalledVersion);
+    const int nInstalled = VersionOf(strVersion);
+    const CString strArchive = SuiteFolderPath(strBasePath, SuiteFolder::Archive);
+    if (nInstalled >= nSkeleton && Exists(strArchive) && Exists(SuiteFolderPath(strBasePath, SuiteFolder::ArchiveTemplate)))
+        return TRUE;
+    // A newer installation keeps its own files; only what is missing is added to it.
+    const bool bRenew = nInstalled <= nSkeleton;
+    BOOL bOk = LayOutFolder(strSkeletonFolder + "\\Install", SuiteFolderPath(strBasePath, SuiteFolder::Install), bRenew);
+    bOk = LayOutFolder(strSkeletonFolder + "\\" + kDataFolderName, SuiteFolderPath(strBasePath, SuiteFolder::Data), bRenew) && bOk;
+    if (!Exists(strArchive) && !CreateDirectory(strArchive, NULL))
+        bOk = FALSE;
+    if (bOk && (bRenew || !Exists(strVersion)))
+        bOk = ShellQuietly(FO_COPY, strSkeletonVersion, strVersion);
+    return bOk;
+}
+
+void LayOutInstallationAtStart()
+{
+    const CString strSkeleton = InstalledSkeletonFolder();
+    if (LayOutInstallation(strSkeleton, kSuiteBasePath))
+        return;
+    CString strText;
+    strText.Format("Die Programmdateien konnten nicht vollständig aus\n\"%s\"\nnach \"%s\" kopiert werden.",
+                   strSkeleton.GetString(), SuiteFolderPath(kSuiteBasePath, SuiteFolder::Install).GetString());
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+}

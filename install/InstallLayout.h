@@ -1,0 +1,23 @@
+// The installation under the user's drive root, laid out from the skeleton installed with the
+// programs, as an installer does on Windows: on the first start, and again after an upgrade. The
+// programs' own files are renewed then; the user's settings, lists, records and customers are only
+// added where they are missing, never replaced.
+#pragma once
+
+#include "platform/afx.h"
+
+// The skeleton of the running program: the folder the build placed it in, relative to the program's own.
+CString InstalledSkeletonFolder();
+
+// The n of a version marker "XXX<n>XXX"; 0 for any other text.
+int VersionMarkerNumber(const CString& strMarker);
+
+// Lays the skeleton out under the base path when the installation there has no Version.dat, an
+// older one than the skeleton, or misses one of the archive's two folders; Version.dat comes last,
+// so a layout cut short is done again. TRUE when all of it worked or nothing had to be done; FALSE
+// when the skeleton holds no version or a copy failed.
+BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBasePath);
+
+// Each program's first step (but the clean-up program's): the layout from the installed skeleton;
+// a failure is told in a message box and the program goes on.
+void LayOutInstallationAtStart();

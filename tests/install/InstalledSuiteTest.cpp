@@ -1,0 +1,158 @@
+// The suite as a user meets it: installed into a fresh prefix, started from there on a fresh drive
+// root, started again after an upgrade of the installed files, and uninstalled for the user.
+#include "FileTree.h"
+#include "platform/afx.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kZentavoTitle[] = "Zentavo - Bereit";
+const char kOrvadaTitle[] = "Orvada - Datenbank Bereit";
+
+class InstalledSuite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_scratch.isValid());
+        setenv("ZENTAVO_RUNTIME_DIR", (Scratch() / "runtime").c_str(), 1);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("ZENTAVO_RUNTIME_DIR", QString::fromStdString((Scratch() / "runtime").string()));
+        m_environment.insert("HOME", QString::fromStdString((Scratch() / "home").string()));
+        m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((Scratch() / "home/.config").string()));
+        // A fresh account: the drive root is the default one under its home.
+        m_environment.remove("ZENTAVO_DRIVE_ROOT");
+        m_environment.remove("XDG_DATA_HOME");
+        m_environment.insert("ZENTAVO_MAKER_WEB_ADDRESS", "http://127.0.0.1:9");
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    void TearDown() override { unsetenv("ZENTAVO_RUNTIME_DIR"); }
+
+    fs::path Scratch() const { return fs::path(m_scratch.path().toStdString()); }
+    fs::path Prefix() const { return Scratch() / "Programme des Nutzers"; }
+    fs::path Root() const { return Scratch() / "home/.local/share/zentavo/drive_c"; }
+    fs::path Data() const { return Root() / "Users/Public/QUENTARO/Zentavo/Data"; }
+    fs::path Manifest() const { return fs::path(ZENTAVO_BUILD_FOLDER) / "install_manifest_Unspecified.txt"; }
+
+    // Runs a command to its end; its exit code, or -1 when it did not end normally in time.
+    int Run(const QString& program, const QStringList& arguments, QByteArray* pOutput = nullptr)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        if (pOutput)
+            *pOutput = process.readAll();
+        return process.exitCode();
+    }
+
+    // Starts an installed program for the account of that home, waits for its main window and
+    // closes it as the desktop does.
+    void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home)
+    {
+        QProcessEnvironment environment = m_environment;
+        environment.insert("HOME", QString::fromStdString(home.string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromStdString((Prefix() / "bin" / pszProgram).string()), QStringList());
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const bool bShown = WaitUntil([pszTitle] { return FindWindowA(NULL, pszTitle) != nullptr; });
+        if (!bShown)
+            program.kill();
+        ASSERT_TRUE(bShown) << pszProgram << "'s main window never appeared";
+        ASSERT_TRUE(PostMessage(FindWindowA(NULL, pszTitle), WM_CLOSE, 0, 0));
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home"); }
+
+    QTemporaryDir m_scratch;
+    QProcessEnvironment m_environment;
+};
+
+TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
+{
+    ASSERT_EQ(Run(CMAKE_PROGRAM, {"--install", ZENTAVO_BUILD_FOLDER, "--prefix", QString::fromStdString(Prefix().string()),
+                                  "--component", "Unspecified"}),
+              0);
+    for (const char* file : {"bin/Zentavo", "bin/Orvada", "bin/Rozora", "share/zentavo/skeleton/Data/Version.dat",
+                             "share/zentavo/skeleton/Install/Hilfe.chm", "share/applications/zentavo.desktop",
+                             "share/applications/orvada.desktop", "share/icons/hicolor/48x48/apps/zentavo.png",
+                             "share/icons/hicolor/256x256/apps/orvada.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
+    }
+    QByteArray verdict;
+    EXPECT_EQ(Run("desktop-file-validate", {QString::fromStdString((Prefix() / "share/applications/zentavo.desktop").string()),
+                                            QString::fromStdString((Prefix() / "share/applications/orvada.desktop").string())},
+                  &verdict),
+              0);
+    EXPECT_EQ(verdict, QByteArray());
+    EXPECT_NE(Content(Prefix() / "share/applications/zentavo.desktop").find("Exec=\"" + (Prefix() / "bin/Zentavo").string() + "\"\n"),
+              std::string::npos);
+
+    // Whichever program starts first on a fresh account lays the installation out.
+    const fs::path otherHome = Scratch() / "anderes Konto";
+    StartAndClose("Orvada", kOrvadaTitle, otherHome);
+    const fs::path otherData = otherHome / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo/Data";
+    EXPECT_EQ(Content(otherData / "Version.dat"), Content(Prefix() / "share/zentavo/skeleton/Data/Version.dat"));
+    EXPECT_TRUE(fs::is_regular_file(otherData / "Orvada.mdb"));
+    EXPECT_TRUE(fs::is_regular_file(otherData / "Notiz1.dat"));
+    StartAndCloseZentavo();
+    const fs::path skeleton = Prefix() / "share/zentavo/skeleton";
+    EXPECT_EQ(Content(Data() / "Version.dat"), Content(skeleton / "Data/Version.dat"));
+    EXPECT_EQ(Content(Data() / "Mwst.dat"), "19");
+    EXPECT_TRUE(fs::is_regular_file(Data() / "Orvada.mdb"));
+    EXPECT_TRUE(fs::is_regular_file(Data() / "../Hilfe.chm"));
+    EXPECT_TRUE(fs::is_directory(Data() / "RechnungenVerwalten"));
+
+    // The user works; then a newer version is installed over the old one.
+    Put(Data() / "Mwst.dat", "7.5");
+    Put(Data() / "Produktdaten1.dat", "Hobelbank\r\n");
+    Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Berger\r\n");
+    Put(Data() / "RechnungListenfeldOffeneRechnungen.dat", "Datum 01.02.2026  -  Rechnungsnummer 5\r\n");
+    Put(skeleton / "Data/Version.dat", "XXX2XXX");
+    Put(skeleton / "Data/BLEEP3.wav", "neuer Klang");
+    Put(skeleton / "Data/Mwst.dat", "16");
+    std::map<std::string, std::string> userFiles = FilesBelow(Data());
+    // The programs' own files are renewed; each start counts itself and notes the update check's find.
+    for (const char* name : {"Version.dat", "BLEEP3.wav", "Update-Suche.dat", "VersionInternet.dat"})
+        userFiles.erase(name);
+
+    StartAndCloseZentavo();
+    EXPECT_EQ(Content(Data() / "Version.dat"), "XXX2XXX");
+    EXPECT_EQ(Content(Data() / "BLEEP3.wav"), "neuer Klang");
+    std::map<std::string, std::string> afterUpgrade = FilesBelow(Data());
+    for (const auto& [name, content] : userFiles) {
+        EXPECT_EQ(afterUpgrade[name], content) << name;
+    }
+
+    // Uninstalling: Rozora for this user, then the installed files.
+    QByteArray told;
+    ASSERT_EQ(Run("bash", {ZENTAVO_UNINSTALL_SCRIPT, QString::fromStdString(Manifest().string())}, &told), 0) << told.constData();
+    EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
+    EXPECT_FALSE(fs::exists(Data() / "VersionInternet.dat"));
+    EXPECT_EQ(FilesBelow(Prefix()), (std::map<std::string, std::string>{}));
+    EXPECT_FALSE(fs::exists(Prefix() / "share/zentavo"));
+    std::map<std::string, std::string> kept = FilesBelow(Data());
+    std::map<std::string, std::string> expected = afterUpgrade;
+    std::erase_if(expected, [](const auto& file) {
+        return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat";
+    });
+    EXPECT_EQ(kept, expected);
+}
+
+} // namespace

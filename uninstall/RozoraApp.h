@@ -1,0 +1,15 @@
+// The application object of Rozora, the clean-up step of uninstalling.
+#pragma once
+
+#include "platform/afx.h"
+
+class CRozoraApp : public CWinApp {
+public:
+    CRozoraApp();
+    ~CRozoraApp() override;
+
+    BOOL InitInstance() override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,103 @@
+#include "uninstall/RozoraDlg.h"
+
+#include "customerdb/handover/SuiteFiles.h"
+#include "rozora/resource.h"
+#include "uninstall/AboutDlg.h"
+
+CString g_strArchiveFolder;
+
+BEGIN_MESSAGE_MAP(CRozoraDlg, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Silent, without confirmation and without error display; nothing goes to a recycle bin.
+const FILEOP_FLAGS kQuietDelete = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
+
+// strList ends in two NULs: a list of one path.
+void DeleteQuietly(const CString& strList)
+{
+    SHFILEOPSTRUCT op{};
+    op.hwnd = NULL;
+    op.wFunc = FO_DELETE;
+    op.pFrom = strList;
+    op.pTo = NULL;
+    op.fFlags = kQuietDelete;
+    op.lpszProgressTitle = NULL;
+    SHFileOperation(&op);
+}
+
+} // namespace
+
+CRozoraDlg::CRozoraDlg(CWnd* pParent) : CDialog(IDD_ROZORA_DIALOG, pParent)
+{
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+CRozoraDlg::~CRozoraDlg() = default;
+
+BOOL CRozoraDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    ShowWindow(SW_HIDE);
+
+    g_strArchiveFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Archive);
+    CString strUpdateMarker = SuiteFilePath(kSuiteBasePath, SuiteFile::FoundVersion);
+
+    // Whatever the first deletion did, the second one runs; neither result is looked at.
+    g_strArchiveFolder += '\0';
+    DeleteQuietly(g_strArchiveFolder);
+    strUpdateMarker += '\0';
+    DeleteQuietly(strUpdateMarker);
+
+    Sleep(2000);
+    OnOK();
+    return TRUE;
+}
+
+void CRozoraDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+void CRozoraDlg::OnPaint()
+{
+    if (IsIconic()) {
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        int cxIcon = GetSystemMetrics(SM_CXICON);
+        int cyIcon = GetSystemMetrics(SM_CYICON);
+        CRect rect;
+        GetClientRect(&rect);
+        int x = (rect.Width() - cxIcon + 1) / 2;
+        int y = (rect.Height() - cyIcon + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+    } else {
+        CDialog::OnPaint();
+    }
+}
+
+HCURSOR CRozoraDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}

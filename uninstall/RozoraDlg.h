@@ -1,0 +1,24 @@
+// The main dialog, template 102: it deletes the invoice archive and the update marker while it
+// initialises, waits two seconds and ends before it is ever shown.
+#pragma once
+
+#include "platform/afx.h"
+
+// The archive folder's path, set when the dialog initialises.
+extern CString g_strArchiveFolder;
+
+class CRozoraDlg : public CDialog {
+public:
+    explicit CRozoraDlg(CWnd* pParent = NULL);
+    ~CRozoraDlg() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg HCURSOR OnQueryDragIcon();
+    DECLARE_MESSAGE_MAP()
+
+    HICON m_hIcon;
+};
