@@ -26,10 +26,6 @@ void EntryDialogTest::SetUp()
     TestApp();
     static const bool bRegistered = (RegisterZentavoResources(), true);
     (void)bRegistered;
-    // The windows the tests make stay among themselves, out of sight of other programs' tests.
-    const std::string runtime = AfxTestDriveRoot() + "/runtime";
-    std::filesystem::create_directories(runtime);
-    setenv("ZENTAVO_RUNTIME_DIR", runtime.c_str(), 1);
     AfxUseManualClock(1765843200);   // a fixed day; the timers move only when a test says so
     ResetProgramState();
     dlg.m_strBasePath = "C:\\Users\\Public";
@@ -39,7 +35,6 @@ void EntryDialogTest::SetUp()
 void EntryDialogTest::TearDown()
 {
     AfxUseRealClock();
-    unsetenv("ZENTAVO_RUNTIME_DIR");
 }
 
 INT_PTR EntryDialogTest::Run(const std::function<void(CHandeingabeDlg&)>& act)
