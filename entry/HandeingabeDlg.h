@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 #include "entry/DatumDlg.h"
-#include "shell/Money.h"
+#include "settings/Money.h"
 #include "shell/StateTable.h"
 
 class CHandeingabeDlg : public CDialog {

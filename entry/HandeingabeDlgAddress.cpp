@@ -1,7 +1,6 @@
 // The address from the customer database program, "Adresse löschen", and the two small buttons.
 #include "entry/HandeingabeDlg.h"
 
-#include "core/afxclock.h"
 #include "customerdb/handover/HandOverFile.h"
 #include "customerdb/handover/SuiteFiles.h"
 #include "entry/EntryRows.h"

@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
-#include "shell/Money.h"
+#include "settings/Money.h"
 #include "shell/StateTable.h"
 
 class CMahnungDlg : public CDialog {

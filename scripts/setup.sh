@@ -20,6 +20,7 @@ runtime_packages=(
 # What building the programs needs.
 build_packages=(
   build-essential cmake pkg-config
+  lld ccache           # the quick linker; the compiler cache the test command uses
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libsqlite3-dev
   libcurl4-openssl-dev

@@ -9,7 +9,7 @@
 
 #include "customerdb/handover/SuiteFiles.h"
 #include "platform/afx.h"
-#include "shell/Money.h"
+#include "settings/Money.h"
 
 // The first line without its end; "" for an empty file. TRUE when the file was read.
 BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);

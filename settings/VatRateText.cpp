@@ -1,6 +1,6 @@
 #include "settings/VatRateText.h"
 
-#include "shell/Money.h"
+#include "settings/Money.h"
 
 BOOL IsVatRateText(const CString& strText)
 {

@@ -1,25 +1,11 @@
 #include "shell/Dib.h"
 
+#include "shell/DibFile.h"
+
 #include <cstdlib>
-#include <cstring>
-#include <new>
 #include <vector>
 
 IMPLEMENT_SERIAL(CDib, CObject, 0)
-
-namespace {
-
-constexpr WORD kBmpType = 0x4D42;   // "BM"
-constexpr DWORD kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
-constexpr DWORD kBitFieldMasksSize = 3 * sizeof(DWORD);
-
-// Reads exactly nCount bytes or reports that the file ended first.
-bool ReadFully(CFile* pFile, void* pBuffer, UINT nCount)
-{
-    return pFile->Read(pBuffer, nCount) == nCount;
-}
-
-}  // namespace
 
 CDib::CDib() = default;
 
@@ -57,68 +43,20 @@ void CDib::Clear()
 BOOL CDib::Read(CFile* pFile)
 {
     Clear();
-    try {
-        BITMAPFILEHEADER fileHeader{};
-        if (!ReadFully(pFile, &fileHeader, sizeof(fileHeader)) || fileHeader.bfType != kBmpType)
-            throw new CFileException(CFileException::invalidFile);
-        // The header block (info header and colour table) lies between the file header and the bits.
-        const ULONGLONG nLeft = pFile->GetLength() - pFile->GetPosition();
-        if (fileHeader.bfOffBits < sizeof(fileHeader) + kInfoHeaderSize ||
-            fileHeader.bfOffBits - sizeof(fileHeader) > nLeft)
-            throw new CFileException(CFileException::invalidFile);
-        const DWORD nHeaderBlockSize = fileHeader.bfOffBits - DWORD(sizeof(fileHeader));
-        m_pInfoHeader = reinterpret_cast<LPBITMAPINFOHEADER>(new BYTE[nHeaderBlockSize]);
-        m_nHeaderOwnership = 1;
-        m_nBitsOwnership = 1;
-        if (!ReadFully(pFile, m_pInfoHeader, nHeaderBlockSize) || !ComputeImageMetrics(nHeaderBlockSize))
-            throw new CFileException(CFileException::invalidFile);
-        BuildPalette();
-        // Pixel data that end early leave the rest of the rows zero.
-        m_pBits = new BYTE[m_nImageSize]();
-        pFile->Read(m_pBits, m_nImageSize);
-        return TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    Clear();
-    AfxMessageBox("Read error");
-    return FALSE;
-}
-
-BOOL CDib::ComputeImageMetrics(DWORD nHeaderBlockSize)
-{
-    const BITMAPINFOHEADER& info = *m_pInfoHeader;
-    if (info.biSize != kInfoHeaderSize || info.biWidth < 0)
+    DibFileImage image;
+    if (!ReadDibFile(pFile, image)) {
+        AfxMessageBox("Read error");
         return FALSE;
-    const ULONGLONG nRowBytes = (ULONGLONG(info.biBitCount) * ULONGLONG(info.biWidth) + 31) / 32 * 4;
-    const ULONGLONG nRows = ULONGLONG(std::llabs(LONGLONG(info.biHeight)));
-    if (nRows != 0 && nRowBytes > kMaxImageBytes / nRows)
-        return FALSE;
-    const ULONGLONG nRowsBytes = nRowBytes * nRows;
-    const bool bUncompressed = info.biCompression == BI_RGB || info.biCompression == BI_BITFIELDS;
-    if (info.biSizeImage != 0 && (info.biSizeImage > kMaxImageBytes || (bUncompressed && info.biSizeImage < nRowsBytes)))
-        return FALSE;
-    m_nImageSize = info.biSizeImage != 0 ? info.biSizeImage : DWORD(nRowsBytes);
-    m_pColorTable = reinterpret_cast<LPRGBQUAD>(reinterpret_cast<BYTE*>(m_pInfoHeader) + kInfoHeaderSize);
-    ComputeColorTableSize(info.biBitCount);
-    const ULONGLONG nMasks = info.biCompression == BI_BITFIELDS ? kBitFieldMasksSize : 0;
-    return kInfoHeaderSize + nMasks + ULONGLONG(m_nColorEntries) * sizeof(RGBQUAD) <= nHeaderBlockSize;
-}
-
-void CDib::ComputeColorTableSize(int nBitCount)
-{
-    // A colour-used count beyond any real table is refused by the caller's fit test.
-    if (m_pInfoHeader->biClrUsed != 0) {
-        m_nColorEntries = m_pInfoHeader->biClrUsed > 0x10000 ? 0x10001 : int(m_pInfoHeader->biClrUsed);
-        return;
     }
-    switch (nBitCount) {
-    case 1: m_nColorEntries = 2; break;
-    case 4: m_nColorEntries = 16; break;
-    case 8: m_nColorEntries = 256; break;
-    default: m_nColorEntries = 0; break;
-    }
+    m_pInfoHeader = reinterpret_cast<LPBITMAPINFOHEADER>(image.pHeaderBlock.release());
+    m_nHeaderOwnership = 1;
+    m_pBits = image.pBits.release();
+    m_nBitsOwnership = 1;
+    m_nImageSize = image.nImageSize;
+    m_nColorEntries = image.nColorEntries;
+    m_pColorTable = reinterpret_cast<LPRGBQUAD>(reinterpret_cast<BYTE*>(m_pInfoHeader) + sizeof(BITMAPINFOHEADER));
+    BuildPalette();
+    return TRUE;
 }
 
 BOOL CDib::BuildPalette()
@@ -182,14 +120,8 @@ BOOL CDib::Write(CFile* pFile)
 {
     if (!m_pInfoHeader)
         return FALSE;
-    const DWORD nHeaderBlockSize = kInfoHeaderSize + DWORD(sizeof(RGBQUAD)) * DWORD(m_nColorEntries);
-    BITMAPFILEHEADER fileHeader{};
-    fileHeader.bfType = kBmpType;
-    fileHeader.bfOffBits = DWORD(sizeof(fileHeader)) + nHeaderBlockSize;
     try {
-        pFile->Write(&fileHeader, sizeof(fileHeader));
-        pFile->Write(m_pInfoHeader, nHeaderBlockSize);
-        pFile->Write(m_pBits, m_nImageSize);
+        WriteDibFile(pFile, m_pInfoHeader, m_nColorEntries, m_pBits, m_nImageSize);
         return TRUE;
     } catch (CException* e) {
         e->Delete();

@@ -1,5 +1,6 @@
 // CDib: one device-independent bitmap in memory in the BMP layout (info header, colour table,
-// bits), read from a .bmp file and drawn stretched into any device context with its own palette.
+// bits), read from a .bmp file (through DibFile, which checks it) and drawn stretched into any
+// device context with its own palette.
 #pragma once
 
 #include "platform/afx.h"
@@ -45,11 +46,6 @@ public:
     LPVOID m_pMappedView = nullptr;
     HPALETTE m_hPalette = nullptr;
 
-    // Generous bound on the pixel data of one bitmap; the logo is at most 220 x 150.
-    static constexpr DWORD kMaxImageBytes = 64u * 1024u * 1024u;
-
 private:
-    BOOL ComputeImageMetrics(DWORD nHeaderBlockSize);
-    void ComputeColorTableSize(int nBitCount);
     BOOL BuildPalette();
 };

@@ -4,7 +4,7 @@
 
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
-#include "shell/Money.h"
+#include "settings/Money.h"
 
 #include <cstdlib>
 

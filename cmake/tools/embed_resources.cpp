@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     }
     std::ofstream out(std::string(argv[1]) + ".tmp", std::ios::binary);
     out << "// Generated at build time from the resource files; do not edit.\n"
-        << "#include \"core/afxresdata.h\"\n\n"
+        << "#include \"platform/core/afxresdata.h\"\n\n"
         << arrays.str() << "\nnamespace {\n\nconst AFX_RESOURCE_DATA kEntries[] = {\n" << table.str() << "};\n"
         << "} // namespace\n\nvoid " << argv[2] << "()\n{\n"
         << "    AfxRegisterResourceData(kEntries, sizeof(kEntries) / sizeof(kEntries[0]));\n}\n";

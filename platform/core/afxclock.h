@@ -1,7 +1,7 @@
 // The program's clock: real time, or a manual clock that tests set and advance.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <ctime>
 #include <cstdint>

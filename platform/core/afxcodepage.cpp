@@ -1,8 +1,6 @@
 #include "core/afxcodepage.h"
 
-#include <QChar>
-#include <QList>
-#include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -30,14 +28,13 @@ char ByteOf(char32_t u)
     return 0;
 }
 
-// Letters with a stroke or without a dot have no decomposition; their base letter is plain.
-const struct {
-    char32_t letter;
-    char base;
-} kStrokeLetters[] = {
-    {0x0110, 'D'}, {0x0111, 'd'}, {0x0126, 'H'}, {0x0127, 'h'}, {0x0131, 'i'}, {0x013F, 'L'}, {0x0140, 'l'},
-    {0x0141, 'L'}, {0x0142, 'l'}, {0x0166, 'T'}, {0x0167, 't'}, {0x0180, 'b'}, {0x0197, 'I'}, {0x01B5, 'Z'},
-    {0x01B6, 'z'}, {0x01E4, 'G'}, {0x01E5, 'g'}, {0x0246, 'E'}, {0x0247, 'e'}, {0x0248, 'J'}, {0x0249, 'j'},
+struct BestFit {
+    char16_t letter;
+    char byte;
+};
+
+const BestFit kBestFit[] = {
+#include "core/afxbestfit.inc"
 };
 
 // As Windows' best fit: a letter outside the code page becomes the letter it is built on ("Ł"
@@ -46,17 +43,9 @@ char UnitToByte(char32_t u)
 {
     if (const char b = ByteOf(u); b || u == 0)
         return b;
-    if (!QChar::isLetter(u))
-        return '?';
-    for (const auto& stroke : kStrokeLetters)
-        if (stroke.letter == u)
-            return stroke.base;
-    for (char32_t base = u; QChar::decompositionTag(base) == QChar::Canonical;) {
-        base = QChar::decomposition(base).toUcs4().front();
-        if (const char b = ByteOf(base); b && QChar::isLetter(base))
-            return b;
-    }
-    return '?';
+    const BestFit* pFit = std::lower_bound(std::begin(kBestFit), std::end(kBestFit), u,
+                                           [](const BestFit& fit, char32_t c) { return fit.letter < c; });
+    return pFit != std::end(kBestFit) && pFit->letter == u ? pFit->byte : '?';
 }
 
 void AppendUtf8(std::string& out, char32_t u)

@@ -1,7 +1,7 @@
 // The framework's exceptions: thrown by pointer, caught as `catch (CFileException* e)`, freed with Delete().
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 typedef UINT* PUINT;
 

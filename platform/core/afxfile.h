@@ -6,8 +6,8 @@
 // save that wrote nothing leaves it whole.
 #pragma once
 
-#include "core/afxexcept.h"
-#include "core/afxtime.h"
+#include "platform/core/afxexcept.h"
+#include "platform/core/afxtime.h"
 
 struct CFileStatus {
     CTime m_ctime;

@@ -1,7 +1,7 @@
 // The Win32 file functions the programs call, over mapped paths; failures set GetLastError.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
 #define FILE_ATTRIBUTE_READONLY 0x00000001

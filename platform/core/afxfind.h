@@ -2,7 +2,7 @@
 // name order, "." and ".." included where the pattern takes them, unfinished saves left out.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 enum class AfxFolderRelation {
     Apart,      // neither lies in the other

@@ -1,7 +1,7 @@
 // The free faces that stand in for the font names the programs ask for.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 // "Arial" -> "Liberation Sans", "Times New Roman" -> "Liberation Serif" (metric-compatible),
 // "MS Shell Dlg", "Microsoft Sans Serif", "Tahoma" -> a close sans, "Impact" -> a condensed bold sans.

@@ -3,7 +3,7 @@
 // fails leaves its target as it was (the pre-C++11 rule the programs were written for).
 #pragma once
 
-#include "core/afxstdiofile.h"
+#include "platform/core/afxstdiofile.h"
 
 #include <istream>
 #include <ostream>

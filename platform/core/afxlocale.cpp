@@ -1,29 +1,8 @@
 #include "core/afxlocale.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
 #include <clocale>
 
 void AfxUseCNumericLocale()
 {
     std::setlocale(LC_NUMERIC, "C");
-}
-
-bool AfxLoadGermanQtTranslations()
-{
-    static QTranslator* s_pTranslator = nullptr;
-    if (s_pTranslator)
-        return true;
-    auto* pTranslator = new QTranslator(QCoreApplication::instance());
-    if (!pTranslator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete pTranslator;
-        return false;
-    }
-    QCoreApplication::installTranslator(pTranslator);
-    s_pTranslator = pTranslator;
-    return true;
 }

@@ -2,7 +2,7 @@
 // test script answers it instead of a person. Without a script every loop runs for real.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // system; backslashes become slashes and each existing component is matched without regard to case.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // program's resource tables; the window and drawing layers decode them.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 enum class AfxResourceType { Bitmap, Icon, Cursor };
 

@@ -2,7 +2,7 @@
 // CR LF and CR LF is read as "\n", as the Windows runtime does.
 #pragma once
 
-#include "core/afxfile.h"
+#include "platform/core/afxfile.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // CString: a byte string in Windows-1252 with the members and edge-case behaviour of MFC's CStringA.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <string>
 #include <string_view>

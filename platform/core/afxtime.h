@@ -1,7 +1,7 @@
 // CTime, CTimeSpan and COleDateTime: local calendar time read from the program's clock.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <ctime>
 

@@ -1,7 +1,7 @@
 // Umbrella of platform/db.
 #pragma once
 
-#include "core/afxcore.h"
-#include "db/afxoledb.h"
-#include "db/afxdbschema.h"
-#include "db/afxoledbview.h"
+#include "platform/core/afxcore.h"
+#include "platform/db/afxoledb.h"
+#include "platform/db/afxdbschema.h"
+#include "platform/db/afxoledbview.h"

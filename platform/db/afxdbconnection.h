@@ -1,7 +1,7 @@
 // An open SQLite database and its prepared statements. For the layer's own sources only.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <cstdint>
 #include <functional>

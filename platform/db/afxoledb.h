@@ -20,9 +20,9 @@
 // snapshot it makes are one transaction.
 #pragma once
 
-#include "core/afxstr.h"
-#include "db/afxoledbaccessor.h"
-#include "db/afxoledbprop.h"
+#include "platform/core/afxstr.h"
+#include "platform/db/afxoledbaccessor.h"
+#include "platform/db/afxoledbprop.h"
 
 #include <memory>
 #include <string>

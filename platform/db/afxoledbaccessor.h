@@ -2,7 +2,7 @@
 // with its length and status parts.
 #pragma once
 
-#include "db/afxoledbtypes.h"
+#include "platform/db/afxoledbtypes.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 // CDBPropSet: the rowset properties a table is opened with.
 #pragma once
 
-#include "db/afxoledbtypes.h"
+#include "platform/db/afxoledbtypes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // OLE DB result codes, status words, properties and identifiers, with their Windows values.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 typedef wchar_t OLECHAR;
 typedef OLECHAR* LPOLESTR;

@@ -1,8 +1,8 @@
 // COleDBRecordView: a form view over a table rowset, with the framework's record commands.
 #pragma once
 
-#include "db/afxoledb.h"
-#include "win/formview.h"
+#include "platform/db/afxoledb.h"
+#include "platform/win/formview.h"
 
 class COleDBRecordView : public CFormView {
     DECLARE_DYNAMIC(COleDBRecordView)

@@ -1,7 +1,7 @@
 // A test page of the drawing layer, for looking at: on a window (as the screen forms draw) and,
 // with the argument "drucken", printed on the application's printer (or the PDF target).
 // The same drawing in 0.1 mm units with y up serves both.
-#include "afx.h"
+#include "platform/afx.h"
 
 #include <cstdlib>
 

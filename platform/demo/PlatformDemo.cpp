@@ -1,6 +1,6 @@
 // The platform's demonstration program: a document frame with menu, accelerators and tool bar,
 // and a dialog from a template. It uses only what application code uses.
-#include "afx.h"
+#include "platform/afx.h"
 
 #include <vector>
 

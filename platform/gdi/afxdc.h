@@ -4,7 +4,7 @@
 // colours, modes and objects (what a control-colour handler is given).
 #pragma once
 
-#include "gdi/afxgdiobj.h"
+#include "platform/gdi/afxgdiobj.h"
 
 class CWnd;
 

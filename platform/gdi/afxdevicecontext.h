@@ -1,9 +1,9 @@
 // What a DC handle points to: GDI's state and mapping over a surface, with an optional call log.
 #pragma once
 
-#include "gdi/afxdevicedesc.h"
-#include "gdi/afxgdisurface.h"
-#include "gdi/afxrecorddc.h"
+#include "platform/gdi/afxdevicedesc.h"
+#include "platform/gdi/afxgdisurface.h"
+#include "platform/gdi/afxrecorddc.h"
 
 #include <QFont>
 #include <QPointF>

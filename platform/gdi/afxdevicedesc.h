@@ -1,7 +1,7 @@
 // The properties of a device that image and recording DCs stand for.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 struct AFX_DEVICE_DESC {
     int cxPixels = 800;       // drawable width (a printer's printable area)

@@ -1,7 +1,7 @@
 // Device-independent bitmaps (and BMP files) decoded to upright RGB32 images.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <QImage>
 

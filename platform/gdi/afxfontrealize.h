@@ -1,7 +1,7 @@
 // How a LOGFONT becomes a Qt font in device pixels, with GDI's height rules.
 #pragma once
 
-#include "gdi/afxgdidefs.h"
+#include "platform/gdi/afxgdidefs.h"
 
 #include <QFont>
 

@@ -1,10 +1,10 @@
 // Umbrella of platform/gdi.
 #pragma once
 
-#include "core/afxcore.h"
-#include "gdi/afxgdidefs.h"
-#include "gdi/afxgdiobj.h"
-#include "gdi/afxdc.h"
-#include "gdi/afxdevicedesc.h"
-#include "gdi/afximagedc.h"
-#include "gdi/afxrecorddc.h"
+#include "platform/core/afxcore.h"
+#include "platform/gdi/afxgdidefs.h"
+#include "platform/gdi/afxgdiobj.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdevicedesc.h"
+#include "platform/gdi/afximagedc.h"
+#include "platform/gdi/afxrecorddc.h"

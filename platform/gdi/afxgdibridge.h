@@ -1,7 +1,7 @@
 // The Qt side of GDI objects, for the layer's own sources only (application code never includes this).
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
 // What a GDI object handle points to, for the layer's own sources.
 #pragma once
 
-#include "gdi/afxgdidefs.h"
+#include "platform/gdi/afxgdidefs.h"
 
 #include <QImage>
 #include <vector>

@@ -1,7 +1,7 @@
 // GDI constants and structures with their Windows values and layouts.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 // Mapping modes.
 #define MM_TEXT 1

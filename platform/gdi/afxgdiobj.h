@@ -1,8 +1,8 @@
 // GDI objects: pens, brushes, fonts, bitmaps and palettes, each wrapping a handle it owns.
 #pragma once
 
-#include "core/afxstr.h"
-#include "gdi/afxgdidefs.h"
+#include "platform/core/afxstr.h"
+#include "platform/gdi/afxgdidefs.h"
 
 class CDC;
 

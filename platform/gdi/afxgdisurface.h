@@ -2,8 +2,8 @@
 // accepts drawing and drops it.
 #pragma once
 
-#include "core/afxstr.h"
-#include "gdi/afxgdidefs.h"
+#include "platform/core/afxstr.h"
+#include "platform/gdi/afxgdidefs.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Colour tables of the stock and halftone palettes.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <vector>
 

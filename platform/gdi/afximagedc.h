@@ -1,8 +1,8 @@
 // A DC over an image of its own, for tests and screenshots: starts white, GDI semantics throughout.
 #pragma once
 
-#include "gdi/afxdc.h"
-#include "gdi/afxdevicedesc.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdevicedesc.h"
 
 class CImageDC : public CDC {
 public:

@@ -2,8 +2,8 @@
 // for tests that assert what is drawn where. Measuring uses the real fonts at the device's resolution.
 #pragma once
 
-#include "gdi/afxdc.h"
-#include "gdi/afxdevicedesc.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdevicedesc.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The surfaces of the drawing layer's own DC kinds, and making a DC handle over one.
 #pragma once
 
-#include "gdi/afxdevicedesc.h"
-#include "gdi/afxgdisurface.h"
+#include "platform/gdi/afxdevicedesc.h"
+#include "platform/gdi/afxgdisurface.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // Umbrella of platform/net.
 #pragma once
 
-#include "core/afxcore.h"
-#include "net/afxinetexcept.h"
-#include "net/afxinetfile.h"
-#include "net/afxinetsession.h"
+#include "platform/core/afxcore.h"
+#include "platform/net/afxinetexcept.h"
+#include "platform/net/afxinetfile.h"
+#include "platform/net/afxinetsession.h"

@@ -1,7 +1,7 @@
 // The internet classes' failures, with the error numbers of the platform's internet functions.
 #pragma once
 
-#include "core/afxexcept.h"
+#include "platform/core/afxexcept.h"
 
 #define ERROR_INTERNET_TIMEOUT 12002L
 #define ERROR_INTERNET_INTERNAL_ERROR 12004L

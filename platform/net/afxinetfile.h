@@ -2,7 +2,7 @@
 // framework's internet files read (ReadString drops every CR and ends a line at LF).
 #pragma once
 
-#include "core/afxstdiofile.h"
+#include "platform/core/afxstdiofile.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // hands back a file to read line by line; failures come as CInternetException*.
 #pragma once
 
-#include "net/afxinetexcept.h"
-#include "net/afxinetfile.h"
+#include "platform/net/afxinetexcept.h"
+#include "platform/net/afxinetfile.h"
 
 #define INTERNET_OPEN_TYPE_PRECONFIG 0
 #define INTERNET_OPEN_TYPE_DIRECT 1

@@ -1,7 +1,7 @@
 // The application's printer for the run, and the PDF target, for the layer's own sources.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 // ZENTAVO_PRINT_TO_PDF: when set, every job prints into that PDF file instead of a printer.
 CString AfxPdfTarget();

@@ -2,7 +2,7 @@
 // and CWinApp::OnFilePrintSetup are declared with their classes and defined here.
 #pragma once
 
-#include "core/afxcore.h"
-#include "gdi/afxgdi.h"
-#include "print/afxprintinfo.h"
-#include "print/afxprintdlg.h"
+#include "platform/core/afxcore.h"
+#include "platform/gdi/afxgdi.h"
+#include "platform/print/afxprintinfo.h"
+#include "platform/print/afxprintdlg.h"

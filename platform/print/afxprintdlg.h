@@ -1,8 +1,8 @@
 // CPrintDialog: the printer chooser; its printer DC always prints one copy.
 #pragma once
 
-#include "core/afxstr.h"
-#include "gdi/afxdc.h"
+#include "platform/core/afxstr.h"
+#include "platform/gdi/afxdc.h"
 
 class CWnd;
 

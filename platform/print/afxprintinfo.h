@@ -1,7 +1,7 @@
 // CPrintInfo: what the view's print loop and its overrides share about one job.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 class CPrintDialog;
 

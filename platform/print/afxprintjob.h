@@ -2,7 +2,7 @@
 // OnFilePrint runs it with itself as the client.
 #pragma once
 
-#include "print/afxprintinfo.h"
+#include "platform/print/afxprintinfo.h"
 
 class CDC;
 

@@ -1,7 +1,7 @@
 // The framework's printing status box: document, printer and page, with "Abbrechen".
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <memory>
 

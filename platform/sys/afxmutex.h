@@ -1,7 +1,7 @@
 // Named mutexes shared by the suite's processes, and the handle calls that go with them.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 struct SECURITY_ATTRIBUTES;
 typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;

@@ -1,7 +1,7 @@
 // Starting programs and opening documents and web addresses, and Sleep.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 // Errors of ShellExecuteA (a result of 32 or less); success is greater than 32.
 #define SE_ERR_FNF 2

@@ -1,7 +1,7 @@
 // SHFileOperationA: copying, moving, renaming and deleting files and folders with the shell's rules.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #define FO_MOVE 0x0001
 #define FO_COPY 0x0002

@@ -2,7 +2,7 @@
 // For the layer's own sources only.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // PlaySoundA for .wav files, over the system's audio device.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #define SND_SYNC 0x0000
 #define SND_ASYNC 0x0001

@@ -1,8 +1,8 @@
 // Umbrella of platform/sys.
 #pragma once
 
-#include "core/afxcore.h"
-#include "sys/afxmutex.h"
-#include "sys/afxshell.h"
-#include "sys/afxshfileop.h"
-#include "sys/afxsound.h"
+#include "platform/core/afxcore.h"
+#include "platform/sys/afxmutex.h"
+#include "platform/sys/afxshell.h"
+#include "platform/sys/afxshfileop.h"
+#include "platform/sys/afxsound.h"

@@ -2,7 +2,7 @@
 // looked up and posted to by the system services. For the layer's own sources only.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 // The window layer calls these for every top-level frame window and top-level dialog:
 // at creation (before it is first shown), when its caption or minimised state changes, at destruction.

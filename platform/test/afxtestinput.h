@@ -2,7 +2,7 @@
 // controls' own rules (width stops, refused lines, dialog keys, PreTranslateMessage) apply.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 class CWnd;
 

@@ -2,7 +2,7 @@
 // A loop the script does not expect fails the test and is cancelled so the test goes on.
 #pragma once
 
-#include "core/afxmodalhook.h"
+#include "platform/core/afxmodalhook.h"
 
 #include <deque>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "test/driveroot.h"
 
 #include "core/afxpath.h"
+#include "test/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -21,16 +21,9 @@ public:
 
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        std::error_code ignored;
-        std::string base = std::filesystem::temp_directory_path(ignored).string();
-        std::string pattern = (base.empty() ? std::string("/tmp") : base) + "/zentavo-drive-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!mkdtemp(buffer.data())) {
-            ADD_FAILURE() << "cannot make a drive root under " << base;
+        m_root = AfxTestMakeTemporaryFolder("zentavo-drive");
+        if (m_root.empty())
             return;
-        }
-        m_root = buffer.data();
         setenv("ZENTAVO_DRIVE_ROOT", m_root.c_str(), 1);
         AfxSetDriveRoot("");
     }

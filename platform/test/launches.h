@@ -2,7 +2,7 @@
 // where a test needs the real process.
 #pragma once
 
-#include "sys/afxlaunch.h"
+#include "platform/sys/afxlaunch.h"
 
 #include <string>
 #include <vector>

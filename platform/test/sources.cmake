@@ -4,4 +4,6 @@ target_sources(platform_test PRIVATE
   test/afxtestscript.cpp
   test/afxtestinput.cpp
   test/launches.cpp
+  test/runtimefolder.cpp
+  test/tempfolder.cpp
 )

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/afxlocale.h"
+#include "win/apptranslations.h"
 #include "test/driveroot.h"
 
 #include <QApplication>

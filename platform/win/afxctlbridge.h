@@ -7,7 +7,7 @@
 // WM_GETTEXTLENGTH as in Win32, reach the control's own text (and its notification rules).
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 class QWidget;
 

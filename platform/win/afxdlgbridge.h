@@ -1,7 +1,7 @@
 // The Qt side of dialog templates, for the layer's own sources only.
 #pragma once
 
-#include "win/dlgtemplate.h"
+#include "platform/win/dlgtemplate.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 // The Qt side of icons and cursors, for the layer's own sources only.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <QCursor>
 #include <QPixmap>

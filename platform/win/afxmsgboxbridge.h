@@ -1,7 +1,7 @@
 // The one message box of the layer, for its own sources only.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 class QWidget;
 

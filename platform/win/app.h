@@ -1,7 +1,7 @@
 // The application object: start-up, the message loop, documents and the recent-file list.
 #pragma once
 
-#include "win/wnd.h"
+#include "platform/win/wnd.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // The recent-file list of the application, kept in an INI file per program key.
 #pragma once
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 class CCmdUI;
 

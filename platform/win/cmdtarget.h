@@ -1,8 +1,8 @@
 // Objects that receive commands through their message maps, and the state of a command's UI.
 #pragma once
 
-#include "win/runtime.h"
-#include "win/msgmap.h"
+#include "platform/win/runtime.h"
+#include "platform/win/msgmap.h"
 
 class CMenu;
 class CWnd;

@@ -1,7 +1,7 @@
 // Style bits of dialogs and of the controls a dialog template creates, with Win32's values.
 #pragma once
 
-#include "win/wndconst.h"
+#include "platform/win/wndconst.h"
 
 #define DS_SETFONT 0x40L
 #define DS_MODALFRAME 0x80L

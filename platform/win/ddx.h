@@ -1,9 +1,9 @@
 // Dialog data exchange: DoDataExchange's DDX_ routines, with the framework's parse errors.
 #pragma once
 
-#include "core/afxstr.h"
-#include "core/afxtime.h"
-#include "win/wnd.h"
+#include "platform/core/afxstr.h"
+#include "platform/core/afxtime.h"
+#include "platform/win/wnd.h"
 
 class CDataExchange {
 public:

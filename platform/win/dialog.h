@@ -1,8 +1,8 @@
 // CDialog: a window built from a dialog template, modal or modeless, with the dialog manager's keys.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/dlgtemplate.h"
+#include "platform/win/wnd.h"
+#include "platform/win/dlgtemplate.h"
 
 #include <memory>
 #include <vector>

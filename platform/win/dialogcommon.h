@@ -1,7 +1,7 @@
 // The common dialogs: file open / save and the colour chooser, with the framework's shapes.
 #pragma once
 
-#include "win/dialog.h"
+#include "platform/win/dialog.h"
 
 #include <string>
 

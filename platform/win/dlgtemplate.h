@@ -1,8 +1,8 @@
 // Dialog templates as plain C++ tables a program registers, and the dialog-unit arithmetic.
 #pragma once
 
-#include "core/afxstr.h"
-#include "win/ctlstyles.h"
+#include "platform/core/afxstr.h"
+#include "platform/win/ctlstyles.h"
 
 #include <cstddef>
 

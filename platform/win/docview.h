@@ -1,7 +1,7 @@
 // Documents, their views and the template that creates them, and the archive a document is saved with.
 #pragma once
 
-#include "win/frame.h"
+#include "platform/win/frame.h"
 
 class CFile;
 class CDC;

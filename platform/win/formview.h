@@ -1,7 +1,7 @@
 // CFormView: a view whose client area holds the controls of a dialog template.
 #pragma once
 
-#include "win/docview.h"
+#include "platform/win/docview.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // CFrameWnd: the main window with menu bar, accelerators and tool bars around the active view.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/resources.h"
+#include "platform/win/wnd.h"
+#include "platform/win/resources.h"
 
 #include <vector>
 

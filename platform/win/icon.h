@@ -1,7 +1,7 @@
 // Icons and cursors of the program's resources, and the Win32 calls that load them.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1

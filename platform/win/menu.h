@@ -1,8 +1,8 @@
 // Menus: the menu bar of a frame, its pop-ups, and a window's system menu.
 #pragma once
 
-#include "core/afxstr.h"
-#include "win/wndconst.h"
+#include "platform/core/afxstr.h"
+#include "platform/win/wndconst.h"
 
 class CMenu {
 public:

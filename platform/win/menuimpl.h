@@ -1,7 +1,7 @@
 // What a menu handle stands for: for platform/win's sources only.
 #pragma once
 
-#include "win/menu.h"
+#include "platform/win/menu.h"
 
 #include <functional>
 #include <memory>

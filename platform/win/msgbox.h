@@ -1,8 +1,8 @@
 // Message boxes: the framework's AfxMessageBox; CWnd::MessageBox is declared with CWnd.
 #pragma once
 
-#include "core/afxstr.h"
-#include "win/wndconst.h"
+#include "platform/core/afxstr.h"
+#include "platform/win/wndconst.h"
 
 #define MB_DEFBUTTON3 0x00000200L
 

@@ -1,8 +1,8 @@
 // Message maps: tables of handlers per class, chained to the base class's table.
 #pragma once
 
-#include "core/afxtypes.h"
-#include "win/wndconst.h"
+#include "platform/core/afxtypes.h"
+#include "platform/win/wndconst.h"
 
 class CCmdTarget;
 class CCmdUI;

@@ -4,20 +4,20 @@
 
 namespace {
 
-template <class T> struct Table {
+template <class T> struct ResourceTable {
     const T* pItems;
     size_t nCount;
 };
 
-std::map<UINT, Table<AFX_MENU_ITEM_RESOURCE>>& Menus()
+std::map<UINT, ResourceTable<AFX_MENU_ITEM_RESOURCE>>& MenuResources()
 {
-    static std::map<UINT, Table<AFX_MENU_ITEM_RESOURCE>> menus;
+    static std::map<UINT, ResourceTable<AFX_MENU_ITEM_RESOURCE>> menus;
     return menus;
 }
 
-std::map<UINT, Table<ACCEL>>& Accelerators()
+std::map<UINT, ResourceTable<ACCEL>>& AcceleratorResources()
 {
-    static std::map<UINT, Table<ACCEL>> accelerators;
+    static std::map<UINT, ResourceTable<ACCEL>> accelerators;
     return accelerators;
 }
 
@@ -27,7 +27,7 @@ std::map<UINT, AFX_TOOLBAR_RESOURCE>& ToolBars()
     return toolBars;
 }
 
-template <class T> const T* Find(const std::map<UINT, Table<T>>& tables, UINT nID, size_t* pnCount)
+template <class T> const T* Find(const std::map<UINT, ResourceTable<T>>& tables, UINT nID, size_t* pnCount)
 {
     auto it = tables.find(nID);
     *pnCount = it == tables.end() ? 0 : it->second.nCount;
@@ -38,12 +38,12 @@ template <class T> const T* Find(const std::map<UINT, Table<T>>& tables, UINT nI
 
 void AfxRegisterMenuResource(UINT nID, const AFX_MENU_ITEM_RESOURCE* pItems, size_t nCount)
 {
-    Menus()[nID] = {pItems, nCount};
+    MenuResources()[nID] = {pItems, nCount};
 }
 
 void AfxRegisterAcceleratorResource(UINT nID, const ACCEL* pAccels, size_t nCount)
 {
-    Accelerators()[nID] = {pAccels, nCount};
+    AcceleratorResources()[nID] = {pAccels, nCount};
 }
 
 void AfxRegisterToolBarResource(UINT nID, const AFX_TOOLBAR_RESOURCE& toolBar)
@@ -53,12 +53,12 @@ void AfxRegisterToolBarResource(UINT nID, const AFX_TOOLBAR_RESOURCE& toolBar)
 
 const AFX_MENU_ITEM_RESOURCE* AfxFindMenuResource(UINT nID, size_t* pnCount)
 {
-    return Find(Menus(), nID, pnCount);
+    return Find(MenuResources(), nID, pnCount);
 }
 
 const ACCEL* AfxFindAcceleratorResource(UINT nID, size_t* pnCount)
 {
-    return Find(Accelerators(), nID, pnCount);
+    return Find(AcceleratorResources(), nID, pnCount);
 }
 
 const AFX_TOOLBAR_RESOURCE* AfxFindToolBarResource(UINT nID)

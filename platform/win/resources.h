@@ -1,7 +1,7 @@
 // The program's menus, accelerator tables and tool bars as plain tables it registers at start-up.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 // A menu in the layout of a Win32 menu resource: MF_POPUP opens a pop-up whose items follow;
 // MF_END marks the last item of its level. Separators are MF_SEPARATOR with no text.

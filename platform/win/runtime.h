@@ -1,7 +1,7 @@
 // Run-time class information: CObject, CRuntimeClass and the DYNAMIC/DYNCREATE/SERIAL macros.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 class CObject;
 class CArchive;

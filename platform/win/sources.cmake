@@ -15,6 +15,7 @@ target_sources(platform PRIVATE
   win/app.cpp
   win/appresources.cpp
   win/appmain.cpp
+  win/apptranslations.cpp
   win/appmru.cpp
   win/frame.cpp
   win/toolbar.cpp
@@ -23,3 +24,6 @@ target_sources(platform PRIVATE
   win/formview.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/dialogsources.cmake)
+# The program entry point stays an object of its own, so that programs with a main of their own
+# (the tests) leave it out.
+set_source_files_properties(win/appmain.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

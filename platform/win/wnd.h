@@ -1,8 +1,8 @@
 // CWnd: a window of this program behind a handle, and the Win32 calls on handles.
 #pragma once
 
-#include "core/afxstr.h"
-#include "win/cmdtarget.h"
+#include "platform/core/afxstr.h"
+#include "platform/win/cmdtarget.h"
 
 class CDC;
 class CFont;

@@ -2,7 +2,7 @@
 // framework's command ids, with their Win32 and MFC values. Control styles live with the controls.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #define CALLBACK
 #define PASCAL

@@ -1,7 +1,7 @@
 // The window layer's own bookkeeping behind HWNDs: for platform/win's sources only.
 #pragma once
 
-#include "win/wnd.h"
+#include "platform/win/wnd.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Keyboard and mouse events of Qt as the messages Win32 would queue for them.
 #pragma once
 
-#include "win/msgmap.h"
+#include "platform/win/msgmap.h"
 
 class QWidget;
 class QMouseEvent;

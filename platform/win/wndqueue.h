@@ -1,7 +1,7 @@
 // The message queue: posted messages, the quit message, nested loops and timers.
 #pragma once
 
-#include "win/msgmap.h"
+#include "platform/win/msgmap.h"
 
 // Runs a loop of the layer until AfxEndLoop(pLoopOwner, ...) or a posted quit ends it.
 // Returns the loop's result, or -1 for a quit; a pending quit ends a new loop at once.

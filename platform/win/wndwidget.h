@@ -1,7 +1,7 @@
 // The Qt widget behind a window of the layer: turns paint, mouse, key and size events into messages.
 #pragma once
 
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 #include <QWidget>
 

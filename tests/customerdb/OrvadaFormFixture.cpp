@@ -8,7 +8,6 @@
 
 void OrvadaFormTest::SetUp()
 {
-    setenv("ZENTAVO_RUNTIME_DIR", m_runtime.path().toLocal8Bit().constData(), 1);
     AfxUseManualClock(1772438400);
 }
 
@@ -19,7 +18,6 @@ void OrvadaFormTest::TearDown()
     AfxPumpMessages();
     AfxResetQuit();
     AfxUseRealClock();
-    unsetenv("ZENTAVO_RUNTIME_DIR");
 }
 
 void OrvadaFormTest::Start()

@@ -7,10 +7,9 @@
 #include "customerdb/OrvadaView.h"
 #include "orvada/resource.h"
 #include "test/afxtestscript.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 class OrvadaFormTest : public ::testing::Test {
 protected:
@@ -28,7 +27,7 @@ protected:
     std::string Navigation() const;
     std::optional<std::string> DatabaseState() const { return m_data.ReadFile("SicherungOKDatenbank.dat"); }
 
-    QTemporaryDir m_runtime;   // the mutex and the window registry of this test alone
+    CTestRuntimeFolder m_runtime;   // the mutex and the window registry of this test alone
     CustomerDataFolder m_data;
     CTestScript m_script;
     COrvadaApp m_app;

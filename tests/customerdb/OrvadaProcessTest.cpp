@@ -2,12 +2,12 @@
 // a close request from another process.
 #include "CustomerDataFolder.h"
 #include "customerdb/NewCustomerDatabase.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdlib>
@@ -34,7 +34,6 @@ class OrvadaProcess : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ZENTAVO_RUNTIME_DIR", m_runtime.path().toLocal8Bit().constData(), 1);
         ASSERT_EQ(CreateCustomerDatabase("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb"), S_OK);
     }
     void TearDown() override
@@ -45,7 +44,6 @@ protected:
                 pProcess->waitForFinished(5000);
             }
         }
-        unsetenv("ZENTAVO_RUNTIME_DIR");
     }
     void StartOrvada(QProcess& process)
     {
@@ -53,7 +51,7 @@ protected:
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
-    QTemporaryDir m_runtime;
+    CTestRuntimeFolder m_runtime;
     CustomerDataFolder m_data;
     QProcess m_first;
     QProcess m_second;

@@ -2,7 +2,6 @@
 // its own.
 #include "EntryTestSupport.h"
 
-#include "customerdb/NewCustomerDatabase.h"
 #include "test/launches.h"
 
 #include <QElapsedTimer>
@@ -41,8 +40,9 @@ protected:
         EntryDialogTest::SetUp();
         AfxUseRealClock();
         setenv("ZENTAVO_PROGRAM_DIR", std::filesystem::path(ORVADA_PROGRAM).parent_path().c_str(), 1);
-        DataFolder();
-        ASSERT_EQ(CreateCustomerDatabase("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb"), S_OK);
+        // The customer database as the installation brings it.
+        std::filesystem::copy_file(ZENTAVO_SKELETON "/Data/Orvada.mdb", DataFolder() + "/Orvada.mdb",
+                                   std::filesystem::copy_options::overwrite_existing);
         m_launches.StartForReal("Orvada");
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "entry/EntryRows.h"
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ protected:
     static void WriteDataFile(const char* pszName, const std::string& bytes);
     static std::string ReadDataFile(const char* pszName);
 
+    // The windows the tests make stay among themselves, out of sight of other programs' tests.
+    CTestRuntimeFolder runtime;
     CTestScript script;
     CHandeingabeDlg dlg;
 };

@@ -4,7 +4,7 @@
 #include "FormViewFixture.h"
 
 #include "render/PaperBlocks.h"
-#include "shell/Money.h"
+#include "settings/Money.h"
 
 #include <functional>
 

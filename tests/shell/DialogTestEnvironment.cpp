@@ -3,22 +3,27 @@
 #include "core/afxclock.h"
 #include "shell/VaroState.h"
 #include "test/driveroot.h"
+#include "test/runtimefolder.h"
 #include "zentavo/ZentavoResources.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+
+namespace {
+
+// The windows the tests make stay among themselves, out of sight of other programs' tests.
+std::optional<CTestRuntimeFolder> g_runtimeFolder;
+
+}  // namespace
 
 void EnterDialogTestEnvironment()
 {
     static CWinApp app("Zentavo");
     static const bool bRegistered = (RegisterZentavoResources(), true);
     (void)bRegistered;
-    // The windows the tests make stay among themselves, out of sight of other programs' tests.
-    const std::string runtime = AfxTestDriveRoot() + "/runtime";
-    std::filesystem::create_directories(runtime);
-    setenv("ZENTAVO_RUNTIME_DIR", runtime.c_str(), 1);
+    g_runtimeFolder.emplace();
     AfxUseManualClock(1765843200);   // 16.12.2025; the timers move only when a test says so
     ResetProgramState();
 }
@@ -26,7 +31,7 @@ void EnterDialogTestEnvironment()
 void LeaveDialogTestEnvironment()
 {
     AfxUseRealClock();
-    unsetenv("ZENTAVO_RUNTIME_DIR");
+    g_runtimeFolder.reset();
 }
 
 std::string TestDataFolder()

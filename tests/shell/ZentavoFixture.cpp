@@ -9,12 +9,14 @@
 
 #include "test/afxtestinput.h"
 #include "test/driveroot.h"
+#include "test/runtimefolder.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -36,19 +38,12 @@ public:
     {
         if (std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
             return;
-        char pattern[] = "/tmp/zentavo-road-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        setenv("ZENTAVO_RUNTIME_DIR", m_folder.c_str(), 1);
+        m_folder.emplace();
     }
-    void TearDown() override
-    {
-        if (!m_folder.empty())
-            fs::remove_all(m_folder);
-    }
+    void TearDown() override { m_folder.reset(); }
 
 private:
-    std::string m_folder;
+    std::optional<CTestRuntimeFolder> m_folder;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_pRuntimeFolder =

@@ -1,8 +1,8 @@
 // CButton: push buttons, check boxes, radio buttons and group boxes.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)

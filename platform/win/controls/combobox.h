@@ -1,8 +1,8 @@
 // CComboBox: drop-down and drop-down list combo boxes.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)

@@ -1,8 +1,8 @@
 // The Qt widget of each control class a template names, for the layer's own sources only.
 #pragma once
 
-#include "win/dlgtemplate.h"
-#include "win/msgmap.h"
+#include "platform/win/dlgtemplate.h"
+#include "platform/win/msgmap.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // CDateTimeCtrl: a date (or time) picker with a drop-down calendar that keeps the time of day.
 #pragma once
 
-#include "core/afxtime.h"
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/core/afxtime.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 #define DTM_FIRST 0x1000
 #define DTM_GETSYSTEMTIME (DTM_FIRST + 1)

@@ -1,8 +1,8 @@
 // CEdit: single-line and multi-line edit controls.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)

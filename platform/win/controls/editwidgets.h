@@ -1,9 +1,9 @@
 // The Qt widgets behind edit controls, for the layer's own sources only.
 #pragma once
 
-#include "core/afxstr.h"
-#include "win/afxctlbridge.h"
-#include "win/controls/editwrap.h"
+#include "platform/core/afxstr.h"
+#include "platform/win/afxctlbridge.h"
+#include "platform/win/controls/editwrap.h"
 
 #include <QFrame>
 #include <QLineEdit>

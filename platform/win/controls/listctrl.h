@@ -1,8 +1,8 @@
 // CListCtrl: a list view in report view (columns with headers, one row per item).
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 #define LVS_NOCOLUMNHEADER 0x4000
 

@@ -1,9 +1,9 @@
 // CMonthCalCtrl: a month calendar with a single selected day.
 #pragma once
 
-#include "core/afxtime.h"
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/core/afxtime.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 #define MCM_FIRST 0x1000
 #define MCM_GETCURSEL (MCM_FIRST + 1)

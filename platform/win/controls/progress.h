@@ -1,8 +1,8 @@
 // CProgressCtrl: a progress bar that repaints at once whenever its position changes.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 #define PBM_SETRANGE (WM_USER + 1)
 #define PBM_SETPOS (WM_USER + 2)

@@ -1,8 +1,8 @@
 // CSpinButtonCtrl: an up-down control, two arrows that move a position inside a range.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 #define UDM_SETRANGE (WM_USER + 101)
 #define UDM_GETRANGE (WM_USER + 102)

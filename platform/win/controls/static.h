@@ -1,8 +1,8 @@
 // CStatic: text, bitmap, icon, etched lines and frames.
 #pragma once
 
-#include "win/wnd.h"
-#include "win/ctlstyles.h"
+#include "platform/win/wnd.h"
+#include "platform/win/ctlstyles.h"
 
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)

@@ -114,7 +114,8 @@ TEST(InternetSession, ABodyCutShortComesBackAndTheReadAfterItFails)
 
 TEST(InternetSession, ABodyIsReadUpToOneMebibyteAndTheRestDropped)
 {
-    std::string line = std::string(1023, 'x') + "\n";
+    std::string line(1023, 'x');
+    line += '\n';
     std::string body;
     for (int i = 0; i < 3 * 1024; ++i)
         body += line;
@@ -147,7 +148,7 @@ TEST(InternetFile, ReadStringSplitsAtLineFeedsAndDropsEveryCarriageReturn)
         {"XXX\r7\rXXX\n", {"XXX7XXX"}},
         {"a\n\r", {"a"}},
         {"\n\n", {"", ""}},
-        {std::string(300, 'x') + "\r\ny", {std::string(300, 'x'), "y"}},
+        {std::string(300, 'x').append("\r\ny"), {std::string(300, 'x'), "y"}},
     };
     for (const Case& c : cases) {
         CHttpFile file(c.body, "http://127.0.0.1/", 1, 200);

@@ -1,12 +1,13 @@
 #include "platform/afx.h"
 
 #include "SysTestProcess.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
 TEST(NamedMutex, AnotherProcessHoldingTheNameRefusesUs)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     HelperProcess holder({"mutex", "KeinDoppelstartDatenbank"});
     ASSERT_EQ(holder.ReadLine(), "held");
 
@@ -18,7 +19,7 @@ TEST(NamedMutex, AnotherProcessHoldingTheNameRefusesUs)
 
 TEST(NamedMutex, WeHoldItAndAnotherProcessIsRefused)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     HANDLE hMutex = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
     ASSERT_NE(hMutex, nullptr);
     EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
@@ -33,7 +34,7 @@ TEST(NamedMutex, WeHoldItAndAnotherProcessIsRefused)
 
 TEST(NamedMutex, AKilledHolderLeavesTheNameFree)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     HelperProcess holder({"mutex", "KeinDoppelstart"});
     ASSERT_EQ(holder.ReadLine(), "held");
     holder.Kill();
@@ -45,7 +46,7 @@ TEST(NamedMutex, AKilledHolderLeavesTheNameFree)
 
 TEST(NamedMutex, ASecondHandleInTheSameProcessSeesTheNameTaken)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     HANDLE hFirst = CreateMutexA(NULL, TRUE, "Name mit/Schrägstrich");
     EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
     HANDLE hSecond = CreateMutexA(NULL, TRUE, "Name mit/Schrägstrich");

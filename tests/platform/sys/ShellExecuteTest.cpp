@@ -2,10 +2,12 @@
 #include "test/launches.h"
 
 #include "SysTestProcess.h"
+#include "test/runtimefolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -140,7 +142,7 @@ TEST(ShellExecuteOpen, TheCalculatorIsTheConfiguredCommand)
 
 TEST(ShellExecuteOpen, ARealProgramStartsInTheSameRuntimeFolder)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     QFileInfo helper(SYS_TEST_HELPER);
     ScopedEnvironment programDir("ZENTAVO_PROGRAM_DIR", helper.absolutePath().toStdString());
     CLaunchCapture capture;

@@ -2,21 +2,6 @@
 
 #include <cstdlib>
 
-ScopedRuntimeFolder::ScopedRuntimeFolder()
-{
-    setenv("ZENTAVO_RUNTIME_DIR", m_dir.path().toUtf8().constData(), 1);
-}
-
-ScopedRuntimeFolder::~ScopedRuntimeFolder()
-{
-    unsetenv("ZENTAVO_RUNTIME_DIR");
-}
-
-std::string ScopedRuntimeFolder::Path() const
-{
-    return m_dir.path().toStdString();
-}
-
 HelperProcess::HelperProcess(const QStringList& arguments)
 {
     m_process.start(SYS_TEST_HELPER, arguments);

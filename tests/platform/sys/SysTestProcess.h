@@ -3,20 +3,8 @@
 
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <string>
-
-// Points ZENTAVO_RUNTIME_DIR of this process (and of the helpers it starts) at a fresh folder.
-class ScopedRuntimeFolder {
-public:
-    ScopedRuntimeFolder();
-    ~ScopedRuntimeFolder();
-    std::string Path() const;
-
-private:
-    QTemporaryDir m_dir;
-};
 
 class HelperProcess {
 public:

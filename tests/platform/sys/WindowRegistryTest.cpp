@@ -4,6 +4,7 @@
 #include "sys/afxwinstore.h"
 
 #include "SysTestProcess.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ CString TextOf(HWND hWnd)
 }
 
 // The window registry's files that belong to a process other than this one.
-std::vector<std::string> OtherProcessesFiles(const ScopedRuntimeFolder& runtime)
+std::vector<std::string> OtherProcessesFiles(const CTestRuntimeFolder& runtime)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(runtime.Path() + "/windows")) {
@@ -49,7 +50,7 @@ std::vector<std::string> OtherProcessesFiles(const ScopedRuntimeFolder& runtime)
 // Another process with one window of that title; the test's runtime folder lives as long as the fixture.
 class ForeignWindow : public ::testing::Test {
 protected:
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     std::optional<HelperProcess> orvada;
 
     HWND Start(bool bIconic)
@@ -113,7 +114,7 @@ TEST_F(ForeignWindow, OfAKilledProcessIsGone)
 
 TEST(WindowRegistry, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, NULL, kTitle, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL));
     EXPECT_EQ(::FindWindowA(NULL, kTitle), wnd.m_hWnd);
@@ -132,7 +133,7 @@ TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
         std::function<void(HelperProcess&)> end;
         std::function<void()> next; // what another process does afterwards
     };
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     std::optional<HelperProcess> starter;
     const Case cases[] = {
         {"closed", [](HelperProcess& helper) {
@@ -169,7 +170,7 @@ TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
 // also where a leak checker watches it.
 TEST(WindowRegistry, AProgramEndingWithItsWindowOpenEndsCleanly)
 {
-    ScopedRuntimeFolder runtime;
+    CTestRuntimeFolder runtime;
     HelperProcess helper({"window", kTitle, "0", "noclose"});
     ASSERT_EQ(helper.ReadLine(), "published");
     EXPECT_EQ(helper.EndWithWindowOpen(), 0);

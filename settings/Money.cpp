@@ -1,4 +1,4 @@
-#include "shell/Money.h"
+#include "settings/Money.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,17 @@
+#include "shell/VaroState.h"
+
+#include "entry/HandeingabeDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ProduktlisteDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
+#include "shell/WillkommenDlg.h"
+
+void ResetProgramState()
+{
+    VARO_STATE(STATE_TABLE_RESET)
+    WELCOME_STATE(STATE_TABLE_RESET)
+    ENTRY_DIALOG_STATE(STATE_TABLE_RESET)
+    PRODUCT_LIST_STATE(STATE_TABLE_RESET)
+    INVOICE_MANAGER_STATE(STATE_TABLE_RESET)
+    REMINDER_DIALOG_STATE(STATE_TABLE_RESET)
+}

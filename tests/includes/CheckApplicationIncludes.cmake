@@ -1,0 +1,73 @@
+# cmake -DROOT=<tree> -P CheckApplicationIncludes.cmake
+# Application code reaches the layer through platform/afx.h alone: every include in an application
+# folder names platform/afx.h, a header of its own program's folders (or one beside it), or a header
+# of the C++ standard library. Lists every other include and fails.
+cmake_minimum_required(VERSION 3.22)
+
+# Each program's folders, and the folders whose headers its code may include ("zentavo/..." are the
+# program's resources; customerdb/handover and install are the libraries below both programs: the
+# suite's files and the first start's layout). The files that draw the images at build time are build tools, not
+# application code.
+set(programs zentavo orvada rozora)
+set(zentavo_folders shell render entry settings records resources/zentavo)
+set(zentavo_headers shell render entry settings records zentavo customerdb/handover install)
+set(orvada_folders customerdb resources/orvada)
+set(orvada_headers customerdb orvada install)
+set(rozora_folders uninstall resources/rozora)
+set(rozora_headers uninstall rozora customerdb/handover)
+set(build_tools "/(images[^/]*\\.cpp|imageparts\\.h)$")
+
+set(standard_headers
+  algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv chrono
+  cinttypes climits clocale cmath codecvt compare complex concepts condition_variable coroutine csetjmp
+  csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype deque exception
+  execution filesystem format forward_list fstream functional future initializer_list iomanip ios
+  iosfwd iostream istream iterator latch limits list locale map memory memory_resource mutex new
+  numbers numeric optional ostream queue random ranges ratio regex scoped_allocator semaphore set
+  shared_mutex source_location span sstream stack stdexcept stop_token streambuf string string_view
+  syncstream system_error thread tuple type_traits typeindex typeinfo unordered_map unordered_set
+  utility valarray variant vector version)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P CheckApplicationIncludes.cmake")
+endif()
+
+set(faults 0)
+foreach(program IN LISTS programs)
+  foreach(folder IN LISTS ${program}_folders)
+    file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "${build_tools}")
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
+      foreach(line IN LISTS lines)
+        set(allowed FALSE)
+        if(line MATCHES "<([^>]+)>")
+          if(CMAKE_MATCH_1 IN_LIST standard_headers)
+            set(allowed TRUE)
+          endif()
+        elseif(line MATCHES "\"([^\"]+)\"")
+          set(header ${CMAKE_MATCH_1})
+          get_filename_component(here ${source} DIRECTORY)
+          if(header STREQUAL "platform/afx.h" OR (NOT header MATCHES "/" AND EXISTS ${here}/${header}))
+            set(allowed TRUE)
+          endif()
+          foreach(own IN LISTS ${program}_headers)
+            if(header MATCHES "^${own}/")
+              set(allowed TRUE)
+            endif()
+          endforeach()
+        endif()
+        if(NOT allowed)
+          file(RELATIVE_PATH name ${ROOT} ${source})
+          string(STRIP "${line}" line)
+          message("${name}: ${line}")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) reach past platform/afx.h or into another program")
+endif()
