@@ -2,6 +2,7 @@
 // root, started again after an upgrade of the installed files, and uninstalled for the user.
 #include "FileTree.h"
 #include "platform/afx.h"
+#include "test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_scratch.isValid());
-        setenv("ZENTAVO_RUNTIME_DIR", (Scratch() / "runtime").c_str(), 1);
         m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert("ZENTAVO_RUNTIME_DIR", QString::fromStdString((Scratch() / "runtime").string()));
         m_environment.insert("HOME", QString::fromStdString((Scratch() / "home").string()));
         m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((Scratch() / "home/.config").string()));
         // A fresh account: the drive root is the default one under its home.
@@ -37,7 +36,6 @@ protected:
         m_environment.insert("ZENTAVO_MAKER_WEB_ADDRESS", "http://127.0.0.1:9");
         m_environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
-    void TearDown() override { unsetenv("ZENTAVO_RUNTIME_DIR"); }
 
     fs::path Scratch() const { return fs::path(m_scratch.path().toStdString()); }
     fs::path Prefix() const { return Scratch() / "Programme des Nutzers"; }
@@ -81,6 +79,8 @@ protected:
     void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home"); }
 
     QTemporaryDir m_scratch;
+    // The programs started here meet in a runtime folder of this test alone.
+    CTestRuntimeFolder m_runtime;
     QProcessEnvironment m_environment;
 };
 
