@@ -21,7 +21,8 @@ if [ "$fuzz_seconds" != 0 ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
     -DZENTAVO_FUZZERS=ON "${launcher[@]}"
   cmake --build "$fuzz_build" -j "$(nproc)" --target fuzzers
-  scratch="$(mktemp -d)"
+  # Every save is flushed to disk; in memory that costs nothing, and the fuzzers run many times faster.
+  scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
   trap 'rm -rf "$scratch"' EXIT
   for seeds in "$here"/tests/fuzz/corpus/*/; do
     target="$(basename "$seeds")"

@@ -1,7 +1,9 @@
-// Any bytes as a product list: its rows written back read as the same rows, and a list price read
-// from it turns into the typed price and back into itself when it came from a typed one.
+// Any bytes as a product list: its rows written back read as the same rows, and a typeable price
+// taken from a list price turns into a list price and back into itself.
 #include "FuzzFiles.h"
 #include "records/ProductListFile.h"
+
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -17,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 
     for (const ProductRow& row : rows) {
         const CString strTyped = TypedPriceOfList(row.strPrice);
-        if (strTyped.Find("€") < 0 && strTyped.Right(1) != " ")
+        // What can be typed: no NUL byte, no euro sign, no blank at the end.
+        const bool bTypeable = std::strlen(strTyped) == size_t(strTyped.GetLength());
+        if (bTypeable && strTyped.Find("€") < 0 && strTyped.Right(1) != " ")
             FUZZ_EXPECT(TypedPriceOfList(ListPriceOfTyped(strTyped)) == strTyped);
     }
     return 0;
