@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     InvoiceArchiveRecord again;
     FUZZ_EXPECT(ReadInvoiceArchiveRecord(kFuzzOutputPath, again));
     FUZZ_EXPECT(WriteInvoiceArchiveRecord(kFuzzOutputPath, again, strError));
-    FUZZ_EXPECT(FuzzFileBytes(kFuzzOutputPath) == strWritten);
+    FUZZ_EXPECT(FuzzSame(FuzzFileBytes(kFuzzOutputPath), strWritten));
     return 0;
 }

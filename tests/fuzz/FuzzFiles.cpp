@@ -1,5 +1,6 @@
 #include "FuzzFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,6 +40,18 @@ CString FuzzFileBytes(LPCTSTR pszPath)
     std::string bytes(size_t(file.GetLength()), '\0');
     bytes.resize(file.Read(bytes.data(), UINT(bytes.size())));
     return CString(bytes);
+}
+
+bool FuzzSame(const CString& a, const CString& b)
+{
+    return std::string_view(a.GetString(), size_t(a.GetLength())) == std::string_view(b.GetString(), size_t(b.GetLength()));
+}
+
+bool FuzzSame(const std::vector<CString>& a, const std::vector<CString>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const CString& x, const CString& y) {
+               return FuzzSame(x, y);
+           });
 }
 
 int FuzzCount(const CString& strText, const char* pszPart)

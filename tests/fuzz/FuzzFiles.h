@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Where the targets put the input below the drive root.
 extern const char kFuzzInputPath[];
@@ -15,6 +16,9 @@ extern const char kFuzzOutputPath[];
 void PutFuzzFile(LPCTSTR pszPath, const uint8_t* pData, size_t nSize);
 // The whole file as bytes; "" for a missing one.
 CString FuzzFileBytes(LPCTSTR pszPath);
+// Whether both hold the same bytes, past NUL bytes too (CString compares as C strings do).
+bool FuzzSame(const CString& a, const CString& b);
+bool FuzzSame(const std::vector<CString>& a, const std::vector<CString>& b);
 // How often the part occurs in the whole text, past NUL bytes too (CString::Find stops at them).
 int FuzzCount(const CString& strText, const char* pszPart);
 // The folders of a path below the drive root, made where missing.

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 
     CString strLast2, strFirst2, strStreet2, strTown2;
     FUZZ_EXPECT(ReadHandOverFile(strBasePath, strLast2, strFirst2, strStreet2, strTown2));
-    FUZZ_EXPECT(strLast2 == strLast && strFirst2 == strFirst && strStreet2 == strStreet && strTown2 == strTown);
+    FUZZ_EXPECT(FuzzSame(strLast2, strLast) && FuzzSame(strFirst2, strFirst) && FuzzSame(strStreet2, strStreet) &&
+                FuzzSame(strTown2, strTown));
 
     EmptyHandOverFiles(strBasePath);
     FUZZ_EXPECT(FuzzFileBytes(strPath).IsEmpty());

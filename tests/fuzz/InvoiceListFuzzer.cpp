@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     FUZZ_EXPECT(ReadInvoiceList(strBasePath, list, appended));
     std::vector<CString> expected = entries;
     expected.push_back(strAdded);
-    FUZZ_EXPECT(appended == expected);
+    FUZZ_EXPECT(FuzzSame(appended, expected));
     FUZZ_EXPECT(AnyInvoiceListHolds(strBasePath, strAdded));
 
     FUZZ_EXPECT(WriteInvoiceList(strBasePath, list, entries, strError));
     std::vector<CString> again;
     FUZZ_EXPECT(ReadInvoiceList(strBasePath, list, again));
-    FUZZ_EXPECT(again == entries);
+    FUZZ_EXPECT(FuzzSame(again, entries));
     return 0;
 }

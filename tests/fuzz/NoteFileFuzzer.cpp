@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     CString strText;
     ReadNoteFile(kFuzzInputPath, strText);
     WriteNoteFile(kFuzzOutputPath, strText);
-    FUZZ_EXPECT(FuzzFileBytes(kFuzzOutputPath) == strText);
+    FUZZ_EXPECT(FuzzSame(FuzzFileBytes(kFuzzOutputPath), strText));
     CString strAgain;
     ReadNoteFile(kFuzzOutputPath, strAgain);
-    FUZZ_EXPECT(strAgain == strText);
+    FUZZ_EXPECT(FuzzSame(strAgain, strText));
     return 0;
 }

@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     FUZZ_EXPECT(WriteProductList(kFuzzOutputPath, rows, strError));
     std::vector<ProductRow> again;
     FUZZ_EXPECT(ReadProductList(kFuzzOutputPath, again));
-    FUZZ_EXPECT(again == rows);
+    FUZZ_EXPECT(again.size() == rows.size());
+    for (size_t n = 0; n < rows.size(); ++n)
+        FUZZ_EXPECT(FuzzSame({again[n].strText, again[n].strUnit, again[n].strPrice, again[n].strNote},
+                             {rows[n].strText, rows[n].strUnit, rows[n].strPrice, rows[n].strNote}));
 
     for (const ProductRow& row : rows) {
         const CString strTyped = TypedPriceOfList(row.strPrice);

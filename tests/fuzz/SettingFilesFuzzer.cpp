@@ -16,10 +16,10 @@ void CheckString()
     FUZZ_EXPECT(ReadSettingString(kFuzzInputPath, strValue, MissingFile::Keep));
     FUZZ_EXPECT(FuzzCount(strValue, "\n") == 0);
     WriteSettingString(kFuzzOutputPath, strValue);
-    FUZZ_EXPECT(FuzzFileBytes(kFuzzOutputPath) == strValue);
+    FUZZ_EXPECT(FuzzSame(FuzzFileBytes(kFuzzOutputPath), strValue));
     CString strAgain = "vorher";
     FUZZ_EXPECT(ReadSettingString(kFuzzOutputPath, strAgain, MissingFile::Keep));
-    FUZZ_EXPECT(strAgain == strValue);
+    FUZZ_EXPECT(FuzzSame(strAgain, strValue));
 }
 
 void CheckNumbers()

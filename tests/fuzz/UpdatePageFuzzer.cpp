@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         FUZZ_EXPECT(dwErrorAfterBody != 0);
         pError->Delete();
     }
-    FUZZ_EXPECT(strText == "vorher:" + WithoutLineEnds(pData + 1, nSize - 1));
+    FUZZ_EXPECT(FuzzSame(strText, "vorher:" + WithoutLineEnds(pData + 1, nSize - 1)));
 
     CString strMarker;
     const BOOL bFound = FindVersionMarker(strText, strMarker);
