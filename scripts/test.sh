@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything from nothing and runs every test headless, then
-# fuzzes the bitmap reader for a short time (ZENTAVO_FUZZ_SECONDS, default 20; 0 skips it).
+# runs every fuzz target for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each,
+# default 4; 0 skips them). A crash or a failed property fails the run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
@@ -14,17 +15,26 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEAS
 cmake --build "$build" -j "$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
-fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-20}"
+fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-4}"
 if [ "$fuzz_seconds" != 0 ]; then
   fuzz_build="${ZENTAVO_FUZZ_BUILD_DIR:-$build-fuzz}"
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
     -DZENTAVO_FUZZERS=ON "${launcher[@]}"
-  cmake --build "$fuzz_build" -j "$(nproc)" --target dib_read_fuzzer
-  scratch="$(mktemp -d)"
+  cmake --build "$fuzz_build" -j "$(nproc)" --target fuzzers
+  # Every save is flushed to disk; in memory that costs nothing, and the fuzzers run many times faster.
+  scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
   trap 'rm -rf "$scratch"' EXIT
-  mkdir -p "$scratch/drive_c" "$scratch/corpus"
-  # The installed logo is the seed: a whole bitmap to mutate from.
-  cp "$build/share/zentavo/skeleton/Data/Logo.bmp" "$scratch/corpus/"
-  ZENTAVO_DRIVE_ROOT="$scratch/drive_c" QT_QPA_PLATFORM=offscreen \
-    "$fuzz_build/bin/dib_read_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 "$scratch/corpus"
+  for seeds in "$here"/tests/fuzz/corpus/*/; do
+    target="$(basename "$seeds")"
+    # The seeds are mutated in a copy; what a run finds stays out of the tree.
+    mkdir -p "$scratch/$target/drive_c" "$scratch/$target/corpus"
+    cp "$seeds"* "$scratch/$target/corpus/"
+    (cd "$scratch/$target" && ZENTAVO_DRIVE_ROOT="$scratch/$target/drive_c" \
+      "$fuzz_build/bin/${target}_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 corpus 2>fuzz.log) || {
+      cat "$scratch/$target/fuzz.log" >&2
+      echo "Fuzz target $target failed; its input is in $scratch/$target" >&2
+      trap - EXIT
+      exit 1
+    }
+  done
 fi

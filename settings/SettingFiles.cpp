@@ -94,7 +94,8 @@ void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingFil
 void WriteSettingText(LPCTSTR pszPath, const CString& strText)
 {
     CStdioFile file(pszPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-    file.WriteString(strText);
+    // Byte for byte: WriteString would end the value at a NUL byte.
+    file.Write(strText.GetString(), UINT(strText.GetLength()));
     file.Close();
 }
 

@@ -87,7 +87,10 @@ bool ReadDibFile(CFile* pFile, DibFileImage& image)
 void WriteDibFile(CFile* pFile, const BITMAPINFOHEADER* pInfoHeader, int nColorEntries, const BYTE* pBits,
                   DWORD nImageSize)
 {
-    const DWORD nHeaderBlockSize = kInfoHeaderSize + DWORD(sizeof(RGBQUAD)) * DWORD(nColorEntries);
+    // Bit-field masks stand between the info header and the colour table; without them the file
+    // would not read back.
+    const DWORD nMasks = pInfoHeader->biCompression == BI_BITFIELDS ? kBitFieldMasksSize : 0;
+    const DWORD nHeaderBlockSize = kInfoHeaderSize + nMasks + DWORD(sizeof(RGBQUAD)) * DWORD(nColorEntries);
     BITMAPFILEHEADER fileHeader{};
     fileHeader.bfType = kBmpType;
     fileHeader.bfOffBits = DWORD(sizeof(fileHeader)) + nHeaderBlockSize;

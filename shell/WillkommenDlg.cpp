@@ -93,8 +93,7 @@ void CWillkommenDlg::ReadUpdatePage()
         std::unique_ptr<CStdioFile> pFile(
             session.OpenURL(MakerPage("updatemoeglich.html"), 1, INTERNET_FLAG_TRANSFER_BINARY, NULL, 0));
         if (pFile) {
-            while (pFile->ReadString(g_strUpdatePageLine))
-                g_strUpdatePageText += g_strUpdatePageLine;
+            JoinPageLines(pFile.get(), g_strUpdatePageLine, g_strUpdatePageText);
             pFile->Close();
         }
     } catch (CInternetException* pError) {

@@ -33,6 +33,13 @@ BOOL WriteFile(LPCTSTR pszPath, UINT nOpenFlags, CString& strError, Write write)
     return TRUE;
 }
 
+// The text as it stands, a NUL byte too: WriteString would stop at it and drop the line end after
+// it, joining two lines.
+void WriteText(CStdioFile& file, const CString& strText)
+{
+    file.Write(strText.GetString(), UINT(strText.GetLength()));
+}
+
 // Whether the file ends inside a line: it is not empty and its last byte is no line feed.
 BOOL EndsWithoutLineEnd(CFile& file)
 {
@@ -63,7 +70,7 @@ BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& str
 {
     return WriteFile(pszPath, CFile::modeCreate | CFile::modeWrite, strError, [&](CStdioFile& file) {
         for (const CString& strLine : lines)
-            file.WriteString(strLine + "\n");
+            WriteText(file, strLine + "\n");
     });
 }
 
@@ -73,6 +80,6 @@ BOOL AppendLineToFile(LPCTSTR pszPath, const CString& strLine, CString& strError
                      [&](CStdioFile& file) {
                          const BOOL bOpenLine = EndsWithoutLineEnd(file);
                          file.SeekToEnd();
-                         file.WriteString((bOpenLine ? "\n" : "") + strLine + "\n");
+                         WriteText(file, (bOpenLine ? "\n" : "") + strLine + "\n");
                      });
 }

@@ -1,30 +1,49 @@
-// libFuzzer target: any bytes as a .bmp file through the reader of CDib; nothing may crash or read
-// past the data, and a bitmap it accepts has the colour table and the bits it claims to have.
+// Any bytes as a .bmp file through the reader of CDib: nothing may crash or read past the data, a
+// bitmap it accepts has the colour table and the bits it claims to have, and the bitmap written
+// back reads as the same bitmap.
+#include "FuzzFiles.h"
 #include "shell/DibFile.h"
 
-#include <cstdint>
+#include <cstring>
 
 namespace {
 
-const char* const kPath = "C:\\Fuzz.bmp";
+DWORD HeaderBlockSize(const DibFileImage& image)
+{
+    const auto& info = *reinterpret_cast<const BITMAPINFOHEADER*>(image.pHeaderBlock.get());
+    const DWORD nMasks = info.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+    return DWORD(sizeof(BITMAPINFOHEADER) + nMasks + sizeof(RGBQUAD) * image.nColorEntries);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
+    PutFuzzFile(kFuzzInputPath, pData, nSize);
+    DibFileImage image;
     {
-        CFile out(kPath, CFile::modeCreate | CFile::modeWrite);
-        out.Write(pData, UINT(nSize));
+        CFile in(kFuzzInputPath, CFile::modeRead);
+        if (!ReadDibFile(&in, image))
+            return 0;
+    }
+    // The drawing reads the whole header block and all the bits; the sanitizer sees any shortfall.
+    const DWORD nHeaderBlockSize = HeaderBlockSize(image);
+    volatile BYTE last = image.pHeaderBlock[nHeaderBlockSize - 1];
+    if (image.nImageSize != 0)
+        last = image.pBits[image.nImageSize - 1];
+    (void)last;
+
+    {
+        CFile out(kFuzzOutputPath, CFile::modeCreate | CFile::modeWrite);
+        WriteDibFile(&out, reinterpret_cast<const BITMAPINFOHEADER*>(image.pHeaderBlock.get()), image.nColorEntries,
+                     image.pBits.get(), image.nImageSize);
         out.Close();
     }
-    CFile in(kPath, CFile::modeRead);
-    DibFileImage image;
-    if (ReadDibFile(&in, image)) {
-        // The drawing reads the whole colour table and all the bits; the sanitizer sees any shortfall.
-        volatile BYTE last = image.pHeaderBlock[sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * image.nColorEntries - 1];
-        if (image.nImageSize != 0)
-            last = image.pBits[image.nImageSize - 1];
-        (void)last;
-    }
+    DibFileImage again;
+    CFile in(kFuzzOutputPath, CFile::modeRead);
+    FUZZ_EXPECT(ReadDibFile(&in, again));
+    FUZZ_EXPECT(again.nColorEntries == image.nColorEntries && again.nImageSize == image.nImageSize);
+    FUZZ_EXPECT(std::memcmp(again.pHeaderBlock.get(), image.pHeaderBlock.get(), nHeaderBlockSize) == 0);
+    FUZZ_EXPECT(std::memcmp(again.pBits.get(), image.pBits.get(), image.nImageSize) == 0);
     return 0;
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr const char* kPath = "C:\\Logo.bmp";
@@ -214,6 +217,46 @@ TEST(Dib, WriteOfA256ColourBitmapPutsTheBitsAt1078)
     EXPECT_EQ(dwSize, 0u);
     EXPECT_EQ(dwOffBits, 1078u);
     EXPECT_EQ(in.GetLength(), 1078u + 4u);
+}
+
+TEST(Dib, WriteOfABitFieldsBitmapKeepsItsMasksAndReadsBack)
+{
+    CTestScript script;
+    // 2 x 1 pixels of 16 bits, 5-6-5 masks after the info header.
+    std::vector<BYTE> bytes(14 + 40 + 12 + 4, 0);
+    BITMAPFILEHEADER fh{};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = 14 + 40 + 12;
+    std::memcpy(bytes.data(), &fh, 14);
+    BITMAPINFOHEADER ih{};
+    ih.biSize = 40;
+    ih.biWidth = 2;
+    ih.biHeight = 1;
+    ih.biPlanes = 1;
+    ih.biBitCount = 16;
+    ih.biCompression = BI_BITFIELDS;
+    std::memcpy(bytes.data() + 14, &ih, sizeof(ih));
+    const DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
+    std::memcpy(bytes.data() + 54, masks, sizeof(masks));
+    const BYTE pixels[4] = {0x1F, 0x00, 0xE0, 0x07};
+    std::memcpy(bytes.data() + 66, pixels, sizeof(pixels));
+
+    CDib dib;
+    ASSERT_TRUE(ReadBmp(dib, bytes));
+    {
+        CFile out("C:\\Copy.bmp", CFile::modeCreate | CFile::modeWrite);
+        ASSERT_TRUE(dib.Write(&out));
+        out.Close();
+    }
+    CFile in("C:\\Copy.bmp", CFile::modeRead);
+    std::vector<BYTE> written(size_t(in.GetLength()));
+    ASSERT_EQ(in.Read(written.data(), UINT(written.size())), written.size());
+    ASSERT_EQ(written.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin() + 14, bytes.end(), written.begin() + 14)) << "info header, masks and bits";
+    in.SeekToBegin();
+    CDib again;
+    EXPECT_TRUE(again.Read(&in));
+    EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
 }  // namespace

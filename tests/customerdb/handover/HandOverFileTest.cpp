@@ -74,6 +74,8 @@ TEST_F(HandOverFile, ReadsBackWhatWasWritten)
         {{"", "", "", ""}, {"", "", "", ""}},
         {{"  Weit  ", "", "Weg 1 €", ""}, {"  Weit  ", "", "Weg 1 €", ""}},
         {{"Name\r\nZusatz", "A\nB", "C\rD", "Ort"}, {"Name Zusatz", "A B", "C D", "Ort"}},
+        // A stray NUL byte stays in its field and does not join the field to the next one.
+        {{CString("Nu\0ll", 5), "Anna", "Weg 1", "Ort"}, {CString("Nu\0ll", 5), "Anna", "Weg 1", "Ort"}},
     };
     for (const auto& c : cases) {
         CString strError;

@@ -1,0 +1,39 @@
+// Any text as a number: a plain number read from it reads back from its own text as the same
+// number, rounding it twice changes nothing, and amounts of it never overflow unnoticed.
+#include "FuzzFiles.h"
+#include "settings/Money.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    const std::string text(reinterpret_cast<const char*>(pData), nSize);
+    Decimal value = 7;
+    const NumberForm form = ReadDecimal(text.c_str(), value);
+    if (form != NumberForm::Plain) {
+        FUZZ_EXPECT(value == Decimal());
+        return 0;
+    }
+    for (int nMinDecimals = 0; nMinDecimals <= 4; ++nMinDecimals) {
+        Decimal again;
+        FUZZ_EXPECT(ReadDecimal(value.Format(nMinDecimals), again) == NumberForm::Plain);
+        FUZZ_EXPECT(again == value);
+    }
+    Decimal typed;
+    FUZZ_EXPECT(ReadTypedDecimal(DecimalPointToComma(value.Format(2)), typed) == NumberForm::Plain);
+    FUZZ_EXPECT(typed == value);
+    for (int nDecimals = 0; nDecimals <= 6; ++nDecimals) {
+        const Decimal rounded = value.Rounded(nDecimals);
+        FUZZ_EXPECT(rounded.Rounded(nDecimals) == rounded);
+        Decimal back;
+        FUZZ_EXPECT(ReadDecimal(rounded.Format(0), back) == NumberForm::Plain && back == rounded);
+    }
+    // The amounts an invoice makes of it; the sanitizer watches their arithmetic.
+    const Money line = Money::Product(value, value);
+    const Money vat = line.PercentOf(value);
+    const CString strGross = (line + vat).Text();
+    const CString strEuro = " €";
+    FUZZ_EXPECT(strGross.Right(strEuro.GetLength()) == strEuro);
+    FUZZ_EXPECT(Money::Product(value, Decimal(0)) == Money());
+    return 0;
+}
