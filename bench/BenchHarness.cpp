@@ -3,6 +3,7 @@
 #include "core/afxlocale.h"
 #include "core/afxpath.h"
 #include "test/tempfolder.h"
+#include "win/afxwinbridge.h"
 #include "win/apptranslations.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ std::string Duration(double dSeconds)
 
 } // namespace
 
-CBenchRun::CBenchRun(int& argc, char** argv)
+CBenchRun::CBenchRun(int& argc, char** argv, DriveRoot root)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
@@ -56,7 +57,8 @@ CBenchRun::CBenchRun(int& argc, char** argv)
     m_pApp = std::make_unique<QApplication>(argc, argv);
     AfxUseCNumericLocale();
     AfxLoadGermanQtTranslations();
-    FreshDriveRoot();
+    if (root == FreshRoot)
+        FreshDriveRoot();
 }
 
 CBenchRun::~CBenchRun()
@@ -138,4 +140,10 @@ double AfxBenchResidentMiB()
 double AfxBenchPeakResidentMiB()
 {
     return StatusMiB("VmHWM:");
+}
+
+void AfxBenchReturnToMessageLoop()
+{
+    AfxPumpMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -11,8 +11,10 @@ class QApplication;
 
 class CBenchRun {
 public:
-    // "--quick" runs each measurement once on small data, as the smoke test does.
-    CBenchRun(int& argc, char** argv);
+    // "--quick" runs each measurement once on small data, as the smoke test does. A child process
+    // of a benchmark keeps the drive root it inherited.
+    enum DriveRoot { FreshRoot, InheritedRoot };
+    CBenchRun(int& argc, char** argv, DriveRoot root = FreshRoot);
     ~CBenchRun();
     CBenchRun(const CBenchRun&) = delete;
     CBenchRun& operator=(const CBenchRun&) = delete;
@@ -46,6 +48,10 @@ private:
     std::string m_strDriveRoot;
     std::unique_ptr<QApplication> m_pApp;
 };
+
+// What the message loop does once a handler has returned: the posted messages, the timers due, and
+// the deletion of the windows destroyed meanwhile (which waits for the loop).
+void AfxBenchReturnToMessageLoop();
 
 // The resident and the peak resident memory of this process, in MiB.
 double AfxBenchResidentMiB();
