@@ -1,0 +1,54 @@
+// Orvada's full search: surname and first name of nobody in a table of 10,000 customers, so that
+// the search walks every row, through the record form as a click starts it; against a budget.
+#include "BenchHarness.h"
+#include "CustomerFill.h"
+
+#include "../tests/customerdb/OrvadaFormFixture.h"
+
+#include "test/afxtestinput.h"
+
+namespace {
+
+class OrvadaWithCustomers : public OrvadaFormTest {
+public:
+    void Open(int nCustomers)
+    {
+        SetUp();
+        FillCustomerDatabase(nCustomers);
+        Start();
+    }
+    void Close() { TearDown(); }
+    // The search for a name no row has, as typed and clicked.
+    void SearchForNobody()
+    {
+        AfxTestType(m_pView, IDC_SEARCH_NAME, "Niemand");
+        AfxTestType(m_pView, IDC_SEARCH_FIRST_NAME, "Keiner");
+        // The form's timer enables the search buttons as the fields fill.
+        AfxTestAdvanceClock(500);
+        Click(IDC_SEARCH_NAME_FIRST_NAME);
+    }
+    int ShownCustomer() const { return m_pView->m_nCustomerNumber; }
+
+private:
+    void TestBody() override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CBenchRun run(argc, argv);
+    const int nCustomers = run.Quick() ? 100 : 10000;
+    OrvadaWithCustomers orvada;
+    orvada.Open(nCustomers);
+    const double dSearch = CBenchRun::MedianSeconds(run.Repeats(3), [&] { orvada.SearchForNobody(); });
+    // A search that finds nothing ends on the last row.
+    const bool bWalkedAll = orvada.ShownCustomer() == nCustomers;
+    orvada.Close();
+    if (!bWalkedAll) {
+        std::fprintf(stderr, "the search did not end on the last customer\n");
+        return 2;
+    }
+    run.Figure("Full search over " + std::to_string(nCustomers) + " customers", dSearch, "s", run.Quick() ? 0 : 2.0);
+    return run.Result();
+}
