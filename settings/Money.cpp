@@ -117,6 +117,11 @@ Decimal Decimal::Rounded(int nDecimals) const
     return rounded;
 }
 
+BOOL Decimal::HasReadableText() const
+{
+    return m_nDigits / PowerOfTen(m_nScale) < PowerOfTen(kMaxIntegerDigits);
+}
+
 CString Decimal::Format(int nMinDecimals) const
 {
     const int nDecimals = m_nScale > nMinDecimals ? m_nScale : nMinDecimals;
@@ -203,6 +208,11 @@ NumberForm ReadUnitPrice(const CString& strText, Decimal& rPrice)
 {
     const NumberForm form = ReadTypedDecimal(strText, rPrice);
     rPrice = rPrice.Rounded(kUnitPriceDecimals);
+    // 999999999999,99995 rounds to a price that no text of it could hold.
+    if (!rPrice.HasReadableText()) {
+        rPrice = Decimal();
+        return NumberForm::Unusable;
+    }
     return form;
 }
 

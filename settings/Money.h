@@ -24,8 +24,11 @@ public:
     Decimal(int nValue);
     Decimal(double) = delete;   // a binary fraction is not the number its text said
 
-    // Rounded half away from zero to at most nDecimals decimals.
+    // Rounded half away from zero to at most nDecimals decimals; rounding up can carry into a
+    // thirteenth digit before the point.
     Decimal Rounded(int nDecimals) const;
+    // At most 12 digits before the point, so that its text reads back as the same number.
+    BOOL HasReadableText() const;
     // With a decimal point and as many decimals as the number has, at least nMinDecimals:
     // "12.50", "0.125", "-3.00", "19".
     CString Format(int nMinDecimals) const;

@@ -85,7 +85,11 @@ LPTSTR CInternetFile::ReadString(LPTSTR lpsz, UINT nMax)
             break;
     }
     lpsz[kept] = '\0';
-    return kept == 0 && m_nPosition >= m_body.size() ? NULL : lpsz;
+    if (kept > 0 || m_nPosition < m_body.size())
+        return lpsz;
+    // Only CRs were left: the end of the body is reached, and a broken connection shows there.
+    CheckNotCutShort();
+    return NULL;
 }
 
 BOOL CInternetFile::ReadString(CString& rString)
@@ -104,5 +108,8 @@ BOOL CInternetFile::ReadString(CString& rString)
             line += c;
     }
     rString = CString(line.data(), int(line.size()));
-    return bLineFeed || !line.empty();
+    if (bLineFeed || !line.empty())
+        return TRUE;
+    CheckNotCutShort();
+    return FALSE;
 }

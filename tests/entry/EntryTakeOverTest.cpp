@@ -93,6 +93,7 @@ const NumberCase kNumberCases[] = {
     {"InfinitePrice", {{0, "2", "", "-inf", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
     {"HexadecimalQuantity", {{5, "0x10", "", "1", "A"}}, "Seite 1, Zeile 6", kUnusableNumber},
     {"ThirteenDigitsBeforeTheComma", {{0, "1234567890123", "", "1", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"PriceRoundedToThirteenDigits", {{0, "0", "", "999999999999,99995", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
     {"LineTotalAboveTheLimit", {{0, "1000000000", "", "1", "A"}}, "Seite 1, Zeile 1", kLineTooLarge},
     {"NegativeLineTotalBelowTheLimit", {{23, "-2", "", "500000000", "A"}}, "Seite 2, Zeile 12", kLineTooLarge},
     {"FirstOfSeveralIsNamed", {{16, "1e2", "", "1", "A"}, {3, "2", "", "999999999,99", "B"}}, "Seite 1, Zeile 4",

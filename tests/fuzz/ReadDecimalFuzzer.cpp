@@ -1,5 +1,6 @@
 // Any text as a number: a plain number read from it reads back from its own text as the same
-// number, rounding it twice changes nothing, and amounts of it never overflow unnoticed.
+// number, rounding it twice changes nothing, a rounded number reads back unless it carried past
+// twelve digits before the point, and amounts of it never overflow unnoticed.
 #include "FuzzFiles.h"
 #include "settings/Money.h"
 
@@ -26,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         const Decimal rounded = value.Rounded(nDecimals);
         FUZZ_EXPECT(rounded.Rounded(nDecimals) == rounded);
         Decimal back;
-        FUZZ_EXPECT(ReadDecimal(rounded.Format(0), back) == NumberForm::Plain && back == rounded);
+        if (rounded.HasReadableText())
+            FUZZ_EXPECT(ReadDecimal(rounded.Format(0), back) == NumberForm::Plain && back == rounded);
+        else
+            FUZZ_EXPECT(ReadDecimal(rounded.Format(0), back) == NumberForm::Unusable);
     }
     // The amounts an invoice makes of it; the sanitizer watches their arithmetic.
     const Money line = Money::Product(value, value);

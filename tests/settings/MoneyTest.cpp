@@ -64,6 +64,11 @@ TEST(ReadDecimal, TypedNumbersTakeACommaAsWell)
     EXPECT_EQ(value.Format(2), CString("0.1235"));
     EXPECT_EQ(ReadUnitPrice("1,5e2", value), NumberForm::Unusable);
     EXPECT_EQ(value.Format(2), CString("0.00"));
+    EXPECT_EQ(ReadUnitPrice("999999999999,9999", value), NumberForm::Plain);
+    EXPECT_EQ(value.Format(2), CString("999999999999.9999"));
+    // Rounded to four decimals it would need a thirteenth digit before the comma.
+    EXPECT_EQ(ReadUnitPrice("999999999999,99995", value), NumberForm::Unusable);
+    EXPECT_EQ(value.Format(2), CString("0.00"));
 }
 
 TEST(Decimal, RoundsHalfAwayFromZeroAndShowsItsDecimals)

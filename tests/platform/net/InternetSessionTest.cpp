@@ -156,6 +156,30 @@ TEST(InternetFile, ReadStringSplitsAtLineFeedsAndDropsEveryCarriageReturn)
     }
 }
 
+// A connection broken after the body fails the first read that finds nothing more, through either
+// read, even when only CRs were left after the last line.
+TEST(InternetFile, TheReadAtTheEndOfABodyCutShortFails)
+{
+    const std::string bodies[] = {"", "\r", "a\n\r", "a\r\r", "XXX7XXX\n", "halb"};
+    for (const std::string& body : bodies) {
+        for (bool bBufferRead : {false, true}) {
+            CHttpFile file(body, "http://127.0.0.1/", 1, 200, ERROR_INTERNET_TIMEOUT);
+            CStdioFile& stdio = file;
+            DWORD dwError = 0;
+            try {
+                CString line;
+                char buffer[8];
+                while (bBufferRead ? stdio.ReadString(buffer, sizeof buffer) != nullptr : stdio.ReadString(line)) {
+                }
+            } catch (CInternetException* e) {
+                dwError = e->m_dwError;
+                e->Delete();
+            }
+            EXPECT_EQ(dwError, DWORD(ERROR_INTERNET_TIMEOUT)) << "\"" << body << "\" buffer read: " << bBufferRead;
+        }
+    }
+}
+
 TEST(InternetFile, TheBufferReadKeepsTheLineFeedAndStopsAtTheBufferSize)
 {
     CHttpFile file("ab\r\ncdefg", "http://127.0.0.1/", 1, 200);
