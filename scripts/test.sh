@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything from nothing and runs every test headless, then
 # runs every fuzz target for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each,
-# default 4; 0 skips them). A crash or a failed property fails the run.
+# default 4; 0 skips them). A crash or a failed property fails the run. The runs start from a fixed
+# seed, so a slower machine walks a part of the same inputs; long runs with fresh seeds are by hand.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
@@ -26,14 +27,11 @@ if [ "$fuzz_seconds" != 0 ]; then
   trap 'rm -rf "$scratch"' EXIT
   for seeds in "$here"/tests/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
-    # The update page's property for a connection that breaks after the body fails on some inputs
-    # still; it runs by hand until that is settled.
-    [ "$target" = update_page ] && continue
     # The seeds are mutated in a copy; what a run finds stays out of the tree.
     mkdir -p "$scratch/$target/drive_c" "$scratch/$target/corpus"
     cp "$seeds"* "$scratch/$target/corpus/"
     (cd "$scratch/$target" && ZENTAVO_DRIVE_ROOT="$scratch/$target/drive_c" \
-      "$fuzz_build/bin/${target}_fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 corpus 2>fuzz.log) || {
+      "$fuzz_build/bin/${target}_fuzzer" -seed=1 -max_total_time="$fuzz_seconds" -max_len=65536 corpus 2>fuzz.log) || {
       cat "$scratch/$target/fuzz.log" >&2
       echo "Fuzz target $target failed; its input is in $scratch/$target" >&2
       trap - EXIT
