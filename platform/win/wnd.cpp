@@ -566,7 +566,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     BOOL bWasDisabled = pWidget->testAttribute(Qt::WA_ForceDisabled);
     // Win32 takes the focus from a window it disables, and the keys go to the active window; Qt
     // would hand the focus on to the next control, where Enter presses whatever button is there.
-    QWidget* pFocus = QApplication::focusWidget();
+    // The window's own focus counts, also while another window has the keyboard or the window
+    // system has not activated this one yet: Qt moves that focus on all the same.
+    QWidget* pFocus = pWidget->window()->focusWidget();
     const bool bLosesFocus = !bEnable && pFocus && (pFocus == pWidget || pWidget->isAncestorOf(pFocus)) &&
                              pWidget->window() != pWidget;
     pWidget->setEnabled(bEnable != FALSE);
