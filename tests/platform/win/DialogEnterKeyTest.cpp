@@ -1,6 +1,7 @@
 // Enter in a dialog on a real X screen: it presses the push button that has the focus, else the
 // default button, and nothing while that is disabled. The first focus is the layer's choice (the
-// first control in tab order), not a button Qt picks when the window becomes active.
+// first control in tab order), not a button Qt picks when the window becomes active, and it holds
+// from the moment the dialog is shown, also for keys the X server still hands to the owner.
 #include "WndTestSupport.h"
 #include "XDisplay.h"
 
@@ -85,6 +86,10 @@ private:
 // another window (the dialog's focus is then only remembered, not the keyboard's).
 enum class Disable { Nothing, WhileActive, WhileInactive };
 
+// When Enter comes: once the X server has activated the dialog, or at once, while the server may
+// still hand the keys to the owner that the dialog disabled.
+enum class Press { WhenActive, AtOnce };
+
 struct EnterCase {
     const char* name;
     UINT nIDTemplate;
@@ -93,6 +98,7 @@ struct EnterCase {
     Disable when;
     UINT nFocusID;      // the control with the focus when Enter comes; 0: none, the keys go to the dialog
     std::vector<UINT> pressed;
+    Press press = Press::WhenActive;
 };
 
 void PrintTo(const EnterCase& c, std::ostream* pOut)
@@ -105,12 +111,40 @@ protected:
     void SetUp() override { AfxRegisterDialogTemplates(kTemplates, std::size(kTemplates)); }
 };
 
-// The key goes in as the X server hands it over: to the window that has the keyboard.
-void PressEnterOnTheScreen()
+// Until the X server has activated the window: QWindow::isActive() counts a dialog active as soon
+// as its owner is, so it does not tell. A loaded machine may take seconds.
+bool WaitUntilActive(QWidget* pWidget)
 {
-    QWindow* pWindow = QGuiApplication::focusWindow();
+    QWidget* pWindow = pWidget->window();
+    return QTest::qWaitFor([pWindow] { return QApplication::activeWindow() == pWindow; }, 10000);
+}
+
+// The key goes in as the X server hands it over: to the window that has the keyboard there.
+void PressEnterOnTheScreen(QWindow* pWindow)
+{
     ASSERT_NE(pWindow, nullptr);
     QTest::keyClick(pWindow, Qt::Key_Return);
+    AfxPumpMessages();
+}
+
+// Leaves the dialog's first focus on the disabled button: with the dialog active, or while another
+// window has the keyboard and then the dialog again.
+void DisableTheFocusedButton(CPressDlg& dlg, const EnterCase& c)
+{
+    if (c.when == Disable::WhileActive) {
+        dlg.GetDlgItem(int(c.nDisabledID))->EnableWindow(FALSE);
+    } else if (c.when == Disable::WhileInactive) {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Anderes Fenster"));
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(WaitUntilActive(&other));
+        dlg.GetDlgItem(int(c.nDisabledID))->EnableWindow(FALSE);
+        other.hide();
+        dlg.SetForegroundWindow();
+        ASSERT_TRUE(WaitUntilActive(AfxWidgetOf(&dlg)));
+    }
     AfxPumpMessages();
 }
 
@@ -122,31 +156,22 @@ TEST_P(DialogEnterKey, PressesTheFocusedOrTheDefaultButton)
     CLogWnd owner;
     ASSERT_TRUE(owner.CreateTop("Besitzer"));
     owner.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(AfxWidgetOf(&owner)->window()));
+    ASSERT_TRUE(WaitUntilActive(AfxWidgetOf(&owner)));
     CPressDlg dlg(c.nIDTemplate, &owner, c.nInitFocusID);
     UINT nFocusID = 0;
     CTestScript script;
     script.Live(AfxModalKind::Dialog, [&] {
-        QWidget* pWindow = AfxWidgetOf(&dlg)->window();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
-        if (c.when == Disable::WhileActive) {
-            dlg.GetDlgItem(int(c.nDisabledID))->EnableWindow(FALSE);
-        } else if (c.when == Disable::WhileInactive) {
-            QWidget other;
-            other.setWindowTitle(QStringLiteral("Anderes Fenster"));
-            other.resize(200, 100);
-            other.show();
-            other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-            dlg.GetDlgItem(int(c.nDisabledID))->EnableWindow(FALSE);
-            other.hide();
-            dlg.SetForegroundWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
+        QWindow* pKeyWindow = AfxWidgetOf(&owner)->window()->windowHandle();
+        if (c.press == Press::WhenActive) {
+            ASSERT_TRUE(WaitUntilActive(AfxWidgetOf(&dlg)));
+            DisableTheFocusedButton(dlg, c);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            pKeyWindow = QGuiApplication::focusWindow();
         }
-        AfxPumpMessages();
         CWnd* pFocus = CWnd::GetFocus();
         nFocusID = pFocus ? UINT(pFocus->GetDlgCtrlID()) : 0;
-        PressEnterOnTheScreen();
+        PressEnterOnTheScreen(pKeyWindow);
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -157,6 +182,7 @@ TEST_P(DialogEnterKey, PressesTheFocusedOrTheDefaultButton)
 constexpr Disable kNothing = Disable::Nothing;
 constexpr Disable kActive = Disable::WhileActive;
 constexpr Disable kInactive = Disable::WhileInactive;
+constexpr Press kAtOnce = Press::AtOnce;
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogEnterKey, ::testing::Values(
     EnterCase{"FirstButtonHasTheFocus", IDD_FIRST_BUTTON_FIRST, 0, 0, kNothing, IDC_FIRST, {IDC_FIRST}},
@@ -166,7 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogEnterKey, ::testing::Values(
     EnterCase{"DefaultButtonFirst", IDD_TWO_DEFAULT_BUTTONS, 0, 0, kNothing, IDOK, {IDOK}},
     EnterCase{"SecondDefaultStyleButtonFromInitDialog", IDD_TWO_DEFAULT_BUTTONS, IDC_LATER, 0, kNothing, IDC_LATER, {IDC_LATER}},
     EnterCase{"DisabledDefaultPressesNothing", IDD_TWO_DEFAULT_BUTTONS, 0, IDOK, kActive, 0, {}},
-    EnterCase{"DisabledDefaultWhileAwayPressesNothing", IDD_TWO_DEFAULT_BUTTONS, 0, IDOK, kInactive, 0, {}}),
+    EnterCase{"DisabledDefaultWhileAwayPressesNothing", IDD_TWO_DEFAULT_BUTTONS, 0, IDOK, kInactive, 0, {}},
+    EnterCase{"FirstButtonAtOnce", IDD_FIRST_BUTTON_FIRST, 0, 0, kNothing, IDC_FIRST, {IDC_FIRST}, kAtOnce},
+    EnterCase{"FocusFromInitDialogAtOnce", IDD_FIRST_BUTTON_FIRST, IDC_LATER, 0, kNothing, IDC_LATER, {IDC_LATER}, kAtOnce},
+    EnterCase{"DefaultButtonFirstAtOnce", IDD_TWO_DEFAULT_BUTTONS, 0, 0, kNothing, IDOK, {IDOK}, kAtOnce},
+    EnterCase{"SecondDefaultStyleButtonAtOnce", IDD_TWO_DEFAULT_BUTTONS, IDC_LATER, 0, kNothing, IDC_LATER, {IDC_LATER}, kAtOnce}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 } // namespace
