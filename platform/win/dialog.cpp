@@ -5,6 +5,7 @@
 #include "win/afxdlgbridge.h"
 #include "win/afxwinbridge.h"
 #include "win/controls/ctlfactory.h"
+#include "win/wndactive.h"
 #include "win/wndimpl.h"
 #include "win/wndwidget.h"
 
@@ -162,11 +163,16 @@ INT_PTR CDialog::DoModal()
             EnableWindow(TRUE);
         RunModalDialog();
     }
+    if (bOwnerEnabled && pOwner->m_hWnd) {
+        pOwner->EnableWindow(TRUE);
+        // The owner takes the keyboard back before the dialog goes; the X server would leave it
+        // with no window.
+        if (m_hWnd && AfxKeyboardWindow() == AfxWidgetOf(this)->window())
+            AfxActivateWindow(AfxWidgetOf(pOwner));
+    }
     if (m_hWnd)
         DestroyWindow();
     DestroyControls();
-    if (bOwnerEnabled && pOwner->m_hWnd)
-        pOwner->EnableWindow(TRUE);
     return bCreated ? m_nResult : -1;
 }
 

@@ -179,6 +179,26 @@ TEST_P(DialogEnterKey, PressesTheFocusedOrTheDefaultButton)
     EXPECT_EQ(dlg.m_pressed, c.pressed);
 }
 
+// As in Win32, the owner has the keyboard again when the dialog ends: the X server hands it the keys.
+TEST_F(DialogEnterKey, TheOwnerTakesTheKeyboardBackWhenTheDialogEnds)
+{
+    if (!XDisplayRunning())
+        GTEST_SKIP() << "no Xvfb installed";
+    CLogWnd owner;
+    ASSERT_TRUE(owner.CreateTop("Besitzer"));
+    owner.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilActive(AfxWidgetOf(&owner)));
+    CPressDlg dlg(IDD_FIRST_BUTTON_FIRST, &owner, 0);
+    CTestScript script;
+    script.Live(AfxModalKind::Dialog, [&] {
+        EXPECT_TRUE(WaitUntilActive(AfxWidgetOf(&dlg)));
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(WaitUntilActive(AfxWidgetOf(&owner)));
+    EXPECT_EQ(QGuiApplication::focusWindow(), AfxWidgetOf(&owner)->window()->windowHandle());
+}
+
 constexpr Disable kNothing = Disable::Nothing;
 constexpr Disable kActive = Disable::WhileActive;
 constexpr Disable kInactive = Disable::WhileInactive;
