@@ -5,6 +5,7 @@
 #include "win/afxdlgbridge.h"
 #include "win/afxwinbridge.h"
 #include "win/controls/ctlfactory.h"
+#include "win/wndactive.h"
 #include "win/wndimpl.h"
 #include "win/wndwidget.h"
 
@@ -148,43 +149,55 @@ BOOL CDialog::OnInitDialog()
 
 INT_PTR CDialog::DoModal()
 {
-    if (!CreateFromTemplate(m_pParentWnd, TRUE)) {
-        DestroyControls();
-        return -1;
+    // The owner is disabled before the dialog is made, as the framework does: disabling it later
+    // would take the dialog's first focus away again, and Qt would hand the focus to a control
+    // of its own choosing once the window system activates the dialog.
+    CWnd* pOwner = OwnerOf(m_pParentWnd);
+    const BOOL bOwnerEnabled = pOwner && pOwner->IsWindowEnabled();
+    if (bOwnerEnabled)
+        pOwner->EnableWindow(FALSE);
+    const BOOL bCreated = CreateFromTemplate(m_pParentWnd, TRUE);
+    if (bCreated) {
+        // Qt passes a disabled owner on to the windows it owns; Win32 leaves them usable.
+        if (bOwnerEnabled)
+            EnableWindow(TRUE);
+        RunModalDialog();
     }
-    const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, 0, 0) != 0;
-    if (!m_bEnded && m_hWnd) {
-        AfxModalRequest request{};
-        request.kind = AfxModalKind::Dialog;
-        request.nTemplateID = m_nIDTemplate;
-        GetWindowText(request.strCaption);
-        request.pObject = this;
-        AfxModalAnswer answer;
-        CWnd* pOwner = OwnerOf(m_pParentWnd);
-        ShowWindow(SW_SHOW);
-        if (bFocusFirst)
-            MoveFocus(0);
-        if (AfxAnswerModal(request, answer)) {
-            if (!m_bEnded)
-                EndDialog(answer.nResult);
-        } else {
-            const BOOL bOwnerEnabled = pOwner && pOwner->IsWindowEnabled();
-            if (bOwnerEnabled) {
-                pOwner->EnableWindow(FALSE);
-                // Qt passes a disabled owner on to the windows it owns; Win32 leaves them usable.
-                EnableWindow(TRUE);
-            }
-            const int nLoop = RunModalLoop();
-            if (!m_bEnded)
-                m_nResult = nLoop;
-            if (bOwnerEnabled && pOwner->m_hWnd)
-                pOwner->EnableWindow(TRUE);
-        }
+    if (bOwnerEnabled && pOwner->m_hWnd) {
+        pOwner->EnableWindow(TRUE);
+        // The owner takes the keyboard back before the dialog goes; the X server would leave it
+        // with no window.
+        if (m_hWnd && AfxKeyboardWindow() == AfxWidgetOf(this)->window())
+            AfxActivateWindow(AfxWidgetOf(pOwner));
     }
     if (m_hWnd)
         DestroyWindow();
     DestroyControls();
-    return m_nResult;
+    return bCreated ? m_nResult : -1;
+}
+
+void CDialog::RunModalDialog()
+{
+    const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, 0, 0) != 0;
+    if (m_bEnded || !m_hWnd)
+        return;
+    AfxModalRequest request{};
+    request.kind = AfxModalKind::Dialog;
+    request.nTemplateID = m_nIDTemplate;
+    GetWindowText(request.strCaption);
+    request.pObject = this;
+    ShowWindow(SW_SHOW);
+    if (bFocusFirst)
+        MoveFocus(0);
+    AfxModalAnswer answer;
+    if (AfxAnswerModal(request, answer)) {
+        if (!m_bEnded)
+            EndDialog(answer.nResult);
+        return;
+    }
+    const int nLoop = RunModalLoop();
+    if (!m_bEnded)
+        m_nResult = nLoop;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)

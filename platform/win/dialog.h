@@ -54,6 +54,8 @@ protected:
 private:
     friend void AfxTakeOverControl(CWnd* pDlgWnd, HWND hWndCtrl, CWnd& rControl);
     BOOL CreateFromTemplate(CWnd* pParentWnd, BOOL bModal);
+    // From WM_INITDIALOG to the end of the loop (or the test script's answer).
+    void RunModalDialog();
     void DestroyControls();
     // Escape and the close box: IDCANCEL unless an IDCANCEL control exists and is disabled.
     void CancelLikeTheDialogManager();

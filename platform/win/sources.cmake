@@ -5,6 +5,7 @@ target_sources(platform PRIVATE
   win/wndstate.cpp
   win/wndwidget.cpp
   win/wndinput.cpp
+  win/wndactive.cpp
   win/wndproc.cpp
   win/wndqueue.cpp
   win/wndtimer.cpp

@@ -2,6 +2,7 @@
 #include "win/wndimpl.h"
 #include "win/wndqueue.h"
 #include "win/wndinput.h"
+#include "win/wndactive.h"
 #include "win/afxwinbridge.h"
 #include "win/afxctlbridge.h"
 #include "win/menuimpl.h"
@@ -539,7 +540,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         const bool bActivate = nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_SHOW || nCmdShow == SW_SHOWMAXIMIZED ||
                                nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWDEFAULT;
         if (bActivate && pWidget->isEnabled())
-            pWidget->activateWindow();
+            AfxActivateWindow(pWidget);
         AfxApplyTopLevelState(pState);
     }
     return bWasVisible;
@@ -566,7 +567,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     BOOL bWasDisabled = pWidget->testAttribute(Qt::WA_ForceDisabled);
     // Win32 takes the focus from a window it disables, and the keys go to the active window; Qt
     // would hand the focus on to the next control, where Enter presses whatever button is there.
-    QWidget* pFocus = QApplication::focusWidget();
+    // The window's own focus counts, also while another window has the keyboard or the window
+    // system has not activated this one yet: Qt moves that focus on all the same.
+    QWidget* pFocus = pWidget->window()->focusWidget();
     const bool bLosesFocus = !bEnable && pFocus && (pFocus == pWidget || pWidget->isAncestorOf(pFocus)) &&
                              pWidget->window() != pWidget;
     pWidget->setEnabled(bEnable != FALSE);
@@ -586,7 +589,7 @@ CWnd* CWnd::SetFocus()
     CWnd* pOld = GetFocus();
     if (AfxWndState* pState = AfxStateOf(this)) {
         if (pState->bIsTopLevel())
-            pState->pWidget->window()->activateWindow();
+            AfxActivateWindow(pState->pWidget);
         pState->pWidget->setFocus(Qt::OtherFocusReason);
     }
     return pOld;
@@ -594,9 +597,11 @@ CWnd* CWnd::SetFocus()
 
 CWnd* CWnd::GetFocus()
 {
-    QWidget* pFocus = QApplication::focusWidget();
-    if (!pFocus && QApplication::activeWindow())
-        pFocus = QApplication::activeWindow()->focusWidget();
+    // Until the window system has activated a new modal dialog, the dialog's focus counts.
+    QWidget* pKeyboard = AfxKeyboardWindow();
+    QWidget* pFocus = pKeyboard == QApplication::activeWindow() ? QApplication::focusWidget() : nullptr;
+    if (!pFocus && pKeyboard)
+        pFocus = pKeyboard->focusWidget();
     // The focus may sit on a part of a control (the edit of a combo box): the control has it.
     for (; pFocus; pFocus = pFocus->parentWidget())
         if (CWnd* pWnd = AfxWndOfWidget(pFocus))
@@ -610,7 +615,7 @@ BOOL CWnd::SetForegroundWindow()
     if (!pWidget)
         return FALSE;
     pWidget->window()->raise();
-    pWidget->window()->activateWindow();
+    AfxActivateWindow(pWidget);
     return TRUE;
 }
 

@@ -1,4 +1,5 @@
 #include "win/wndinput.h"
+#include "win/wndactive.h"
 #include "win/wndimpl.h"
 #include "win/wndwidget.h"
 #include "win/afxwinbridge.h"
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +84,24 @@ QWidget* WindowWidgetOf(QObject* pReceiver)
     return nullptr;
 }
 
+// The window system hands the keys to a window that a modal dialog disabled until it has activated
+// the dialog; they belong to the dialog, whose focused control takes them as in Win32.
+bool PassKeyToTheKeyboardWindow(QObject* pReceiver, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::KeyPress && pEvent->type() != QEvent::KeyRelease)
+        return false;
+    auto* pWidget = qobject_cast<QWidget*>(pReceiver);
+    if (!pWidget || pWidget->window()->isEnabled())
+        return false;
+    QWidget* pKeyboard = AfxKeyboardWindow();
+    if (!pKeyboard || pKeyboard == pWidget->window())
+        return false;
+    QWidget* pTarget = pKeyboard->focusWidget() ? pKeyboard->focusWidget() : pKeyboard;
+    std::unique_ptr<QEvent> pCopy(pEvent->clone());
+    QCoreApplication::sendEvent(pTarget, pCopy.get());
+    return true;
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -88,6 +109,8 @@ public:
 protected:
     bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
     {
+        if (PassKeyToTheKeyboardWindow(pReceiver, pEvent))
+            return true;
         switch (pEvent->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseMove:
