@@ -3,6 +3,7 @@ target_sources(platform_test PRIVATE
   test/driveroot.cpp
   test/afxtestscript.cpp
   test/afxtestinput.cpp
+  test/afxtestlook.cpp
   test/launches.cpp
   test/runtimefolder.cpp
   test/tempfolder.cpp

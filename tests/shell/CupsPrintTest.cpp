@@ -7,10 +7,7 @@
 
 #include "zentavo/resource.h"
 
-#include "core/afxcodepage.h"
 #include "test/afxtestinput.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -23,26 +20,17 @@ protected:
             GTEST_SKIP() << "CUPS is not installed (" << strMissing << " is missing); scripts/setup.sh installs it";
         ZentavoTest::SetUp();
         std::string strFailure;
-        ASSERT_TRUE(m_cups.Start(strFailure)) << strFailure;
-        // The program sees this server alone, and no default printer of the user's own.
-        setenv("CUPS_SERVER", m_cups.Server().c_str(), 1);
-        m_strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-        setenv("HOME", m_home.path().toUtf8().constData(), 1);
-        unsetenv("ZENTAVO_PRINT_TO_PDF");
-        unsetenv("LPDEST");
-        unsetenv("PRINTER");
+        ASSERT_TRUE(m_cups.StartAsTheOnlyPrinter(strFailure)) << strFailure;
     }
     void TearDown() override
     {
         if (!PrivateCups::MissingProgram().empty())
             return;
         ZentavoTest::TearDown();
-        setenv("HOME", m_strOldHome.c_str(), 1);
     }
 
     PrivateCups m_cups;
-    QTemporaryDir m_home;
-    std::string m_strOldHome;
+    QTemporaryDir m_output;
 };
 
 TEST_F(CupsPrinting, ATypedInvoiceComesOutOfTheDefaultPrinter)
@@ -57,14 +45,13 @@ TEST_F(CupsPrinting, ATypedInvoiceComesOutOfTheDefaultPrinter)
 
     const std::string strDocument = m_cups.WaitForOutput(30000);
     ASSERT_FALSE(strDocument.empty()) << "no job came out of the queue:\n" << m_cups.Log();
-    const std::string strPdf = m_home.filePath("job.pdf").toStdString();
+    const std::string strPdf = m_output.filePath("job.pdf").toStdString();
     WriteFile(strPdf, strDocument);
-    ASSERT_EQ(PdfPageCount(strPdf), 2);
-    std::string strPage[2];
+    const std::vector<std::string> strPage = ReadPdfPageTexts(strPdf);
+    ASSERT_EQ(strPage.size(), 2u);
     const PdfWord* pTitle = nullptr;
     const std::vector<PdfWord> words = ReadPdfWords(strPdf);
     for (const PdfWord& word : words) {
-        strPage[word.page - 1] += AfxUtf8ToCp1252(word.text) + " ";
         if (word.text == "RECHNUNG" && word.page == 1)
             pTitle = &word;
     }

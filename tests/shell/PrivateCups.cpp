@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -100,6 +101,10 @@ PrivateCups::PrivateCups() = default;
 
 PrivateCups::~PrivateCups()
 {
+    if (m_bHomeReplaced) {
+        setenv("HOME", m_strOldHome.c_str(), 1);
+        unsetenv("CUPS_SERVER");
+    }
     if (!m_pScheduler)
         return;
     m_pScheduler->terminate();
@@ -200,6 +205,21 @@ bool PrivateCups::Start(std::string& strFailure)
     return true;
 }
 
+bool PrivateCups::StartAsTheOnlyPrinter(std::string& strFailure)
+{
+    if (!Start(strFailure))
+        return false;
+    setenv("CUPS_SERVER", Server().c_str(), 1);
+    // CUPS reads the user's own default printer from ~/.cups.
+    m_strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    m_bHomeReplaced = true;
+    setenv("HOME", m_home.path().toUtf8().constData(), 1);
+    unsetenv("ZENTAVO_PRINT_TO_PDF");
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    return true;
+}
+
 std::string PrivateCups::Server() const
 {
     return "127.0.0.1:" + std::to_string(m_nPort);
@@ -214,8 +234,10 @@ std::string PrivateCups::WaitForOutput(int nTimeoutMs) const
         std::string strJobs;
         const bool bQueueEmpty = Run(kStatus, {"-h", Server(), "-o", "Testdrucker"}, &strJobs) && strJobs.empty();
         const std::string strContent = ReadText(output);
-        if (bQueueEmpty && WholeDocument(strContent))
+        if (bQueueEmpty && WholeDocument(strContent)) {
+            QFile::remove(output);
             return strContent;
+        }
         if (waited.elapsed() > nTimeoutMs)
             return "";
         QThread::msleep(200);

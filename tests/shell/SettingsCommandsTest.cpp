@@ -26,28 +26,6 @@ std::map<std::string, std::string> DataFolderFiles()
     return files;
 }
 
-void Type(CDialog& dlg, int nID, const char* pszText)
-{
-    dlg.SetDlgItemText(nID, pszText);
-}
-
-void FillLetterhead(CDialog& dlg)
-{
-    Type(dlg, IDC_LAYOUT_COMPANY_NAME, "Holz Huber");
-    Type(dlg, IDC_LAYOUT_COMPANY_STREET, "Sägeweg 1");
-    Type(dlg, IDC_LAYOUT_COMPANY_TOWN, "72070 Tübingen");
-    Type(dlg, IDC_LAYOUT_COMPANY_PHONE, "07071 1234");
-    Type(dlg, IDC_LAYOUT_COMPANY_MOBILE, "0170 555");
-    Type(dlg, IDC_LAYOUT_IBAN, "DE02120300000000202051");
-    Type(dlg, IDC_LAYOUT_BIC, "BYLADEM1001");
-    Type(dlg, IDC_LAYOUT_BANK_NAME, "Kreissparkasse");
-    Type(dlg, IDC_LAYOUT_TAX_NUMBER, "86/123/45678");
-    Type(dlg, IDC_LAYOUT_HEADER_LINE, "Holz aus der Region");
-    Type(dlg, IDC_LAYOUT_VAT_RATE, "7,5");
-    AfxTestClick(&dlg, IDC_LAYOUT_BARS);
-    AfxTestClick(&dlg, IDC_LAYOUT_SHOW_THANKS);
-}
-
 class SettingsCommands : public ZentavoTest {};
 
 TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -160,4 +161,20 @@ void ZentavoTest::TypeOneLineInvoice(CTestScript& script)
         AfxTestClick(&d, IDOK);
     });
     Command(ID_MANUAL_ENTRY);
+}
+
+void FillLetterhead(CDialog& dlg)
+{
+    const std::pair<int, const char*> fields[] = {
+        {IDC_LAYOUT_COMPANY_NAME, "Holz Huber"},       {IDC_LAYOUT_COMPANY_STREET, "Sägeweg 1"},
+        {IDC_LAYOUT_COMPANY_TOWN, "72070 Tübingen"},   {IDC_LAYOUT_COMPANY_PHONE, "07071 1234"},
+        {IDC_LAYOUT_COMPANY_MOBILE, "0170 555"},       {IDC_LAYOUT_IBAN, "DE02120300000000202051"},
+        {IDC_LAYOUT_BIC, "BYLADEM1001"},               {IDC_LAYOUT_BANK_NAME, "Kreissparkasse"},
+        {IDC_LAYOUT_TAX_NUMBER, "86/123/45678"},       {IDC_LAYOUT_HEADER_LINE, "Holz aus der Region"},
+        {IDC_LAYOUT_VAT_RATE, "7,5"},
+    };
+    for (const auto& [nID, pszText] : fields)
+        dlg.SetDlgItemText(nID, pszText);
+    AfxTestClick(&dlg, IDC_LAYOUT_BARS);
+    AfxTestClick(&dlg, IDC_LAYOUT_SHOW_THANKS);
 }

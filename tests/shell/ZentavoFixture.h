@@ -50,5 +50,9 @@ protected:
     CHandeingabeDlg* m_pEntry = nullptr;
 };
 
+// The letterhead and layout dialog filled in: Holz Huber, Sägeweg 1, 72070 Tübingen, its phones,
+// bank and tax number, a header line, a VAT rate of 7,5 %, bars and thanks switched over.
+void FillLetterhead(CDialog& dlg);
+
 // The step that lets the welcome box run its check and end.
 void AnswerWelcomeBox(CTestScript& script);

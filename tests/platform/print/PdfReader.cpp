@@ -1,5 +1,7 @@
 #include "PdfReader.h"
 
+#include "core/afxcodepage.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -30,6 +32,16 @@ std::vector<PdfWord> ReadPdfWords(const std::string& path)
                          m.captured(4).toDouble(), m.captured(5).toStdString()});
     }
     return words;
+}
+
+std::vector<std::string> ReadPdfPageTexts(const std::string& path)
+{
+    std::vector<std::string> pages(size_t(PdfPageCount(path)));
+    for (const PdfWord& word : ReadPdfWords(path)) {
+        if (word.page >= 1 && size_t(word.page) <= pages.size())
+            pages[size_t(word.page - 1)] += AfxUtf8ToCp1252(word.text) + " ";
+    }
+    return pages;
 }
 
 int PdfPageCount(const std::string& path)

@@ -11,6 +11,9 @@ struct PdfWord {
 };
 
 std::vector<PdfWord> ReadPdfWords(const std::string& path);
+// Each page's words in the order the page gives them, each followed by one blank, in Windows-1252
+// like the program's own texts.
+std::vector<std::string> ReadPdfPageTexts(const std::string& path);
 int PdfPageCount(const std::string& path);
 // Renders page 1 to <prefix>-1.png at the resolution; false when the tool fails.
 bool RenderPdfPage(const std::string& path, const std::string& prefix, int dpi);

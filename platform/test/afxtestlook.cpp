@@ -1,0 +1,16 @@
+#include "test/afxtestlook.h"
+
+#include "win/afxwinbridge.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+BOOL AfxTestSaveWindowPicture(CWnd* pWnd, const char* pszPngPath)
+{
+    QWidget* pWidget = AfxWidgetOf(pWnd);
+    if (!pWidget)
+        return FALSE;
+    // The path is the file system's own (UTF-8), not a program text.
+    return pWidget->window()->grab().save(QString::fromUtf8(pszPngPath), "PNG");
+}
