@@ -1,5 +1,7 @@
-// Test support for crash safety: every step that changes files on disk (a write, a rename, a removal,
-// a folder made) passes a crash point first. ZENTAVO_CRASH_COUNT=<file> appends one line per point
+// Test support for crash safety: every step that changes files as others see them (a write in place,
+// the rename that ends a save, a removal, a folder made, a write of the database) passes a crash point
+// first; writes into a save's hidden temporary have none, as killing there leaves what killing
+// before its rename does. ZENTAVO_CRASH_COUNT=<file> appends one line per point
 // passed; ZENTAVO_CRASH_AT=<n> kills the process at the n-th point (counted from 1), before its step.
 // Both unset, a point costs one test of a flag.
 #pragma once

@@ -189,7 +189,9 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 {
     CheckOpen();
     DropOldContent();
-    AfxCrashPoint("write");
+    // A hidden temporary changes nothing anyone sees before its rename, which has a point of its own.
+    if (m_strSaveTarget.empty())
+        AfxCrashPoint("write");
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);

@@ -169,7 +169,6 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     while (bCopied && in) {
         in.read(buffer, sizeof buffer);
         for (std::streamsize done = 0; bCopied && done < in.gcount();) {
-            AfxCrashPoint("copy-write");
             ssize_t n = ::write(temporary.fd, buffer + done, size_t(in.gcount() - done));
             bCopied = n > 0;
             done += n > 0 ? n : 0;

@@ -2,8 +2,8 @@
 // its crash points: crash_helper <operation> prepare|run|recover. "prepare" lays out the state before
 // it, "run" does it as the programs do, "recover" does what the next start or backup does first.
 #include "customerdb/CustomerTable.h"
+#include "customerdb/NewCustomerDatabase.h"
 #include "install/BackupSwap.h"
-#include "install/InstallLayout.h"
 #include "records/InvoiceArchiveRecord.h"
 #include "records/InvoiceListFile.h"
 #include "records/ProductListFile.h"
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -112,9 +113,22 @@ bool PrepareBackupAndChangeData()
         && TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), "7") && InsertCustomer("Berger");
 }
 
+// A small data folder: a setting, an invoice list, the archive folder and the customers.
+bool LayOutDataFolder()
+{
+    for (const char* pszFolder : {"C:\\Users", "C:\\Users\\Public", "C:\\Users\\Public\\QUENTARO"})
+        CreateDirectoryA(pszFolder, NULL);
+    return CreateDirectoryA(InstallFolder(), NULL) && CreateDirectoryA(DataFolder(), NULL)
+        && CreateDirectoryA(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Archive), NULL)
+        && TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), "19")
+        && WriteLists({{SuiteFile::OpenInvoices, {kEntryA}}})
+        && CreateCustomerDatabase(SuiteFilePath(kSuiteBasePath, SuiteFile::CustomerDatabase)) == S_OK;
+}
+
 struct Operation {
     const char* pszName;
     std::function<bool()> prepare, run, recover;
+    bool bShowsProgress = false; // a shell copy with its progress box needs the application
 };
 
 bool Nothing()
@@ -141,14 +155,15 @@ const Operation kOperations[] = {
      [] { return UpdateFirstCustomer("Albers-Kuhn"); }, Nothing},
     // The exit backup renews the backup; its next run first finishes a renewal cut short.
     {"exit_backup", PrepareBackupAndChangeData, [] { return bool(RefreshBackupCopy(DataFolder(), kBackupParent)); },
-     [] { return bool(FinishInterruptedSwap(kBackupParent)); }},
+     [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
     // The backup dialog's copy over an earlier backup at the place.
     {"backup_dialog", PrepareBackupAndChangeData, [] { return bool(ReplaceWithCopyOf(DataFolder(), kBackupParent)); },
-     [] { return bool(FinishInterruptedSwap(kBackupParent)); }},
-    // The restore replaces the data folder; the next start finishes one cut short.
+     [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
+    // The restore replaces the data folder; the next start first finishes one cut short (as the
+    // layout does before anything else).
     {"restore", PrepareBackupAndChangeData,
      [] { return bool(ReplaceWithCopyOf(CString(kBackupParent) + "\\Data", InstallFolder())); },
-     [] { return bool(LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath)); }},
+     [] { return FinishInterruptedRestore(InstallFolder()), true; }, true},
 };
 
 } // namespace
@@ -156,14 +171,16 @@ const Operation kOperations[] = {
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
     if (argc != 3)
         return 2;
     for (const Operation& operation : kOperations) {
         if (std::strcmp(argv[1], operation.pszName) != 0)
             continue;
+        std::optional<QApplication> app;
+        if (operation.bShowsProgress)
+            app.emplace(argc, argv);
         if (std::strcmp(argv[2], "prepare") == 0)
-            return LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath) && operation.prepare() ? 0 : 1;
+            return LayOutDataFolder() && operation.prepare() ? 0 : 1;
         if (std::strcmp(argv[2], "run") == 0)
             return operation.run() ? 0 : 1;
         if (std::strcmp(argv[2], "recover") == 0)

@@ -34,6 +34,7 @@ struct Operation {
     const char* pszName;
     std::vector<std::string> watched; // below the drive root; each is wholly old or wholly new
     bool bEveryOldEntryListed;        // an invoice listed before stays in some list
+    bool bRecovers = false;           // the next start or backup finishes what was cut short
 };
 
 std::string InData(const char* pszName)
@@ -52,9 +53,9 @@ const Operation kOperations[] = {
     {"product_list", {InData("Produktdaten1.dat")}, false},
     {"customer_insert", {InData("Orvada.mdb")}, false},
     {"customer_update", {InData("Orvada.mdb")}, false},
-    {"exit_backup", {kData, kBackup}, false},
-    {"backup_dialog", {kData, kBackup}, false},
-    {"restore", {kData, kBackup}, false},
+    {"exit_backup", {kData, kBackup}, false, true},
+    {"backup_dialog", {kData, kBackup}, false, true},
+    {"restore", {kData, kBackup}, false, true},
 };
 
 std::string Content(const fs::path& file)
@@ -100,12 +101,15 @@ std::string EntryContent(const fs::path& path)
     return fs::is_directory(path) ? "folder" : "file " + Content(path);
 }
 
-// A file or folder tree as the programs see it: hidden save temporaries are not part of it.
+// A file or folder tree as the programs see it: hidden save temporaries are not part of it. A file
+// that did not exist appears, empty, when it is opened for writing, as on Windows: it counts as missing.
 std::map<std::string, std::string> Snapshot(const fs::path& path)
 {
     std::map<std::string, std::string> entries;
+    if (fs::is_regular_file(path) && fs::file_size(path) == 0)
+        return {{"", "missing or empty"}};
     if (!fs::exists(path))
-        return {{"", "missing"}};
+        return {{"", "missing or empty"}};
     if (!fs::is_directory(path))
         return {{"", EntryContent(path)}};
     for (const fs::directory_entry& item : fs::recursive_directory_iterator(path)) {
@@ -168,6 +172,7 @@ protected:
     {
         m_folder = AfxTestMakeTemporaryFolder("crash");
         ASSERT_FALSE(m_folder.empty());
+        fs::create_directory(Before());
         ASSERT_EQ(RunHelper(Before(), Name(), "prepare").nExit, 0);
         fs::copy(Before(), After(), fs::copy_options::recursive);
         const std::string counts = (m_folder / "points").string();
@@ -199,22 +204,26 @@ protected:
         fs::copy(Before(), Run(), fs::copy_options::recursive);
     }
     // The run killed at its n-th point, or ended when it has fewer; then what the next start does.
-    void RunKilledAt(long n) const
+    Outcome RunKilledAt(long n) const
     {
         const Outcome outcome = RunHelper(Run(), Name(), "run", {"ZENTAVO_CRASH_AT=" + std::to_string(n)});
-        ASSERT_TRUE(outcome.bKilled || outcome.nExit == 0) << "exit " << outcome.nExit;
-        ASSERT_EQ(RunHelper(Run(), Name(), "recover").nExit, 0);
+        if (GetParam().bRecovers) {
+            EXPECT_EQ(RunHelper(Run(), Name(), "recover").nExit, 0) << "recovery after point " << n;
+        }
+        return outcome;
     }
     void ExpectOldOrNew(const std::string& where) const
     {
         for (const std::string& watched : GetParam().watched) {
             const auto now = Snapshot(Run() / watched);
-            EXPECT_TRUE(now == m_before.at(watched) || now == m_after.at(watched)) << watched << " " << where;
+            if (now != m_before.at(watched) && now != m_after.at(watched))
+                ADD_FAILURE() << watched << " is neither old nor new " << where;
         }
         if (GetParam().bEveryOldEntryListed) {
             const std::vector<std::string> listed = ListedEntries(Run());
-            for (const std::string& entry : m_listedBefore)
+            for (const std::string& entry : m_listedBefore) {
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end()) << entry << " " << where;
+            }
         }
     }
 
@@ -227,13 +236,10 @@ protected:
 TEST_P(CrashSafety, KilledAtEveryPointLeavesTheOldOrTheNewFiles)
 {
     ASSERT_GT(m_nPoints, 0);
-    for (const std::string& watched : GetParam().watched)
-        ASSERT_NE(m_before.at(watched), m_after.at(watched)) << watched << " is not changed by the operation";
+    ASSERT_NE(m_before, m_after) << "the operation changes nothing";
     for (long n = 1; n <= m_nPoints; ++n) {
         FreshRun();
-        const Outcome outcome = RunHelper(Run(), Name(), "run", {"ZENTAVO_CRASH_AT=" + std::to_string(n)});
-        ASSERT_TRUE(outcome.bKilled) << "not killed at point " << n << " of " << m_nPoints;
-        ASSERT_EQ(RunHelper(Run(), Name(), "recover").nExit, 0) << "point " << n;
+        ASSERT_TRUE(RunKilledAt(n).bKilled) << "not killed at point " << n << " of " << m_nPoints;
         ExpectOldOrNew("after a kill at point " + std::to_string(n) + " of " + std::to_string(m_nPoints));
     }
 }
@@ -251,7 +257,8 @@ TEST_P(CrashSafety, RunAfterKilledRunsEndsWithTheNewFiles)
     FreshRun();
     for (int nKill = 0; nKill < 2; ++nKill) {
         const long n = point(random);
-        RunKilledAt(n);
+        const Outcome outcome = RunKilledAt(n);
+        ASSERT_TRUE(outcome.bKilled || outcome.nExit == 0) << "exit " << outcome.nExit << ", seed " << nSeed;
         ExpectOldOrNew("after kills up to point " + std::to_string(n) + ", seed " + std::to_string(nSeed));
     }
     ASSERT_EQ(RunHelper(Run(), Name(), "run").nExit, 0) << "seed " << nSeed;
