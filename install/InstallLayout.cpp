@@ -2,6 +2,7 @@
 
 #include "customerdb/handover/LineFile.h"
 #include "customerdb/handover/SuiteFiles.h"
+#include "install/BackupSwap.h"
 
 #include <vector>
 
@@ -105,6 +106,8 @@ int VersionMarkerNumber(const CString& strMarker)
 
 BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBasePath)
 {
+    // A restore killed between its two renames left no data folder, which a layout would lay out afresh.
+    FinishInterruptedRestore(SuiteFolderPath(strBasePath, SuiteFolder::Install));
     const CString strSkeletonVersion = strSkeletonFolder + "\\" + kDataFolderName + "\\" + SuiteFileName(SuiteFile::InstalledVersion);
     const int nSkeleton = VersionOf(strSkeletonVersion);
     if (nSkeleton == 0)

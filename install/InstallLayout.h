@@ -12,7 +12,8 @@ CString InstalledSkeletonFolder();
 // The n of a version marker "XXX<n>XXX"; 0 for any other text.
 int VersionMarkerNumber(const CString& strMarker);
 
-// Lays the skeleton out under the base path when the installation there has no Version.dat, an
+// First finishes a restore of the data folder that was killed half-way. Then lays the skeleton out
+// under the base path when the installation there has no Version.dat, an
 // older one than the skeleton, or misses one of the archive's two folders; Version.dat comes last,
 // so a layout cut short is done again. TRUE when all of it worked or nothing had to be done; FALSE
 // when the skeleton holds no version or a copy failed.

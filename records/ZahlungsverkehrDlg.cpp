@@ -151,15 +151,19 @@ void CZahlungsverkehrDlg::LoadInvoiceLists()
 
 void CZahlungsverkehrDlg::SaveInvoiceLists()
 {
+    std::vector<InvoiceListContent> lists;
     for (int i = 0; i < kLists; ++i) {
         if (!m_bListLoaded[i])
             continue;
         const CListCtrl& list = m_listInvoices[i];
-        std::vector<CString> entries;
+        InvoiceListContent& content = lists.emplace_back(InvoiceListContent{InvoiceListFiles()[size_t(i)], {}});
         for (int nItem = 0; nItem < list.GetItemCount(); ++nItem)
-            entries.push_back(list.GetItemText(nItem, 0));
+            content.entries.push_back(list.GetItemText(nItem, 0));
+    }
+    OrderInvoiceListsForSaving(m_strBasePath, lists);
+    for (const InvoiceListContent& content : lists) {
         CString strError;
-        if (!WriteInvoiceList(m_strBasePath, InvoiceListFiles()[size_t(i)], entries, strError))
+        if (!WriteInvoiceList(m_strBasePath, content.list, content.entries, strError))
             MessageBox("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen", "Fehler",
                        MB_ICONINFORMATION | MB_OK);
     }

@@ -1,7 +1,7 @@
 #include "settings/DatensicherungDlg.h"
 
+#include "install/BackupSwap.h"
 #include "settings/BackupPlace.h"
-#include "settings/BackupSwap.h"
 #include "settings/DialogPaint.h"
 #include "settings/SettingFiles.h"
 #include "shell/VaroState.h"

@@ -3,8 +3,8 @@
 #include "shell/VaroView.h"
 
 #include "customerdb/handover/DatabaseStateFile.h"
+#include "install/BackupSwap.h"
 #include "settings/BackupPlace.h"
-#include "settings/BackupSwap.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 

@@ -1,5 +1,6 @@
 #include "core/afxfile.h"
 
+#include "core/afxcrashpoint.h"
 #include "core/afxpath.h"
 #include "core/afxsafesave.h"
 
@@ -157,6 +158,7 @@ void CFile::DropOldContent()
 {
     if (!m_bOldContentPending)
         return;
+    AfxCrashPoint("truncate");
     if (ftruncate(Descriptor(), 0) != 0) {
         m_bWriteFailed = true;
         CFileException::ThrowOsError(errno, m_strFileName);
@@ -187,6 +189,9 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 {
     CheckOpen();
     DropOldContent();
+    // A hidden temporary changes nothing anyone sees before its rename, which has a point of its own.
+    if (m_strSaveTarget.empty())
+        AfxCrashPoint("write");
     UINT done = 0;
     while (done < nCount) {
         ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);
@@ -258,6 +263,8 @@ void CFile::EndFile(bool commitSave)
     if (target.empty()) {
         // An in-place save that wrote nothing ends as an empty file, unless it is abandoned.
         bool emptyNow = std::exchange(m_bOldContentPending, false) && commitSave;
+        if (emptyNow)
+            AfxCrashPoint("truncate");
         int err = emptyNow && ftruncate(fd, 0) != 0 ? errno : 0;
         if (close(fd) != 0 && errno != EINTR && !err)
             err = errno;
@@ -298,12 +305,14 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
     struct stat st;
     if (lstat(existing.c_str(), &st) == 0 && !SameFile(source, existing))
         CFileException::ThrowOsError(EEXIST, lpszOldName);
+    AfxCrashPoint("rename");
     if (rename(source.c_str(), AfxNativePathKeepingName(lpszNewName).c_str()) != 0)
         CFileException::ThrowOsError(errno, lpszOldName);
 }
 
 void CFile::Remove(LPCTSTR lpszFileName)
 {
+    AfxCrashPoint("remove");
     if (unlink(AfxNativePath(lpszFileName).c_str()) != 0)
         CFileException::ThrowOsError(errno, lpszFileName);
 }

@@ -1,5 +1,6 @@
 #include "core/afxfileapi.h"
 
+#include "core/afxcrashpoint.h"
 #include "core/afxpath.h"
 
 #include <sys/stat.h>
@@ -63,6 +64,7 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
 {
     std::string native = AfxNativePath(lpPathName);
+    AfxCrashPoint("mkdir");
     if (mkdir(native.c_str(), 0777) != 0) {
         if (errno == ENOENT) {
             SetLastError(ERROR_PATH_NOT_FOUND);
@@ -76,6 +78,7 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
 BOOL DeleteFileA(LPCSTR lpFileName)
 {
     std::string native = AfxNativePath(lpFileName);
+    AfxCrashPoint("remove");
     if (unlink(native.c_str()) != 0)
         return Failed(native);
     return TRUE;

@@ -1,5 +1,6 @@
 #include "core/afxsafesave.h"
 
+#include "core/afxcrashpoint.h"
 #include "core/afxfile.h"
 
 #include <dirent.h>
@@ -201,6 +202,7 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
     if (!FinalTarget(nativeTarget, save.target))
         return false;
     RemoveDeadLeftovers(save.target);
+    AfxCrashPoint("save-begin");
     int fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         fchmod(fd, mode);
@@ -224,6 +226,8 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
         done = holder >= 0;
     }
     // Renamed while still locked, so no cleaner takes it for a dead writer's.
+    if (done)
+        AfxCrashPoint("save-rename");
     done = done && rename(save.named.c_str(), save.target.c_str()) == 0;
     int err = errno;
     if (!done && !save.named.empty())

@@ -1,6 +1,7 @@
 #include "db/afxdbconnection.h"
 
 #include "core/afxcodepage.h"
+#include "db/afxdbcrashvfs.h"
 #include "db/afxoledbtypes.h"
 
 #include <sqlite3.h>
@@ -106,7 +107,8 @@ int MakeTextUtf8(sqlite3* db)
 HRESULT CDatabaseConnection::Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection)
 {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0), nullptr);
+    int rc = sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0),
+                             AfxDatabaseFileSystem());
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kDatabaseBusyMilliseconds);
         rc = sqlite3_create_function(db, "afx_cp1252_to_utf8", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

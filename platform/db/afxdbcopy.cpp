@@ -1,6 +1,8 @@
 #include "db/afxdbcopy.h"
 
+#include "core/afxcrashpoint.h"
 #include "db/afxdbconnection.h"
+#include "db/afxdbcrashvfs.h"
 
 #include <sqlite3.h>
 
@@ -34,8 +36,9 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
     ::close(fd);
     std::string partial = buffer.data();
     bool copied = false;
-    if (sqlite3_open_v2(nativeSource.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(nativeSource.c_str(), &source, SQLITE_OPEN_READONLY, AfxDatabaseFileSystem()) == SQLITE_OK
+        && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           AfxDatabaseFileSystem()) == SQLITE_OK) {
         sqlite3_busy_timeout(source, kDatabaseBusyMilliseconds);
         if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
             int rc = sqlite3_backup_step(backup, -1);
@@ -46,8 +49,10 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
     }
     sqlite3_close(target);
     sqlite3_close(source);
-    if (copied)
+    if (copied) {
+        AfxCrashPoint("rename");
         copied = std::rename(partial.c_str(), nativeTarget.c_str()) == 0;
+    }
     if (!copied)
         ::unlink(partial.c_str());
     return copied;

@@ -4,5 +4,6 @@ target_sources(platform PRIVATE
   db/afxrowset.cpp
   db/afxdbschema.cpp
   db/afxdbcopy.cpp
+  db/afxdbcrashvfs.cpp
   db/afxoledbview.cpp
 )

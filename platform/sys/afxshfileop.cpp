@@ -1,6 +1,7 @@
 #include "sys/afxshfileop.h"
 
 #include "core/afxcodepage.h"
+#include "core/afxcrashpoint.h"
 #include "core/afxfile.h"
 #include "core/afxfind.h"
 #include "core/afxpath.h"
@@ -19,6 +20,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A folder with the folders above it that are missing.
+bool MakeFolder(const fs::path& folder, std::error_code& ec)
+{
+    AfxCrashPoint("copy-mkdir");
+    return fs::create_directories(folder, ec);
+}
 
 std::vector<std::string> SplitList(LPCSTR pszList)
 {
@@ -184,7 +192,7 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
         return CopyFile(source, target);
     if (fs::exists(target, ec) && !fs::is_directory(target, ec))
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);
-    if (!fs::is_directory(target, ec) && !fs::create_directory(target, ec))
+    if (!fs::is_directory(target, ec) && !MakeFolder(target, ec))
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht erstellt werden.", target);
     for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
         if (AfxIsTemporarySaveName(entry.path().filename().c_str()))
@@ -213,7 +221,7 @@ int ShellOperation::Transfer(bool bMove)
     std::error_code ec;
     // Several sources go into the destination folder, made when it is missing; one source
     // goes into an existing folder, or becomes the missing destination itself.
-    if (bSeveral && !fs::exists(destination, ec) && !fs::create_directories(destination, ec))
+    if (bSeveral && !fs::exists(destination, ec) && !MakeFolder(destination, ec))
         return Fail(ERROR_PATH_NOT_FOUND, "\"%s\" kann nicht erstellt werden.", destination), m_nResult;
     bool bIntoFolder = fs::is_directory(destination, ec);
     for (const fs::path& source : sources) {
@@ -223,17 +231,20 @@ int ShellOperation::Transfer(bool bMove)
         if (fs::exists(target, ec) && fs::equivalent(source, target, ec))
             return Fail(DE_SAMEFILE, "\"%s\" kann nicht auf sich selbst kopiert werden.", source), m_nResult;
         if (!fs::exists(target.parent_path(), ec))
-            fs::create_directories(target.parent_path(), ec);
+            MakeFolder(target.parent_path(), ec);
         if (bMove && !fs::exists(target, ec)) {
             Progress(source);
+            AfxCrashPoint("move-rename");
             fs::rename(source, target, ec);
             if (!ec)
                 continue;
         }
         if (!CopyItem(source, target) || m_bAborted)
             return m_nResult;
-        if (bMove)
+        if (bMove) {
+            AfxCrashPoint("move-remove");
             fs::remove_all(source, ec);
+        }
     }
     return m_nResult;
 }
@@ -245,6 +256,7 @@ int ShellOperation::Delete()
     for (const fs::path& source : sources) {
         Progress(source);
         std::error_code ec;
+        AfxCrashPoint("delete");
         fs::remove_all(source, ec);
         if (ec)
             return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht gelöscht werden.", source), m_nResult;
@@ -268,6 +280,7 @@ int ShellOperation::Rename()
         return Fail(ERROR_FILE_NOT_FOUND, "\"%s\" kann nicht gefunden werden.", source), m_nResult;
     if (fs::exists(target, ec) && !fs::equivalent(source, target, ec))
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" ist bereits vorhanden.", target), m_nResult;
+    AfxCrashPoint("rename");
     fs::rename(source, target, ec);
     if (ec)
         Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht umbenannt werden.", source);

@@ -218,3 +218,52 @@ TEST(VersionMarker, NumberOnlyOfAWholeMarker)
 }
 
 }  // namespace
+
+// A restore killed half-way is finished at the next start before the layout looks at the data
+// folder: the data are the old or the restored ones, never a fresh installation's.
+struct InterruptedRestore {
+    const char* pszName;
+    bool bData, bNewCopy, bNewCopyComplete, bOldCopy;
+    const char* pszRateAfter; // Mwst.dat: "7" restored, "16" old
+    bool bNewCopyStays;
+};
+
+class InterruptedRestoreLayout : public Layout, public ::testing::WithParamInterface<InterruptedRestore> {};
+
+TEST_P(InterruptedRestoreLayout, LeavesTheOldOrTheRestoredData)
+{
+    const InterruptedRestore& c = GetParam();
+    ASSERT_TRUE(RunLayout());
+    Put(Data() / "Mwst.dat", c.bData && !c.bOldCopy ? "16" : "7");
+    const fs::path newCopy = Install() / ".Data-neu", oldCopy = Install() / ".Data-alt";
+    if (c.bNewCopy)
+        fs::copy(Data(), newCopy, fs::copy_options::recursive);
+    if (c.bNewCopyComplete)
+        Put(Install() / ".Data-neu.komplett", "");
+    if (c.bOldCopy) {
+        fs::copy(Data(), oldCopy, fs::copy_options::recursive);
+        Put(oldCopy / "Mwst.dat", "16");
+    }
+    if (!c.bData)
+        fs::remove_all(Data());
+    if (c.bNewCopy)
+        Put(newCopy / "Mwst.dat", "7");
+
+    ASSERT_TRUE(RunLayout());
+    EXPECT_EQ(Content(Data() / "Mwst.dat"), c.pszRateAfter);
+    EXPECT_EQ(fs::exists(newCopy), c.bNewCopyStays);
+    EXPECT_EQ(fs::exists(Install() / ".Data-neu.komplett"), c.bNewCopyStays && c.bNewCopyComplete);
+    EXPECT_FALSE(fs::exists(oldCopy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptedRestoreLayout,
+    ::testing::Values(
+        // Killed between the renames: the complete restored copy becomes the data folder.
+        InterruptedRestore{"BetweenTheRenames", false, true, true, true, "7", false},
+        // The new copy was not complete: the old data go back.
+        InterruptedRestore{"OldCopyAlone", false, false, false, true, "16", false},
+        // Killed after the second rename: the leftovers of the finished swap go.
+        InterruptedRestore{"AfterTheSwap", true, false, true, true, "7", false},
+        // Killed before the first rename: the data stay, the copy waits for the next restore.
+        InterruptedRestore{"BeforeTheSwap", true, true, true, false, "16", true}),
+    [](const auto& info) { return std::string(info.param.pszName); });

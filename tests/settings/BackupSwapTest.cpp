@@ -1,6 +1,6 @@
 // The backup copy renewed through a complete new copy beside it, and a renewal that was killed
 // between its two renames finished by the next one.
-#include "settings/BackupSwap.h"
+#include "install/BackupSwap.h"
 
 #include "test/afxtestscript.h"
 

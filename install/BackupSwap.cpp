@@ -1,4 +1,4 @@
-#include "settings/BackupSwap.h"
+#include "install/BackupSwap.h"
 
 #include "customerdb/handover/SuiteFiles.h"
 
@@ -157,6 +157,15 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder)
         return TRUE;
     }
     return Exists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
+}
+
+void FinishInterruptedRestore(const CString& strInstallFolder)
+{
+    const SwapPlaces places(strInstallFolder);
+    if (!FinishInterruptedSwap(strInstallFolder) || Exists(places.strNewCopy))
+        return;
+    DeleteSilently(places.strNewCopyComplete);
+    DeleteSilently(places.strOldCopy);
 }
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)

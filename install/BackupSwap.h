@@ -12,6 +12,11 @@
 // afterwards.
 BOOL FinishInterruptedSwap(const CString& strParentFolder);
 
+// The same at a start, for the data folder "<install>\Data" that a restore renews: then the
+// superseded copy and the mark of a swap that got as far as its second rename go too. A new copy
+// whose swap never began stays for the next restore to remove.
+void FinishInterruptedRestore(const CString& strInstallFolder);
+
 // Renews "<parent>\Data" from the data folder: the new copy starts from the old backup without its
 // archive folder (RechnungenVerwalten), and the data folder is copied over it, so a file that only
 // the backup holds stays; it takes the old backup's place only once it is complete. FALSE when
