@@ -1,6 +1,7 @@
 #include "render/ScreenForm.h"
 
 #include "render/FormAreas.h"
+#include "settings/CopiesSetting.h"
 #include "shell/VaroView.h"
 
 void DrawLogo(CVaroView& view, CDC* pDC)
@@ -12,7 +13,7 @@ void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
 {
     fonts.Use(FormFont::Panel, kFormBlue);
     CString strCopies;
-    strCopies.Format("%d", view.m_nCopies);
+    strCopies.Format("%d", CopiesPrinted(view.m_nCopies));
     static const int kY[] = {-300, -350, -400};
     const CString labels[] = {"Datensicherung:", "Rechnungen speichern:", "Anzahl Ausdrucke:"};
     const CString values[] = {g_strBackupState, g_strSaveInvoices, strCopies};

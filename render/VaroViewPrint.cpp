@@ -5,19 +5,11 @@
 #include "render/PaperBlocks.h"
 #include "render/PaperForm.h"
 #include "render/ReminderLetterParts.h"
+#include "settings/CopiesSetting.h"
 #include "shell/VaroView.h"
 
-#include <algorithm>
 
 namespace {
-
-constexpr int kMostCopies = 5;
-
-// A copies setting of 0 (the file was missing) prints one copy, one above five prints five.
-int CopiesOfJob(int nCopies)
-{
-    return std::clamp(nCopies, 1, kMostCopies);
-}
 
 BOOL IsLetterMode()
 {
@@ -63,7 +55,7 @@ BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
                    "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
         return FALSE;
     }
-    const int nCopies = CopiesOfJob(m_nCopies);
+    const int nCopies = CopiesPrinted(m_nCopies);
     // A letter has one page, whatever rows the invoice in memory uses.
     const BOOL bTwoPages = !IsLetterMode() && SlotsEightToTwentyThreeInUse(*this);
     if (bTwoPages)

@@ -14,7 +14,12 @@ fi
 # Light optimisation and no debug info: the tests need no more, and the build stays quick.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${launcher[@]}"
 cmake --build "$build" -j "$(nproc)"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+# Every save is flushed to disk. Tests and fuzzers make thousands of saves: in memory that costs
+# nothing, and tests running side by side do not wait on each other's flushes.
+scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/tests"
+(cd "$build" && TMPDIR="$scratch/tests" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-4}"
 if [ "$fuzz_seconds" != 0 ]; then
@@ -22,9 +27,6 @@ if [ "$fuzz_seconds" != 0 ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
     -DZENTAVO_FUZZERS=ON "${launcher[@]}"
   cmake --build "$fuzz_build" -j "$(nproc)" --target fuzzers
-  # Every save is flushed to disk; in memory that costs nothing, and the fuzzers run many times faster.
-  scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
-  trap 'rm -rf "$scratch"' EXIT
   for seeds in "$here"/tests/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
     # The seeds are mutated in a copy; what a run finds stays out of the tree.

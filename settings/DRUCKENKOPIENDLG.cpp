@@ -25,10 +25,7 @@ void CDRUCKENKOPIENDLG::DoDataExchange(CDataExchange* pDX)
 // A count stored outside 1 to 5 is shown as the number printing makes of it.
 BOOL CDRUCKENKOPIENDLG::OnInitDialog()
 {
-    if (m_nCopies < kFewestCopies)
-        m_nCopies = kFewestCopies;
-    if (m_nCopies > kMostCopies)
-        m_nCopies = kMostCopies;
+    m_nCopies = CopiesPrinted(m_nCopies);
     CDialog::OnInitDialog();
     m_hIcon = ::LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_OK));
     m_btnOk.SetIcon(m_hIcon);

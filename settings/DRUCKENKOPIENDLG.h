@@ -3,10 +3,8 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "settings/CopiesSetting.h"
 #include "settings/DialogBrush.h"
-
-constexpr int kFewestCopies = 1;
-constexpr int kMostCopies = 5;
 
 class CDRUCKENKOPIENDLG : public CDialog {
     DECLARE_DYNAMIC(CDRUCKENKOPIENDLG)

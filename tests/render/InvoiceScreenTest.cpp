@@ -93,6 +93,20 @@ TEST_F(InvoiceScreen, PageOneElements)
     EXPECT_EQ(TextCalls(calls, " ").size(), 4u);
 }
 
+// The panel shows the copies a print command makes, also for a setting that printing corrects.
+TEST_F(InvoiceScreen, StatusPanelShowsTheCopiesAPrintMakes)
+{
+    const std::pair<int, const char*> cases[] = {{0, "1"}, {1, "1"}, {3, "3"}, {5, "5"}, {10, "5"}};
+    for (const auto& [nSetting, pszShown] : cases) {
+        m_pView->m_nCopies = nSetting;
+        CString strShown;
+        for (const AFX_DC_CALL& call : Paint())
+            if (call.strCall == "TextOut" && call.args == std::vector<int>{430, -400})
+                strShown = call.strText;
+        EXPECT_EQ(strShown, CString(pszShown)) << nSetting;
+    }
+}
+
 TEST_F(InvoiceScreen, PageOneDrawsBoxesTotalsRulesAndRowRules)
 {
     const Calls calls = Paint();

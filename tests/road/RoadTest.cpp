@@ -216,6 +216,9 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
         AfxTestClick(&d, IDC_ENTRY_FROM_DATABASE);
         ASSERT_TRUE(PumpUntil([] { return FindWindowA(NULL, kOrvadaTitle) != nullptr; }))
             << "Orvada's window never appeared";
+        // The dialog looks for that window on its timer's ticks; a hand-over quicker than a tick
+        // would close it unseen.
+        AfxTestAdvanceClock(400);
         ASSERT_TRUE(HandOverNextRecord(FindWindowA(NULL, kOrvadaTitle)));
         ASSERT_TRUE(PumpUntil([&d] { return Text(d, IDC_ENTRY_LAST_NAME) == "Meier"; }))
             << "no address came over";

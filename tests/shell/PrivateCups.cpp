@@ -95,9 +95,17 @@ bool WholeDocument(const std::string& strContent)
            strContent.compare(nEnd - 4, 5, "%%EOF") == 0;
 }
 
+// CUPS opens a file: address under /dev/ as a device and never creates it: the queue's folder
+// stays out of a temporary folder there (/dev/shm).
+QString SchedulerFolderTemplate()
+{
+    const QString base = QDir::tempPath().startsWith("/dev/") ? QString("/tmp") : QDir::tempPath();
+    return base + "/zentavo-cups-XXXXXX";
+}
+
 } // namespace
 
-PrivateCups::PrivateCups() = default;
+PrivateCups::PrivateCups() : m_dir(SchedulerFolderTemplate()) {}
 
 PrivateCups::~PrivateCups()
 {
