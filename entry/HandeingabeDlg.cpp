@@ -8,8 +8,6 @@ ENTRY_DIALOG_STATE(STATE_TABLE_DEFINE)
 
 namespace {
 
-constexpr UINT_PTR kHandOverTimer = 1;
-constexpr UINT_PTR kRefreshTimer = 2;
 constexpr UINT kRefreshPeriodMs = 250;
 
 }  // namespace

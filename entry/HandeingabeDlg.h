@@ -128,6 +128,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The dialog's timers, set in the sources of their concerns.
+    static constexpr UINT_PTR kHandOverTimer = 1;
+    static constexpr UINT_PTR kRefreshTimer = 2;
+
     // The page store a shown row's field goes to.
     CString* StoreOfShownPage(CString (&page1)[kRows], CString (&page2)[kRows]) const
     {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr UINT_PTR kHandOverTimer = 1;
 constexpr UINT kHandOverPeriodMs = 200;
 constexpr DWORD kPauseAfterWindowGoneMs = 1500;
 constexpr DWORD kFilePollMs = 100;

@@ -1,6 +1,7 @@
 #include "install/BackupSwap.h"
 
 #include "customerdb/handover/SuiteFiles.h"
+#include "settings/PathExists.h"
 
 #include <string>
 
@@ -19,11 +20,6 @@ struct SwapPlaces {
     CString strNewCopyComplete;
     CString strOldCopy;
 };
-
-BOOL Exists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
 
 // The shell's list form: each path ended by a zero, the list by a second one.
 void AppendToList(std::string& list, const CString& strPath)
@@ -54,7 +50,7 @@ int ShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FI
 
 void DeleteSilently(const CString& strPath)
 {
-    if (Exists(strPath))
+    if (PathExists(strPath))
         ShellOperation(FO_DELETE, ListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
 }
 
@@ -106,7 +102,7 @@ std::string EntriesWithoutArchive(const CString& strBackup)
 
 BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries)
 {
-    if (!Exists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
+    if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
     const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
     if (!oldEntries.empty() && ShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
@@ -122,13 +118,13 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
     const SwapPlaces places(strParentFolder);
     // Leftovers of an earlier run.
     DiscardNewCopy(places);
-    if (Exists(places.strBackup))
+    if (PathExists(places.strBackup))
         DeleteSilently(places.strOldCopy);
     if (!BuildNewCopy(strSource, places, bKeepOldEntries)) {
         DiscardNewCopy(places);
         return FALSE;
     }
-    const BOOL bHadCopy = Exists(places.strBackup);
+    const BOOL bHadCopy = PathExists(places.strBackup);
     if (bHadCopy && !Rename(places.strBackup, places.strOldCopy)) {
         DiscardNewCopy(places);
         return FALSE;
@@ -149,14 +145,14 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
 BOOL FinishInterruptedSwap(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
-    if (Exists(places.strBackup))
+    if (PathExists(places.strBackup))
         return TRUE;
-    if (Exists(places.strNewCopy) && Exists(places.strNewCopyComplete) && Rename(places.strNewCopy, places.strBackup)) {
+    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && Rename(places.strNewCopy, places.strBackup)) {
         DeleteSilently(places.strNewCopyComplete);
         DeleteSilently(places.strOldCopy);
         return TRUE;
     }
-    return Exists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
+    return PathExists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
 }
 
 void FinishInterruptedRestore(const CString& strInstallFolder)

@@ -18,8 +18,6 @@ const CProduktlisteDlg::ListLook CProduktlisteDlg::kListLooks[kProductLists] = {
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-
 CString& CaptionOfList(int nList)
 {
     CString* const kCaptions[kProductLists] = {&g_strProductListCaption1, &g_strProductListCaption2,

@@ -11,7 +11,6 @@ constexpr UINT_PTR kButtonTimer = 2;
 constexpr UINT kButtonTimerPeriodMs = 500;
 constexpr DWORD kOpeningWaitMs = 1500;
 constexpr COLORREF kListColour = RGB(234, 234, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kRedFrameWidth = 5;
 
 // The six lists in list order, each with the button that moves an entry into it.

@@ -11,7 +11,7 @@
 
 namespace {
 
-const DateBoxPlaces kDateBox = {{295, 275, 255}, {290, 265}, 2};
+const DateBoxPlaces kArchivedDateBox = {{295, 275, 255}, {290, 265}, 2};
 
 void DrawArchivedSidePanel(CVaroView& view, CDC* pDC, CFormFonts& fonts, BOOL bGuideDue)
 {
@@ -48,7 +48,7 @@ void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC)
         DrawArchivedSidePanel(view, pDC, fonts, g_strSaveInvoices == "Ein" || g_strSaveInvoices == "Aus");
         DrawTableHead(pDC, fonts, layout, 205);
         DrawCustomerAddress(view, pDC, fonts, layout);
-        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
+        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kArchivedDateBox);
         DrawRowTexts(view, pDC, fonts, layout, 0, 155, [&](int k) {
             const BOOL bDescribed = k < 8 || bLastRowsDescribed;
             return RowTexts{bDescribed, bDescribed, k < 8 || bLastRowsQuantified};

@@ -11,9 +11,9 @@
 
 namespace {
 
-const DateBoxPlaces kDateBox = {{298, 278, 258}, {290, 267}, 2};
-constexpr int kRowBarsY[] = {120, 75, 30, -15, -60, -105, -150, -195, -240, -285, -330, -375};
-constexpr int kRowRulesY[] = {115, 71, 27, -20, -64, -110, -154, -198, -242, -286, -330};
+const DateBoxPlaces kInvoiceDateBox = {{298, 278, 258}, {290, 267}, 2};
+constexpr int kScreenPage1RowBarsY[] = {120, 75, 30, -15, -60, -105, -150, -195, -240, -285, -330, -375};
+constexpr int kScreenPage1RowRulesY[] = {115, 71, 27, -20, -64, -110, -154, -198, -242, -286, -330};
 
 void RefreshForPage1(CVaroView& view)
 {
@@ -31,7 +31,7 @@ void DrawInvoicePage1(CVaroView& view, CDC* pDC)
 {
     const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     SetInvoiceDateToday();
-    DrawRowBars(view, pDC, layout, 0, kRowBarsY);
+    DrawRowBars(view, pDC, layout, 0, kScreenPage1RowBarsY);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
     if (g_strInvoicePrinted == "OK")
@@ -49,7 +49,7 @@ void DrawInvoicePage1(CVaroView& view, CDC* pDC)
         DrawStatusPanel(view, pDC, fonts);
         DrawTableHead(pDC, fonts, layout, 205);
         DrawCustomerAddress(view, pDC, fonts, layout);
-        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
+        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kInvoiceDateBox);
         DrawRowTexts(view, pDC, fonts, layout, 0, 155, [&](int k) {
             const BOOL bDescribed = k < 8 || bLastRowsDescribed;
             return RowTexts{bDescribed, bDescribed && HasSecondPrintLine(view, k), TRUE};
@@ -60,6 +60,6 @@ void DrawInvoicePage1(CVaroView& view, CDC* pDC)
     }
     if (bTotalsHere)
         DrawTotalsRules(pDC, layout);
-    DrawRowRules(view, pDC, layout, kRowRulesY, 11, [&](int k) { return view.m_strDescLine1[k] != ""; });
+    DrawRowRules(view, pDC, layout, kScreenPage1RowRulesY, 11, [&](int k) { return view.m_strDescLine1[k] != ""; });
     DrawLogo(view, pDC);
 }

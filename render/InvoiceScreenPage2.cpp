@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kRowBarsY[] = {300, 255, 210, 165, 120, 75, 30, -15, -60, -105, -150, -195};
-constexpr int kRowRulesY[] = {293, 249, 205, 159, 115, 71, 27, -20, -64, -110, -154, -198};
+constexpr int kScreenPage2RowBarsY[] = {300, 255, 210, 165, 120, 75, 30, -15, -60, -105, -150, -195};
+constexpr int kScreenPage2RowRulesY[] = {293, 249, 205, 159, 115, 71, 27, -20, -64, -110, -154, -198};
 
 } // namespace
 
@@ -19,7 +19,7 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
 {
     const InvoiceFormLayout& layout = kScreenInvoiceLayout;
     const BOOL bPage2InUse = EntryPage2InUse(view);
-    DrawRowBars(view, pDC, layout, 12, kRowBarsY);
+    DrawRowBars(view, pDC, layout, 12, kScreenPage2RowBarsY);
     if (bPage2InUse)
         DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 350);
     if (g_strInvoicePrinted == "OK")
@@ -39,5 +39,5 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
         DrawPricesAndTotals(view, pDC, fonts, layout, 12, 335, InvoiceFoot{TRUE, view.m_dlgLayout.m_nAddressChoice == 0});
     }
     DrawTotalsRules(pDC, layout);
-    DrawRowRules(view, pDC, layout, kRowRulesY, 12, [&](int k) { return view.m_strDescLine1[12 + k] != ""; });
+    DrawRowRules(view, pDC, layout, kScreenPage2RowRulesY, 12, [&](int k) { return view.m_strDescLine1[12 + k] != ""; });
 }

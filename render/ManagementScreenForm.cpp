@@ -7,7 +7,7 @@
 
 namespace {
 
-const DateBoxPlaces kDateBox = {{295, 275, 255}, {290, 0}, 1};
+const DateBoxPlaces kManagementDateBox = {{295, 275, 255}, {290, 0}, 1};
 
 } // namespace
 
@@ -24,7 +24,7 @@ void DrawManagementForm(CVaroView& view, CDC* pDC)
         DrawFormCaption(pDC, fonts, "Formular: Rechnung - Verwalten", TRUE);
         DrawStatusPanel(view, pDC, fonts);
         DrawTableHead(pDC, fonts, kScreenInvoiceLayout, 205);
-        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kDateBox);
+        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kManagementDateBox);
         DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -480, 445);
     }
     DrawLogo(view, pDC);

@@ -18,7 +18,7 @@ struct PaperLetterTexts {
 };
 
 // Indexed by form mode - 2.
-const PaperLetterTexts kLetters[] = {
+const PaperLetterTexts kPaperLetters[] = {
     {"ca. 20 Tage nach",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem Konto feststellen.",
      {"Überweisen Sie bitte bis zum Fälligkeitsdatum den offenen Betrag auf das unten angegebene Konto.",
@@ -46,12 +46,12 @@ const PaperLetterTexts kLetters[] = {
      -2050},
 };
 
-const LetterAmountPlaces kAmounts = {400, 1100, {-1400, -1450, -1500, -1550}, -1750};
+const LetterAmountPlaces kPaperAmounts = {400, 1100, {-1400, -1450, -1500, -1550}, -1750};
 // The contact lines stand 50, 40, 40, 50, 40 and 40 units apart.
-constexpr int kContactY[] = {-2340, -2390, -2430, -2470, -2520, -2560, -2600};
-constexpr int kBankY[] = {-2650, -2700, -2740, -2780};
+constexpr int kPaperContactY[] = {-2340, -2390, -2430, -2470, -2520, -2560, -2600};
+constexpr int kPaperBankY[] = {-2650, -2700, -2740, -2780};
 
-void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const PaperLetterTexts& letter)
+void DrawPaperLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const PaperLetterTexts& letter)
 {
     const FormAreas& areas = kPaperFormAreas;
     fonts.Use(FormFont::Body);
@@ -62,7 +62,7 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Pa
     DrawCustomerAddress(view, pDC, fonts, kPaperInvoiceLayout);
     pDC->TextOut(40, -1150, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     pDC->TextOut(40, -1200, letter.pszOpening);
-    DrawLetterAmountLabels(pDC, fonts, kAmounts);
+    DrawLetterAmountLabels(pDC, fonts, kPaperAmounts);
     for (int i = 0; i < 3; ++i) {
         if (*letter.pszRequest[i])
             pDC->TextOut(40, -1850 - 50 * i, letter.pszRequest[i]);
@@ -75,7 +75,7 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Pa
 void PrintReminderLetter(CVaroView& view, CDC* pDC)
 {
     const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
-    const PaperLetterTexts& letter = kLetters[g_nFormMode - 2];
+    const PaperLetterTexts& letter = kPaperLetters[g_nFormMode - 2];
     SetReminderDateToday(view);
 
     UsePaperBitmapUnits(pDC);
@@ -90,11 +90,11 @@ void PrintReminderLetter(CVaroView& view, CDC* pDC)
         fonts.Use(FormFont::Title);
         pDC->TextOut(1035, -980, names.pszTitle);
         pDC->SetTextAlign(kAlignLeftBaseline);
-        DrawLetterBody(view, pDC, fonts, letter);
+        DrawPaperLetterBody(view, pDC, fonts, letter);
         if (view.m_dlgLayout.m_nAddressChoice == 0 || view.m_dlgLayout.m_nAddressChoice == 1)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, 200, kContactY, kPaperFormAreas.rectSheet);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, 200, kBankY, kPaperFormAreas.rectSheet);
-        DrawLetterAmounts(view, pDC, fonts, kAmounts, kPaperFormAreas.rectLetterAmounts);
+            DrawContactBlock(view, pDC, fonts, FormFont::Body, 200, kPaperContactY, kPaperFormAreas.rectSheet);
+        DrawBankBlock(view, pDC, fonts, FormFont::Body, 200, kPaperBankY, kPaperFormAreas.rectSheet);
+        DrawLetterAmounts(view, pDC, fonts, kPaperAmounts, kPaperFormAreas.rectLetterAmounts);
         if (PrintedCopy() >= 2)
             DrawCopyLabel(pDC, fonts);
         // Caption and timing hint stand at 230 mm, beyond a portrait sheet's edge.

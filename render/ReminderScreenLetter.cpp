@@ -19,7 +19,7 @@ struct LetterTexts {
 };
 
 // Indexed by form mode - 2.
-const LetterTexts kLetters[] = {
+const LetterTexts kScreenLetters[] = {
     {"in die Liste Zahlungserinnerung",
      "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem ",
      {"Überweisen Sie bitte bis zum Fälligkeitsdatum den offenen Betrag auf das angegebene Konto.",
@@ -45,11 +45,11 @@ const LetterTexts kLetters[] = {
      -205},
 };
 
-const LetterAmountPlaces kAmounts = {-350, -95, {20, 3, -14, -31}, -110};
-constexpr int kContactY[] = {-270, -285, -300, -315, -330, -345, -360};
-constexpr int kBankY[] = {-380, -395, -410, -425};
+const LetterAmountPlaces kScreenAmounts = {-350, -95, {20, 3, -14, -31}, -110};
+constexpr int kScreenContactY[] = {-270, -285, -300, -315, -330, -345, -360};
+constexpr int kScreenBankY[] = {-380, -395, -410, -425};
 
-void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
+void DrawScreenLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 {
     const FormAreas& areas = kScreenFormAreas;
     fonts.Use(FormFont::Body);
@@ -60,7 +60,7 @@ void DrawLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Le
     pDC->TextOut(-480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     pDC->TextOut(-480, 115, letter.pszOpening);
     pDC->TextOut(-480, 100, "Konto feststellen.");
-    DrawLetterAmountLabels(pDC, fonts, kAmounts);
+    DrawLetterAmountLabels(pDC, fonts, kScreenAmounts);
     for (int i = 0; i < 3; ++i) {
         if (*letter.pszRequest[i])
             pDC->TextOut(-480, -145 - 15 * i, letter.pszRequest[i]);
@@ -96,7 +96,7 @@ void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const ReminderLetterNames&
 void DrawReminderLetter(CVaroView& view, CDC* pDC)
 {
     const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
-    const LetterTexts& letter = kLetters[g_nFormMode - 2];
+    const LetterTexts& letter = kScreenLetters[g_nFormMode - 2];
     SetReminderDateToday(view);
     if (g_strReminderPrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
@@ -109,11 +109,11 @@ void DrawReminderLetter(CVaroView& view, CDC* pDC)
         fonts.Use(FormFont::Title);
         pDC->TextOut(-150, 186, names.pszTitle);
         pDC->SetTextAlign(kAlignLeftBaseline);
-        DrawLetterBody(view, pDC, fonts, letter);
+        DrawScreenLetterBody(view, pDC, fonts, letter);
         if (view.m_dlgLayout.m_nAddressChoice == 0)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, kContactY, kScreenFormAreas.rectSheet);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, kBankY, kScreenFormAreas.rectSheet);
-        DrawLetterAmounts(view, pDC, fonts, kAmounts, kScreenFormAreas.rectLetterAmounts);
+            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, kScreenContactY, kScreenFormAreas.rectSheet);
+        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, kScreenBankY, kScreenFormAreas.rectSheet);
+        DrawLetterAmounts(view, pDC, fonts, kScreenAmounts, kScreenFormAreas.rectLetterAmounts);
         DrawLetterSidePanel(pDC, fonts, names, letter);
         DrawStatusPanel(view, pDC, fonts);
     }

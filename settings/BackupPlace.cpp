@@ -1,6 +1,7 @@
 #include "settings/BackupPlace.h"
 
 #include "customerdb/handover/SuiteFiles.h"
+#include "settings/PathExists.h"
 
 #include <algorithm>
 
@@ -37,11 +38,6 @@ bool IsFullPath(const CString& strPath)
     return StartsWithDrive(strPath) || strPath.Left(2) == "\\\\" || (!strPath.IsEmpty() && strPath[0] == '/');
 }
 
-bool Exists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 CString Shortened(const CString& strPath)
 {
     const int nShown = 60;
@@ -68,9 +64,9 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
     case AfxFolderRelation::Contains: return BackupPlaceCheck::ContainsDataFolder;
     case AfxFolderRelation::Apart: break;
     }
-    if (StartsWithDrive(strBackup) && !Exists(strBackup.Left(3)))
+    if (StartsWithDrive(strBackup) && !PathExists(strBackup.Left(3)))
         return BackupPlaceCheck::DriveMissing;
-    if (!Exists(rParentFolder))
+    if (!PathExists(rParentFolder))
         return BackupPlaceCheck::PlaceMissing;
     return BackupPlaceCheck::Fit;
 }
@@ -78,7 +74,7 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
 {
     const CString strMarker = strParentFolder + "\\Data\\" + SuiteFileName(SuiteFile::BackupMarker);
-    return Exists(strMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
+    return PathExists(strMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
 }
 
 CString BackupPlaceReason(BackupPlaceCheck check)

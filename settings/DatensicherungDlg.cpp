@@ -3,6 +3,7 @@
 #include "install/BackupSwap.h"
 #include "settings/BackupPlace.h"
 #include "settings/DialogPaint.h"
+#include "settings/PathExists.h"
 #include "settings/SettingFiles.h"
 #include "shell/VaroState.h"
 #include "zentavo/resource.h"
@@ -19,11 +20,6 @@ const char kBackupActiveText[] = "Automatische Datensicherung ist aktiv";
 const char kActionBackup[] = "DatensicherungFestplatte";
 const char kActionRestore[] = "SicherungWiederherstellen";
 
-BOOL Exists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 CString WithoutLastPart(const CString& strPath)
 {
     const int nSeparator = strPath.ReverseFind('\\');
@@ -38,7 +34,7 @@ BackupPlaceCheck CheckBackupTarget(const CString& strTarget, const CString& strD
     if (check != BackupPlaceCheck::Fit)
         return check;
     FinishInterruptedSwap(rParent);
-    return Exists(rParent + "\\Data") ? CheckBackupMarker(rParent) : BackupPlaceCheck::Fit;
+    return PathExists(rParent + "\\Data") ? CheckBackupMarker(rParent) : BackupPlaceCheck::Fit;
 }
 
 // What the user is told to do about a refused place.
@@ -335,7 +331,7 @@ BOOL CDatensicherungDlg::DeleteBackup()
     BackupPlaceCheck check = CheckBackupPlace(strPlace, DataFolder(), strParent);
     if (check == BackupPlaceCheck::Fit) {
         FinishInterruptedSwap(strParent);
-        check = Exists(strParent + "\\Data") ? CheckBackupMarker(strParent) : BackupPlaceCheck::PlaceMissing;
+        check = PathExists(strParent + "\\Data") ? CheckBackupMarker(strParent) : BackupPlaceCheck::PlaceMissing;
     }
     if (check != BackupPlaceCheck::Fit) {
         // The folder is left alone; only the record goes, so that no exit backup goes there again.
@@ -358,7 +354,7 @@ BOOL CDatensicherungDlg::DeleteBackup()
     op.wFunc = FO_DELETE;
     op.pFrom = from.c_str();
     op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-    if (SHFileOperationA(&op) != 0 || Exists(strBackup) || !TryWriteSettingString(BackupPlaceFile(), "")) {
+    if (SHFileOperationA(&op) != 0 || PathExists(strBackup) || !TryWriteSettingString(BackupPlaceFile(), "")) {
         MessageBox("Die Datensicherung konnte nicht vollständig gelöscht werden.\n", "Datensicherung löschen",
                    MB_ICONWARNING | MB_OK);
         return FALSE;

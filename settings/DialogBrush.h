@@ -19,6 +19,7 @@ constexpr COLORREF kPaleYellow = RGB(255, 255, 197);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 197);
 constexpr COLORREF kLightBlue = RGB(117, 210, 255);
 constexpr COLORREF kDeepBlue = RGB(0, 97, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // Deletes the brush rhbr holds, if any, and puts a new solid brush of the colour there.
 void RenewSolidBrush(HBRUSH& rhbr, COLORREF color);

@@ -4,10 +4,6 @@
 
 int g_nRechnungErhoehenTicks = 0;
 
-namespace {
-constexpr UINT_PTR kCloseTimer = 1;
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CRechnungErhoehenDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CRechnungErhoehenDlg, CDialog)

@@ -16,4 +16,7 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
+
+private:
+    static constexpr UINT_PTR kCloseTimer = 1;
 };

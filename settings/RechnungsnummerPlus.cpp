@@ -5,10 +5,6 @@
 
 int g_nRechnungsnummerPlusTicks = 0;
 
-namespace {
-constexpr UINT_PTR kCloseTimer = 1;
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CRechnungsnummerPlus, CDialog)
 
 BEGIN_MESSAGE_MAP(CRechnungsnummerPlus, CDialog)

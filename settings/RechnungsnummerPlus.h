@@ -22,4 +22,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
+
+private:
+    static constexpr UINT_PTR kCloseTimer = 1;
 };

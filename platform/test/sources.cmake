@@ -8,3 +8,6 @@ target_sources(platform_test PRIVATE
   test/runtimefolder.cpp
   test/tempfolder.cpp
 )
+# The tests' main stays an object of its own, so that test programs with a main of their own leave
+# it out.
+set_source_files_properties(test/test_main.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

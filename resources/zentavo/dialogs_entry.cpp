@@ -1,21 +1,19 @@
 // Templates of the manual entry dialog and of its calendar.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
 
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kReadOnlyRight = WS_VISIBLE | WS_BORDER | ES_READONLY | ES_RIGHT;
-constexpr DWORD kDescription = kEdit | ES_MULTILINE | ES_WANTRETURN;
+constexpr DWORD kDescription = kFixedEdit | ES_MULTILINE | ES_WANTRETURN;
 constexpr DWORD kUnitCombo = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT;
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kBitmap = WS_VISIBLE | SS_BITMAP;
 
 // One row of line fields; y is the upper edge of its quantity edit.
 #define ENTRY_ROW(r, y)                                                                                          \
-    {AfxControlClass::Edit, IDC_ENTRY_QTY_##r, nullptr, kEdit, 0, 8, y, 45, 14},                                 \
+    {AfxControlClass::Edit, IDC_ENTRY_QTY_##r, nullptr, kFixedEdit, 0, 8, y, 45, 14},                                 \
     {AfxControlClass::ComboBox, IDC_ENTRY_UNIT_##r, nullptr, kUnitCombo, 0, 58, y, 41, 120, 0, kUnitItems},        \
-    {AfxControlClass::Edit, IDC_ENTRY_UNIT_PRICE_##r, nullptr, kEdit, 0, 109, y, 43, 14},                        \
+    {AfxControlClass::Edit, IDC_ENTRY_UNIT_PRICE_##r, nullptr, kFixedEdit, 0, 109, y, 43, 14},                        \
     {AfxControlClass::Edit, IDC_ENTRY_DESCRIPTION_##r, nullptr, kDescription, 0, 160, y, 150, 23},               \
     {AfxControlClass::Edit, IDC_ENTRY_LINE_TOTAL_##r, nullptr, kReadOnlyRight, 0, 314, y, 67, 14},              \
     {AfxControlClass::Button, IDC_ENTRY_DELETE_ROW_##r, "Zeile löschen", kButton, 0, 386, y, 48, 14}
@@ -56,10 +54,10 @@ const AFX_DLGITEMTEMPLATE kManualEntryItems[] = {
     {AfxControlClass::Static, UINT(IDC_STATIC), nullptr, kBitmap, 0, 461, 137, 60, 12, IDB_FIRST_NAME_LABEL},
     {AfxControlClass::Static, UINT(IDC_STATIC), nullptr, kBitmap, 0, 461, 163, 60, 12, IDB_STREET_LABEL},
     {AfxControlClass::Static, UINT(IDC_STATIC), nullptr, kBitmap, 0, 461, 189, 60, 12, IDB_TOWN_LABEL},
-    {AfxControlClass::Edit, IDC_ENTRY_LAST_NAME, nullptr, kEdit | ES_AUTOHSCROLL, 0, 523, 111, 138, 14},
-    {AfxControlClass::Edit, IDC_ENTRY_FIRST_NAME, nullptr, kEdit | ES_AUTOHSCROLL, 0, 523, 137, 138, 14},
-    {AfxControlClass::Edit, IDC_ENTRY_STREET, nullptr, kEdit | ES_AUTOHSCROLL, 0, 523, 163, 138, 14},
-    {AfxControlClass::Edit, IDC_ENTRY_TOWN, nullptr, kEdit | ES_AUTOHSCROLL, 0, 523, 189, 138, 14},
+    {AfxControlClass::Edit, IDC_ENTRY_LAST_NAME, nullptr, kFixedEdit | ES_AUTOHSCROLL, 0, 523, 111, 138, 14},
+    {AfxControlClass::Edit, IDC_ENTRY_FIRST_NAME, nullptr, kFixedEdit | ES_AUTOHSCROLL, 0, 523, 137, 138, 14},
+    {AfxControlClass::Edit, IDC_ENTRY_STREET, nullptr, kFixedEdit | ES_AUTOHSCROLL, 0, 523, 163, 138, 14},
+    {AfxControlClass::Edit, IDC_ENTRY_TOWN, nullptr, kFixedEdit | ES_AUTOHSCROLL, 0, 523, 189, 138, 14},
     {AfxControlClass::Button, IDC_ENTRY_FROM_DATABASE, "Adresse für Rechnung aus Datenbank", kButton, 0, 523, 216, 138, 24},
     {AfxControlClass::Button, IDC_ENTRY_DELETE_ADDRESS, "Adresse löschen", kButton, 0, 523, 248, 138, 22},
 

@@ -1,10 +1,9 @@
 // Templates of the invoice-number dialog, the new-invoice notice and the raised-number picture.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
-
-constexpr DWORD kHidden = WS_DISABLED;
 
 const AFX_DLGITEMTEMPLATE kInvoiceNumberItems[] = {
     {AfxControlClass::Button, IDCANCEL, "  Abbrechen", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 7, 7, 83, 22},

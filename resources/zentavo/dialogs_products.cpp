@@ -1,14 +1,11 @@
 // Template of the product-list dialog.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
 
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-// The product inputs stop at their width: no horizontal scrolling.
-constexpr DWORD kInput = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kCaptionEdit = WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL;
-constexpr DWORD kBitmap = WS_VISIBLE | SS_BITMAP;
 
 const AFX_DLGITEMTEMPLATE kProductListItems[] = {
     {AfxControlClass::Button, IDC_PRODUCT_LIST_1, nullptr, kButton, 0, 516, 70, 133, 24},
@@ -32,12 +29,12 @@ const AFX_DLGITEMTEMPLATE kProductListItems[] = {
      18},
     {AfxControlClass::Button, IDC_PRODUCT_DELETE_ROW, "Zeile aus Liste löschen", kButton, 0, 188, 293, 135, 18},
     {AfxControlClass::Button, IDC_PRODUCT_EDIT_ROW, "Zeile aus Liste bearbeiten", kButton, 0, 352, 293, 145, 18},
-    {AfxControlClass::Edit, IDC_PRODUCT_LINE_1, nullptr, kInput, 0, 180, 327, 150, 14},
-    {AfxControlClass::Edit, IDC_PRODUCT_LINE_2, nullptr, kInput, 0, 180, 342, 150, 14},
+    {AfxControlClass::Edit, IDC_PRODUCT_LINE_1, nullptr, kFixedEdit, 0, 180, 327, 150, 14},
+    {AfxControlClass::Edit, IDC_PRODUCT_LINE_2, nullptr, kFixedEdit, 0, 180, 342, 150, 14},
     {AfxControlClass::ComboBox, IDC_PRODUCT_UNIT, nullptr, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT, 0,
      180, 361, 42, 30, 0, kUnitItems},
-    {AfxControlClass::Edit, IDC_PRODUCT_PRICE, nullptr, kInput, 0, 180, 379, 53, 14},
-    {AfxControlClass::Edit, IDC_PRODUCT_SHORT_NOTE, nullptr, kInput, 0, 180, 396, 150, 14},
+    {AfxControlClass::Edit, IDC_PRODUCT_PRICE, nullptr, kFixedEdit, 0, 180, 379, 53, 14},
+    {AfxControlClass::Edit, IDC_PRODUCT_SHORT_NOTE, nullptr, kFixedEdit, 0, 180, 396, 150, 14},
     {AfxControlClass::Button, IDC_PRODUCT_CLEAR_INPUTS, "Eingaben löschen", kButton, 0, 348, 332, 81, 70},
     {AfxControlClass::Button, IDC_PRODUCT_EDIT_CAPTIONS, "Buttons Produktlisten 1 - 5  beschriften", kButton, 0, 514, 332,
      133, 14},

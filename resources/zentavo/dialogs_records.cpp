@@ -1,13 +1,12 @@
 // Templates of the invoice management and the reminder dialog.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
 
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kDefaultButton = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
 constexpr DWORD kInvoiceList = WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 
 const AFX_DLGITEMTEMPLATE kInvoiceManagerItems[] = {

@@ -1,20 +1,18 @@
 // Templates of the settings dialogs: letterhead and layout, sound, copies, logo position, backup
 // and notes.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
 
-constexpr DWORD kButton = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kDefault = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kCentredEdit = kEdit | ES_CENTER;
 constexpr DWORD kReadOnly = WS_VISIBLE | WS_BORDER | ES_CENTER | ES_READONLY;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
 constexpr DWORD kText = WS_VISIBLE | SS_LEFT;
-constexpr DWORD kBitmap = WS_VISIBLE | SS_BITMAP;
 constexpr DWORD kDialogStyle = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr UINT kStatic = UINT(IDC_STATIC);
 

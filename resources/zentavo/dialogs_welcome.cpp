@@ -1,10 +1,9 @@
 // Templates of the welcome box and the update notice.
+#include "zentavo/controlstyles.h"
 #include "zentavo/resource.h"
 #include "zentavo/tables.h"
 
 namespace {
-
-constexpr DWORD kHidden = WS_DISABLED;
 
 const AFX_DLGITEMTEMPLATE kWelcomeItems[] = {
     {AfxControlClass::Static, UINT(IDC_STATIC), "Zentavo", WS_VISIBLE | SS_CENTER, 0, 0, 3, 91, 14},

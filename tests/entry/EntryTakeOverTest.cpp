@@ -25,7 +25,7 @@ struct SlotFill {
 
 struct PlausibilityCase {
     const char* name;
-    std::vector<SlotFill> slots;
+    std::vector<SlotFill> fills;
     bool bRefused;
 };
 
@@ -46,7 +46,7 @@ class EntryPlausibility : public EntryDialogTest, public ::testing::WithParamInt
 TEST_P(EntryPlausibility, IncompleteLinesAreRefusedWithOneMessage)
 {
     const PlausibilityCase& c = GetParam();
-    for (const SlotFill& f : c.slots)
+    for (const SlotFill& f : c.fills)
         FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
     Run([&](CHandeingabeDlg& d) {
         if (c.bRefused)
@@ -82,7 +82,7 @@ const char kLineTooLarge[] =
 
 struct NumberCase {
     const char* name;
-    std::vector<SlotFill> slots;
+    std::vector<SlotFill> fills;
     const char* pszRow;      // "" when the invoice is taken
     const char* pszReason;
 };
@@ -107,7 +107,7 @@ class EntryNumbers : public EntryDialogTest, public ::testing::WithParamInterfac
 TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
 {
     const NumberCase& c = GetParam();
-    for (const SlotFill& f : c.slots)
+    for (const SlotFill& f : c.fills)
         FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
     const bool bRefused = *c.pszRow != 0;
     Run([&](CHandeingabeDlg& d) {

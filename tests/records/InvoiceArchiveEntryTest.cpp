@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
 const std::string kInstall = "Users/Public/QUENTARO/Zentavo/";
-const std::string kArchive = kInstall + "Data/RechnungenVerwalten/";
 const CString kArchivePath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\";
 
 struct EntryCase {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
-const std::string kArchive = "Users/Public/QUENTARO/Zentavo/Data/RechnungenVerwalten/";
 constexpr char kRecordPath[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Rechnung.dat";
 
 class InvoiceArchiveRecordFile : public ::testing::Test {

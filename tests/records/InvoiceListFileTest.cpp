@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
-const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
 const std::string kOpen = kData + "RechnungListenfeldOffeneRechnungen.dat";
 
 class InvoiceListFile : public ::testing::Test {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
 const std::string kList2 = "Users/Public/QUENTARO/Zentavo/Data/Produktdaten2.dat";
 
 using Rows = std::vector<ProductRow>;

@@ -21,14 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kData[] = "Users/Public/QUENTARO/Zentavo/Data";
 const char kRecord[] = "Users/Public/QUENTARO/Zentavo/SicherungZentavo.dat";
 const char kMarker[] = "Datensicherung wiederherstellen.sic";
-
-std::string InData(const std::string& name)
-{
-    return std::string(kData) + "/" + name;
-}
 
 // The drive root's own spelling through Z:, as the file chooser hands back a path outside C:.
 std::string ZSpelling(const std::string& relative)
@@ -124,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BackupTarget, ::testing::Values(
                "Der vorgeschlagene Ordner ist der Datenordner selbst."},
     TargetCase{"inside_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Data"); }, Nothing,
                "liegt im Datenordner"},
-    TargetCase{"inside_through_z", [] { return ZSpelling(std::string(kData) + "/Data"); }, Nothing, "liegt im Datenordner"},
+    TargetCase{"inside_through_z", [] { return ZSpelling(kData + "Data"); }, Nothing, "liegt im Datenordner"},
     TargetCase{"data_folder_through_a_link", [] { return std::string("C:\\Verweis\\Data"); },
                [] { fs::create_directory_symlink(Native("Users/Public/QUENTARO/Zentavo"), Native("Verweis")); },
                "ist der Datenordner des Programms"},

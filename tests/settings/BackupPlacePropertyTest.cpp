@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kDataFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data";
 const std::vector<std::string> kDataFolderParts = {"Users", "Public", "QUENTARO", "Zentavo", "Data"};
 // In every folder along the way, so that "Nebenan\.." steps back on both Windows' and POSIX' terms.
 const char kNeighbour[] = "Nebenan";

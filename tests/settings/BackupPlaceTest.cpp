@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kDataFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data";
 
 // Beside the data folder and its backup: a stranger's "Data", and links to and around the data folder.
 void MakeFolders()

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kDataFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data";
 const char kParent[] = "C:\\Sicherung";
 
 // The names in the backup's parent folder.

@@ -9,6 +9,19 @@
 #include <iterator>
 #include <string>
 
+// The folder the programs name the suite's folders below the drive root by.
+inline constexpr char kBasePath[] = "C:\\Users\\Public";
+
+// Zentavo's data folder and its archive below the drive root, and the data folder as the programs name it.
+inline const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
+inline const std::string kArchive = kData + "RechnungenVerwalten/";
+inline constexpr char kDataFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data";
+
+inline std::string InData(const std::string& name)
+{
+    return kData + name;
+}
+
 inline std::filesystem::path Native(const std::string& relative)
 {
     return std::filesystem::path(AfxTestDriveRoot()) / relative;

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kData[] = "Users/Public/QUENTARO/Zentavo/Data/";
-
-std::string InData(const std::string& name)
-{
-    return kData + name;
-}
-
 class LayoutDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterZentavoResources(); }

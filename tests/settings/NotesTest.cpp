@@ -19,13 +19,7 @@
 
 namespace {
 
-const char kData[] = "Users/Public/QUENTARO/Zentavo/Data/";
 const char kNote1[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat";
-
-std::string InData(const std::string& name)
-{
-    return kData + name;
-}
 
 struct NoteFileCase {
     const char* pszName;

@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
-const std::string kArchive = kData + "RechnungenVerwalten/";
 const std::string kOpenList = kData + "RechnungListenfeldOffeneRechnungen.dat";
 const std::string kName = "Datum 05.06.2026  -  Rechnungsnummer 42";
 const std::string kRecord = kArchive + kName + ".dat";

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
-const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
 
 // Start after start, each count is read back from the file the start before wrote.
 TEST(UpdateFiles, TheStartCountRunsOneToNineThenZero)

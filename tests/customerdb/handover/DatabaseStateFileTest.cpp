@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
 const std::string kStateFile = "Users/Public/QUENTARO/Zentavo/Data/SicherungOKDatenbank.dat";
 
 TEST(DatabaseState, IsEmptyOrNoWithoutALineEnd)

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr char kBasePath[] = "C:\\Users\\Public";
-const std::string kData = "Users/Public/QUENTARO/Zentavo/Data/";
-
 class HandOverFile : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(Native(kData)); }
