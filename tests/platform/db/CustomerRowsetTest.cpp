@@ -43,9 +43,9 @@ std::vector<LONG> NumbersFromTheStart(TestTable& table)
     return numbers;
 }
 
-} // namespace
-
 class RowsetNavigation : public ::testing::TestWithParam<NavigationCase> {};
+
+} // namespace
 
 TEST_P(RowsetNavigation, FollowsTheCursorRules)
 {

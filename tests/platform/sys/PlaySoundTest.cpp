@@ -55,8 +55,6 @@ struct WaveCase {
     size_t nSampleBytes;
 };
 
-} // namespace
-
 class WaveFile : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(WaveFile, IsReadOnlyWhenItIsPlainPcm)
@@ -101,3 +99,5 @@ TEST(PlaySound, AGoodFileReturnsOnceStartedOrFalseWithoutADevice)
     EXPECT_LT(AfxClockMilliseconds() - before, 1000);
     EXPECT_TRUE(PlaySoundA(NULL, NULL, 0));
 }
+
+} // namespace

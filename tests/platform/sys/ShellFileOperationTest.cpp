@@ -104,8 +104,6 @@ struct OperationCase {
     std::vector<std::string> absent;   // paths that must then be missing
 };
 
-} // namespace
-
 class ShellFileOperation : public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(ShellFileOperation, FollowsTheShellsRules)
@@ -234,3 +232,5 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     sqlite3_finalize(statement);
     sqlite3_close(copy);
 }
+
+} // namespace

@@ -61,7 +61,6 @@ protected:
         return ::FindWindowA(NULL, kTitle);
     }
 };
-} // namespace
 
 TEST_F(ForeignWindow, IsFoundByItsExactTitleBeforeItIsShown)
 {
@@ -176,3 +175,5 @@ TEST(WindowRegistry, AProgramEndingWithItsWindowOpenEndsCleanly)
     EXPECT_EQ(helper.EndWithWindowOpen(), 0);
     EXPECT_EQ(OtherProcessesFiles(runtime), std::vector<std::string>());
 }
+
+} // namespace
