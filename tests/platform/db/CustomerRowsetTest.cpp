@@ -45,8 +45,6 @@ std::vector<LONG> NumbersFromTheStart(TestTable& table)
 
 class RowsetNavigation : public ::testing::TestWithParam<NavigationCase> {};
 
-} // namespace
-
 TEST_P(RowsetNavigation, FollowsTheCursorRules)
 {
     TestDatabaseFolder folder;
@@ -240,3 +238,5 @@ TEST(Rowset, OpeningFails)
     table.Close();
     table.Close();
 }
+
+} // namespace
