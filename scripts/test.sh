@@ -3,6 +3,8 @@
 # runs every fuzz target for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each,
 # default 4; 0 skips them). A crash or a failed property fails the run. The runs start from a fixed
 # seed, so a slower machine walks a part of the same inputs; long runs with fresh seeds are by hand.
+# Last, where the machine has the cores for it (ZENTAVO_SANITIZE=auto, the default: 8 or more; 1 always,
+# 0 never), the whole suite is built again with the address and undefined-behaviour sanitizers and run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
@@ -40,4 +42,21 @@ if [ "$fuzz_seconds" != 0 ]; then
       exit 1
     }
   done
+fi
+
+sanitize="${ZENTAVO_SANITIZE:-auto}"
+if [ "$sanitize" = auto ]; then
+  sanitize=$([ "$(nproc)" -ge 8 ] && echo 1 || echo 0)
+fi
+if [ "$sanitize" = 1 ]; then
+  sanitize_build="${ZENTAVO_SANITIZE_BUILD_DIR:-$build-sanitize}"
+  sanitizers="-fsanitize=address,undefined"
+  cmake -S "$here" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" "${launcher[@]}"
+  cmake --build "$sanitize_build" -j "$(nproc)"
+  mkdir "$scratch/sanitized-tests"
+  (cd "$sanitize_build" && TMPDIR="$scratch/sanitized-tests" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure -j "$(nproc)")
 fi

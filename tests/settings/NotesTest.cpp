@@ -56,7 +56,14 @@ INSTANTIATE_TEST_SUITE_P(Table, NoteFileRead, ::testing::Values(
 TEST(NoteFileMissing, IsTheFrameworksFileError)
 {
     CString strText;
-    EXPECT_THROW(ReadNoteFile("C:\\fehlt\\Notiz1.dat", strText), CFileException*);
+    int nCause = CFileException::none;
+    try {
+        ReadNoteFile("C:\\fehlt\\Notiz1.dat", strText);
+    } catch (CFileException* pError) {
+        nCause = pError->m_cause;
+        pError->Delete();
+    }
+    EXPECT_EQ(nCause, CFileException::badPath);
 }
 
 class NotesDialog : public ::testing::Test {
