@@ -1,6 +1,7 @@
 #include "install/BackupSwap.h"
 
 #include "customerdb/handover/SuiteFiles.h"
+#include "install/ShellOperation.h"
 #include "settings/PathExists.h"
 
 #include <string>
@@ -21,37 +22,10 @@ struct SwapPlaces {
     CString strOldCopy;
 };
 
-// The shell's list form: each path ended by a zero, the list by a second one.
-void AppendToList(std::string& list, const CString& strPath)
-{
-    list.append(strPath.GetString(), size_t(strPath.GetLength()));
-    list.push_back('\0');
-}
-
-std::string ListOf(const CString& strPath)
-{
-    std::string list;
-    AppendToList(list, strPath);
-    list.push_back('\0');
-    return list;
-}
-
-int ShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
-{
-    const std::string to = ListOf(strTo);
-    SHFILEOPSTRUCTA op{};
-    op.wFunc = wFunc;
-    op.pFrom = from.c_str();
-    op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
-    op.fFlags = fFlags;
-    const int nResult = SHFileOperationA(&op);
-    return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
-}
-
 void DeleteSilently(const CString& strPath)
 {
     if (PathExists(strPath))
-        ShellOperation(FO_DELETE, ListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
+        RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
 }
 
 // The mark goes first, so that no copy begun later can pass for complete.
@@ -93,7 +67,7 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     while (bMore) {
         bMore = finder.FindNextFile();
         if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolderName) != 0)
-            AppendToList(list, finder.GetFilePath());
+            AppendToShellList(list, finder.GetFilePath());
     }
     if (!list.empty())
         list.push_back('\0');
@@ -105,9 +79,9 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
     const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
-    if (!oldEntries.empty() && ShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
+    if (!oldEntries.empty() && RunShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
         return FALSE;
-    if (ShellOperation(FO_COPY, ListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
+    if (RunShellOperation(FO_COPY, ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
         return FALSE;
     return MarkComplete(places.strNewCopyComplete);
 }

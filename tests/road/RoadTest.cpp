@@ -8,8 +8,7 @@
 #include "../install/FileTree.h"
 #include "../platform/net/LocalHttpServer.h"
 #include "../platform/print/PdfReader.h"
-#include "../shell/ZentavoFixture.h"
-#include "PrivateCups.h"
+#include "../shell/PrintingTest.h"
 
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
@@ -107,16 +106,13 @@ void Choose(CDialog& d, int nListID, int nItem)
     AfxTestAdvanceClock(500);
 }
 
-class Road : public ZentavoTest {
+class Road : public PrintingTest {
 protected:
     void SetUp() override
     {
-        const std::string strMissing = PrivateCups::MissingProgram();
-        if (!strMissing.empty())
-            GTEST_SKIP() << "CUPS is not installed (" << strMissing << " is missing); scripts/setup.sh installs it";
-        ZentavoTest::SetUp();
-        std::string strFailure;
-        ASSERT_TRUE(m_cups.StartAsTheOnlyPrinter(strFailure)) << strFailure;
+        PrintingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         setenv("ZENTAVO_MAKER_WEB_ADDRESS", m_site.Url("").c_str(), 1);
         setenv("ZENTAVO_PROGRAM_DIR", fs::path(ORVADA_PROGRAM).parent_path().c_str(), 1);
         m_launches.StartForReal("Orvada");
@@ -134,7 +130,7 @@ protected:
             PumpUntil([] { return FindWindowA(NULL, kOrvadaTitle) == nullptr; });
         }
         unsetenv("ZENTAVO_PROGRAM_DIR");
-        ZentavoTest::TearDown();
+        PrintingTest::TearDown();
         fs::remove_all(m_strScratch);
     }
 
@@ -177,7 +173,6 @@ protected:
         }
     }
 
-    PrivateCups m_cups;
     // The maker's page names the version that is installed: no update is offered.
     LocalHttpServer m_site {{{"/updatemoeglich.html", HttpResponse("200 OK", "<p>XXX1XXX</p>\r\n")}}};
     CLaunchCapture m_launches;

@@ -1,7 +1,6 @@
 // A typed invoice printed by the running program on the system's default printer: a CUPS server
 // of the test's own, whose queue hands the job's document to a file that the test reads back.
-#include "PrivateCups.h"
-#include "ZentavoFixture.h"
+#include "PrintingTest.h"
 
 #include "../platform/print/PdfReader.h"
 
@@ -11,25 +10,8 @@
 
 namespace {
 
-class CupsPrinting : public ZentavoTest {
+class CupsPrinting : public PrintingTest {
 protected:
-    void SetUp() override
-    {
-        const std::string strMissing = PrivateCups::MissingProgram();
-        if (!strMissing.empty())
-            GTEST_SKIP() << "CUPS is not installed (" << strMissing << " is missing); scripts/setup.sh installs it";
-        ZentavoTest::SetUp();
-        std::string strFailure;
-        ASSERT_TRUE(m_cups.StartAsTheOnlyPrinter(strFailure)) << strFailure;
-    }
-    void TearDown() override
-    {
-        if (!PrivateCups::MissingProgram().empty())
-            return;
-        ZentavoTest::TearDown();
-    }
-
-    PrivateCups m_cups;
     QTemporaryDir m_output;
 };
 

@@ -1,0 +1,27 @@
+#include "install/ShellOperation.h"
+
+void AppendToShellList(std::string& list, const CString& strPath)
+{
+    list.append(strPath.GetString(), size_t(strPath.GetLength()));
+    list.push_back('\0');
+}
+
+std::string ShellListOf(const CString& strPath)
+{
+    std::string list;
+    AppendToShellList(list, strPath);
+    list.push_back('\0');
+    return list;
+}
+
+int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+{
+    const std::string to = ShellListOf(strTo);
+    SHFILEOPSTRUCTA op{};
+    op.wFunc = wFunc;
+    op.pFrom = from.c_str();
+    op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
+    op.fFlags = fFlags;
+    const int nResult = SHFileOperationA(&op);
+    return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
+}

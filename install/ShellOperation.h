@@ -1,0 +1,14 @@
+// The shell's copy and delete on lists of paths, as the suite's folders are renewed with them.
+#pragma once
+
+#include "platform/afx.h"
+
+#include <string>
+
+// The shell's list form: each path ended by a zero, the list by a second one.
+void AppendToShellList(std::string& list, const CString& strPath);
+std::string ShellListOf(const CString& strPath);
+
+// wFunc from the paths of the list onto strTo ("" for none): 0 when done, ERROR_CANCELLED when the
+// user aborted it, else the shell's error.
+int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags);
