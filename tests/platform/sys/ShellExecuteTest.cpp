@@ -150,11 +150,11 @@ TEST(ShellExecuteOpen, ARealProgramStartsInTheSameRuntimeFolder)
     std::string exe = helper.fileName().toStdString() + ".exe";
     ASSERT_GT(ShellOpen(exe.c_str(), "window \"Gestartet vom Test\" 1 detached"), 32);
 
+    // The window is published when it is made, and minimised when it is shown.
     HWND hWnd = nullptr;
-    for (int i = 0; i < 500 && !hWnd; ++i) {
+    for (int i = 0; i < 500 && !(hWnd && ::IsIconic(hWnd)); ++i) {
         hWnd = ::FindWindowA(NULL, "Gestartet vom Test");
-        if (!hWnd)
-            usleep(10000);
+        usleep(10000);
     }
     ASSERT_NE(hWnd, nullptr);
     EXPECT_TRUE(::IsIconic(hWnd));
