@@ -11,3 +11,14 @@ function(zentavo_precompiled_headers host)
   add_library(${host} OBJECT ${source})
   target_precompile_headers(${host} PRIVATE ${ARGN})
 endfunction()
+
+# zentavo_test_code(<target>): a target of test code. It is compiled without optimisation, since it
+# only drives the libraries, which keep the build type's; optimising GoogleTest's expansions cost
+# more than all the rest of the build. Its precompiled header (GoogleTest, afx.h and the test driver)
+# is made once with the same options.
+function(zentavo_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+  if(NOT target STREQUAL "test_pch")
+    target_precompile_headers(${target} REUSE_FROM test_pch)
+  endif()
+endfunction()

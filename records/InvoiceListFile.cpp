@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr SuiteFile kInvoiceLists[] = {
+constexpr SuiteFile kListFiles[] = {
     SuiteFile::OpenInvoices,     SuiteFile::PaidInvoices,     SuiteFile::ReminderInvoices,
     SuiteFile::Dunning1Invoices, SuiteFile::Dunning2Invoices, SuiteFile::LastDunningInvoices,
 };
@@ -15,7 +15,7 @@ constexpr SuiteFile kInvoiceLists[] = {
 
 std::span<const SuiteFile> InvoiceListFiles()
 {
-    return kInvoiceLists;
+    return kListFiles;
 }
 
 BOOL ReadInvoiceList(const CString& strBasePath, SuiteFile list, std::vector<CString>& rEntries)
@@ -48,7 +48,7 @@ BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CStri
 
 BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry)
 {
-    return std::any_of(std::begin(kInvoiceLists), std::end(kInvoiceLists), [&](SuiteFile list) {
+    return std::any_of(std::begin(kListFiles), std::end(kListFiles), [&](SuiteFile list) {
         std::vector<CString> entries;
         return ReadInvoiceList(strBasePath, list, entries) &&
                std::find(entries.begin(), entries.end(), strEntry) != entries.end();

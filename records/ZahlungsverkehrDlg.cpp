@@ -22,7 +22,7 @@ struct InvoiceListRow {
     CString& rLastClicked;
 };
 
-const InvoiceListRow kInvoiceLists[CZahlungsverkehrDlg::kLists] = {
+const InvoiceListRow kListRows[CZahlungsverkehrDlg::kLists] = {
     {IDC_LIST_OPEN, "Offene Rechnungen", IDC_MOVE_TO_OPEN, g_nSelOpen, g_strLastClickedOpen},
     {IDC_LIST_PAID, "Bezahlte Rechnungen", IDC_MOVE_TO_PAID, g_nSelPaid, g_strLastClickedPaid},
     {IDC_LIST_REMINDER, "Zahlungserinnerung", IDC_MOVE_TO_REMINDER, g_nSelReminder, g_strLastClickedReminder},
@@ -86,7 +86,7 @@ void CZahlungsverkehrDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     for (int i = 0; i < kLists; ++i)
-        DDX_Control(pDX, kInvoiceLists[i].nListID, m_listInvoices[i]);
+        DDX_Control(pDX, kListRows[i].nListID, m_listInvoices[i]);
     DDX_Control(pDX, IDC_BACK_TO_INVOICE_PAGE, m_btnBack);
 }
 
@@ -98,14 +98,14 @@ BOOL CZahlungsverkehrDlg::OnInitDialog()
     SetTimer(kButtonTimer, kButtonTimerPeriodMs, NULL);
     for (int i = 0; i < kLists; ++i) {
         m_listInvoices[i].SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-        m_listInvoices[i].InsertColumn(0, kInvoiceLists[i].pszCaption, LVCFMT_CENTER, 500);
+        m_listInvoices[i].InsertColumn(0, kListRows[i].pszCaption, LVCFMT_CENTER, 500);
     }
     for (CListCtrl& list : m_listInvoices) {
         list.SetBkColor(kListColour);
         list.SetTextBkColor(kListColour);
     }
     GetDlgItem(IDC_DELETE_ALL_INVOICES)->EnableWindow(TRUE);
-    for (const InvoiceListRow& row : kInvoiceLists)
+    for (const InvoiceListRow& row : kListRows)
         GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
     SetCursor(LoadCursor(NULL, IDC_WAIT));
     Sleep(kOpeningWaitMs);
@@ -136,7 +136,7 @@ void CZahlungsverkehrDlg::LoadInvoiceLists()
                            "\n"
                            "Die Liste bleibt leer und ihre Datei unverändert. Es können keine\n"
                            "Rechnungen in diese Liste oder aus ihr verschoben werden.",
-                           kInvoiceLists[i].pszCaption, static_cast<LPCTSTR>(strPath));
+                           kListRows[i].pszCaption, static_cast<LPCTSTR>(strPath));
             MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
             continue;
         }
@@ -171,25 +171,25 @@ void CZahlungsverkehrDlg::SaveInvoiceLists()
 void CZahlungsverkehrDlg::ListClicked(int nList, LRESULT* pResult)
 {
     for (int i = 0; i < kLists; ++i)
-        kInvoiceLists[i].rLastClicked = i == nList ? "OK" : "";
+        kListRows[i].rLastClicked = i == nList ? "OK" : "";
     *pResult = 0;
 }
 
 CString& CZahlungsverkehrDlg::LastClickedOf(int nList)
 {
-    return kInvoiceLists[nList].rLastClicked;
+    return kListRows[nList].rLastClicked;
 }
 
 int& CZahlungsverkehrDlg::SelectionOf(int nList)
 {
-    return kInvoiceLists[nList].rSelection;
+    return kListRows[nList].rSelection;
 }
 
 void CZahlungsverkehrDlg::ReadSelections()
 {
     for (int i = 0; i < kLists; ++i) {
-        kInvoiceLists[i].rSelection = -1;
-        kInvoiceLists[i].rSelection = m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED);
+        kListRows[i].rSelection = -1;
+        kListRows[i].rSelection = m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED);
     }
 }
 
@@ -205,7 +205,7 @@ BOOL CZahlungsverkehrDlg::AnyListHasSelection() const
 int CZahlungsverkehrDlg::ChosenListWithSelection() const
 {
     for (int i = 0; i < kLists; ++i) {
-        if (kInvoiceLists[i].rLastClicked == "OK" && m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED) != -1)
+        if (kListRows[i].rLastClicked == "OK" && m_listInvoices[i].GetNextItem(-1, LVNI_SELECTED) != -1)
             return i;
     }
     return -1;
@@ -213,13 +213,13 @@ int CZahlungsverkehrDlg::ChosenListWithSelection() const
 
 void CZahlungsverkehrDlg::ClearLastClicked()
 {
-    for (const InvoiceListRow& row : kInvoiceLists)
+    for (const InvoiceListRow& row : kListRows)
         row.rLastClicked = "";
 }
 
 void CZahlungsverkehrDlg::EnableEntryButtons(BOOL bEnable)
 {
-    for (const InvoiceListRow& row : kInvoiceLists)
+    for (const InvoiceListRow& row : kListRows)
         GetDlgItem(row.nMoveButtonID)->EnableWindow(bEnable);
     GetDlgItem(IDOK)->EnableWindow(bEnable);
     GetDlgItem(IDC_DELETE_INVOICE)->EnableWindow(bEnable);
@@ -239,7 +239,7 @@ void CZahlungsverkehrDlg::ReportUnloadedList(int nList)
     CString strText;
     strText.Format("Die Liste \"%s\" konnte nicht geladen werden.\n"
                    "Es werden keine Rechnungen in diese Liste oder aus ihr verschoben.",
-                   kInvoiceLists[nList].pszCaption);
+                   kListRows[nList].pszCaption);
     MessageBox(strText, "Rechnungen verwalten...", MB_ICONINFORMATION | MB_OK);
 }
 
@@ -247,7 +247,7 @@ void CZahlungsverkehrDlg::MoveToList(int nTarget)
 {
     ReadSelections();
     for (int i = 0; i < kLists; ++i) {
-        const InvoiceListRow& source = kInvoiceLists[i];
+        const InvoiceListRow& source = kListRows[i];
         if (i == nTarget || source.rSelection == -1 || source.rLastClicked != "OK")
             continue;
         if (!m_bListLoaded[nTarget] || !m_bListLoaded[i]) {
@@ -260,7 +260,7 @@ void CZahlungsverkehrDlg::MoveToList(int nTarget)
         source.rLastClicked = "";
     }
     ClearLastClicked();
-    for (const InvoiceListRow& row : kInvoiceLists)
+    for (const InvoiceListRow& row : kListRows)
         GetDlgItem(row.nMoveButtonID)->EnableWindow(FALSE);
 }
 

@@ -2,6 +2,7 @@
 #include "win/afxwinbridge.h"
 #include "core/afxcodepage.h"
 #include "gdi/afxfontrealize.h"
+#include "gdi/afxgdibridge.h"
 #include "gdi/afxgdidata.h"
 #include "gdi/afxstretch.h"
 
@@ -21,11 +22,6 @@ std::unordered_set<AfxDeviceContext*>& LiveContexts()
 LONG Round(double v)
 {
     return LONG(std::floor(v + 0.5));
-}
-
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 COLORREF ToColorRef(QRgb rgb)
@@ -353,7 +349,7 @@ QPen QtPen(const LOGPEN& pen, double scaleX)
 {
     if (pen.lopnStyle == PS_NULL)
         return QPen(Qt::NoPen);
-    QColor color = ToQColor(pen.lopnColor);
+    QColor color = AfxQColorOf(pen.lopnColor);
     double width = std::fabs(pen.lopnWidth.x * scaleX);
     if (pen.lopnWidth.x == 0 || width <= 1.5) {
         QPen cosmetic(color, 0, QtPenStyle(pen.lopnStyle));
@@ -365,7 +361,7 @@ QPen QtPen(const LOGPEN& pen, double scaleX)
 
 QBrush QtBrush(const LOGBRUSH& brush)
 {
-    return brush.lbStyle == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.lbColor));
+    return brush.lbStyle == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(AfxQColorOf(brush.lbColor));
 }
 
 // GDI's thin lines leave out their end point, so joined lines set each corner pixel once; Qt's
@@ -445,7 +441,7 @@ void AfxDeviceContext::FillRect(const RECT& rect, HGDIOBJ hBrush, const char* ps
     AfxGdiObjectData* brush = AfxGdiData(hBrush);
     QPainter* p = Painter();
     if (p && brush && brush->nType == OBJ_BRUSH && brush->brush.lbStyle != BS_NULL)
-        p->fillRect(r, ToQColor(brush->brush.lbColor));
+        p->fillRect(r, AfxQColorOf(brush->brush.lbColor));
 }
 
 QFont AfxDeviceContext::RealizedFont() const
@@ -476,10 +472,10 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
     Record("TextOut", {x, y}, text, cell);
     if (QPainter* p = Painter()) {
         if (state.nBkMode == OPAQUE)
-            p->fillRect(cell, ToQColor(state.crBk));
+            p->fillRect(cell, AfxQColorOf(state.crBk));
         p->setRenderHint(QPainter::TextAntialiasing, true);
         p->setFont(font);
-        p->setPen(ToQColor(state.crText));
+        p->setPen(AfxQColorOf(state.crText));
         p->drawText(QPoint(left, baseline), s);
     }
     return true;

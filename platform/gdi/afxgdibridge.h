@@ -3,8 +3,19 @@
 
 #include "platform/core/afxtypes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
+
+// A colour both ways.
+inline QColor AfxQColorOf(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+inline COLORREF AfxColorRefOf(const QColor& color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}
 
 // A bitmap handle's pixels (null image for an unknown handle).
 QImage AfxImageOfBitmap(HBITMAP hBitmap);

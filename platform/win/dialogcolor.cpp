@@ -1,6 +1,7 @@
 #include "win/dialogcommon.h"
 
 #include "core/afxmodalhook.h"
+#include "gdi/afxgdibridge.h"
 #include "win/afxwinbridge.h"
 #include "win/app.h"
 
@@ -33,11 +34,11 @@ INT_PTR CColorDialog::DoModal()
     }
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     QWidget* pOwnerWidget = pOwner && pOwner->m_hWnd ? AfxWidgetOf(pOwner->GetTopLevelParent()) : nullptr;
-    QColorDialog dialog(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)), pOwnerWidget);
+    QColorDialog dialog(AfxQColorOf(initial), pOwnerWidget);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(AfxToQString("Farbe"));
     for (int i = 0; i < 16; ++i)
-        QColorDialog::setCustomColor(i, QColor(GetRValue(m_custColors[i]), GetGValue(m_custColors[i]), GetBValue(m_custColors[i])));
+        QColorDialog::setCustomColor(i, AfxQColorOf(m_custColors[i]));
     if (AfxExecModalDialog(&dialog) != QDialog::Accepted)
         return IDCANCEL;
     const QColor chosen = dialog.selectedColor();

@@ -31,8 +31,6 @@ protected:
     CCustomerTable table;
 };
 
-} // namespace
-
 TEST_F(CustomerTableTest, OpensTheTableAtTheFixedPathAndReadsInNumberOrder)
 {
     Open({FullCustomer(3), FullCustomer(1), FullCustomer(2)});
@@ -198,3 +196,5 @@ TEST_F(CustomerTableTest, CloseTwiceReleasesNothingTwice)
     table.CloseCustomerDatabase();
     EXPECT_TRUE(FAILED(table.MoveFirst()));
 }
+
+} // namespace

@@ -27,8 +27,6 @@ const AFX_DLGITEMTEMPLATE* FindItem(const AFX_DLGTEMPLATE& tmpl, UINT nID)
     return nullptr;
 }
 
-} // namespace
-
 TEST_F(OrvadaResources, TheFormHasItsSizeFontAndDistinctControls)
 {
     const AFX_DLGTEMPLATE* pForm = AfxFindDialogTemplate(IDD_ORVADA_FORM);
@@ -82,3 +80,5 @@ TEST_F(OrvadaResources, TheTitleAndTheOleMessageStandInTheStringTable)
     ASSERT_TRUE(message.LoadString(IDP_OLE_INIT_FAILED));
     EXPECT_EQ(message, CString("OLE-Initialisierungsfehler. Stellen Sie sicher, dass die OLE-Bibliotheken in der richtigen Version vorliegen."));
 }
+
+} // namespace

@@ -217,8 +217,6 @@ TEST(VersionMarker, NumberOnlyOfAWholeMarker)
         EXPECT_EQ(VersionMarkerNumber(pszMarker), nNumber) << pszMarker;
 }
 
-}  // namespace
-
 // A restore killed half-way is finished at the next start before the layout looks at the data
 // folder: the data are the old or the restored ones, never a fresh installation's.
 struct InterruptedRestore {
@@ -267,3 +265,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterruptedRestoreLayout,
         // Killed before the first rename: the data stay, the copy waits for the next restore.
         InterruptedRestore{"BeforeTheSwap", true, true, true, false, "16", true}),
     [](const auto& info) { return std::string(info.param.pszName); });
+
+} // namespace

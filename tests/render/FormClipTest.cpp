@@ -14,14 +14,6 @@ CRect DeviceArea(int nLeft, int nRight)
     return CRect(nLeft + 500, 500 - 488, nRight + 500, 500 + 488);
 }
 
-CString LongText(const char* pszPiece, int nBytes)
-{
-    CString strText;
-    while (strText.GetLength() < nBytes)
-        strText += pszPiece;
-    return strText;
-}
-
 struct ClipCase {
     const char* pszName;
     int nFormMode;

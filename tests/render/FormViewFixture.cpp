@@ -258,3 +258,11 @@ const char* FontRoleOf(const AFX_DC_CALL& call)
         return "panel";
     return "?";
 }
+
+CString LongText(const char* pszPiece, int nBytes)
+{
+    CString strText;
+    while (strText.GetLength() < nBytes)
+        strText += pszPiece;
+    return strText;
+}

@@ -2,6 +2,7 @@
 // the forms read, and paints into a recording DC whose calls the tests look up.
 #pragma once
 
+#include "settings/DialogBrush.h"
 #include "shell/VaroView.h"
 
 #include "gdi/afxrecorddc.h"
@@ -58,3 +59,10 @@ std::vector<int> RuleHeights(const Calls& calls);
 
 // The font role that drew a text, by face, height and weight.
 const char* FontRoleOf(const AFX_DC_CALL& call);
+
+// The piece repeated until the text is at least that long.
+CString LongText(const char* pszPiece, int nBytes);
+
+// The alignments the forms draw their texts with.
+constexpr UINT kLeftBaseline = TA_LEFT | TA_BASELINE;
+constexpr UINT kRightBaseline = TA_RIGHT | TA_BASELINE;

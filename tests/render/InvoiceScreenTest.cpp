@@ -7,8 +7,6 @@
 namespace {
 
 constexpr UINT kLeftTop = TA_LEFT | TA_TOP;
-constexpr UINT kRightBaseline = TA_RIGHT | TA_BASELINE;
-constexpr UINT kLeftBaseline = TA_LEFT | TA_BASELINE;
 
 struct Element {
     const char* pszText;
@@ -30,8 +28,6 @@ void ExpectElements(const Calls& calls, const std::vector<Element>& elements)
     }
 }
 
-constexpr COLORREF kBlack = 0;
-constexpr COLORREF kBlue = 0x00FF0000;
 constexpr COLORREF kCaption = 0x00FFD600;
 const COLORREF kHeader = RGB(0x20, 0x40, 0x80);
 

@@ -168,8 +168,6 @@ void ExpectFonts(const Calls& calls, const std::vector<FontCase>& cases)
 
 constexpr UINT kLeft = TA_LEFT | TA_BASELINE;
 constexpr UINT kRight = TA_RIGHT | TA_BASELINE;
-constexpr COLORREF kRed = 0x000000FF;
-constexpr COLORREF kBlue = 0x00FF0000;
 
 TEST_F(PaperDrawing, InvoiceFontsAndColours)
 {
@@ -239,14 +237,6 @@ TEST_F(PaperDrawing, LogoHangsFromItsPaperPointOnPageOneAndOnLettersLast)
         EXPECT_EQ(calls.back().strCall, CString("StretchDIBits")) << "the logo covers what lies under it";
         EXPECT_EQ(m_pView->m_sizeLogo, CSize(180, -90));
     }
-}
-
-CString LongText(const char* pszPiece, int nBytes)
-{
-    CString strText;
-    while (strText.GetLength() < nBytes)
-        strText += pszPiece;
-    return strText;
 }
 
 // The device columns of a paper area, 0.1 mm at the recording printer's 600 dpi.

@@ -188,7 +188,7 @@ TEST_F(InvoicePaper, NoMobileOrMailLineWithoutTheirValues)
     EXPECT_EQ(m_pView->m_strCompanyMobileLine, CString(""));
 }
 
-struct LetterCase {
+struct PaperLetterCase {
     int nFormMode;
     const char* pszTitle;
     const char* pszOpeningEnd;          // the opening paragraph's last word
@@ -196,11 +196,11 @@ struct LetterCase {
     int yPaymentRequest;
 };
 
-class LetterPaper : public PaperFixture, public ::testing::WithParamInterface<LetterCase> {};
+class LetterPaper : public PaperFixture, public ::testing::WithParamInterface<PaperLetterCase> {};
 
 TEST_P(LetterPaper, EachLetterOnItsSheet)
 {
-    const LetterCase& c = GetParam();
+    const PaperLetterCase& c = GetParam();
     FillInvoice();
     g_strHeaderLineShown = "Holz und Mehr";
     ConfirmReminder(c.nFormMode);
@@ -260,21 +260,21 @@ TEST_P(LetterPaper, EachLetterOnItsSheet)
 INSTANTIATE_TEST_SUITE_P(
     Letters, LetterPaper,
     ::testing::Values(
-        LetterCase{2, "Zahlungserinnerung", "feststellen.",
+        PaperLetterCase{2, "Zahlungserinnerung", "feststellen.",
                    {"Überweisen Sie bitte bis zum Fälligkeitsdatum den offenen Betrag auf das unten angegebene Konto.",
                     "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos."},
                    -2000},
-        LetterCase{3, "1. Mahnung", "feststellen.",
+        PaperLetterCase{3, "1. Mahnung", "feststellen.",
                    {"Hiermit fordern wir Sie nachdrücklich auf, bis zum Fälligkeitsdatum den noch offenen Betrag",
                     "auf das unten angegebene Konto zu überweisen.",
                     "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos."},
                    -2050},
-        LetterCase{4, "2. Mahnung", "feststellen.",
+        PaperLetterCase{4, "2. Mahnung", "feststellen.",
                    {"Hiermit fordern wir Sie bereits zum 2. Mal auf, bis zum Fälligkeitsdatum den noch offenen",
                     "Betrag auf das unten stehende Konto zu überweisen. Sollten Sie inzwischen gezahlt haben,",
                     "Schreiben als gegenstandslos."},
                    -2050},
-        LetterCase{5, "Letzte Mahnung", "feststellen.",
+        PaperLetterCase{5, "Letzte Mahnung", "feststellen.",
                    {"Hiermit fordern wir Sie zum letzten Mal auf, bis zum Fälligkeitsdatum den noch offenen",
                     "Betrag auf das unten stehende Konto zu überweisen. Bei erneuter Nichtbeachtung",
                     "Mahnverfahren eingeleitet. Alle anfallenden Kosten sind dann von Ihnen zu tragen."},

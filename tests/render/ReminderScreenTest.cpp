@@ -3,11 +3,6 @@
 
 namespace {
 
-constexpr UINT kLeftBaseline = TA_LEFT | TA_BASELINE;
-constexpr UINT kRightBaseline = TA_RIGHT | TA_BASELINE;
-constexpr COLORREF kRed = 0x000000FF;
-constexpr COLORREF kBlue = 0x00FF0000;
-
 class ReminderScreen : public FormViewFixture {
 protected:
     void SetUp() override
@@ -19,7 +14,7 @@ protected:
     }
 };
 
-struct LetterCase {
+struct ScreenLetterCase {
     int nFormMode;
     const char* pszTitle;
     const char* pszCaption;
@@ -30,11 +25,11 @@ struct LetterCase {
     int yPaymentRequest;
 };
 
-class ReminderLetters : public ReminderScreen, public ::testing::WithParamInterface<LetterCase> {};
+class ReminderLetters : public ReminderScreen, public ::testing::WithParamInterface<ScreenLetterCase> {};
 
 TEST_P(ReminderLetters, TextsOfTheLetter)
 {
-    const LetterCase& c = GetParam();
+    const ScreenLetterCase& c = GetParam();
     g_nFormMode = c.nFormMode;
     g_strPrintFinished = "OK";
     g_strSaveInvoices = "Ein";
@@ -67,25 +62,25 @@ TEST_P(ReminderLetters, TextsOfTheLetter)
 INSTANTIATE_TEST_SUITE_P(
     Letters, ReminderLetters,
     ::testing::Values(
-        LetterCase{2, "Zahlungserinnerung", "Formular: Zahlungserinnerung", "der Rechnung",
+        ScreenLetterCase{2, "Zahlungserinnerung", "Formular: Zahlungserinnerung", "der Rechnung",
                    "in die Liste Zahlungserinnerung",
                    "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem ",
                    {"Überweisen Sie bitte bis zum Fälligkeitsdatum den offenen Betrag auf das angegebene Konto.",
                     "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos."},
                    -190},
-        LetterCase{3, "1. Mahnung", "Formular: 1. Mahnung", "der Zahlungserinnerung", "in die Liste 1. Mahnung",
+        ScreenLetterCase{3, "1. Mahnung", "Formular: 1. Mahnung", "der Zahlungserinnerung", "in die Liste 1. Mahnung",
                    "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
                    {"Hiermit fordern wir Sie nachdrücklich auf, bis zum Fälligkeitsdatum den noch offenen Betrag auf",
                     "das unten angegebene Konto zu überweisen.",
                     "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos."},
                    -205},
-        LetterCase{4, "2. Mahnung", "Formular: 2. Mahnung", "der 1. Mahnung", "in die Liste 2. Mahnung",
+        ScreenLetterCase{4, "2. Mahnung", "Formular: 2. Mahnung", "der 1. Mahnung", "in die Liste 2. Mahnung",
                    "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
                    {"Hiermit fordern wir Sie bereits zum 2. Mal auf, bis zum Fälligkeitsdatum den noch offenen ",
                     "Betrag auf das unten stehende Konto zu überweisen. Sollten Sie inzwischen gezahlt haben,",
                     "so betrachten Sie dieses Schreiben als gegenstandslos."},
                    -205},
-        LetterCase{5, "Letzte Mahnung", "Formular: Letzte Mahnung", "der 2. Mahnung", "in die Liste Letzte Mahnung",
+        ScreenLetterCase{5, "Letzte Mahnung", "Formular: Letzte Mahnung", "der 2. Mahnung", "in die Liste Letzte Mahnung",
                    "Leider konnten wir bis zum heutigen Datum keinerlei Einzahlungen Ihrerseits auf unserem",
                    {"Hiermit fordern wir Sie zum letzten Mal auf, bis zum Fälligkeitsdatum den noch offenen ",
                     "Betrag auf das unten stehende Konto zu überweisen. Bei erneuter Nichtbeachtung der Frist wird",

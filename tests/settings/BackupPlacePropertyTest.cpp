@@ -38,7 +38,7 @@ void PutFolderWithNeighbours(const std::vector<std::string>& parts)
 
 // The data folder, its neighbours, a backup folder beside it, and under Verweise\<k> a link named
 // Data to the data folder's ancestor k (0 the drive root, 5 the data folder itself).
-void MakeFolders()
+void MakeLinksToEachAncestor()
 {
     PutFolderWithNeighbours(kDataFolderParts);
     PutFolderWithNeighbours({"Sicherung", "Data"});
@@ -128,7 +128,7 @@ std::vector<std::string> DataFolderRelative(std::mt19937& random)
 
 TEST(BackupPlaceSpellings, NoneOfTheDataFolderOrAroundItIsAccepted)
 {
-    MakeFolders();
+    MakeLinksToEachAncestor();
     const unsigned nSeed = 20261216;
     Speller speller(nSeed);
     std::mt19937 random(nSeed + 1);
@@ -140,7 +140,7 @@ TEST(BackupPlaceSpellings, NoneOfTheDataFolderOrAroundItIsAccepted)
 
 TEST(BackupPlaceSpellings, TheSameSpellingsOfAnOrdinaryBackupFolderAreAccepted)
 {
-    MakeFolders();
+    MakeLinksToEachAncestor();
     const unsigned nSeed = 20261217;
     Speller speller(nSeed);
     for (int n = 0; n < kSpellings; ++n) {

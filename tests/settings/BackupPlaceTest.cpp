@@ -15,7 +15,7 @@ namespace {
 
 
 // Beside the data folder and its backup: a stranger's "Data", and links to and around the data folder.
-void MakeFolders()
+void MakeStrangersAndLinks()
 {
     PutDataFolderAndOldBackup();
     Put("Fremd/Data/Brief.txt", "nicht unsere Sicherung");
@@ -49,7 +49,7 @@ class BackupPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(BackupPlace, IsJudgedOnTheRealFolders)
 {
-    MakeFolders();
+    MakeStrangersAndLinks();
     const PlaceCase& c = GetParam();
     CString strParent;
     BackupPlaceCheck check = CheckBackupPlace(Spelled(c.recorded).c_str(), kDataFolder, strParent);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kPath = "C:\\Rechnungsnummer1.dat";
+constexpr const char* kCounterPath = "C:\\Rechnungsnummer1.dat";
 
 struct CounterCase {
     std::optional<std::string> content;   // nothing: no file
@@ -20,15 +20,15 @@ class InvoiceCounter : public ::testing::TestWithParam<CounterCase> {};
 TEST_P(InvoiceCounter, TakesOnlyNumbersFromZeroToTheHighest)
 {
     if (GetParam().content) {
-        CFile file(kPath, CFile::modeCreate | CFile::modeWrite);
+        CFile file(kCounterPath, CFile::modeCreate | CFile::modeWrite);
         file.Write(GetParam().content->data(), UINT(GetParam().content->size()));
         file.Close();
     }
     int nNumber = 41;
-    ReadInvoiceCounter(kPath, nNumber);
+    ReadInvoiceCounter(kCounterPath, nNumber);
     EXPECT_EQ(nNumber, GetParam().nAfter);
     long nBase = 41;
-    ReadInvoiceCounter(kPath, nBase);
+    ReadInvoiceCounter(kCounterPath, nBase);
     EXPECT_EQ(nBase, GetParam().nAfter);
 }
 

@@ -8,18 +8,14 @@
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
 
+#include "DialogText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 namespace {
-
-void Type(CDialog& dlg, int nID, const char* pszText)
-{
-    dlg.SetDlgItemText(nID, "");
-    AfxTestType(&dlg, nID, pszText);
-}
 
 // A point of the dialog where no control lies.
 void MoveOverDialog(CDialog& dlg)
@@ -90,21 +86,21 @@ INSTANTIATE_TEST_SUITE_P(Table, InvoiceNumberDialog, ::testing::Values(
                    Ok(d);
                },
                {}, IDOK, 42, 43, 0, {}},
-    NumberCase{"base_confirmed", 41, 0, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "500"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
+    NumberCase{"base_confirmed", 41, 0, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "500"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDYES}, IDOK, 499, 500, 500, {"Basis - Rechnungsnummer"}},
-    NumberCase{"base_declined", 41, 0, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "500"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
+    NumberCase{"base_declined", 41, 0, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "500"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDNO}, IDOK, 41, 42, 500, {"Basis - Rechnungsnummer"}},
     NumberCase{"typed_zero_is_refused_at_once_and_by_the_button", 41, 7, "Ja",
-               [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "0"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); AfxTestClick(&d, IDCANCEL); },
+               [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "0"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); AfxTestClick(&d, IDCANCEL); },
                {IDOK, IDOK}, IDCANCEL, 41, 42, 1, {"Falscher Wert...", "Ungültige Eingabe..."}},
-    NumberCase{"typed_five_shows_nothing", 41, 9, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "5"); Ok(d); }, {}, IDOK, 41, 42, 5, {}},
-    NumberCase{"negative_base_refused", 41, 0, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "-5"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
+    NumberCase{"typed_five_shows_nothing", 41, 9, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "5"); Ok(d); }, {}, IDOK, 41, 42, 5, {}},
+    NumberCase{"negative_base_refused", 41, 0, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "-5"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDOK}, IDOK, 41, 42, 1, {"Ungültige Eingabe..."}},
     NumberCase{"base_beyond_32_bits_refused", 41, 0, "Ja",
-               [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483647"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
+               [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "2147483647"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDOK}, IDOK, 41, 42, 1, {"Ungültige Eingabe..."}},
     NumberCase{"largest_base_taken", 41, 0, "Ja",
-               [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483646"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
+               [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "2147483646"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); Ok(d); },
                {IDYES}, IDOK, 2147483645, 2147483646, 2147483646, {"Basis - Rechnungsnummer"}},
     NumberCase{"plus_stops_where_the_next_number_is_the_highest", 2147483645, 0, "Ja",
                [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); MoveOverDialog(d); Ok(d); },
@@ -115,22 +111,22 @@ INSTANTIATE_TEST_SUITE_P(Table, InvoiceNumberDialog, ::testing::Values(
     // Beyond 32 bits the data exchange itself refuses, with the framework's box.
     NumberCase{"ok_refuses_a_base_beyond_the_numbers_and_stays_open", 41, 0, "Ja",
                [](CDialog& d) {
-                   Type(d, IDC_BASE_NUMBER, "99999999999");
+                   Retype(d, IDC_BASE_NUMBER, "99999999999");
                    Ok(d);
                    EXPECT_TRUE(d.IsWindowVisible());
-                   Type(d, IDC_BASE_NUMBER, "2147483646");
+                   Retype(d, IDC_BASE_NUMBER, "2147483646");
                    Ok(d);
                },
                {IDOK}, IDOK, 41, 42, 2147483646, {"Zentavo - Rechnung Drucken"}},
     NumberCase{"ok_refuses_the_first_number_past_the_highest", 41, 0, "Ja",
-               [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "2147483647"); Ok(d); AfxTestClick(&d, IDCANCEL); },
+               [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "2147483647"); Ok(d); AfxTestClick(&d, IDCANCEL); },
                {IDOK}, IDCANCEL, 41, 42, 2147483647, {"Ungültige Eingabe..."}},
-    NumberCase{"ok_refuses_a_negative_base", 41, 0, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "-5"); Ok(d); AfxTestClick(&d, IDCANCEL); },
+    NumberCase{"ok_refuses_a_negative_base", 41, 0, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "-5"); Ok(d); AfxTestClick(&d, IDCANCEL); },
                {IDOK}, IDCANCEL, 41, 42, -5, {"Ungültige Eingabe..."}},
-    NumberCase{"ok_takes_a_typed_zero_as_no_base", 41, 7, "Ja", [](CDialog& d) { Type(d, IDC_BASE_NUMBER, "0"); Ok(d); },
+    NumberCase{"ok_takes_a_typed_zero_as_no_base", 41, 7, "Ja", [](CDialog& d) { Retype(d, IDC_BASE_NUMBER, "0"); Ok(d); },
                {IDOK}, IDOK, 41, 42, 0, {"Falscher Wert..."}},
     NumberCase{"unprinted_new_invoice_closes_as_ok", 41, 0, "Nein",
-               [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); Type(d, IDC_BASE_NUMBER, "300"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); },
+               [](CDialog& d) { AfxTestClick(&d, IDC_RAISE_LAST_NUMBER); Retype(d, IDC_BASE_NUMBER, "300"); AfxTestClick(&d, IDC_USE_BASE_NUMBER); },
                {IDOK}, IDOK, 42, 42, 300, {"Neue Rechnung anlegen"}}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.pszName); });
 

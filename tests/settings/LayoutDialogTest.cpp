@@ -9,6 +9,7 @@
 #include "test/afxtestscript.h"
 
 #include "../shell/BmpBuilder.h"
+#include "DialogText.h"
 #include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,6 @@ protected:
     CAdresseSaegewerkDlg m_dlg;
 };
 
-void Type(CDialog& dlg, int nID, const char* pszText)
-{
-    dlg.SetDlgItemText(nID, "");
-    AfxTestType(&dlg, nID, pszText);
-}
-
 
 struct OkCase {
     const char* pszName;
@@ -70,7 +65,7 @@ TEST_P(LayoutOk, RefusesIncompleteFieldsAndWritesTheHeaderLineOnlyWhenAccepted)
     c.change(m_dlg);
     CTestScript script;
     script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
-        Type(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+        Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
         c.type(dlg);
         AfxTestClick(&dlg, IDOK);
         if (!c.captions.empty())
@@ -99,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutOk, ::testing::Values(
     OkCase{"messages_1_3_4_in_order",
            [](CAdresseSaegewerkDlg& d) { d.m_strTaxNumber = ""; d.m_strCompanyName = ""; d.m_strIban = ""; }, NothingTyped,
            {"Steuernummer anzeigen...", "Bankverbindung...", "Firmenadresse..."}},
-    OkCase{"rate_with_decimal_comma", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "7,5"); }, {}},
-    OkCase{"rate_of_100", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "100"); }, {}},
-    OkCase{"rate_above_100", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "100,5"); }, {"Mehrwertsteuer..."}},
-    OkCase{"rate_not_a_number", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "abc"); }, {"Mehrwertsteuer..."}},
-    OkCase{"rate_with_two_commas", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "1,2,3"); }, {"Mehrwertsteuer..."}},
-    OkCase{"rate_negative", Unchanged, [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "-7"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_with_decimal_comma", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "7,5"); }, {}},
+    OkCase{"rate_of_100", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "100"); }, {}},
+    OkCase{"rate_above_100", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "100,5"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_not_a_number", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "abc"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_with_two_commas", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "1,2,3"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_negative", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "-7"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_after_the_other_checks", [](CAdresseSaegewerkDlg& d) { d.m_strBic = ""; },
-           [](CDialog& d) { Type(d, IDC_LAYOUT_VAT_RATE, "1e2"); }, {"Bankverbindung...", "Mehrwertsteuer..."}}),
+           [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "1e2"); }, {"Bankverbindung...", "Mehrwertsteuer..."}}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(LayoutDialog, APointPastedIntoTheRateIsTakenOutWithAHint)

@@ -10,6 +10,7 @@
 #include "test/afxtestscript.h"
 
 #include "../platform/print/PdfReader.h"
+#include "DialogText.h"
 #include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
@@ -82,30 +83,18 @@ protected:
     CNotizenDlg m_dlg;
 };
 
-CString Text(CDialog& dlg, int nID)
-{
-    CString strText;
-    dlg.GetDlgItemText(nID, strText);
-    return strText;
-}
-
-void Type(CDialog& dlg, int nID, const char* pszText)
-{
-    dlg.SetDlgItemText(nID, pszText);
-}
-
 TEST_F(NotesDialog, SwitchingSavesThePageLeftAndCancelKeepsWhatWasSaved)
 {
     CTestScript script;
     script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
-        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Notiz 1"));
-        EXPECT_EQ(Text(dlg, IDC_NOTES_PAGE_2), CString("Notiz 2"));
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_TITLE), CString("Notiz 1"));
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_PAGE_2), CString("Notiz 2"));
         AfxTestClick(&dlg, IDC_NOTES_PAGE_2);
-        EXPECT_EQ(Text(dlg, IDC_NOTES_TEXT), CString("Seite 2\r\n"));
-        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Notiz 2"));
-        Type(dlg, IDC_NOTES_TEXT, "zwei geändert");
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_TEXT), CString("Seite 2\r\n"));
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_TITLE), CString("Notiz 2"));
+        dlg.SetDlgItemText(IDC_NOTES_TEXT, "zwei geändert");
         AfxTestClick(&dlg, IDC_NOTES_PAGE_3);
-        Type(dlg, IDC_NOTES_TEXT, "drei geändert");
+        dlg.SetDlgItemText(IDC_NOTES_TEXT, "drei geändert");
         AfxTestClick(&dlg, IDCANCEL);
     });
     EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
@@ -119,10 +108,10 @@ TEST_F(NotesDialog, ThePageShownChosenAgainIsReloadedAndOkSavesIt)
     CTestScript script;
     CString strReloaded;
     script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
-        Type(dlg, IDC_NOTES_TEXT, "verworfen");
+        dlg.SetDlgItemText(IDC_NOTES_TEXT, "verworfen");
         AfxTestClick(&dlg, IDC_NOTES_PAGE_1);
-        strReloaded = Text(dlg, IDC_NOTES_TEXT);
-        Type(dlg, IDC_NOTES_TEXT, "behalten");
+        strReloaded = ItemText(dlg, IDC_NOTES_TEXT);
+        dlg.SetDlgItemText(IDC_NOTES_TEXT, "behalten");
         AfxTestClick(&dlg, IDOK);
     });
     EXPECT_EQ(m_dlg.DoModal(), IDOK);
@@ -166,10 +155,10 @@ TEST_F(NotesDialog, RenamedCaptionsAreSavedAndShownAtOnce)
         AfxTestClick(&dlg, IDC_NOTES_RENAME);
         EXPECT_TRUE(dlg.GetDlgItem(IDC_NOTES_CAPTION_1)->IsWindowVisible());
         EXPECT_FALSE(dlg.GetDlgItem(IDC_NOTES_RENAME)->IsWindowVisible());
-        Type(dlg, IDC_NOTES_CAPTION_1, "Lieferanten");
+        dlg.SetDlgItemText(IDC_NOTES_CAPTION_1, "Lieferanten");
         AfxTestClick(&dlg, IDC_NOTES_SAVE_CAPTIONS);
-        EXPECT_EQ(Text(dlg, IDC_NOTES_PAGE_1), CString("Lieferanten"));
-        EXPECT_EQ(Text(dlg, IDC_NOTES_TITLE), CString("Lieferanten"));
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_PAGE_1), CString("Lieferanten"));
+        EXPECT_EQ(ItemText(dlg, IDC_NOTES_TITLE), CString("Lieferanten"));
         EXPECT_FALSE(dlg.GetDlgItem(IDC_NOTES_SAVE_CAPTIONS)->IsWindowVisible());
         AfxTestClick(&dlg, IDCANCEL);
     });

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr const char* kPath = "C:\\Setting.dat";
+constexpr const char* kSettingPath = "C:\\Setting.dat";
 
 void WriteRaw(const std::string& bytes)
 {
-    CFile file(kPath, CFile::modeCreate | CFile::modeWrite);
+    CFile file(kSettingPath, CFile::modeCreate | CFile::modeWrite);
     file.Write(bytes.data(), UINT(bytes.size()));
     file.Close();
 }
@@ -26,7 +26,7 @@ void WriteRaw(const std::string& bytes)
 std::optional<std::string> ReadRaw()
 {
     CFile file;
-    if (!file.Open(kPath, CFile::modeRead))
+    if (!file.Open(kSettingPath, CFile::modeRead))
         return std::nullopt;
     std::string bytes(size_t(file.GetLength()), '\0');
     file.Read(bytes.data(), UINT(bytes.size()));
@@ -93,7 +93,7 @@ TEST_P(SettingReaders, StringReader)
     CString strValue = "alt";
     bool bThrown = false;
     try {
-        ReadSettingString(kPath, strValue, c.rule);
+        ReadSettingString(kSettingPath, strValue, c.rule);
     } catch (CFileException* e) {
         bThrown = true;
         e->Delete();
@@ -111,7 +111,7 @@ TEST_P(SettingReaders, NumberReader)
     int nValue = 7;
     bool bThrown = false;
     try {
-        ReadSettingInt(kPath, nValue, c.rule);
+        ReadSettingInt(kSettingPath, nValue, c.rule);
     } catch (CFileException* e) {
         bThrown = true;
         e->Delete();
@@ -161,21 +161,21 @@ protected:
 TEST_P(BlockedSetting, CreatingReadersAndUncheckedWritesFailInSilence)
 {
     CString strValue = "alt";
-    EXPECT_FALSE(ReadSettingString(kPath, strValue, MissingFile::Create));
+    EXPECT_FALSE(ReadSettingString(kSettingPath, strValue, MissingFile::Create));
     EXPECT_EQ(strValue, CString("alt"));
     int nValue = 7;
-    ReadSettingInt(kPath, nValue, MissingFile::Create);
+    ReadSettingInt(kSettingPath, nValue, MissingFile::Create);
     EXPECT_EQ(nValue, 7);
-    EXPECT_FALSE(TryWriteSettingString(kPath, "neu"));
-    EXPECT_FALSE(TryWriteSettingInt(kPath, 8));
+    EXPECT_FALSE(TryWriteSettingString(kSettingPath, "neu"));
+    EXPECT_FALSE(TryWriteSettingInt(kSettingPath, 8));
     EXPECT_TRUE(StillBlocked());
 }
 
 TEST_P(BlockedSetting, RequiredReadersAndCheckedWritesStillThrow)
 {
     CString strValue;
-    EXPECT_TRUE(ThrowsFileException([&] { ReadSettingString(kPath, strValue, MissingFile::MustExist); }));
-    EXPECT_TRUE(ThrowsFileException([] { WriteSettingInt(kPath, 8); }));
+    EXPECT_TRUE(ThrowsFileException([&] { ReadSettingString(kSettingPath, strValue, MissingFile::MustExist); }));
+    EXPECT_TRUE(ThrowsFileException([] { WriteSettingInt(kSettingPath, 8); }));
     EXPECT_TRUE(StillBlocked());
 }
 
@@ -185,23 +185,23 @@ INSTANTIATE_TEST_SUITE_P(Table, BlockedSetting, ::testing::Values(BlockedCase{"f
 TEST(SettingFiles, UncheckedWriteReplacesTheFileWhenItCan)
 {
     WriteRaw("alt");
-    EXPECT_TRUE(TryWriteSettingInt(kPath, 42));
+    EXPECT_TRUE(TryWriteSettingInt(kSettingPath, 42));
     EXPECT_EQ(ReadRaw(), std::string("42"));
 }
 
 TEST(SettingFiles, WritesCarryNoLineEnd)
 {
     WriteRaw("alter Inhalt\r\nzweite Zeile");
-    WriteSettingString(kPath, "Müller & Söhne €");
+    WriteSettingString(kSettingPath, "Müller & Söhne €");
     EXPECT_EQ(ReadRaw(), std::string("M\xFCller & S\xF6hne \x80"));
-    WriteSettingInt(kPath, -12);
+    WriteSettingInt(kSettingPath, -12);
     EXPECT_EQ(ReadRaw(), std::string("-12"));
 }
 
 TEST(SettingFiles, LogoPositionIsFourLinesEndingCrLf)
 {
     const int values[4] = {430, -20, -40, 550};
-    WriteSettingInts(kPath, values, 4);
+    WriteSettingInts(kSettingPath, values, 4);
     EXPECT_EQ(ReadRaw(), std::string("430\r\n-20\r\n-40\r\n550\r\n"));
 }
 
@@ -209,7 +209,7 @@ TEST(SettingFiles, ShortLogoPositionFileKeepsTheRest)
 {
     WriteRaw("480\r\n-30\r\n");
     int values[4] = {470, -40, -40, 550};
-    ReadSettingInts(kPath, values, 4, MissingFile::Keep);
+    ReadSettingInts(kSettingPath, values, 4, MissingFile::Keep);
     EXPECT_EQ(values[0], 480);
     EXPECT_EQ(values[1], -30);
     EXPECT_EQ(values[2], -40);
@@ -234,10 +234,10 @@ TEST(SettingFiles, VatRateReadsAsAPlainPercentage)
     for (const Case& c : cases) {
         WriteRaw(c.pszFile);
         Decimal rate = 16;
-        ReadSettingRate(kPath, rate, MissingFile::Keep);
+        ReadSettingRate(kSettingPath, rate, MissingFile::Keep);
         EXPECT_EQ(rate.Format(0), CString(c.pszRate)) << c.pszFile;
         double dRate = 16.0;
-        ReadSettingRate(kPath, dRate, MissingFile::Keep);
+        ReadSettingRate(kSettingPath, dRate, MissingFile::Keep);
         EXPECT_EQ(dRate, c.dRate) << c.pszFile;
     }
 }
@@ -246,21 +246,21 @@ TEST(SettingFiles, VatRateReadsAsAPlainPercentage)
 TEST(SettingFiles, ReadsBackWhatWasWritten)
 {
     for (const char* pszText : {"", "Ein", "M\xFCller & S\xF6hne \x80", "  Blanks  ", "DE12 3456 7890"}) {
-        WriteSettingString(kPath, pszText);
+        WriteSettingString(kSettingPath, pszText);
         CString strRead = "alt";
-        EXPECT_TRUE(ReadSettingString(kPath, strRead, MissingFile::MustExist));
+        EXPECT_TRUE(ReadSettingString(kSettingPath, strRead, MissingFile::MustExist));
         EXPECT_EQ(strRead, CString(pszText));
     }
     for (long nValue : {0L, 7L, -12L, 2147483646L}) {
-        WriteSettingInt(kPath, nValue);
+        WriteSettingInt(kSettingPath, nValue);
         long nRead = 99;
-        ReadSettingLong(kPath, nRead, MissingFile::MustExist);
+        ReadSettingLong(kSettingPath, nRead, MissingFile::MustExist);
         EXPECT_EQ(nRead, nValue);
     }
     const int values[4] = {470, -40, -40, 550};
-    WriteSettingInts(kPath, values, 4);
+    WriteSettingInts(kSettingPath, values, 4);
     int read[4] = {};
-    ReadSettingInts(kPath, read, 4, MissingFile::MustExist);
+    ReadSettingInts(kSettingPath, read, 4, MissingFile::MustExist);
     EXPECT_TRUE(std::equal(std::begin(values), std::end(values), std::begin(read)));
 }
 

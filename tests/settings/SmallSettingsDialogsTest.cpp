@@ -10,19 +10,14 @@
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
 
+#include "DialogText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 namespace {
-
-CString Text(CDialog& dlg, int nID)
-{
-    CString strText;
-    dlg.GetDlgItemText(nID, strText);
-    return strText;
-}
 
 bool Enabled(CDialog& dlg, int nID)
 {
@@ -57,7 +52,7 @@ TEST_P(Copies, StayFromOneToFive)
     script.Dialog(IDD_COPIES, [&](CDialog& open) {
         for (int nID : c.presses)
             AfxTestClick(&open, nID);
-        EXPECT_EQ(Text(open, IDC_COPIES_COUNT), CString(c.pszShown));
+        EXPECT_EQ(ItemText(open, IDC_COPIES_COUNT), CString(c.pszShown));
         EXPECT_EQ(Enabled(open, IDC_COPIES_MORE), c.bMore);
         EXPECT_EQ(Enabled(open, IDC_COPIES_FEWER), c.bFewer);
         AfxTestClick(&open, int(c.nResult));
@@ -89,7 +84,7 @@ TEST_F(SettingsDialogs, ASingleCopyIsAskedAboutAndNoGivesTwo)
     CString strAfterNo;
     script.Dialog(IDD_COPIES, [&](CDialog& open) {
         AfxTestClick(&open, IDOK);
-        strAfterNo = Text(open, IDC_COPIES_COUNT);
+        strAfterNo = ItemText(open, IDC_COPIES_COUNT);
         AfxTestClick(&open, IDOK);
     });
     script.MessageBox(IDNO);

@@ -29,11 +29,6 @@ const COLORREF kButtonFace = RGB(240, 240, 240);
 const COLORREF kWindowText = RGB(0, 0, 0);
 const char kColorClient[] = "afxCtlColorClient";
 
-QColor QColorOf(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
 // What the parent answered: the brush's colour (invalid for a hollow brush), the text colour
 // and, in OPAQUE mode, the colour behind the letters.
 struct ControlColors {
@@ -80,16 +75,16 @@ ControlColors Ask(CWnd* pAsked, CWnd* pCtrl, UINT nCtlType)
     ControlColors colors;
     if (!hBrush) {
         // Not answered: the system's colours.
-        colors.brush = QColorOf(IsEditLike(nCtlType) ? kWindow : kButtonFace);
-        colors.text = QColorOf(kWindowText);
+        colors.brush = AfxQColorOf(IsEditLike(nCtlType) ? kWindow : kButtonFace);
+        colors.text = AfxQColorOf(kWindowText);
         return colors;
     }
     COLORREF crBrush;
     if (AfxColorOfBrush(hBrush, crBrush))
-        colors.brush = QColorOf(crBrush);
-    colors.text = QColorOf(dc.GetTextColor());
+        colors.brush = AfxQColorOf(crBrush);
+    colors.text = AfxQColorOf(dc.GetTextColor());
     if (dc.GetBkMode() == OPAQUE)
-        colors.textBk = QColorOf(dc.GetBkColor());
+        colors.textBk = AfxQColorOf(dc.GetBkColor());
     return colors;
 }
 

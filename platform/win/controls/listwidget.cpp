@@ -1,6 +1,7 @@
 #include "win/controls/listctrl.h"
 
 #include "win/afxctlbridge.h"
+#include "gdi/afxgdibridge.h"
 #include "win/afxwinbridge.h"
 #include "win/controls/ctlfactory.h"
 
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace {
-QColor QColorOf(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
-COLORREF ColorRefOf(const QColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 class AfxListViewWidget : public QTableWidget, public AfxControlProc {
 public:
     AfxListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QTableWidget(pParent), m_dwStyle(item.dwStyle)
@@ -46,8 +37,8 @@ public:
         else
             setFrameStyle(QFrame::NoFrame);
         ApplyExtendedStyle();
-        m_crBk = ColorRefOf(palette().color(QPalette::Base));
-        m_crText = ColorRefOf(palette().color(QPalette::Text));
+        m_crBk = AfxColorRefOf(palette().color(QPalette::Base));
+        m_crText = AfxColorRefOf(palette().color(QPalette::Text));
         ApplyColors();
     }
 
@@ -166,15 +157,15 @@ private:
     void ApplyColors()
     {
         QPalette pal = palette();
-        const QColor bk = m_crBk == CLR_NONE ? pal.color(QPalette::Window) : QColorOf(m_crBk);
+        const QColor bk = m_crBk == CLR_NONE ? pal.color(QPalette::Window) : AfxQColorOf(m_crBk);
         pal.setColor(QPalette::Base, bk);
-        pal.setColor(QPalette::Text, QColorOf(m_crText));
+        pal.setColor(QPalette::Text, AfxQColorOf(m_crText));
         if (m_dwStyle & LVS_SHOWSELALWAYS) {
             pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
-            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, QColorOf(m_crText));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, AfxQColorOf(m_crText));
         } else {
             pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
-            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, QColorOf(m_crText));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, AfxQColorOf(m_crText));
         }
         setPalette(pal);
         for (int row = 0; row < rowCount(); ++row)
@@ -191,7 +182,7 @@ private:
         if (m_crTextBk == CLR_NONE)
             cell.setData(Qt::BackgroundRole, QVariant());
         else
-            cell.setBackground(QColorOf(m_crTextBk));
+            cell.setBackground(AfxQColorOf(m_crTextBk));
     }
 
     QTableWidgetItem* NewCell(const QString& text, int col) const

@@ -6,9 +6,9 @@
 
 namespace {
 
-const char kFile[] = "C:\\Daten\\Rechnungsnummer1.dat";
+const char kCounterFile[] = "C:\\Daten\\Rechnungsnummer1.dat";
 
-std::string NativeFile()
+std::string NativeCounterFile()
 {
     return NativeUnderRoot("Daten/Rechnungsnummer1.dat");
 }
@@ -25,8 +25,8 @@ class StreamIntRead : public ::testing::TestWithParam<IntReadCase> {};
 TEST_P(StreamIntRead, AFailedReadKeepsTheValue)
 {
     if (GetParam().bytes)
-        WriteNative(NativeFile(), GetParam().bytes);
-    AfxInFileStream in(kFile);
+        WriteNative(NativeCounterFile(), GetParam().bytes);
+    AfxInFileStream in(kCounterFile);
     int value = 77;
     in >> value;
     EXPECT_EQ(value, GetParam().expected);
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Core, StreamIntRead, ::testing::Values(
 
 TEST(FileStream, ReadsDoublesWordsAndLines)
 {
-    WriteNative(NativeFile(), "7.5 Stk\r\nzweite Zeile\r\nkein");
-    AfxInFileStream in(kFile);
+    WriteNative(NativeCounterFile(), "7.5 Stk\r\nzweite Zeile\r\nkein");
+    AfxInFileStream in(kCounterFile);
     ASSERT_TRUE(in.is_open());
     double rate = 0;
     CString unit;
@@ -72,10 +72,10 @@ TEST_P(StreamDoubleWrite, WritesSixSignificantDigitsWithAPoint)
 {
     std::filesystem::create_directories(NativeUnderRoot("Daten"));
     {
-        AfxOutFileStream out(kFile);
+        AfxOutFileStream out(kCounterFile);
         out << GetParam().value;
     }
-    EXPECT_EQ(ReadNative(NativeFile()), GetParam().text);
+    EXPECT_EQ(ReadNative(NativeCounterFile()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, StreamDoubleWrite, ::testing::Values(
@@ -87,27 +87,27 @@ INSTANTIATE_TEST_SUITE_P(Core, StreamDoubleWrite, ::testing::Values(
 
 TEST(FileStream, TextModeWritesCrLfAndTruncatingWritesAreSaves)
 {
-    WriteNative(NativeFile(), "alt");
-    AfxOutFileStream out(kFile, std::ios::out, _SH_DENYNO);
+    WriteNative(NativeCounterFile(), "alt");
+    AfxOutFileStream out(kCounterFile, std::ios::out, _SH_DENYNO);
     out << 42 << "\n" << CString("\x80 Betrag") << std::endl;
-    EXPECT_EQ(ReadNative(NativeFile()), "alt");
+    EXPECT_EQ(ReadNative(NativeCounterFile()), "alt");
     out.close();
     EXPECT_TRUE(out.good());
-    EXPECT_EQ(ReadNative(NativeFile()), "42\r\n\x80 Betrag\r\n");
+    EXPECT_EQ(ReadNative(NativeCounterFile()), "42\r\n\x80 Betrag\r\n");
 }
 
 TEST(FileStream, BinaryAndAppendModes)
 {
-    WriteNative(NativeFile(), "a\r\n");
+    WriteNative(NativeCounterFile(), "a\r\n");
     {
-        AfxOutFileStream out(kFile, std::ios::app);
+        AfxOutFileStream out(kCounterFile, std::ios::app);
         out << "b\n";
     }
     {
-        AfxOutFileStream out(NativeFile().c_str(), std::ios::out | std::ios::binary);
-        out << ReadNative(NativeFile()) << "c\n";
+        AfxOutFileStream out(NativeCounterFile().c_str(), std::ios::out | std::ios::binary);
+        out << ReadNative(NativeCounterFile()) << "c\n";
     }
-    EXPECT_EQ(ReadNative(NativeFile()), "a\r\nb\r\nc\n");
+    EXPECT_EQ(ReadNative(NativeCounterFile()), "a\r\nb\r\nc\n");
 }
 
 TEST(FileStream, AStreamThatCannotOpenFailsAndTouchesNothing)
@@ -121,13 +121,13 @@ TEST(FileStream, AStreamThatCannotOpenFailsAndTouchesNothing)
 
 TEST(FileStream, AnExceptionWhileWritingLeavesTheOldFile)
 {
-    WriteNative(NativeFile(), "alt");
+    WriteNative(NativeCounterFile(), "alt");
     try {
-        AfxOutFileStream out(kFile);
+        AfxOutFileStream out(kCounterFile);
         out << "neu" << std::flush;
         throw std::runtime_error("abgebrochen");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(ReadNative(NativeFile()), "alt");
+    EXPECT_EQ(ReadNative(NativeCounterFile()), "alt");
     EXPECT_EQ(CountEntries(NativeUnderRoot("Daten")), 1);
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-const char kFile[] = "C:\\Texte\\Datei.dat";
+const char kTextFile[] = "C:\\Texte\\Datei.dat";
 
-std::string NativeFile()
+std::string NativeTextFile()
 {
     return NativeUnderRoot("Texte/Datei.dat");
 }
@@ -26,8 +26,8 @@ class ReadStringLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReadStringLines, GivesEachLineWithoutItsEnd)
 {
-    WriteNative(NativeFile(), GetParam().bytes);
-    CStdioFile file(kFile, CFile::modeRead | CFile::typeText);
+    WriteNative(NativeTextFile(), GetParam().bytes);
+    CStdioFile file(kTextFile, CFile::modeRead | CFile::typeText);
     std::vector<std::string> lines;
     CString line = "vorher";
     while (file.ReadString(line))
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Core, ReadStringLines, ::testing::Values(
 
 TEST(StdioFile, BinaryModeKeepsTheCarriageReturn)
 {
-    WriteNative(NativeFile(), "eins\r\nzwei");
-    CStdioFile file(kFile, CFile::modeRead | CFile::typeBinary);
+    WriteNative(NativeTextFile(), "eins\r\nzwei");
+    CStdioFile file(kTextFile, CFile::modeRead | CFile::typeBinary);
     CString line;
     ASSERT_TRUE(file.ReadString(line));
     EXPECT_EQ(line, CString("eins\r"));
@@ -56,8 +56,8 @@ TEST(StdioFile, BinaryModeKeepsTheCarriageReturn)
 
 TEST(StdioFile, TheFgetsFormKeepsTheLineFeedAndStopsAtTheBufferSize)
 {
-    WriteNative(NativeFile(), "abcdef\r\ngh");
-    CStdioFile file(kFile, CFile::modeRead);
+    WriteNative(NativeTextFile(), "abcdef\r\ngh");
+    CStdioFile file(kTextFile, CFile::modeRead);
     char buffer[5];
     ASSERT_NE(file.ReadString(buffer, sizeof(buffer)), nullptr);
     EXPECT_STREQ(buffer, "abcd");
@@ -72,22 +72,22 @@ TEST(StdioFile, WriteStringWritesLineFeedsAsCrLfInTextModeOnly)
 {
     std::filesystem::create_directories(NativeUnderRoot("Texte"));
     {
-        CStdioFile file(kFile, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        CStdioFile file(kTextFile, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
         file.WriteString("Zeile 1\nZeile 2\n");
         file.WriteString("ohne Ende");
     }
-    EXPECT_EQ(ReadNative(NativeFile()), "Zeile 1\r\nZeile 2\r\nohne Ende");
+    EXPECT_EQ(ReadNative(NativeTextFile()), "Zeile 1\r\nZeile 2\r\nohne Ende");
     {
-        CStdioFile file(kFile, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        CStdioFile file(kTextFile, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         file.WriteString("a\nb");
     }
-    EXPECT_EQ(ReadNative(NativeFile()), "a\nb");
+    EXPECT_EQ(ReadNative(NativeTextFile()), "a\nb");
 }
 
 TEST(StdioFile, PositionCountsTheBytesTakenFromTheFile)
 {
-    WriteNative(NativeFile(), "eins\r\nzwei\r\n");
-    CStdioFile file(kFile, CFile::modeRead);
+    WriteNative(NativeTextFile(), "eins\r\nzwei\r\n");
+    CStdioFile file(kTextFile, CFile::modeRead);
     CString line;
     file.ReadString(line);
     EXPECT_EQ(file.GetPosition(), 6u);

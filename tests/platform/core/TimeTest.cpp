@@ -10,8 +10,6 @@ protected:
     void TearDown() override { AfxUseRealClock(); }
 };
 
-} // namespace
-
 TEST_F(ManualClockTime, CurrentTimeComesFromTheProgramsClock)
 {
     CTime now = CTime::GetCurrentTime();
@@ -95,3 +93,5 @@ TEST(OleDateTime, ImpossibleDatesAreInvalid)
     EXPECT_EQ(st.wYear, 2024);
     EXPECT_EQ(st.wDayOfWeek, 4);
 }
+
+} // namespace

@@ -26,17 +26,17 @@ std::vector<CString> LinesOf(CEdit& edit)
     return lines;
 }
 
-struct WrapCase {
+struct ControlWrapCase {
     const char* name;
     const char* text;
     std::vector<const char*> lines;   // empty: longer than one line, checked by its rules
 };
 
-class WrapInDialog : public ControlBehaviourTest, public ::testing::WithParamInterface<WrapCase> {};
+class WrapInDialog : public ControlBehaviourTest, public ::testing::WithParamInterface<ControlWrapCase> {};
 
 TEST_P(WrapInDialog, LineServicesAnswerRightAfterSetWindowText)
 {
-    const WrapCase c = GetParam();
+    const ControlWrapCase c = GetParam();
     Run([&c](CControlsDlg& d) {
         auto* pEdit = static_cast<CEdit*>(d.GetDlgItem(IDC_WRAP));
         ASSERT_NE(pEdit, nullptr);
@@ -63,11 +63,11 @@ TEST_P(WrapInDialog, LineServicesAnswerRightAfterSetWindowText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WrapInDialog, ::testing::Values(
-    WrapCase{"OneLine", "Kurz", {"Kurz"}},
-    WrapCase{"HardBreaks", "Erste\r\nZweite\r\n", {"Erste", "Zweite", ""}},
-    WrapCase{"EmptyLineBetween", "A\r\n\r\nB", {"A", "", "B"}},
-    WrapCase{"SoftWrapAtBlanks", "Bitte liefern Sie die bestellte Ware an die neue Anschrift", {}}),
-    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+    ControlWrapCase{"OneLine", "Kurz", {"Kurz"}},
+    ControlWrapCase{"HardBreaks", "Erste\r\nZweite\r\n", {"Erste", "Zweite", ""}},
+    ControlWrapCase{"EmptyLineBetween", "A\r\n\r\nB", {"A", "", "B"}},
+    ControlWrapCase{"SoftWrapAtBlanks", "Bitte liefern Sie die bestellte Ware an die neue Anschrift", {}}),
+    [](const ::testing::TestParamInfo<ControlWrapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlBehaviourTest, HardBreakCountsTwoCharacters)
 {

@@ -16,7 +16,7 @@ enum : UINT {
     IDC_NUMBER_LONG = 1503,
 };
 
-const AFX_DLGITEMTEMPLATE kItems[] = {
+const AFX_DLGITEMTEMPLATE kExchangeItems[] = {
     {AfxControlClass::Edit, IDC_NUMBER_INT, "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 7, 100, 14},
     {AfxControlClass::Edit, IDC_NUMBER_UINT, "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 25, 100, 14},
     {AfxControlClass::Edit, IDC_NUMBER_LONG, "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 43, 100, 14},
@@ -24,9 +24,9 @@ const AFX_DLGITEMTEMPLATE kItems[] = {
     {AfxControlClass::Button, IDCANCEL, "Abbrechen", WS_VISIBLE | WS_TABSTOP, 0, 60, 61, 50, 14},
 };
 
-const AFX_DLGTEMPLATE kTemplate[] = {
+const AFX_DLGTEMPLATE kExchangeTemplate[] = {
     {IDD_NUMBERS, "Zahlen", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 120, 80, 8, 0, FALSE, "MS Shell Dlg",
-     kItems, std::size(kItems)},
+     kExchangeItems, std::size(kExchangeItems)},
 };
 
 class CNumbersDlg : public CDialog {
@@ -66,7 +66,7 @@ class IntegerExchange : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(IntegerExchange, KeepsWin32Sizes)
 {
-    AfxRegisterDialogTemplates(kTemplate, std::size(kTemplate));
+    AfxRegisterDialogTemplates(kExchangeTemplate, std::size(kExchangeTemplate));
     const NumberCase& c = GetParam();
     CTestScript script;
     CNumbersDlg dlg;

@@ -3,31 +3,31 @@
 #include <gtest/gtest.h>
 
 namespace {
-const AFX_DLGITEMTEMPLATE kItems[] = {
+const AFX_DLGITEMTEMPLATE kOkItems[] = {
     {AfxControlClass::Button, 1, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 10, 20, 50, 14},
 };
-const AFX_DLGTEMPLATE kTemplates[] = {
-    {4711, "Probe", WS_POPUP | WS_CAPTION, 0, 0, 0, 200, 100, 8, 0, FALSE, "MS Shell Dlg", kItems, std::size(kItems)},
+const AFX_DLGTEMPLATE kProbeTemplates[] = {
+    {4711, "Probe", WS_POPUP | WS_CAPTION, 0, 0, 0, 200, 100, 8, 0, FALSE, "MS Shell Dlg", kOkItems, std::size(kOkItems)},
     {4712, nullptr, WS_POPUP | DS_CENTER, 0, 0, 0, 123, 48, 20, 0, FALSE, "Microsoft Sans Serif", nullptr, 0},
 };
 } // namespace
 
 TEST(DialogTemplate, RegisteredTemplatesAreFoundById)
 {
-    AfxRegisterDialogTemplates(kTemplates, std::size(kTemplates));
-    ASSERT_EQ(AfxFindDialogTemplate(4711), &kTemplates[0]);
+    AfxRegisterDialogTemplates(kProbeTemplates, std::size(kProbeTemplates));
+    ASSERT_EQ(AfxFindDialogTemplate(4711), &kProbeTemplates[0]);
     EXPECT_EQ(AfxFindDialogTemplate(4711)->pItems[0].nID, 1u);
     EXPECT_EQ(AfxFindDialogTemplate(4713), nullptr);
 }
 
 TEST(DialogTemplate, ShellDialogFontHasWindowsBaseUnits)
 {
-    EXPECT_EQ(AfxGetTemplateBaseUnits(kTemplates[0]), CSize(6, 13));
+    EXPECT_EQ(AfxGetTemplateBaseUnits(kProbeTemplates[0]), CSize(6, 13));
 }
 
 TEST(DialogTemplate, LargerFontsGetLargerMeasuredBaseUnits)
 {
-    const CSize units = AfxGetTemplateBaseUnits(kTemplates[1]);
+    const CSize units = AfxGetTemplateBaseUnits(kProbeTemplates[1]);
     EXPECT_GT(units.cx, 10);
     EXPECT_GT(units.cy, 25);
 }

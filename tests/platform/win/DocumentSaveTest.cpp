@@ -17,17 +17,17 @@ namespace {
 
 const UINT IDR_SAVEFRAME = 213;
 
-const AFX_MENU_ITEM_RESOURCE kMenu[] = {
+const AFX_MENU_ITEM_RESOURCE kSaveMenu[] = {
     {MF_POPUP | MF_END, 0, "&Datei"},
     {MF_STRING, ID_FILE_OPEN, "Ö&ffnen...\tStrg+O"},
     {MF_STRING, ID_FILE_SAVE, "&Speichern\tStrg+S"},
     {MF_STRING | MF_END, ID_FILE_SAVE_AS, "Speichern &unter..."},
 };
-const ACCEL kAccel[] = {
+const ACCEL kSaveAccel[] = {
     {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
     {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
 };
-const AFX_STRING_ENTRY kStrings[] = {{IDR_SAVEFRAME, "Rechnung\n\nRechnung\n\n\n"}};
+const AFX_STRING_ENTRY kSaveStrings[] = {{IDR_SAVEFRAME, "Rechnung\n\nRechnung\n\n\n"}};
 
 // A document whose Serialize stores these bytes; none, as a program's empty document does.
 const char* g_pszStored = "";
@@ -90,9 +90,9 @@ class DocumentSave : public ::testing::TestWithParam<SaveCase> {
 protected:
     void SetUp() override
     {
-        AfxRegisterMenuResource(IDR_SAVEFRAME, kMenu, AFX_COUNTOF(kMenu));
-        AfxRegisterAcceleratorResource(IDR_SAVEFRAME, kAccel, AFX_COUNTOF(kAccel));
-        AfxSetStringTable(kStrings, AFX_COUNTOF(kStrings));
+        AfxRegisterMenuResource(IDR_SAVEFRAME, kSaveMenu, AFX_COUNTOF(kSaveMenu));
+        AfxRegisterAcceleratorResource(IDR_SAVEFRAME, kSaveAccel, AFX_COUNTOF(kSaveAccel));
+        AfxSetStringTable(kSaveStrings, AFX_COUNTOF(kSaveStrings));
         ASSERT_TRUE(m_app.InitInstance());
         ASSERT_NE(m_app.m_pMainWnd, nullptr);
     }

@@ -11,13 +11,13 @@ int TenPerChar(std::string_view s)
     return int(s.size()) * 10;
 }
 
-struct WrapCase {
+struct EditWrapCase {
     const char* text;
     int width;
     std::vector<std::string> lines;
 };
 
-class EditWrap : public ::testing::TestWithParam<WrapCase> {};
+class EditWrap : public ::testing::TestWithParam<EditWrapCase> {};
 
 std::vector<std::string> LinesOf(const std::string& text, int width)
 {
@@ -26,7 +26,6 @@ std::vector<std::string> LinesOf(const std::string& text, int width)
         out.push_back(text.substr(line.nStart, line.nLength));
     return out;
 }
-} // namespace
 
 TEST_P(EditWrap, LinesAsTheControlBreaksThem)
 {
@@ -34,21 +33,21 @@ TEST_P(EditWrap, LinesAsTheControlBreaksThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditWrap, ::testing::Values(
-    WrapCase{"", 50, {""}},
-    WrapCase{"abc", 50, {"abc"}},
-    WrapCase{"abcde", 50, {"abcde"}},
-    WrapCase{"ab cd ef", 50, {"ab cd ", "ef"}},
-    WrapCase{"ab cde f", 50, {"ab ", "cde f"}},
-    WrapCase{"abcde fg", 50, {"abcde ", "fg"}},            // the blank at the margin hangs
-    WrapCase{"abc      de", 50, {"abc      ", "de"}},       // all blanks at a break hang
-    WrapCase{"abcdefghijkl", 50, {"abcde", "fghij", "kl"}}, // an over-long word is split
-    WrapCase{"ab abcdefgh", 50, {"ab ", "abcde", "fgh"}},
-    WrapCase{"ab\r\ncd", 50, {"ab", "cd"}},
-    WrapCase{"ab\r\n", 50, {"ab", ""}},
-    WrapCase{"\r\n\r\n", 50, {"", "", ""}},
-    WrapCase{"ab\ncd", 50, {"ab\ncd"}},                    // a lone LF is no break
-    WrapCase{"abc   ", 50, {"abc   "}},                    // trailing blanks never wrap
-    WrapCase{"abcdefgh ij", 0, {"abcdefgh ij"}}));         // no width: no soft breaks
+    EditWrapCase{"", 50, {""}},
+    EditWrapCase{"abc", 50, {"abc"}},
+    EditWrapCase{"abcde", 50, {"abcde"}},
+    EditWrapCase{"ab cd ef", 50, {"ab cd ", "ef"}},
+    EditWrapCase{"ab cde f", 50, {"ab ", "cde f"}},
+    EditWrapCase{"abcde fg", 50, {"abcde ", "fg"}},            // the blank at the margin hangs
+    EditWrapCase{"abc      de", 50, {"abc      ", "de"}},       // all blanks at a break hang
+    EditWrapCase{"abcdefghijkl", 50, {"abcde", "fghij", "kl"}}, // an over-long word is split
+    EditWrapCase{"ab abcdefgh", 50, {"ab ", "abcde", "fgh"}},
+    EditWrapCase{"ab\r\ncd", 50, {"ab", "cd"}},
+    EditWrapCase{"ab\r\n", 50, {"ab", ""}},
+    EditWrapCase{"\r\n\r\n", 50, {"", "", ""}},
+    EditWrapCase{"ab\ncd", 50, {"ab\ncd"}},                    // a lone LF is no break
+    EditWrapCase{"abc   ", 50, {"abc   "}},                    // trailing blanks never wrap
+    EditWrapCase{"abcdefgh ij", 0, {"abcdefgh ij"}}));         // no width: no soft breaks
 
 TEST(EditWrapLines, StartsCountCrLfAsTwoCharacters)
 {
@@ -58,3 +57,5 @@ TEST(EditWrapLines, StartsCountCrLfAsTwoCharacters)
     EXPECT_EQ(lines[1].nLength, 3);
     EXPECT_EQ(lines[2].nStart, 7);
 }
+
+} // namespace

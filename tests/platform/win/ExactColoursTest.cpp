@@ -27,16 +27,16 @@ const COLORREF kBitmap = RGB(12, 34, 56);
 const COLORREF kLabel = RGB(250, 1, 3);
 const COLORREF kEdit = RGB(1, 254, 2);
 
-const AFX_DLGITEMTEMPLATE kItems[] = {
+const AFX_DLGITEMTEMPLATE kColourItems[] = {
     {AfxControlClass::Button, IDC_COLOUR_GROUP, "Datensatz", WS_VISIBLE | BS_GROUPBOX, 0, 7, 7, 180, 90},
     {AfxControlClass::Button, IDC_COLOUR_BUTTON, "Weiter", WS_VISIBLE | WS_TABSTOP, 0, 20, 25, 50, 14},
     {AfxControlClass::Static, IDC_COLOUR_LABEL, "Name:", WS_VISIBLE | SS_LEFT, 0, 7, 105, 80, 10},
     {AfxControlClass::Edit, IDC_COLOUR_EDIT, "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 100, 105, 80, 14},
 };
 
-const AFX_DLGTEMPLATE kTemplate[] = {
+const AFX_DLGTEMPLATE kColourTemplate[] = {
     {IDD_COLOURS, "Farben", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 200, 130, 8, 0, FALSE, "MS Shell Dlg",
-     kItems, std::size(kItems)},
+     kColourItems, std::size(kColourItems)},
 };
 
 // Paints as the customer form does: a frame filled around a button, a pen line and a bitmap,
@@ -128,7 +128,7 @@ class ExactColours : public ::testing::TestWithParam<SpotCase> {};
 
 TEST_P(ExactColours, ReachTheScreenUnchanged)
 {
-    AfxRegisterDialogTemplates(kTemplate, std::size(kTemplate));
+    AfxRegisterDialogTemplates(kColourTemplate, std::size(kColourTemplate));
     const SpotCase& c = GetParam();
     CTestScript script;
     CColoursDlg dlg;

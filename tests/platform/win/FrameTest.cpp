@@ -62,12 +62,12 @@ TEST_F(FrameTest, NewDocumentReusesDocumentFrameAndView)
     EXPECT_EQ(pView->GetDocument(), pDoc);
 }
 
-struct RouteCase {
+struct FrameRouteCase {
     UINT nID;
     const char* log;
 };
 
-class FrameRoute : public FrameTest, public ::testing::WithParamInterface<RouteCase> {};
+class FrameRoute : public FrameTest, public ::testing::WithParamInterface<FrameRouteCase> {};
 
 TEST_P(FrameRoute, GoesViewDocumentFrameApplication)
 {
@@ -77,12 +77,12 @@ TEST_P(FrameRoute, GoesViewDocumentFrameApplication)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameRoute, ::testing::Values(
-    RouteCase{ID_TEST_VIEWCMD, "view;"},      // the view before its document
-    RouteCase{ID_TEST_DOCCMD, "doc;"},
-    RouteCase{ID_TEST_FRAMECMD, "frame;"},
-    RouteCase{ID_TEST_APPCMD, "app;"},
-    RouteCase{ID_TEST_NOHANDLER, ""},
-    RouteCase{ID_TEST_DISABLED, ""}));        // dropped: its update handler disables it
+    FrameRouteCase{ID_TEST_VIEWCMD, "view;"},      // the view before its document
+    FrameRouteCase{ID_TEST_DOCCMD, "doc;"},
+    FrameRouteCase{ID_TEST_FRAMECMD, "frame;"},
+    FrameRouteCase{ID_TEST_APPCMD, "app;"},
+    FrameRouteCase{ID_TEST_NOHANDLER, ""},
+    FrameRouteCase{ID_TEST_DISABLED, ""}));        // dropped: its update handler disables it
 
 TEST_F(FrameTest, OpeningAMenuRunsUpdateHandlersAndDisablesCommandsWithoutHandler)
 {

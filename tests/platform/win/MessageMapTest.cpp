@@ -44,31 +44,31 @@ BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
     ON_NOTIFY(DTN_DATETIMECHANGE, 1004, &CDerivedTarget::OnDateChange)
 END_MESSAGE_MAP()
 
-struct RouteCase {
+struct MessageRouteCase {
     UINT nID;
     int nCode;
     BOOL bHandled;
     const char* log;
 };
 
-class MessageMapRoute : public ::testing::TestWithParam<RouteCase> {};
+class MessageMapRoute : public ::testing::TestWithParam<MessageRouteCase> {};
 
 TEST_P(MessageMapRoute, FindsTheNearestHandler)
 {
     CDerivedTarget target;
-    const RouteCase& c = GetParam();
+    const MessageRouteCase& c = GetParam();
     EXPECT_EQ(target.OnCmdMsg(c.nID, c.nCode, nullptr, nullptr), c.bHandled);
     EXPECT_EQ(target.m_strLog, c.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MessageMapRoute, ::testing::Values(
-    RouteCase{100, CN_COMMAND, TRUE, "base;"},
-    RouteCase{101, CN_COMMAND, TRUE, "derived;"},
-    RouteCase{102, CN_COMMAND, FALSE, ""},
-    RouteCase{1001, BN_CLICKED, TRUE, "clicked;"},
-    RouteCase{1002, EN_CHANGE, TRUE, "changed;"},
-    RouteCase{1002, EN_SETFOCUS, FALSE, ""},
-    RouteCase{1001, EN_CHANGE, FALSE, ""}));
+    MessageRouteCase{100, CN_COMMAND, TRUE, "base;"},
+    MessageRouteCase{101, CN_COMMAND, TRUE, "derived;"},
+    MessageRouteCase{102, CN_COMMAND, FALSE, ""},
+    MessageRouteCase{1001, BN_CLICKED, TRUE, "clicked;"},
+    MessageRouteCase{1002, EN_CHANGE, TRUE, "changed;"},
+    MessageRouteCase{1002, EN_SETFOCUS, FALSE, ""},
+    MessageRouteCase{1001, EN_CHANGE, FALSE, ""}));
 
 TEST(MessageMap, NotificationsCarryTheirHeaderAndResult)
 {

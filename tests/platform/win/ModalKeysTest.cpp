@@ -34,7 +34,7 @@ const AFX_DLGITEMTEMPLATE kBoxItems[] = {
     {AfxControlClass::Button, IDCANCEL, "Abbrechen", WS_VISIBLE | WS_TABSTOP, 0, 60, 7, 50, 14},
 };
 
-const AFX_DLGTEMPLATE kTemplates[] = {
+const AFX_DLGTEMPLATE kModalTemplates[] = {
     {IDD_KEY_OWNER, "Eingabe", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 10, 10, 130, 50, 8, 0, FALSE,
      "MS Shell Dlg", kOwnerItems, std::size(kOwnerItems)},
     {IDD_KEY_BOX, "Frage", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 20, 20, 120, 30, 8, 0, FALSE,
@@ -105,7 +105,7 @@ protected:
     void SetUp() override
     {
         RegisterTestResources();
-        AfxRegisterDialogTemplates(kTemplates, std::size(kTemplates));
+        AfxRegisterDialogTemplates(kModalTemplates, std::size(kModalTemplates));
         TestLog().clear();
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = m_app.m_pMainWnd;

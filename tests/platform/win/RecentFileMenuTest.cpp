@@ -15,13 +15,13 @@ namespace {
 
 const UINT IDR_MRUFRAME = 212;
 
-const AFX_MENU_ITEM_RESOURCE kMenu[] = {
+const AFX_MENU_ITEM_RESOURCE kRecentMenu[] = {
     {MF_POPUP | MF_END, 0, "&Datei"},
     {MF_STRING, ID_FILE_MRU_FILE1, "Zuletzt geöffnete Datei"},
     {MF_SEPARATOR, 0, nullptr},
     {MF_STRING | MF_END, ID_APP_EXIT, "&Beenden"},
 };
-const AFX_STRING_ENTRY kStrings[] = {{IDR_MRUFRAME, "Liste\n\nListe\n\n\n"}};
+const AFX_STRING_ENTRY kRecentStrings[] = {{IDR_MRUFRAME, "Liste\n\nListe\n\n\n"}};
 
 class CListApp : public CWinApp {
 public:
@@ -43,8 +43,8 @@ protected:
     void SetUp() override
     {
         setenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit().constData(), 1);
-        AfxRegisterMenuResource(IDR_MRUFRAME, kMenu, AFX_COUNTOF(kMenu));
-        AfxSetStringTable(kStrings, AFX_COUNTOF(kStrings));
+        AfxRegisterMenuResource(IDR_MRUFRAME, kRecentMenu, AFX_COUNTOF(kRecentMenu));
+        AfxSetStringTable(kRecentStrings, AFX_COUNTOF(kRecentStrings));
         ASSERT_TRUE(m_app.InitInstance());
         m_pFrame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd);
         ASSERT_NE(m_pFrame, nullptr);
