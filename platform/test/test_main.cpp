@@ -4,6 +4,7 @@
 #include "core/afxlocale.h"
 #include "win/apptranslations.h"
 #include "test/driveroot.h"
+#include "test/sourcefilter.h"
 
 #include <QApplication>
 
@@ -28,6 +29,10 @@ std::filesystem::path WriteOffscreenScreen()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (!AfxTestTakeOnlySources(std::getenv("ZENTAVO_TEST_SOURCES")))
+        return 1;
+    // A test that starts this binary again names the test to run on its command line.
+    unsetenv("ZENTAVO_TEST_SOURCES");
     const char* pszPlatform = std::getenv("QT_QPA_PLATFORM");
     const bool bOffscreen = !pszPlatform || std::strcmp(pszPlatform, "offscreen") == 0;
     std::filesystem::path screen;

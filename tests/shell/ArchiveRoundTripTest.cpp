@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kOpenList[] = "RechnungListenfeldOffeneRechnungen.dat";
+const char kOpenListName[] = "RechnungListenfeldOffeneRechnungen.dat";
 
 class ArchiveRoundTrip : public ZentavoTest {
 protected:
@@ -104,7 +104,7 @@ TEST_F(ArchiveRoundTrip, APrintedInvoiceOpensAndPrintsAgainUnchanged)
         ++nLines;
     EXPECT_EQ(nLines, 137u);
     const std::string name = std::filesystem::path(recordPath).stem().string();
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), name + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
 
     // Another invoice in memory, then the archived one opened over it.
     Command(ID_FORM_PAYMENT_REMINDER);
@@ -120,7 +120,7 @@ TEST_F(ArchiveRoundTrip, APrintedInvoiceOpensAndPrintsAgainUnchanged)
     EXPECT_EQ(PdfPageCount(m_strPdf), 1);
     EXPECT_EQ(g_strInvoicePrinted, CString("OK"));
     EXPECT_EQ(ReadFile(recordPath), record);
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), name + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
 }
 
 // All 24 slots: page 2 carries the totals on the archived form as on paper.
@@ -144,7 +144,7 @@ TEST_F(ArchiveRoundTrip, AFullRecordOpensWithItsSecondPage)
     for (const std::string& line : lines)
         record += line + "\r\n";
     WriteFile(DataFile("RechnungenVerwalten/" + name + ".dat"), record);
-    WriteFile(DataFile(kOpenList), name + "\r\n");
+    WriteFile(DataFile(kOpenListName), name + "\r\n");
 
     OpenFirstOpenInvoice();
     ExpectViewHolds(DataFile("RechnungenVerwalten/" + name + ".dat"));
@@ -169,7 +169,7 @@ TEST_F(ArchiveRoundTrip, AReprintInThisRunReplacesTheRecord)
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Rechnung drucken..."));
     EXPECT_EQ(ReadFile(recordPath).substr(0, 13), "Anne Berger\r\n");
     const std::string name = std::filesystem::path(recordPath).stem().string();
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), name + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
 }
 
 // After a restart, the number set back and drawn again: the record of the earlier invoice goes
@@ -192,7 +192,7 @@ TEST_F(ArchiveRoundTrip, AfterARestartAnEarlierRecordIsKeptUnlessReplaced)
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
     EXPECT_EQ(ReadFile(recordPath), record);
     const std::string name = std::filesystem::path(recordPath).stem().string();
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), name + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
 }
 
 // A record deleted in the management and printed again comes back, with its list line.
@@ -211,14 +211,14 @@ TEST_F(ArchiveRoundTrip, ARecordDeletedMeanwhileIsWrittenAgain)
     m_script.MessageBox(IDYES);
     Command(ID_INVOICE_MANAGER_DLG);
     ASSERT_FALSE(FileExists(recordPath));
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), "");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), "");
 
     Command(ID_FORM_INVOICE);
     m_script.MessageBox(IDOK);
     Command(ID_FILE_PRINT);
     EXPECT_EQ(ReadFile(recordPath), record);
     const std::string name = std::filesystem::path(recordPath).stem().string();
-    EXPECT_EQ(ReadFile(DataFile(kOpenList)), name + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::string kOpenList = kData + "RechnungListenfeldOffeneRechnungen.dat";
+const std::string kOpenListPath = kData + "RechnungListenfeldOffeneRechnungen.dat";
 const std::string kName = "Datum 05.06.2026  -  Rechnungsnummer 42";
 const std::string kRecord = kArchive + kName + ".dat";
 const std::string kRecordPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\" + kName + ".dat";
@@ -125,7 +125,7 @@ protected:
         ResetProgramState();
         g_strBasePath = kSuiteBasePath;
         std::filesystem::create_directories(Native(kArchive));
-        Put(kOpenList, "");
+        Put(kOpenListPath, "");
         DrawAndFillInvoice(kRate19);
     }
     void TearDown() override
@@ -202,12 +202,12 @@ TEST_F(EndOfPrinting, APrintedNewInvoiceIsArchivedByteForByteAndListedAsOpen)
     const Rate rates[] = {kRate19, {7.5, "13,88 €", "198,88 €", "7.5"}, {16.25, "30,06 €", "215,06 €", "16.25"}};
     for (const Rate& rate : rates) {
         std::filesystem::remove(Native(kRecord));
-        Put(kOpenList, "");
+        Put(kOpenListPath, "");
         DrawAndFillInvoice(rate);
         CTestScript script;
         Print();
         EXPECT_EQ(Content(kRecord), ExpectedRecord(rate)) << rate.pszLine;
-        EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+        EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted);
         EXPECT_TRUE(script.MessageBoxes().empty());
         EXPECT_EQ(g_strArchiveItemName, CString(kName.c_str()));
@@ -235,7 +235,7 @@ TEST_F(EndOfPrinting, AJobThatDidNotPrintToItsEndArchivesNothingAndChangesNoFlag
         const std::string strCase = std::to_string(int(c.end)) + " in mode " + std::to_string(c.nFormMode);
         EXPECT_EQ(CurrentFlags(), kDrawnUnprinted) << strCase;
         EXPECT_TRUE(std::filesystem::is_empty(Native(kArchive))) << strCase;
-        EXPECT_EQ(Content(kOpenList), "") << strCase;
+        EXPECT_EQ(Content(kOpenListPath), "") << strCase;
         EXPECT_TRUE(g_strArchiveItemName.IsEmpty()) << strCase;
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << strCase;
         if (c.end == JobEnd::NotStarted) {
@@ -270,7 +270,7 @@ TEST_F(EndOfPrinting, NewInvoiceStaysRefusedUntilAPrintSucceeds)
     EXPECT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_EQ(Content(kData + "Rechnungsnummer1.dat"), "43");
     EXPECT_EQ(g_nInvoiceNumber, 43);
-    EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+    EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
 }
 
 TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeepsOneLine)
@@ -286,7 +286,7 @@ TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeeps
     EXPECT_EQ(notice.strText, CString(kReprintNotice));
     EXPECT_EQ(notice.nType, UINT(MB_ICONINFORMATION | MB_OK));
     EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19, "Anna Berger-Lang"));
-    EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+    EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
 }
 
 // Whether the name gets a line is read from the six lists, not from what this run remembers: an
@@ -296,7 +296,7 @@ TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)
     const std::string strOther = "Datum 04.06.2026  -  Rechnungsnummer 41\r\n";
     for (SuiteFile list : InvoiceListFiles()) {
         const std::string strList = kData + SuiteFileName(list);
-        Put(kOpenList, strOther);
+        Put(kOpenListPath, strOther);
         Put(strList, strOther + kName + "\r\n");
         CTestScript script;
         script.MessageBox(IDOK);
@@ -304,19 +304,19 @@ TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)
         Print();
         EXPECT_EQ(Content(strList), strOther + kName + "\r\n") << SuiteFileName(list);
         if (list != SuiteFile::OpenInvoices) {
-            EXPECT_EQ(Content(kOpenList), strOther) << SuiteFileName(list);
+            EXPECT_EQ(Content(kOpenListPath), strOther) << SuiteFileName(list);
         }
         std::filesystem::remove(Native(strList));
     }
 
     // Deleted in the management dialog, record and line, then printed again.
     std::filesystem::remove(Native(kRecord));
-    Put(kOpenList, strOther);
+    Put(kOpenListPath, strOther);
     CTestScript script;
     script.MessageBox(IDOK);
     Print();
     EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
-    EXPECT_EQ(Content(kOpenList), strOther + kName + "\r\n");
+    EXPECT_EQ(Content(kOpenListPath), strOther + kName + "\r\n");
 }
 
 // A record under the same date and number that this run did not write: the counter was set back
@@ -337,7 +337,7 @@ TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
     };
     for (const Case& c : {Case{IDYES, true}, Case{IDNO, false}}) {
         Put(kRecord, "alte Rechnung\r\n");
-        Put(kOpenList, kName + "\r\n");
+        Put(kOpenListPath, kName + "\r\n");
         DrawAndFillInvoice(kRate19);
         CTestScript script;
         script.MessageBox(c.nAnswer);
@@ -348,7 +348,7 @@ TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
         EXPECT_EQ(question.strText, CString(strQuestion.c_str()));
         EXPECT_EQ(question.nType, UINT(MB_ICONQUESTION | MB_YESNO));
         EXPECT_EQ(Content(kRecord), c.bReplaced ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << c.nAnswer;
-        EXPECT_EQ(Content(kOpenList), kName + "\r\n");
+        EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed either way";
 
         // Printed again: once replaced it is this run's record; kept, it still is not.
@@ -390,7 +390,7 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
                                    "\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.")
             << c.pszName;
         EXPECT_EQ(box.nType, UINT(MB_ICONWARNING | MB_OK));
-        EXPECT_EQ(Content(kOpenList), "") << c.pszName;
+        EXPECT_EQ(Content(kOpenListPath), "") << c.pszName;
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << c.pszName;
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed";
         std::filesystem::remove_all(Native(kArchive));
@@ -400,8 +400,8 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
 
 TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenIsReportedAfterTheRecord)
 {
-    std::filesystem::remove(Native(kOpenList));
-    std::filesystem::create_directories(Native(kOpenList));
+    std::filesystem::remove(Native(kOpenListPath));
+    std::filesystem::create_directories(Native(kOpenListPath));
     CTestScript script;
     script.MessageBox(IDOK);
     Print();
@@ -439,7 +439,7 @@ TEST_F(EndOfPrinting, WhatIsArchivedAndWhichMarksAPrintSets)
     };
     for (const Case& c : cases) {
         std::filesystem::remove(Native(kRecord));
-        Put(kOpenList, "");
+        Put(kOpenListPath, "");
         DrawAndFillInvoice(kRate19);
         g_nFormMode = c.nFormMode;
         g_strSaveInvoices = c.pszSaveInvoices;
@@ -448,7 +448,7 @@ TEST_F(EndOfPrinting, WhatIsArchivedAndWhichMarksAPrintSets)
         Print();
         EXPECT_EQ(CurrentFlags(), c.after) << c.pszName;
         EXPECT_EQ(std::filesystem::exists(Native(kRecord)), c.bArchived) << c.pszName;
-        EXPECT_EQ(Content(kOpenList), c.bArchived ? kName + "\r\n" : "") << c.pszName;
+        EXPECT_EQ(Content(kOpenListPath), c.bArchived ? kName + "\r\n" : "") << c.pszName;
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(FormCommands, TheReminderDialogNeedsAReminderForm)
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Dialog Mahnungen"));
 }
 
-struct CheckCase {
+struct ReminderCheckCase {
     const char* pszName;
     bool bAddressAndNumber;
     const char* pszNumber;
@@ -189,11 +189,11 @@ struct CheckCase {
     bool bEnds;
 };
 
-class ReminderCheck : public FormCommands, public ::testing::WithParamInterface<CheckCase> {};
+class ReminderCheck : public FormCommands, public ::testing::WithParamInterface<ReminderCheckCase> {};
 
 TEST_P(ReminderCheck, ShowsEachFailedCheckAndEndsOnlyWhenAllPass)
 {
-    const CheckCase& c = GetParam();
+    const ReminderCheckCase& c = GetParam();
     Command(ID_FORM_PAYMENT_REMINDER);
     std::vector<int> answers(c.messages.size(), IDOK);
     m_script.Dialog(IDD_REMINDER, [&](CDialog& d) {
@@ -230,12 +230,12 @@ const char kNoDate[] = "Sie haben kein Fälligkeitsdatum angegeben!";
 const char kPast[] = "Das ausgewählte Fälligkeitsdatum ist nicht";
 
 INSTANTIATE_TEST_SUITE_P(Table, ReminderCheck, ::testing::Values(
-    CheckCase{"all_empty", false, nullptr, "", false, 1, {kAddress, kNumber, kAmount, kPast}, false},
-    CheckCase{"today_is_not_later", true, nullptr, "10", false, 1, {kPast}, false},
-    CheckCase{"refused_date_stays_empty", true, nullptr, "10", false, 2, {kPast, kNoDate, kPast}, false},
-    CheckCase{"number_prefix_alone", true, "Rechnungsnummer: ", "10", true, 1, {kNumber}, false},
-    CheckCase{"complete_with_tomorrow", true, nullptr, "10", true, 1, {}, true}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.pszName); });
+    ReminderCheckCase{"all_empty", false, nullptr, "", false, 1, {kAddress, kNumber, kAmount, kPast}, false},
+    ReminderCheckCase{"today_is_not_later", true, nullptr, "10", false, 1, {kPast}, false},
+    ReminderCheckCase{"refused_date_stays_empty", true, nullptr, "10", false, 2, {kPast, kNoDate, kPast}, false},
+    ReminderCheckCase{"number_prefix_alone", true, "Rechnungsnummer: ", "10", true, 1, {kNumber}, false},
+    ReminderCheckCase{"complete_with_tomorrow", true, nullptr, "10", true, 1, {}, true}),
+    [](const ::testing::TestParamInfo<ReminderCheckCase>& info) { return std::string(info.param.pszName); });
 
 struct AmountCase {
     const char* pszName;

@@ -86,7 +86,7 @@ protected:
     CWillkommenDlg m_dlg;
 };
 
-struct CheckCase {
+struct UpdateCheckCase {
     const char* pszName;
     const char* pszStatus;          // null: nothing listens
     std::string page;
@@ -96,11 +96,11 @@ struct CheckCase {
     bool bFileErrorShown;
 };
 
-class UpdateCheck : public WelcomeBox, public ::testing::WithParamInterface<CheckCase> {};
+class UpdateCheck : public WelcomeBox, public ::testing::WithParamInterface<UpdateCheckCase> {};
 
 TEST_P(UpdateCheck, ComparesThePagesMarkerWithTheInstalledOne)
 {
-    const CheckCase& c = GetParam();
+    const UpdateCheckCase& c = GetParam();
     if (c.pszInstalled)
         WriteFile(DataFile("Version.dat"), c.pszInstalled);
     else
@@ -118,17 +118,17 @@ TEST_P(UpdateCheck, ComparesThePagesMarkerWithTheInstalledOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UpdateCheck, ::testing::Values(
-    CheckCase{"marker_equal", "200 OK", "<p>XXX7XXX</p>\r\n", "XXX7XXX", 0, "XXX7XXX", false},
-    CheckCase{"marker_differs", "200 OK", "<p>XXX8XXX</p>\r\n", "XXX7XXX", 1, "XXX8XXX", false},
-    CheckCase{"smallest_marker_wins", "200 OK", "XXX9XXX und XXX3XXX\n", "XXX3XXX", 0, "XXX3XXX", false},
-    CheckCase{"marker_split_across_lines", "200 OK", "<b>XXX1\r\n2XXX</b>\r\n", "XXX12XXX", 0, "XXX12XXX", false},
-    CheckCase{"last_marker_counts", "200 OK", "XXX500XXX", "XXX1XXX", 1, "XXX500XXX", false},
-    CheckCase{"no_marker", "200 OK", "XXX0XXX XXX501XXX", "XXX1XXX", 0, "XXX500XXX", false},
-    CheckCase{"no_marker_needs_no_version_file", "200 OK", "<html></html>", nullptr, 0, "XXX500XXX", false},
-    CheckCase{"error_page", "404 Not Found", "<h1>Nicht gefunden</h1>", "XXX1XXX", 0, "XXX500XXX", false},
-    CheckCase{"version_file_missing", "200 OK", "XXX2XXX", nullptr, 0, "XXX2XXX", true},
-    CheckCase{"server_down", nullptr, "", "XXX1XXX", 0, "XXX500XXX", false}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.pszName); });
+    UpdateCheckCase{"marker_equal", "200 OK", "<p>XXX7XXX</p>\r\n", "XXX7XXX", 0, "XXX7XXX", false},
+    UpdateCheckCase{"marker_differs", "200 OK", "<p>XXX8XXX</p>\r\n", "XXX7XXX", 1, "XXX8XXX", false},
+    UpdateCheckCase{"smallest_marker_wins", "200 OK", "XXX9XXX und XXX3XXX\n", "XXX3XXX", 0, "XXX3XXX", false},
+    UpdateCheckCase{"marker_split_across_lines", "200 OK", "<b>XXX1\r\n2XXX</b>\r\n", "XXX12XXX", 0, "XXX12XXX", false},
+    UpdateCheckCase{"last_marker_counts", "200 OK", "XXX500XXX", "XXX1XXX", 1, "XXX500XXX", false},
+    UpdateCheckCase{"no_marker", "200 OK", "XXX0XXX XXX501XXX", "XXX1XXX", 0, "XXX500XXX", false},
+    UpdateCheckCase{"no_marker_needs_no_version_file", "200 OK", "<html></html>", nullptr, 0, "XXX500XXX", false},
+    UpdateCheckCase{"error_page", "404 Not Found", "<h1>Nicht gefunden</h1>", "XXX1XXX", 0, "XXX500XXX", false},
+    UpdateCheckCase{"version_file_missing", "200 OK", "XXX2XXX", nullptr, 0, "XXX2XXX", true},
+    UpdateCheckCase{"server_down", nullptr, "", "XXX1XXX", 0, "XXX500XXX", false}),
+    [](const ::testing::TestParamInfo<UpdateCheckCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(WelcomeBox, SlowServerWithinTheTimeOutIsRead)
 {
