@@ -19,7 +19,7 @@ runtime_packages=(
 
 # What building the programs needs.
 build_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ninja-build
   lld ccache           # the quick linker; the compiler cache the test command uses
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libsqlite3-dev
