@@ -353,6 +353,7 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
     });
     m_script.FileDialog(strBackup.c_str()).MessageBox(IDYES).MessageBox(IDOK);
     Command(ID_BACKUP_DLG);
+    ASSERT_FALSE(customersAtBackup.empty()) << "the backup was never made";
     EXPECT_EQ(customersAtBackup.back(), "2|Meier|Klaus|Lindenstraße 12|79098 Freiburg|0761 4455||k.meier@example.org");
     ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
     EXPECT_EQ(m_script.MessageBoxes()[1].strCaption, CString("Datensicherung"));

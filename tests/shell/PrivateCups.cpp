@@ -10,6 +10,8 @@
 #include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -187,6 +189,8 @@ bool PrivateCups::Start(std::string& strFailure)
     m_pScheduler = std::make_unique<QProcess>();
     m_pScheduler->setProcessChannelMode(QProcess::MergedChannels);
     m_pScheduler->setStandardOutputFile(m_dir.filePath("log/stdout"));
+    // A test process that dies, however it dies, takes its scheduler with it.
+    m_pScheduler->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_pScheduler->start(kScheduler, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
     if (!m_pScheduler->waitForStarted(5000)) {
         strFailure = "cupsd did not start";
