@@ -1,23 +1,24 @@
-// The start benchmark's baseline: a program of Qt alone that shows a main window and ends at once,
-// its peak memory in the file its first argument names.
+// The start benchmark's baselines: a program of Qt alone that shows a main window, empty or, with
+// --text, with one line of bold text, as the welcome box shows (the first text a Qt program shows
+// sets up the font configuration, which the empty window never does).
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.show();
-    QApplication::processEvents();
-    std::ifstream status("/proc/self/status");
-    for (std::string strLine; std::getline(status, strLine);) {
-        if (strLine.rfind("VmHWM:", 0) == 0 && argc > 1)
-            std::ofstream(argv[1]) << std::atof(strLine.c_str() + 6) / 1024.0 << "\n";
+    if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
+        auto* pLabel = new QLabel(QStringLiteral("Willkommen"));
+        QFont font(QStringLiteral("DejaVu Sans Condensed"));
+        font.setBold(true);
+        font.setPixelSize(37);
+        pLabel->setFont(font);
+        window.setCentralWidget(pLabel);
     }
-    return 0;
+    window.show();
+    return app.exec();
 }

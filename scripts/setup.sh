@@ -5,7 +5,7 @@ set -euo pipefail
 
 # What the installed programs need at run time, and nothing more.
 runtime_packages=(
-  libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6printsupport6 qt6-qpa-plugins
+  libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins
   libsqlite3-0
   libcurl4
   libasound2

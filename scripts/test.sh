@@ -3,8 +3,8 @@
 # runs every fuzz target for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each,
 # default 4; 0 skips them). A crash or a failed property fails the run. The runs start from a fixed
 # seed, so a slower machine walks a part of the same inputs; long runs with fresh seeds are by hand.
-# Last, where the machine has the cores for it (ZENTAVO_SANITIZE=auto, the default: 8 or more; 1 always,
-# 0 never), the whole suite is built again with the address and undefined-behaviour sanitizers and run.
+# Last, the whole suite is built again with the address and undefined-behaviour sanitizers and run
+# (ZENTAVO_SANITIZE=0 skips that).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
@@ -46,11 +46,7 @@ if [ "$fuzz_seconds" != 0 ]; then
   done
 fi
 
-sanitize="${ZENTAVO_SANITIZE:-auto}"
-if [ "$sanitize" = auto ]; then
-  sanitize=$([ "$(nproc)" -ge 8 ] && echo 1 || echo 0)
-fi
-if [ "$sanitize" = 1 ]; then
+if [ "${ZENTAVO_SANITIZE:-1}" != 0 ]; then
   sanitize_build="${ZENTAVO_SANITIZE_BUILD_DIR:-$build-sanitize}"
   sanitizers="-fsanitize=address,undefined"
   cmake -S "$here" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \

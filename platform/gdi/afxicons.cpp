@@ -24,7 +24,7 @@ HICON AfxLoadIconResource(UINT nID)
     auto& slot = Icons()[nID];
     if (!slot) {
         const AFX_RESOURCE_DATA* res = AfxFindResourceData(AfxResourceType::Icon, nID);
-        QImage image = res ? QImage::fromData(res->pData, int(res->nSize)) : QImage();
+        QImage image = res ? AfxImageOfResource(res->pData, res->nSize) : QImage();
         if (image.isNull()) {
             Icons().erase(nID);
             return nullptr;

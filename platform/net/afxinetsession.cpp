@@ -1,6 +1,6 @@
 #include "net/afxinetsession.h"
 
-#include <curl/curl.h>
+#include "net/afxcurl.h"
 
 #include <cstring>
 
@@ -65,8 +65,6 @@ CInternetSession::CInternetSession(LPCTSTR pstrAgent, DWORD_PTR, DWORD dwAccessT
                                    LPCTSTR pstrProxyBypass, DWORD)
     : m_strAgent(pstrAgent), m_dwAccessType(dwAccessType), m_strProxy(pstrProxyName), m_strProxyBypass(pstrProxyBypass)
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
 }
 
 CInternetSession::~CInternetSession()
@@ -80,32 +78,33 @@ CStdioFile* CInternetSession::OpenURL(LPCTSTR pstrURL, DWORD_PTR dwContext, DWOR
 {
     if (!pstrURL || !IsHttpAddress(pstrURL))
         throw new CInternetException(ERROR_INTERNET_UNRECOGNIZED_SCHEME, dwContext);
-    CURL* curl = curl_easy_init();
+    const AfxCurl* pCurl = AfxLoadCurl();
+    CURL* curl = pCurl ? pCurl->easy_init() : nullptr;
     if (!curl)
         throw new CInternetException(ERROR_INTERNET_INTERNAL_ERROR, dwContext);
     Reception reception;
-    curl_easy_setopt(curl, CURLOPT_URL, pstrURL);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kOverallTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reception);
+    pCurl->easy_setopt(curl, CURLOPT_URL, pstrURL);
+    pCurl->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    pCurl->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    pCurl->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    pCurl->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    pCurl->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    pCurl->easy_setopt(curl, CURLOPT_TIMEOUT_MS, kOverallTimeoutMs);
+    pCurl->easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    pCurl->easy_setopt(curl, CURLOPT_WRITEDATA, &reception);
     if (!m_strAgent.IsEmpty())
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, m_strAgent.GetString());
+        pCurl->easy_setopt(curl, CURLOPT_USERAGENT, m_strAgent.GetString());
     // Preconfigured access is the environment's proxy settings, which curl reads itself.
     if (m_dwAccessType == INTERNET_OPEN_TYPE_DIRECT) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        pCurl->easy_setopt(curl, CURLOPT_PROXY, "");
     } else if (m_dwAccessType == INTERNET_OPEN_TYPE_PROXY) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, m_strProxy.GetString());
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, m_strProxyBypass.GetString());
+        pCurl->easy_setopt(curl, CURLOPT_PROXY, m_strProxy.GetString());
+        pCurl->easy_setopt(curl, CURLOPT_NOPROXY, m_strProxyBypass.GetString());
     }
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = pCurl->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    pCurl->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    pCurl->easy_cleanup(curl);
     if (code == CURLE_WRITE_ERROR && reception.bCapped)
         code = CURLE_OK;
     // What came before an error is still the caller's to read; the error comes with the read after it.

@@ -1,4 +1,5 @@
 target_sources(platform PRIVATE
   net/afxinetfile.cpp
   net/afxinetsession.cpp
+  net/afxcurl.cpp
 )

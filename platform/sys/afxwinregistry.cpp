@@ -3,11 +3,13 @@
 #include "sys/afxwinstore.h"
 #include "win/afxwin.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -33,32 +35,64 @@ std::map<uint64_t, AfxWindowEntry>& Published()
     return published;
 }
 
-void DeliverArrived(QLocalSocket* socket)
+// Delivers the whole messages that arrived and keeps the rest for the next read.
+void DeliverArrived(std::string& bytes)
 {
-    while (socket->bytesAvailable() >= qint64(sizeof(WireMessage))) {
+    size_t nDone = 0;
+    for (; bytes.size() - nDone >= sizeof(WireMessage); nDone += sizeof(WireMessage)) {
         WireMessage wire {};
-        socket->read(reinterpret_cast<char*>(&wire), sizeof wire);
+        std::memcpy(&wire, bytes.data() + nDone, sizeof wire);
         // Only to a window that is still published: a stale handle must not reach a reused address.
         if (Published().count(wire.windowId))
             ::PostMessage(reinterpret_cast<HWND>(uintptr_t(wire.windowId)), wire.message, WPARAM(wire.wParam), LPARAM(wire.lParam));
     }
+    bytes.erase(0, nDone);
 }
 
+// A connection of another process, read as its bytes come, until it closes.
+void ReadConnection(int fd)
+{
+    auto* pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    auto bytes = std::make_shared<std::string>();
+    QObject::connect(pNotifier, &QSocketNotifier::activated, [fd, pNotifier, bytes] {
+        char buffer[512];
+        ssize_t nRead;
+        while ((nRead = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+            bytes->append(buffer, size_t(nRead));
+        DeliverArrived(*bytes);
+        if (nRead == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            pNotifier->setEnabled(false);
+            pNotifier->deleteLater();
+            ::close(fd);
+        }
+    });
+}
+
+// The socket other processes post this one's windows messages to, served by the message loop.
+// Plain POSIX: Qt's own local server would load Qt's network library and its Kerberos libraries
+// into every program at its start.
 void EnsureMessageServer()
 {
-    static QLocalServer* server = nullptr;
-    if (server)
+    static int listening = -1;
+    if (listening >= 0)
         return;
-    server = new QLocalServer;
-    std::string path = AfxMessageSocketPath(AfxOwnProcessToken());
-    QLocalServer::removeServer(QString::fromStdString(path));
-    server->listen(QString::fromStdString(path));
-    QObject::connect(server, &QLocalServer::newConnection, [] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { DeliverArrived(socket); });
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            DeliverArrived(socket);
-        }
+    const std::string path = AfxMessageSocketPath(AfxOwnProcessToken());
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listening < 0)
+        return;
+    ::unlink(path.c_str());
+    if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(listening, 16) != 0)
+        return;
+    auto* pNotifier = new QSocketNotifier(listening, QSocketNotifier::Read);
+    QObject::connect(pNotifier, &QSocketNotifier::activated, [] {
+        int fd;
+        while ((fd = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0)
+            ReadConnection(fd);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "win/icon.h"
+#include "gdi/afxgdibridge.h"
 #include "win/afxiconbridge.h"
 
 #include "core/afxresdata.h"
@@ -40,7 +41,7 @@ HICON LoadResourceImage(AfxResourceType type, UINT nID, int cx, int cy)
     const AFX_RESOURCE_DATA* pData = AfxFindResourceData(type, nID);
     if (!pData)
         return nullptr;
-    QImage image = QImage::fromData(pData->pData, int(pData->nSize));
+    QImage image = AfxImageOfResource(pData->pData, pData->nSize);
     if (image.isNull())
         return nullptr;
     QPoint hotSpot(pData->ptHotSpot.x, pData->ptHotSpot.y);

@@ -1,6 +1,7 @@
 // Control bars and the tool bar: a strip of buttons from a tool-bar resource and its bitmap.
 #include "win/frame.h"
 #include "win/wndimpl.h"
+#include "gdi/afxgdibridge.h"
 #include "win/afxwinbridge.h"
 #include "core/afxresdata.h"
 
@@ -153,7 +154,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         return FALSE;
     QImage strip;
     if (const AFX_RESOURCE_DATA* pData = AfxFindResourceData(AfxResourceType::Bitmap, nIDResource))
-        strip = QImage::fromData(pData->pData, int(pData->nSize));
+        strip = AfxImageOfResource(pData->pData, pData->nSize);
     if (strip.isNull())
         return FALSE;
     // The strip is drawn on grey 192, which the bar shows in the button face colour, as Windows does.

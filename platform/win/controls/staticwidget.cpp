@@ -32,9 +32,7 @@ QPixmap ResourcePixmap(AfxResourceType type, UINT nID)
     const AFX_RESOURCE_DATA* pData = AfxFindResourceData(type, nID);
     if (!pData)
         return QPixmap();
-    QPixmap pixmap;
-    pixmap.loadFromData(pData->pData, uint(pData->nSize));
-    return pixmap;
+    return QPixmap::fromImage(AfxImageOfResource(pData->pData, pData->nSize));
 }
 
 class AfxStaticWidget : public QLabel, public AfxControlProc {

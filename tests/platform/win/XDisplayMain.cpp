@@ -1,4 +1,5 @@
 #include "XDisplay.h"
+#include "XvfbServer.h"
 
 #include "core/afxlocale.h"
 #include "test/driveroot.h"
@@ -10,50 +11,12 @@
 
 #include <xcb/xcb.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <sys/prctl.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 bool s_bXDisplay = false;
-
-// Starts Xvfb on a display number it picks itself; 0 when there is no Xvfb. The server ends
-// with this program, also when a test crashes or times out.
-pid_t StartXvfb(std::string& display)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return 0;
-    const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr};
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() == parent)
-            execvp(argv[0], const_cast<char**>(argv));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (pid <= 0)
-        return 0;
-    if (number.empty()) {
-        waitpid(pid, nullptr, 0);
-        return 0;
-    }
-    display = ":" + number;
-    return pid;
-}
 } // namespace
 
 bool XDisplayRunning()
@@ -105,9 +68,7 @@ int main(int argc, char** argv)
         AfxInstallFreshDriveRootPerTest();
         nResult = RUN_ALL_TESTS();
     }
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-    }
+    if (xvfb > 0)
+        StopXvfb(xvfb);
     return nResult;
 }
