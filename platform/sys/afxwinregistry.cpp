@@ -50,9 +50,9 @@ void DeliverArrived(std::string& bytes)
 }
 
 // A connection of another process, read as its bytes come, until it closes.
-void ReadConnection(int fd)
+void ReadConnection(int fd, QObject* pServer)
 {
-    auto* pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    auto* pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, pServer);
     auto bytes = std::make_shared<std::string>();
     QObject::connect(pNotifier, &QSocketNotifier::activated, [fd, pNotifier, bytes] {
         char buffer[512];
@@ -74,6 +74,7 @@ void ReadConnection(int fd)
 void EnsureMessageServer()
 {
     static int listening = -1;
+    static QSocketNotifier* pServer = nullptr;
     if (listening >= 0)
         return;
     const std::string path = AfxMessageSocketPath(AfxOwnProcessToken());
@@ -88,11 +89,11 @@ void EnsureMessageServer()
     ::unlink(path.c_str());
     if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(listening, 16) != 0)
         return;
-    auto* pNotifier = new QSocketNotifier(listening, QSocketNotifier::Read);
-    QObject::connect(pNotifier, &QSocketNotifier::activated, [] {
+    pServer = new QSocketNotifier(listening, QSocketNotifier::Read);
+    QObject::connect(pServer, &QSocketNotifier::activated, [] {
         int fd;
         while ((fd = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0)
-            ReadConnection(fd);
+            ReadConnection(fd, pServer);
     });
 }
 
