@@ -323,6 +323,8 @@ TEST_P(LongTextsPaper, ATextTooLongForItsAreaIsPrintedWholeInsideIt)
         EXPECT_GT(place.xRight, t.nRight - 100) << t.pszPhrase;   // narrowed no more than it must be
         EXPECT_NEAR(place.nCharHeight, t.nCharHeight, 1.0) << t.pszPhrase;
     }
+    if (const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR"))
+        QFile::copy(QString::fromStdString(m_strPdf), QString("%1/long_texts_%2.pdf").arg(pszFolder).arg(nFormMode));
     // What starts on the sheet ends on it; the letters' caption stands beyond it, as placed.
     for (const PdfWord& word : page) {
         const PaperPlace place = FindPhrase({word}, word.text);
