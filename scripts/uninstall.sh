@@ -1,52 +1,97 @@
 #!/usr/bin/env bash
-# Uninstalls the suite for the user who runs it: first Rozora cleans up under that user's drive root
-# (it deletes the archived invoices and the update marker; settings, lists, notes, customers and
-# backups stay), then every file that `cmake --install` recorded is removed.
-#   bash scripts/uninstall.sh [<build folder> | <install manifest>]
-# Default: the manifest of the build folder (ZENTAVO_BUILD_DIR, else build/ beside scripts/).
+# Uninstalls one installation of the suite for the user who runs it: first its Rozora cleans up under
+# that user's drive root (it deletes the archived invoices and the update marker; settings, lists,
+# notes, customers and backups stay), then every file that the installation's record names and every
+# folder it made, when empty, are removed. Each install writes that record into its prefix
+# (<prefix>/share/zentavo/install_manifest.txt); a record that names anything outside it is refused.
+#   bash scripts/uninstall.sh [<prefix> | <build folder> | <its install_manifest.txt>]
+# A build folder stands for the prefix it was last installed into. Default: the build folder
+# (ZENTAVO_BUILD_DIR, else build/ beside scripts/).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 given="${1:-${ZENTAVO_BUILD_DIR:-$here/build}}"
-manifest="$given"
-if [ -d "$given" ]; then
-  manifest="$given/install_manifest.txt"
-fi
-if [ ! -f "$manifest" ]; then
-  echo "Keine Liste der installierten Dateien gefunden: $manifest" >&2
-  echo "Aufruf: bash scripts/uninstall.sh [<Build-Ordner> | <install_manifest.txt>]" >&2
-  exit 1
-fi
+record_name="share/zentavo/install_manifest.txt"
 
-mapfile -t installed < "$manifest"
-rozora=""
-for file in "${installed[@]}"; do
-  case "$file" in
-    */bin/Rozora) rozora="$file" ;;
+refuse() {
+  echo "$1" >&2
+  echo "Es wurde nichts entfernt." >&2
+  exit 1
+}
+
+if [ -f "$given/$record_name" ]; then
+  prefix="$given"
+else
+  # A build folder, or a manifest in it: the manifest CMake wrote at the build's last install names
+  # the record of that prefix.
+  manifest="$given"
+  if [ -d "$given" ]; then
+    manifest="$(ls -t "$given"/install_manifest*.txt 2>/dev/null | head -n 1 || true)"
+  fi
+  recorded=""
+  if [ -f "$manifest" ]; then
+    recorded="$(grep -m 1 -x ".*/$record_name" "$manifest" || true)"
+  fi
+  if [ -z "$recorded" ]; then
+    echo "Keine Installation gefunden: $given" >&2
+    echo "Aufruf: bash scripts/uninstall.sh [<Installationsordner (Präfix)> | <Build-Ordner>]" >&2
+    exit 1
+  fi
+  prefix="${recorded%/"$record_name"}"
+  [ -f "$prefix/$record_name" ] || refuse "Die Installation in $prefix ist schon entfernt."
+fi
+record="$prefix/$record_name"
+real_prefix="$(realpath -e -- "$prefix")"
+
+# The record must be this prefix's: its header names the prefix it lies in, and each path lies inside
+# it, without "." or ".." steps and without a link that leads out of it.
+mapfile -t lines < "$record"
+header="${lines[0]:-}"
+recorded_prefix="${header#"# Zentavo install record of "}"
+if [ "$recorded_prefix" = "$header" ] || [ "$(realpath -m -- "$recorded_prefix")" != "$real_prefix" ]; then
+  refuse "Die Liste $record gehört nicht zur Installation in $prefix."
+fi
+files=()
+folders=()
+for line in "${lines[@]:1}"; do
+  case "$line" in
+    "file "*) path="${line#file }" ;;
+    "folder "*) path="${line#folder }" ;;
+    *) refuse "Die Liste $record enthält eine unbekannte Zeile: $line" ;;
+  esac
+  case "$path" in
+    "$recorded_prefix" | "$recorded_prefix"/*) ;;
+    *) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+  esac
+  case "$path/" in
+    */./* | */../* | *//*) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+  esac
+  case "$(realpath -m -- "$(dirname -- "$path")")/" in
+    "$real_prefix"/*) ;;
+    *) [ "$path" = "$recorded_prefix" ] || refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+  esac
+  case "$line" in
+    "file "*) files+=("$path") ;;
+    *) folders+=("$path") ;;
   esac
 done
-if [ -z "$rozora" ] || [ ! -x "$rozora" ]; then
-  echo "Rozora ist nicht unter den installierten Dateien: $manifest" >&2
-  exit 1
-fi
 
+rozora="$recorded_prefix/bin/Rozora"
+if ! printf '%s\n' "${files[@]}" | grep -qxF -- "$rozora" || [ ! -x "$rozora" ]; then
+  refuse "Rozora ist nicht unter den installierten Dateien: $record"
+fi
 # Rozora never shows its window, so it needs no display.
 QT_QPA_PLATFORM=offscreen "$rozora"
 echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
 
-declare -A suite_folders=()
-for file in "${installed[@]}"; do
-  [ -n "$file" ] || continue
+for file in "${files[@]}"; do
   if [ -e "$file" ] || [ -L "$file" ]; then
     rm -f -- "$file"
   fi
-  case "$file" in
-    */share/zentavo/*) suite_folders["${file%%/share/zentavo/*}/share/zentavo"]=1 ;;
-  esac
 done
-# The suite's own folder goes with its files; folders it shares with other programs stay.
-for folder in "${!suite_folders[@]}"; do
-  if [ -d "$folder" ]; then
-    find "$folder" -depth -type d -empty -delete
+# The record lists the folders the installation made innermost first; those that hold something else stay.
+for folder in "${folders[@]}"; do
+  if [ -d "$folder" ] && [ ! -L "$folder" ]; then
+    rmdir -- "$folder" 2>/dev/null || true
   fi
 done
-echo "Die installierten Dateien aus $manifest wurden entfernt."
+echo "Die Installation in $prefix wurde entfernt."
