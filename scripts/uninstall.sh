@@ -50,29 +50,44 @@ recorded_prefix="${header#"# Zentavo install record of "}"
 if [ "$recorded_prefix" = "$header" ] || [ "$(realpath -m -- "$recorded_prefix")" != "$real_prefix" ]; then
   refuse "Die Liste $record gehört nicht zur Installation in $prefix."
 fi
-files=()
-folders=()
+kinds=()
+paths=()
+outside() {
+  refuse "Die Liste $record nennt $1 außerhalb von $prefix."
+}
 for line in "${lines[@]:1}"; do
   case "$line" in
-    "file "*) path="${line#file }" ;;
-    "folder "*) path="${line#folder }" ;;
+    "file "* | "folder "*) kinds+=("${line%% *}"); path="${line#* }" ;;
     *) refuse "Die Liste $record enthält eine unbekannte Zeile: $line" ;;
   esac
   case "$path" in
     "$recorded_prefix" | "$recorded_prefix"/*) ;;
-    *) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+    *) outside "$path" ;;
   esac
   case "$path/" in
-    */./* | */../* | *//*) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+    */./* | */../* | *//*) outside "$path" ;;
   esac
-  case "$(realpath -m -- "$(dirname -- "$path")")/" in
+  paths+=("$path")
+done
+# The folder each path lies in, with its links resolved, in one call.
+parents=()
+for path in "${paths[@]}"; do
+  parents+=("${path%/*}/")
+done
+mapfile -t real_folders < <(printf '%s\0' "${parents[@]}" | xargs -0 -r realpath -m --)
+[ "${#real_folders[@]}" -eq "${#paths[@]}" ] || refuse "Die Liste $record lässt sich nicht prüfen."
+files=()
+folders=()
+for i in "${!paths[@]}"; do
+  case "${real_folders[$i]}/" in
     "$real_prefix"/*) ;;
-    *) [ "$path" = "$recorded_prefix" ] || refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+    *) [ "${paths[$i]}" = "$recorded_prefix" ] || outside "${paths[$i]}" ;;
   esac
-  case "$line" in
-    "file "*) files+=("$path") ;;
-    *) folders+=("$path") ;;
-  esac
+  if [ "${kinds[$i]}" = file ]; then
+    files+=("${paths[$i]}")
+  else
+    folders+=("${paths[$i]}")
+  fi
 done
 
 rozora="$recorded_prefix/bin/Rozora"
@@ -83,15 +98,20 @@ fi
 QT_QPA_PLATFORM=offscreen "$rozora"
 echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
 
-for file in "${files[@]}"; do
-  if [ -e "$file" ] || [ -L "$file" ]; then
-    rm -f -- "$file"
-  fi
-done
+failed=0
+rm -f -- "${files[@]}" || failed=1
 # The record lists the folders the installation made innermost first; those that hold something else stay.
+made=()
 for folder in "${folders[@]}"; do
   if [ -d "$folder" ] && [ ! -L "$folder" ]; then
-    rmdir -- "$folder" 2>/dev/null || true
+    made+=("$folder")
   fi
 done
+if [ "${#made[@]}" -gt 0 ]; then
+  rmdir --ignore-fail-on-non-empty -- "${made[@]}" || failed=1
+fi
+if [ "$failed" -ne 0 ]; then
+  echo "Die Installation in $prefix wurde nicht vollständig entfernt." >&2
+  exit 1
+fi
 echo "Die Installation in $prefix wurde entfernt."

@@ -156,8 +156,9 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
     ASSERT_EQ(Uninstall(Manifest(), &told), 0) << told.constData();
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
     EXPECT_FALSE(fs::exists(Data() / "VersionInternet.dat"));
-    EXPECT_EQ(FilesBelow(Prefix()), (std::map<std::string, std::string>{}));
-    EXPECT_FALSE(fs::exists(Prefix() / "share/zentavo"));
+    EXPECT_EQ(FileTree(Prefix()), (std::map<std::string, std::string>{}));
+    // The prefix too: this install made it.
+    EXPECT_FALSE(fs::exists(Prefix()));
     std::map<std::string, std::string> kept = FilesBelow(Data());
     std::map<std::string, std::string> expected = afterUpgrade;
     std::erase_if(expected, [](const auto& file) {
@@ -212,17 +213,20 @@ TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
         {"no header", record.substr(record.find('\n') + 1)},
     };
     Put(ArchivedInvoice(), "Berger\r\n");
+    std::map<std::string, std::string> prefixBefore = FileTree(prefix);
+    const std::map<std::string, std::string> otherBefore = FileTree(other);
     for (const auto& [pszCase, content] : tampered) {
         Put(Record(prefix), content);
-        const std::map<std::string, std::string> prefixBefore = FileTree(prefix), otherBefore = FileTree(other);
         QByteArray told;
         EXPECT_EQ(Uninstall(prefix, &told), 1) << pszCase;
         EXPECT_NE(told.indexOf("Es wurde nichts entfernt."), -1) << pszCase << ": " << told.constData();
-        EXPECT_EQ(FileTree(prefix), prefixBefore) << pszCase;
-        EXPECT_EQ(FileTree(other), otherBefore) << pszCase;
+        EXPECT_TRUE(fs::exists(prefix / "bin/Rozora")) << pszCase;
         EXPECT_EQ(Content(Scratch() / "fremd/Rechnungen.ods"), "fremd") << pszCase;
         EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszCase;
     }
+    prefixBefore["share/zentavo/install_manifest.txt"] = "file " + Content(Record(prefix));
+    EXPECT_EQ(FileTree(prefix), prefixBefore);
+    EXPECT_EQ(FileTree(other), otherBefore);
 }
 
 } // namespace
