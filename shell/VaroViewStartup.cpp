@@ -20,10 +20,11 @@ void WarnOfDamagedVatRate(CWnd& view)
     if (ReadSettingRate(g_strBasePath, SuiteFile::VatRate, dRate))
         return;
     CString strText;
-    strText.Format("Die Datei %s enthält keinen gültigen Mehrwertsteuersatz.\n"
+    strText.Format("Die Datei %s\n"
+                   "enthält keinen gültigen Mehrwertsteuersatz.\n"
                    "\n"
-                   "Die Rechnungen werden ohne Mehrwertsteuer berechnet, bis Sie den Satz\n"
-                   "unter \"Layout Rechnung ändern\" neu eingeben.",
+                   "Die Rechnungen werden ohne Mehrwertsteuer berechnet,\n"
+                   "bis Sie den Satz unter \"Layout Rechnung ändern\" neu eingeben.",
                    static_cast<LPCTSTR>(SuiteFilePath(g_strBasePath, SuiteFile::VatRate)));
     view.MessageBox(strText, "Mehrwertsteuer...", MB_ICONWARNING | MB_OK);
 }

@@ -166,11 +166,11 @@ TEST_P(StartupRateFile, ARateFileHoldingNoRateIsReported)
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), c.bWarned ? 1u : 0u);
     if (c.bWarned) {
-        EXPECT_EQ(boxes[0].strText, CString("Die Datei C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat enthält keinen "
-                                            "gültigen Mehrwertsteuersatz.\n"
+        EXPECT_EQ(boxes[0].strText, CString("Die Datei C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat\n"
+                                            "enthält keinen gültigen Mehrwertsteuersatz.\n"
                                             "\n"
-                                            "Die Rechnungen werden ohne Mehrwertsteuer berechnet, bis Sie den Satz\n"
-                                            "unter \"Layout Rechnung ändern\" neu eingeben."));
+                                            "Die Rechnungen werden ohne Mehrwertsteuer berechnet,\n"
+                                            "bis Sie den Satz unter \"Layout Rechnung ändern\" neu eingeben."));
         EXPECT_EQ(boxes[0].strCaption, CString("Mehrwertsteuer..."));
         EXPECT_EQ(boxes[0].nType & MB_ICONMASK, UINT(MB_ICONWARNING));
     }
