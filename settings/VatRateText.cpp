@@ -8,17 +8,17 @@ BOOL ReadRateText(const CString& strText, char chDecimal, Decimal& rRate)
     CString strRate = strText;
     strRate.Trim();
     int nDigits = 0;
-    int nSign = -1;
+    int nSeparator = -1;
     for (int i = 0; i < strRate.GetLength(); ++i) {
         const char ch = strRate[i];
         if (ch >= '0' && ch <= '9')
             ++nDigits;
-        else if (ch == chDecimal && nSign < 0)
-            nSign = i;
+        else if (ch == chDecimal && nSeparator < 0)
+            nSeparator = i;
         else
             return FALSE;
     }
-    if (nDigits == 0 || (nSign >= 0 && strRate.GetLength() - nSign - 1 > 1))
+    if (nDigits == 0 || (nSeparator >= 0 && strRate.GetLength() - nSeparator - 1 > 1))
         return FALSE;
     Decimal rate;
     if (ReadDecimal(DecimalCommaToPoint(strRate), rate) != NumberForm::Plain || rate > Decimal(100))
