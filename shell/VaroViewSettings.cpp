@@ -5,6 +5,7 @@
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 #include "settings/Money.h"
+#include "settings/VatRateText.h"
 
 #include <cstdlib>
 
@@ -65,10 +66,11 @@ void WriteSetting(SuiteFile file, const CString& strValue)
     TryWriteSettingString(SettingPath(file), strValue);
 }
 
+// A damaged rate file is no VAT here too, as it was at the start.
 double RateOf(const CString& strText)
 {
     Decimal rate;
-    return ReadDecimal(strText, rate) == NumberForm::Plain ? std::strtod(rate.Format(0), nullptr) : 0.0;
+    return ReadStoredVatRate(strText, rate) == StoredVatRate::Rate ? std::strtod(rate.Format(0), nullptr) : 0.0;
 }
 
 }  // namespace

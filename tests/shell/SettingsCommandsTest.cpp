@@ -56,6 +56,27 @@ TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)
     EXPECT_EQ(g_strHeaderLineShown, CString("Holz aus der Region"));
 }
 
+// The dialog shows what the damaged file holds, but the form keeps computing without VAT, as the
+// start told the user it would.
+TEST_F(SettingsCommands, ADamagedRateFileIsNoRateWhileTheLayoutDialogShowsIt)
+{
+    WriteFile(DataFile("Mwst.dat"), "19.555");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    g_dVatRate = 7;
+    CString strShown;
+    script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+        dlg.GetDlgItemText(IDC_LAYOUT_VAT_RATE, strShown);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    Command(ID_LAYOUT_DLG);
+    EXPECT_EQ(strShown, CString("19,555"));
+    EXPECT_EQ(g_dVatRate, 0.0);
+    EXPECT_EQ(script.MessageBoxes().size(), 1u);
+}
+
 TEST_F(SettingsCommands, LayoutCancelWritesNothing)
 {
     CTestScript script;
