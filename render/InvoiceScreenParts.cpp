@@ -30,7 +30,11 @@ void DrawInvoiceWorkflowGuide(CDC* pDC, CFormFonts& fonts)
     if (g_strPrintFinished != "OK")
         return;
     static const int kY[] = {400, 350, 300, 250};
-    if (g_strSaveInvoices == "Ein") {
+    if (g_strSaveInvoices == "Ein" && g_bPrintedInvoiceNotStored) {
+        // Printed but not stored: the work is not done.
+        const CString lines[] = {">> Daten wurden übernommen", ">> Rechnung Drucken"};
+        DrawWorkflowGuide(pDC, fonts, kY, lines, 2);
+    } else if (g_strSaveInvoices == "Ein") {
         const CString lines[] = {">> Daten wurden übernommen", ">> Rechnung Drucken", ">> Rechnung Speichern",
                                  ">> Fertig"};
         DrawWorkflowGuide(pDC, fonts, kY, lines, 4);

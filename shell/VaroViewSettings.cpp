@@ -265,5 +265,15 @@ void CVaroView::OnCalendarDlg()
 
 void CVaroView::OnCalculator()
 {
-    WinExec("calc.exe", SW_SHOW);
+    if (WinExec("calc.exe", SW_SHOW) > 31)
+        return;
+    CString strMessage;
+    strMessage.Format("Der Rechner konnte nicht gestartet werden.\n"
+                      "\n"
+                      "Gesucht wurde nach: %s\n"
+                      "\n"
+                      "Bitte installieren Sie einen Rechner, zum Beispiel über die\n"
+                      "Softwareverwaltung Ihres Systems.",
+                      static_cast<LPCTSTR>(AfxCalculatorsLookedFor()));
+    MessageBox(strMessage, "Rechner einschalten", MB_ICONWARNING | MB_OK);
 }
