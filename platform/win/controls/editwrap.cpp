@@ -6,31 +6,44 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The width of text[start, end) without the blanks it ends with: they hang past the margin.
-int InkWidth(std::string_view text, int start, int end, const AfxTextMeasure& measure)
+// The end of the longest run from pos that fits the width, at least one character on. Runs widen
+// with their length, so the run is found by doubling and then halving its length: only runs about
+// a line long are measured, however long the text after it.
+int FittingEnd(std::string_view text, int pos, int end, int width, const AfxTextMeasure& measure)
 {
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return measure(text.substr(start, end - start));
+    auto fits = [&](int stop) { return measure(text.substr(pos, stop - pos)) <= width; };
+    int good = pos + 1;
+    int bad = end + 1;
+    for (int length = 2; pos + length <= end; length *= 2) {
+        if (!fits(pos + length)) {
+            bad = pos + length;
+            break;
+        }
+        good = pos + length;
+    }
+    if (bad > end) {
+        if (good == end || fits(end))
+            return end;
+        bad = end;
+    }
+    while (bad - good > 1) {
+        const int middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 void BreakHardLine(std::string_view text, int start, int end, int width, const AfxTextMeasure& measure,
                    std::vector<AfxEditLine>& lines)
 {
-    if (width <= 0 || !measure || InkWidth(text, start, end, measure) <= width) {
+    if (width <= 0 || !measure || start == end) {
         lines.push_back({start, end - start});
         return;
     }
     int pos = start;
     while (pos < end) {
-        if (InkWidth(text, pos, end, measure) <= width) {
-            lines.push_back({pos, end - pos});
-            return;
-        }
         // The first character that no longer fits; one character always goes on a line.
-        int stop = pos + 1;
-        while (stop < end && measure(text.substr(pos, stop + 1 - pos)) <= width)
-            ++stop;
+        const int stop = FittingEnd(text, pos, end, width, measure);
         if (stop >= end) {
             lines.push_back({pos, end - pos});
             return;
@@ -40,6 +53,11 @@ void BreakHardLine(std::string_view text, int start, int end, int width, const A
             next = stop;
             while (next < end && IsBlank(text[next]))
                 ++next;
+            // Blanks at the end of a line hang past the margin, however many.
+            if (next >= end) {
+                lines.push_back({pos, end - pos});
+                return;
+            }
         } else {
             int blank = stop - 1;
             while (blank >= pos && !IsBlank(text[blank]))

@@ -22,7 +22,8 @@ int FirstLineBreak(const QString& text)
 } // namespace
 
 AfxLineEdit::AfxLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent, QWidget* pNotifier, UINT nChangeCode)
-    : QLineEdit(pParent), m_dwStyle(dwStyle), m_pNotifier(pNotifier ? pNotifier : this), m_nChangeCode(nChangeCode)
+    : QLineEdit(pParent), m_dwStyle(dwStyle), m_pNotifier(pNotifier ? pNotifier : this), m_nChangeCode(nChangeCode),
+      m_nLimit(kDefaultLimit)
 {
     setMaxLength(kDefaultLimit);
     setFrame((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE));
@@ -81,14 +82,27 @@ void AfxLineEdit::OnTextEdited(const QString& edited)
     if (text == m_accepted)
         return;
     m_accepted = text;
+    ApplyLimit(text.size());
     AfxNotifyParent(m_pNotifier, m_nChangeCode);
 }
 
 void AfxLineEdit::SetTextAsWindows(const QString& text)
 {
     m_accepted = text;
+    ApplyLimit(text.size());
     setText(text);
     setCursorPosition(0);
+}
+
+void AfxLineEdit::SetLimit(WPARAM nMax)
+{
+    m_nLimit = nMax ? int(std::min<WPARAM>(nMax, 0x7FFFFFFE)) : 0x7FFFFFFE;
+    ApplyLimit(text().size());
+}
+
+void AfxLineEdit::ApplyLimit(qsizetype nLength)
+{
+    setMaxLength(int(std::max<qsizetype>(m_nLimit, nLength)));
 }
 
 void AfxLineEdit::focusInEvent(QFocusEvent* pEvent)
@@ -148,6 +162,7 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case EM_REPLACESEL:
         insert(AfxToQString(reinterpret_cast<const char*>(lParam)));
         m_accepted = text();
+        ApplyLimit(m_accepted.size());
         AfxNotifyParent(m_pNotifier, m_nChangeCode);
         return TRUE;
     case EM_SETREADONLY:
@@ -156,7 +171,7 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         *pResult = TRUE;
         return TRUE;
     case EM_LIMITTEXT:
-        setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE);
+        SetLimit(wParam);
         return TRUE;
     case EM_GETLINECOUNT:
         *pResult = 1;
