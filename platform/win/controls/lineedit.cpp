@@ -102,7 +102,13 @@ void AfxLineEdit::SetLimit(WPARAM nMax)
 
 void AfxLineEdit::ApplyLimit(qsizetype nLength)
 {
-    setMaxLength(int(std::max<qsizetype>(m_nLimit, nLength)));
+    const int nMax = int(std::max<qsizetype>(m_nLimit, nLength));
+    if (maxLength() == nMax)
+        return;
+    // Qt sets its text anew for a new limit, which puts the caret at the end.
+    const int nCaret = cursorPosition();
+    setMaxLength(nMax);
+    setCursorPosition(nCaret);
 }
 
 void AfxLineEdit::focusInEvent(QFocusEvent* pEvent)
