@@ -127,7 +127,8 @@ void AfxLineEdit::focusOutEvent(QFocusEvent* pEvent)
 
 BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const CString current = AfxFromQString(text());
+    // Converted only where a message asks for the text: it may be a megabyte.
+    const auto current = [this] { return AfxFromQString(text()); };
     switch (message) {
     case WM_SETTEXT:
         SetTextAsWindows(AfxToQString(reinterpret_cast<const char*>(lParam)));
@@ -137,10 +138,10 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         *pResult = TRUE;
         return TRUE;
     case WM_GETTEXT:
-        *pResult = AfxCopyWindowText(current, wParam, lParam);
+        *pResult = AfxCopyWindowText(current(), wParam, lParam);
         return TRUE;
     case WM_GETTEXTLENGTH:
-        *pResult = current.GetLength();
+        *pResult = current().GetLength();
         return TRUE;
     case WM_GETDLGCODE:
         *pResult = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
@@ -187,11 +188,13 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return TRUE;
     case EM_LINELENGTH:
     case EM_LINEFROMCHAR:
-        *pResult = message == EM_LINELENGTH ? current.GetLength() : 0;
+        *pResult = message == EM_LINELENGTH ? current().GetLength() : 0;
         return TRUE;
-    case EM_GETLINE:
-        *pResult = wParam == 0 ? AfxCopyEditLine(current.GetString(), current.GetLength(), lParam) : 0;
+    case EM_GETLINE: {
+        const CString line = current();
+        *pResult = wParam == 0 ? AfxCopyEditLine(line.GetString(), line.GetLength(), lParam) : 0;
         return TRUE;
+    }
     case EM_GETFIRSTVISIBLELINE:
         *pResult = 0;
         return TRUE;
