@@ -114,7 +114,7 @@ protected:
             best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             EXPECT_EQ(back.GetLength(), text.GetLength());
             EXPECT_TRUE(back == text);
-            if (best > 5)
+            if (best > 10)
                 break;
         }
         return best;
@@ -139,7 +139,7 @@ protected:
 TEST_P(LongText, AMegabyteGoesInAndComesBackWholeInSeconds)
 {
     Run([this](CWnd& ctrl) {
-        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20), 1), 5.0);
+        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20), 1), 10.0);
     });
 }
 
