@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -67,7 +68,8 @@ QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect&
     const int nWrapWidth = std::max(50, std::min(area.width() / 2, 500) - 100);
     int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
     QStringList shown;
-    for (QString line : text.split(u'\n')) {
+    for (const QStringView part : qTokenize(text, u'\n')) {
+        QString line = part.toString();
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
         if (line.size() > nLineWidth)
             line = line.left(nLineWidth) + u'…';
