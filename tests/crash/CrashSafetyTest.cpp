@@ -102,14 +102,12 @@ std::string EntryContent(const fs::path& path)
 }
 
 // A file or folder tree as the programs see it: hidden save temporaries are not part of it. A file
-// that did not exist appears, empty, when it is opened for writing, as on Windows: it counts as missing.
+// that did not exist is missing until it appears whole: an empty one in its place is neither old nor new.
 std::map<std::string, std::string> Snapshot(const fs::path& path)
 {
     std::map<std::string, std::string> entries;
-    if (fs::is_regular_file(path) && fs::file_size(path) == 0)
-        return {{"", "missing or empty"}};
     if (!fs::exists(path))
-        return {{"", "missing or empty"}};
+        return {{"", "missing"}};
     if (!fs::is_directory(path))
         return {{"", EntryContent(path)}};
     for (const fs::directory_entry& item : fs::recursive_directory_iterator(path)) {
