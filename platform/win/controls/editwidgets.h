@@ -24,10 +24,17 @@ public:
     void SetLimit(WPARAM nMax);
 
 protected:
+    bool event(QEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
 
 private:
+    // A stand-alone edit takes a text the program sets into its widget only when anything else
+    // happens to it (a paint, a key, a measure): a form that shows row after row without taking
+    // input lays out the last text alone.
+    void Settle();
+    // The text as the control holds it, taken or not.
+    QString Text() const { return m_bTextPending ? m_accepted : text(); }
     bool Fits(const QString& text) const;
     void OnTextEdited(const QString& text);
     bool IsStandAlone() const { return m_pNotifier == this; }
@@ -38,6 +45,7 @@ private:
     QWidget* m_pNotifier;
     UINT m_nChangeCode;
     QString m_accepted;   // the text as of the last accepted change
+    bool m_bTextPending = false;   // m_accepted is not in the widget yet
     int m_nLimit;
 };
 

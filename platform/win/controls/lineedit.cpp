@@ -89,13 +89,36 @@ void AfxLineEdit::OnTextEdited(const QString& edited)
 void AfxLineEdit::SetTextAsWindows(const QString& text)
 {
     m_accepted = text;
+    if (IsStandAlone()) {
+        m_bTextPending = true;
+        update();
+        return;
+    }
+    m_bTextPending = false;
     ApplyLimit(text.size());
     setText(text);
     setCursorPosition(0);
 }
 
+void AfxLineEdit::Settle()
+{
+    if (!m_bTextPending)
+        return;
+    m_bTextPending = false;
+    ApplyLimit(m_accepted.size());
+    setText(m_accepted);
+    setCursorPosition(0);
+}
+
+bool AfxLineEdit::event(QEvent* pEvent)
+{
+    Settle();
+    return QLineEdit::event(pEvent);
+}
+
 void AfxLineEdit::SetLimit(WPARAM nMax)
 {
+    Settle();
     m_nLimit = nMax ? int(std::min<WPARAM>(nMax, 0x7FFFFFFE)) : 0x7FFFFFFE;
     ApplyLimit(text().size());
 }
@@ -128,7 +151,10 @@ void AfxLineEdit::focusOutEvent(QFocusEvent* pEvent)
 BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     // Converted only where a message asks for the text: it may be a megabyte.
-    const auto current = [this] { return AfxFromQString(text()); };
+    const auto current = [this] { return AfxFromQString(Text()); };
+    // What asks for more than the text works on the widget's own.
+    if (message != WM_SETTEXT && message != WM_GETTEXT && message != WM_GETTEXTLENGTH)
+        Settle();
     switch (message) {
     case WM_SETTEXT:
         SetTextAsWindows(AfxToQString(reinterpret_cast<const char*>(lParam)));

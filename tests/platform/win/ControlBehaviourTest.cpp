@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -77,6 +79,37 @@ TEST_F(ControlBehaviourTest, HardBreakCountsTwoCharacters)
         EXPECT_EQ(pEdit->LineIndex(1), 7);
         EXPECT_EQ(pEdit->LineLength(7), 6);
         EXPECT_EQ(pEdit->LineFromChar(8), 1);
+    });
+}
+
+// A single-line edit takes a text the program sets into its widget only when it is next drawn or
+// asked for more than the text; what it holds is the last text set, every step of the way.
+TEST_F(ControlBehaviourTest, ASingleLineEditHoldsEachTextSetBeforeItIsDrawn)
+{
+    Run([](CControlsDlg& d) {
+        auto* pEdit = static_cast<CEdit*>(d.GetDlgItem(IDC_FIELD));
+        auto* pWidget = AfxWidgetOf(pEdit);
+        for (const char* pszText : {"Kunde 1", "Müller", "Kunde 100000"}) {
+            pEdit->SetWindowText(pszText);
+            CString strBack;
+            pEdit->GetWindowText(strBack);
+            EXPECT_EQ(strBack, pszText);
+            EXPECT_EQ(pEdit->GetWindowTextLength(), CString(pszText).GetLength());
+        }
+        pEdit->SetSel(0, -1);
+        int nStart = -1, nEnd = -1;
+        pEdit->GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, 0);
+        EXPECT_EQ(nEnd, 12) << "the selection is of the last text";
+        pEdit->SetWindowText("Zuletzt");
+        pWidget->grab();
+        auto* pLineEdit = qobject_cast<QLineEdit*>(pWidget);
+        ASSERT_NE(pLineEdit, nullptr);
+        EXPECT_EQ(pLineEdit->text(), QString("Zuletzt")) << "drawn with the text set last";
+        AfxTestType(&d, IDC_FIELD, "!");
+        CString strTyped;
+        pEdit->GetWindowText(strTyped);
+        EXPECT_EQ(strTyped, "!Zuletzt") << "typed at the caret, which a set text puts at its start";
     });
 }
 
