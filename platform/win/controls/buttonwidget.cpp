@@ -232,10 +232,7 @@ private:
     QRect CaptionRoom() const
     {
         QStyleOptionButton option;
-        option.initFrom(this);
-        option.text = this->text();
-        option.icon = this->icon();
-        option.iconSize = this->iconSize();
+        this->initStyleOption(&option);
         QRect room = this->style()->subElementRect(kCaptionElement<Base>, &option, this);
         if constexpr (std::is_same_v<Base, QPushButton>) {
             if (!this->icon().isNull())
