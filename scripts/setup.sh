@@ -34,7 +34,7 @@ test_packages=(
   libgtest-dev googletest
   cups-daemon cups-client cups-core-drivers   # the print test's own CUPS server and its copy filter
   clang libclang-rt-14-dev                    # the fuzzer
-  xvfb xauth imagemagick                      # screenshots
+  xvfb xauth imagemagick                      # screenshots; the reference decoder of bitmaps
   poppler-utils                               # printed PDFs read back
   sqlite3                                     # the database read as other tools read it
   desktop-file-utils                          # the installed desktop entries checked

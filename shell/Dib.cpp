@@ -83,14 +83,14 @@ CSize CDib::GetDimensions() const
 {
     if (!m_pInfoHeader)
         return CSize(0, 0);
-    return CSize(m_pInfoHeader->biWidth, m_pInfoHeader->biHeight);
+    // A top-down bitmap's negative height is still its height: callers lay out the picture by it.
+    return CSize(m_pInfoHeader->biWidth, std::abs(m_pInfoHeader->biHeight));
 }
 
 BOOL CDib::Draw(CDC* pDC, CPoint origin, CSize size)
 {
     if (!m_pInfoHeader)
         return FALSE;
-    // A negative height is a top-down image; its source rows still count upwards from 0.
     if (m_hPalette)
         ::SelectPalette(pDC->GetSafeHdc(), m_hPalette, TRUE);
     pDC->SetStretchBltMode(COLORONCOLOR);

@@ -14,13 +14,13 @@ public:
     CDib& operator=(const CDib&) = delete;
 
     // Replaces the contents with the bitmap of the file at its current position; "Read error"
-    // and FALSE for a file that is missing, damaged or of a kind this class does not hold.
+    // and FALSE for a file that is missing, damaged or of a kind that is never drawn.
     BOOL Read(CFile* pFile);
     // The bitmap as a .bmp file; "write error" and FALSE when the file throws.
     BOOL Write(CFile* pFile);
     void Serialize(CArchive& ar) override;
 
-    // Width and height as the info header states them; (0, 0) when empty.
+    // Width and height in pixels, a top-down bitmap's as well; (0, 0) when empty.
     CSize GetDimensions() const;
     // The whole bitmap stretched into the rectangle at origin with size, in the DC's logical units.
     BOOL Draw(CDC* pDC, CPoint origin, CSize size);

@@ -31,7 +31,8 @@ int ComputeColorTableSize(const BITMAPINFOHEADER& info)
 bool ComputeImageMetrics(DWORD nHeaderBlockSize, DibFileImage& image)
 {
     const BITMAPINFOHEADER& info = *reinterpret_cast<const BITMAPINFOHEADER*>(image.pHeaderBlock.get());
-    if (info.biSize != kInfoHeaderSize || info.biWidth < 0)
+    // A bitmap that could not be drawn is refused here rather than held and never shown.
+    if (info.biSize != kInfoHeaderSize || !AfxIsDrawableDib(&info))
         return false;
     const ULONGLONG nRowBytes = (ULONGLONG(info.biBitCount) * ULONGLONG(info.biWidth) + 31) / 32 * 4;
     const ULONGLONG nRows = ULONGLONG(std::llabs(LONGLONG(info.biHeight)));

@@ -17,7 +17,8 @@ struct DibFileImage {
 constexpr DWORD kDibMaxImageBytes = 64u * 1024u * 1024u;
 
 // The bitmap of the file at its current position; false for a file that is missing, damaged, too
-// big or of a kind CDib does not hold. Pixel data that end early leave the rest of the rows zero.
+// big or of a kind StretchDIBits does not draw (AfxIsDrawableDib). Pixel data that end early leave
+// the rest of the bits zero.
 bool ReadDibFile(CFile* pFile, DibFileImage& image);
 // The file header, the info header with its colour table, and the bits; the file's exceptions pass.
 void WriteDibFile(CFile* pFile, const BITMAPINFOHEADER* pInfoHeader, int nColorEntries, const BYTE* pBits,

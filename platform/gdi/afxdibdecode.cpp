@@ -1,4 +1,5 @@
 #include "gdi/afxdibdecode.h"
+#include "gdi/afxdibrle.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,24 +8,36 @@
 #include <vector>
 
 namespace {
+// A colour channel under a bit mask, widened to 8 bits by repeating its bits (5 bits 10110 give
+// 10110101), as GDI widens 16-bit pixels; wider channels keep their top 8 bits.
 struct Channel {
     DWORD mask = 0;
     int shift = 0;
-    DWORD max = 0;
+    int width = 0;
 
     explicit Channel(DWORD m) : mask(m)
     {
         if (mask) {
             shift = std::countr_zero(mask);
-            max = mask >> shift;
+            width = std::countr_one(mask >> shift);
         }
     }
-    int Value(DWORD pixel) const { return max ? int(((pixel & mask) >> shift) * 255 / max) : 0; }
+    int Value(DWORD pixel) const
+    {
+        if (!width)
+            return 0;
+        const DWORD value = (pixel & mask) >> shift;
+        if (width >= 8)
+            return int((value >> (width - 8)) & 0xFF);
+        DWORD widened = value << (8 - width);
+        for (int filled = width; filled < 8; filled *= 2)
+            widened |= widened >> filled;
+        return int(widened & 0xFF);
+    }
 };
 
 struct Format {
     int bits = 0;
-    bool bitfields = false;
     DWORD masks[3] = {0, 0, 0};
     const RGBQUAD* colors = nullptr;
     DWORD nColors = 0;
@@ -73,37 +86,38 @@ void DecodeRow(const Format& f, const BYTE* row, int width, QRgb* out)
 bool ReadFormat(const BITMAPINFO* pInfo, Format& f)
 {
     const BITMAPINFOHEADER& h = pInfo->bmiHeader;
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 || h.biWidth <= 0 || h.biHeight == 0)
+    if (!AfxIsDrawableDib(&h))
         return false;
     f.bits = h.biBitCount;
     const BYTE* after = reinterpret_cast<const BYTE*>(pInfo) + h.biSize;
-    if (h.biCompression == BI_RGB) {
-        switch (f.bits) {
-        case 1: case 4: case 8:
-            f.colors = reinterpret_cast<const RGBQUAD*>(after);
-            f.nColors = h.biClrUsed ? h.biClrUsed : (1u << f.bits);
-            return true;
-        case 16:
-            f.masks[0] = 0x7C00; f.masks[1] = 0x03E0; f.masks[2] = 0x001F;
-            return true;
-        case 24:
-            return true;
-        case 32:
-            f.masks[0] = 0x00FF0000; f.masks[1] = 0x0000FF00; f.masks[2] = 0x000000FF;
-            return true;
-        }
-        return false;
-    }
-    if (h.biCompression == BI_BITFIELDS && (f.bits == 16 || f.bits == 32)) {
+    if (f.bits <= 8) {
+        f.colors = reinterpret_cast<const RGBQUAD*>(after);
+        f.nColors = h.biClrUsed ? h.biClrUsed : (1u << f.bits);
+    } else if (h.biCompression == BI_BITFIELDS) {
         // A 40-byte header is followed by the three masks; larger headers hold them inside.
-        const BYTE* masks = h.biSize == sizeof(BITMAPINFOHEADER) ? after
-                                                                : reinterpret_cast<const BYTE*>(pInfo) + 40;
+        const BYTE* masks = h.biSize == sizeof(BITMAPINFOHEADER) ? after : reinterpret_cast<const BYTE*>(pInfo) + 40;
         for (int i = 0; i < 3; ++i)
             f.masks[i] = ReadLittle(masks + 4 * i, 4);
-        f.bitfields = true;
-        return true;
+    } else if (f.bits == 16) {
+        f.masks[0] = 0x7C00; f.masks[1] = 0x03E0; f.masks[2] = 0x001F;
+    } else if (f.bits == 32) {
+        f.masks[0] = 0x00FF0000; f.masks[1] = 0x0000FF00; f.masks[2] = 0x000000FF;
     }
-    return false;
+    return true;
+}
+
+// Run-length codes end where the image size says, or at the end of the data if that comes first.
+QImage DecodeRle(const BITMAPINFOHEADER& h, const Format& f, const BYTE* bits, size_t nBitsSize)
+{
+    const std::vector<BYTE> indices = AfxExpandRleDib(h, bits, std::min(nBitsSize, size_t(h.biSizeImage)));
+    QImage image(h.biWidth, h.biHeight, QImage::Format_RGB32);
+    for (int y = 0; y < h.biHeight; ++y) {
+        const BYTE* row = indices.data() + size_t(h.biHeight - 1 - y) * size_t(h.biWidth);
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < h.biWidth; ++x)
+            out[x] = IndexedColor(f, row[x]);
+    }
+    return image;
 }
 } // namespace
 
@@ -112,11 +126,13 @@ QImage AfxDecodeDib(const BITMAPINFO* pInfo, const void* pBits, size_t nBitsSize
     Format f;
     if (!pInfo || !pBits || !ReadFormat(pInfo, f))
         return QImage();
+    if (pInfo->bmiHeader.biCompression == BI_RLE8 || pInfo->bmiHeader.biCompression == BI_RLE4)
+        return DecodeRle(pInfo->bmiHeader, f, static_cast<const BYTE*>(pBits), nBitsSize);
     const int width = pInfo->bmiHeader.biWidth;
     const bool bottomUp = pInfo->bmiHeader.biHeight > 0;
     const int64_t height = bottomUp ? pInfo->bmiHeader.biHeight : -int64_t(pInfo->bmiHeader.biHeight);
     const size_t stride = ((size_t(width) * size_t(f.bits) + 31) / 32) * 4;
-    if (height > 0x7FFF || width > 0x7FFF || stride * size_t(height) > nBitsSize)
+    if (stride * size_t(height) > nBitsSize)
         return QImage();
     QImage image(width, int(height), QImage::Format_RGB32);
     const BYTE* bits = static_cast<const BYTE*>(pBits);
@@ -141,7 +157,7 @@ QImage AfxDecodeBmpFile(const BYTE* pData, size_t nSize)
     if (header.biSize > infoSize)
         return QImage();
     // The colour table must lie inside the info block.
-    if (header.biBitCount <= 8 && header.biCompression == BI_RGB) {
+    if (header.biBitCount <= 8) {
         size_t colors = header.biClrUsed ? header.biClrUsed : (size_t(1) << header.biBitCount);
         if (header.biSize + 4 * colors > infoSize)
             return QImage();

@@ -278,8 +278,12 @@ int SetStretchBltMode(HDC hDC, int nStretchMode);
 int GetStretchBltMode(HDC hDC);
 int GetDeviceCaps(HDC hDC, int nIndex);
 BOOL DeleteDC(HDC hDC);
-// Copies DIB pixels (BI_RGB at 1, 4, 8, 16, 24 or 32 bits; BI_BITFIELDS at 16 or 32) into the DC;
-// returns the number of scan lines copied, 0 for what it refuses.
+// TRUE for the bitmaps StretchDIBits draws: one plane, 1 to 32767 pixels a side (4,194,304 in all),
+// BI_RGB at 1, 4, 8, 16, 24 or 32 bits, BI_BITFIELDS at 16 or 32, BI_RLE8 at 8 and BI_RLE4 at 4 bits
+// (bottom-up, with their image size given).
+BOOL AfxIsDrawableDib(const BITMAPINFOHEADER* pHeader);
+// Copies DIB pixels of a kind AfxIsDrawableDib accepts into the DC; returns the number of scan
+// lines copied, 0 for what it refuses.
 int StretchDIBits(HDC hDC, int xDest, int yDest, int nDestWidth, int nDestHeight, int xSrc, int ySrc,
                   int nSrcWidth, int nSrcHeight, const void* pBits, const BITMAPINFO* pBitsInfo,
                   UINT iUsage, DWORD dwRop);

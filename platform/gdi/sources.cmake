@@ -3,6 +3,8 @@ target_sources(platform PRIVATE
   gdi/afxdcapi.cpp
   gdi/afxdevicecontext.cpp
   gdi/afxdibdecode.cpp
+  gdi/afxdibkinds.cpp
+  gdi/afxdibrle.cpp
   gdi/afxfontrealize.cpp
   gdi/afxgdiobjects.cpp
   gdi/afxgdiwrappers.cpp

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -59,12 +61,27 @@ CWnd* OwnerOf(CWnd* pParentWnd)
     return pOwner && pOwner->m_hWnd ? pOwner->GetTopLevelParent() : nullptr;
 }
 
+// A template at (0, 0) gives no place of its own: the framework centres such a dialog over its
+// owner (the main window when it has none), or over the screen when that is hidden or minimised,
+// and keeps it inside the screen's work area. DS_CENTER centres it on the screen.
 QPoint PlaceOf(const AFX_DLGTEMPLATE& tmpl, CWnd* pOwner, const QSize& size, CSize baseUnits)
 {
     QScreen* pScreen = QGuiApplication::primaryScreen();
-    if (tmpl.dwStyle & DS_CENTER) {
-        const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
-        return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const QRect area = pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const QPoint half(size.width() / 2, size.height() / 2);
+    if (tmpl.dwStyle & DS_CENTER)
+        return area.center() - half;
+    if (tmpl.x == 0 && tmpl.y == 0) {
+        CWnd* pCenter = pOwner ? pOwner : OwnerOf(nullptr);
+        QRect over = area;
+        if (pCenter && pCenter->IsWindowVisible() && !pCenter->IsIconic()) {
+            CRect rect;
+            pCenter->GetWindowRect(&rect);
+            over = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+        }
+        const QPoint place = over.center() - half;
+        return QPoint(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     }
     CRect offset = AfxDialogUnitsToPixels(tmpl.x, tmpl.y, 0, 0, baseUnits);
     CPoint origin(0, 0);

@@ -18,6 +18,7 @@ target_sources(platform PRIVATE
   win/controls/lineedit.cpp
   win/controls/multiedit.cpp
   win/controls/buttonwidget.cpp
+  win/controls/captionlayout.cpp
   win/controls/staticwidget.cpp
   win/controls/combowidget.cpp
   win/controls/datecontrols.cpp

@@ -57,6 +57,14 @@ const AFX_DLGTEMPLATE* AfxFindDialogTemplate(UINT nIDTemplate)
     return it == Registry().end() ? nullptr : it->second;
 }
 
+std::vector<const AFX_DLGTEMPLATE*> AfxRegisteredDialogTemplates()
+{
+    std::vector<const AFX_DLGTEMPLATE*> templates;
+    for (const auto& [nID, pTemplate] : Registry())
+        templates.push_back(pTemplate);
+    return templates;
+}
+
 QFont AfxTemplateFont(const AFX_DLGTEMPLATE& tmpl)
 {
     const CString face = AfxMapFontFace(tmpl.pszFaceName);

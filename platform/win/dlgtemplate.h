@@ -5,6 +5,7 @@
 #include "platform/win/ctlstyles.h"
 
 #include <cstddef>
+#include <vector>
 
 // The control classes a template can name.
 enum class AfxControlClass {
@@ -47,6 +48,8 @@ struct AFX_DLGTEMPLATE {
 // Templates are kept by pointer; a program registers its static tables once, at start-up.
 void AfxRegisterDialogTemplates(const AFX_DLGTEMPLATE* pTemplates, size_t nCount);
 const AFX_DLGTEMPLATE* AfxFindDialogTemplate(UINT nIDTemplate);
+// Every template registered, by id (a later registration of an id replaces the earlier).
+std::vector<const AFX_DLGTEMPLATE*> AfxRegisteredDialogTemplates();
 
 // Base units of a template's font at 96 dpi: Windows' own values where known ("MS Shell Dlg" 8
 // is 6 x 13), else measured from the substitute face as Windows measures its fonts.

@@ -1,10 +1,13 @@
 // Any bytes as a .bmp file through the reader of CDib: nothing may crash or read past the data, a
-// bitmap it accepts has the colour table and the bits it claims to have, and the bitmap written
-// back reads as the same bitmap.
+// bitmap it accepts is of a kind that is drawn and has the colour table and the bits it claims to
+// have, its run-length codes expand within its bits, and the bitmap written back reads as the same
+// bitmap.
 #include "FuzzFiles.h"
+#include "gdi/afxdibrle.h"
 #include "shell/DibFile.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (image.nImageSize != 0)
         last = image.pBits[image.nImageSize - 1];
     (void)last;
+    const auto& info = *reinterpret_cast<const BITMAPINFOHEADER*>(image.pHeaderBlock.get());
+    FUZZ_EXPECT(AfxIsDrawableDib(&info));
+    if (info.biCompression == BI_RLE8 || info.biCompression == BI_RLE4) {
+        const std::vector<BYTE> indices = AfxExpandRleDib(info, image.pBits.get(), image.nImageSize);
+        FUZZ_EXPECT(indices.size() == size_t(info.biWidth) * size_t(info.biHeight));
+    }
 
     {
         CFile out(kFuzzOutputPath, CFile::modeCreate | CFile::modeWrite);

@@ -169,6 +169,10 @@ struct LogoCase {
     WORD nType;
     const char* pszCaption;   // the message after the choice
     bool bImported;
+    int nBitCount = 24;
+    DWORD nCompression = BI_RGB;
+    DWORD nSizeImage = 0;
+    bool bReadError = false;  // the bitmap reader refuses the kind first
 };
 
 class LogoImport : public LayoutDialog, public ::testing::WithParamInterface<LogoCase> {};
@@ -180,6 +184,9 @@ TEST_P(LogoImport, TakesOnlyAReadableBitmapWithinTheLimits)
     spec.nWidth = c.nWidth;
     spec.nHeight = c.nHeight;
     spec.nType = c.nType;
+    spec.nBitCount = c.nBitCount;
+    spec.nCompression = c.nCompression;
+    spec.nSizeImage = c.nSizeImage;
     const std::vector<BYTE> bytes = BuildBmp(spec);
     const std::string chosen(bytes.begin(), bytes.end());
     Put("Bilder/neu.BMP", chosen);
@@ -191,10 +198,14 @@ TEST_P(LogoImport, TakesOnlyAReadableBitmapWithinTheLimits)
         AfxTestClick(&dlg, IDCANCEL);
     });
     script.FileDialog("C:\\Bilder\\neu.BMP").MessageBox(IDOK);
+    if (c.bReadError)
+        script.MessageBox(IDOK);
     m_dlg.DoModal();
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().strCaption, CString(c.pszCaption));
+    EXPECT_EQ(boxes.size(), c.bReadError ? 2u : 1u);
+    EXPECT_EQ(boxes.front().strText == CString("Read error"), c.bReadError);
     EXPECT_EQ(Content(InData("Logo.bmp")), c.bImported ? chosen : "altes Logo");
     EXPECT_EQ(Content("Bilder/neu.BMP"), chosen);
 }
@@ -206,7 +217,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LogoImport, ::testing::Values(
     LogoCase{"too_high", 220, 151, 0x4D42, "Logo einstellen Fehler...", false},
     LogoCase{"too_high_top_down", 220, -151, 0x4D42, "Logo einstellen Fehler...", false},
     LogoCase{"no_width", 0, 150, 0x4D42, "Logo einstellen Fehler...", false},
-    LogoCase{"not_a_bitmap", 100, 50, 0x5A5A, "Logo einstellen Fehler...", false}),
+    LogoCase{"not_a_bitmap", 100, 50, 0x5A5A, "Logo einstellen Fehler...", false},
+    LogoCase{"run_length_8", 20, 10, 0x4D42, "Logo einstellen...", true, 8, BI_RLE8, 40},
+    LogoCase{"run_length_4", 20, 10, 0x4D42, "Logo einstellen...", true, 4, BI_RLE4, 40},
+    LogoCase{"run_length_top_down", 20, -10, 0x4D42, "Logo einstellen Fehler...", false, 8, BI_RLE8, 40, true},
+    LogoCase{"jpeg_inside", 20, 10, 0x4D42, "Logo einstellen Fehler...", false, 24, 4, 40, true}),
     [](const ::testing::TestParamInfo<LogoCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(LayoutDialog, TheDataFoldersOwnLogoChosenAgainStaysAsItIs)

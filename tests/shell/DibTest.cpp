@@ -1,12 +1,17 @@
 #include "shell/Dib.h"
 #include "tests/shell/BmpBuilder.h"
+#include "tests/shell/ReferenceBmpDecoder.h"
 
 #include "test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -36,7 +41,7 @@ TEST_P(DibReadsWellFormedFiles, HeaderTableAndBits)
     const std::vector<BYTE> bytes = BuildBmp(c.spec);
     ASSERT_TRUE(ReadBmp(dib, bytes));
     EXPECT_TRUE(script.MessageBoxes().empty());
-    EXPECT_EQ(dib.GetDimensions(), CSize(c.spec.nWidth, c.spec.nHeight));
+    EXPECT_EQ(dib.GetDimensions(), CSize(c.spec.nWidth, std::abs(c.spec.nHeight))) << "a top-down height counts too";
     EXPECT_EQ(dib.m_nColorEntries, c.nColorEntries);
     EXPECT_EQ(dib.m_nImageSize, c.nImageSize);
     EXPECT_EQ(dib.m_nHeaderOwnership, 1);
@@ -88,6 +93,21 @@ std::vector<BrokenCase> BrokenFiles()
     BmpSpec negativeWidth{24, -4, 2};
     BmpSpec sizeFieldTooSmall{24, 3, 2, 0, 4};
     BmpSpec sizeFieldHuge{24, 3, 2, 0, 0xFFFFFFF0};
+    // Kinds that are never drawn are not held either.
+    BmpSpec zeroWidth{24, 0, 2};
+    BmpSpec twoPlanes{24, 2, 2};
+    twoPlanes.nPlanes = 2;
+    BmpSpec twoBits{2, 4, 2};
+    BmpSpec jpeg{24, 2, 2, 0, 8};
+    jpeg.nCompression = 4;
+    BmpSpec rleTopDown{8, 2, -2, 0, 8};
+    rleTopDown.nCompression = BI_RLE8;
+    BmpSpec rleWithoutSize{4, 2, 2};
+    rleWithoutSize.nCompression = BI_RLE4;
+    BmpSpec rleOfWrongDepth{8, 2, 2, 0, 8};
+    rleOfWrongDepth.nCompression = BI_RLE4;
+    BmpSpec bitFieldsAt24{24, 2, 2};
+    bitFieldsAt24.nCompression = BI_BITFIELDS;
     std::vector<BrokenCase> cases = {
         {"Empty", {}},
         {"ShorterThanFileHeader", Cut(BuildBmp({}), 10)},
@@ -102,6 +122,14 @@ std::vector<BrokenCase> BrokenFiles()
         {"NegativeWidth", BuildBmp(negativeWidth)},
         {"ImageSizeFieldBelowRows", BuildBmp(sizeFieldTooSmall)},
         {"ImageSizeFieldHuge", BuildBmp(sizeFieldHuge)},
+        {"ZeroWidth", BuildBmp(zeroWidth)},
+        {"TwoPlanes", BuildBmp(twoPlanes)},
+        {"TwoBits", BuildBmp(twoBits)},
+        {"Jpeg", BuildBmp(jpeg)},
+        {"RunLengthTopDown", BuildBmp(rleTopDown)},
+        {"RunLengthWithoutImageSize", BuildBmp(rleWithoutSize)},
+        {"RunLengthOfTheOtherDepth", BuildBmp(rleOfWrongDepth)},
+        {"BitFieldsAt24Bits", BuildBmp(bitFieldsAt24)},
     };
     // Rows that would need gigabytes are refused before anything is allocated.
     BITMAPINFOHEADER ih{40, 0x7FFFFFFF, 0x7FFFFFFF, 1, 24, 0, 0, 0, 0, 0, 0};
@@ -130,6 +158,84 @@ TEST_P(DibRefusesBrokenFiles, WithReadErrorAndNothingLeft)
 
 INSTANTIATE_TEST_SUITE_P(Table, DibRefusesBrokenFiles, ::testing::ValuesIn(BrokenFiles()),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+// Runs, single pixels, absolute runs and runs of index 0 in every row, in colours that 16-bit
+// pixels round differently.
+BmpPicture LogoPicture()
+{
+    BmpPicture p{7, 5, {1, 1, 1, 2, 3, 4, 0,    0, 0, 5, 5, 5, 6, 7,       8, 9, 10, 11, 12, 13, 14,
+                        15, 15, 0, 0, 0, 15, 15, 3, 2, 1, 0, 1, 2, 3},
+                 {}};
+    for (int i = 0; i < 16; ++i)
+        p.palette.push_back(RGB(BYTE(17 * i), BYTE(255 - 33 * (i % 8)), BYTE(66 + 11 * i)));
+    return p;
+}
+
+struct KindCase {
+    const char* pszName;
+    BmpKind kind;
+    bool bTopDown;
+    bool bSkipZeros;
+};
+
+class DibDrawsEveryKindItReads : public ::testing::TestWithParam<KindCase> {};
+
+// Each kind drawn on screen (one pixel a unit, y down) and on paper (0.01 inch a unit at 100 dpi,
+// y up, the height negated as the forms draw the logo) is what ImageMagick decodes from the file.
+TEST_P(DibDrawsEveryKindItReads, AsImageMagickDecodesIt)
+{
+    const KindCase& c = GetParam();
+    CTestScript script;
+    const std::vector<BYTE> bytes = EncodeBmp(LogoPicture(), c.kind, c.bTopDown, c.bSkipZeros);
+    const std::string strCopy = ::testing::TempDir() + "dib-kind-" + c.pszName + ".bmp";
+    {
+        std::ofstream copy(strCopy, std::ios::binary);
+        copy.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    const ReferencePicture reference = DecodeWithImageMagick(strCopy);
+    std::remove(strCopy.c_str());
+    ASSERT_EQ(reference.nWidth, 7) << "ImageMagick (convert) reads the file";
+    ASSERT_EQ(reference.nHeight, 5);
+
+    CDib dib;
+    ASSERT_TRUE(ReadBmp(dib, bytes));
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    ASSERT_EQ(dib.GetDimensions(), CSize(7, 5));
+
+    CImageDC screen(AFX_DEVICE_DESC::Screen(20, 20));
+    ASSERT_TRUE(dib.Draw(&screen, CPoint(3, 2), dib.GetDimensions()));
+    CImageDC paper(AFX_DEVICE_DESC::A4Printer(100));
+    paper.SetMapMode(MM_LOENGLISH);
+    CPoint corner(40, -30);
+    ASSERT_TRUE(dib.Draw(&paper, corner, CSize(7, -5)));
+    paper.LPtoDP(&corner);
+    paper.SetMapMode(MM_TEXT);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            EXPECT_EQ(screen.GetPixel(3 + x, 2 + y), reference.At(x, y)) << "screen " << x << "," << y;
+            EXPECT_EQ(paper.GetPixel(corner.x + x, corner.y + y), reference.At(x, y)) << "paper " << x << "," << y;
+        }
+    EXPECT_EQ(screen.GetPixel(10, 2), RGB(255, 255, 255));
+    EXPECT_EQ(screen.GetPixel(3, 7), RGB(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DibDrawsEveryKindItReads,
+    ::testing::Values(KindCase{"OneBit", BmpKind::Bits1, false, false},
+                      KindCase{"FourBits", BmpKind::Bits4, false, false},
+                      KindCase{"EightBits", BmpKind::Bits8, false, false},
+                      KindCase{"EightBitsTopDown", BmpKind::Bits8, true, false},
+                      KindCase{"SixteenBits555", BmpKind::Bits16, false, false},
+                      KindCase{"SixteenBits565", BmpKind::Bits16Fields565, true, false},
+                      KindCase{"TwentyFourBits", BmpKind::Bits24, false, false},
+                      KindCase{"TwentyFourBitsTopDown", BmpKind::Bits24, true, false},
+                      KindCase{"ThirtyTwoBits", BmpKind::Bits32, false, false},
+                      KindCase{"ThirtyTwoBitFields", BmpKind::Bits32Fields, true, false},
+                      KindCase{"RunLength8", BmpKind::Rle8, false, false},
+                      KindCase{"RunLength8Skipping", BmpKind::Rle8, false, true},
+                      KindCase{"RunLength4", BmpKind::Rle4, false, false},
+                      KindCase{"RunLength4Skipping", BmpKind::Rle4, false, true}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(Dib, PixelDataEndingEarlyLeaveTheRestZero)
 {

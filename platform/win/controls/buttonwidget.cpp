@@ -4,14 +4,17 @@
 #include "win/afxctlbridge.h"
 #include "win/afxiconbridge.h"
 #include "win/afxwinbridge.h"
+#include "win/controls/captionlayout.h"
 #include "win/controls/ctlfactory.h"
 #include "win/icon.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace {
 // Where a group box's caption begins, from its left edge.
@@ -53,7 +56,7 @@ void CheckInGroup(QAbstractButton* pButton)
 }
 
 // A group box is a button in Win32 but only shows a frame with a caption; mouse moves go through it.
-class AfxGroupBox : public QGroupBox, public AfxControlProc {
+class AfxGroupBox : public QGroupBox, public AfxControlProc, public AfxCaptionedControl {
 public:
     AfxGroupBox(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QGroupBox(pParent), m_strText(item.pszText)
     {
@@ -74,6 +77,14 @@ public:
             return TRUE;
         }
         return FALSE;
+    }
+
+    // One line between the frame's corners.
+    AfxCaptionLayout CaptionLayout() const override
+    {
+        if (title().isEmpty())
+            return {};
+        return {{title()}, QRect(kCaptionIndent, 0, width() - 2 * kCaptionIndent, fontMetrics().height()), true};
     }
 
 protected:
@@ -108,8 +119,14 @@ private:
     CString m_strText;
 };
 
+// Where Qt's style draws a button's caption.
 template <class Base>
-class AfxButtonWidget : public Base, public AfxControlProc {
+constexpr QStyle::SubElement kCaptionElement = std::is_same_v<Base, QCheckBox>      ? QStyle::SE_CheckBoxContents
+                                               : std::is_same_v<Base, QRadioButton> ? QStyle::SE_RadioButtonContents
+                                                                                    : QStyle::SE_PushButtonContents;
+
+template <class Base>
+class AfxButtonWidget : public Base, public AfxControlProc, public AfxCaptionedControl {
 public:
     AfxButtonWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : Base(pParent), m_dwStyle(item.dwStyle)
     {
@@ -164,7 +181,30 @@ public:
         }
     }
 
+    // BS_MULTILINE breaks the caption between words as well as at its line breaks.
+    AfxCaptionLayout CaptionLayout() const override
+    {
+        if (m_strText.IsEmpty())
+            return {};
+        const QRect room = CaptionRoom();
+        return {AfxBreakCaption(CaptionOf(m_strText), this->fontMetrics(), room.width(), (m_dwStyle & BS_MULTILINE) != 0, true),
+                room, true};
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        Base::resizeEvent(pEvent);
+        ShowCaption();
+    }
+
+    void changeEvent(QEvent* pEvent) override
+    {
+        Base::changeEvent(pEvent);
+        if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)
+            ShowCaption();
+    }
+
     void nextCheckState() override
     {
         const UINT type = m_dwStyle & BS_TYPEMASK;
@@ -178,7 +218,27 @@ private:
     void SetCaption(const CString& text)
     {
         m_strText = text;
-        this->setText(CaptionOf(text));
+        ShowCaption();
+    }
+
+    void ShowCaption()
+    {
+        const QString shown = CaptionLayout().lines.join(u'\n');
+        if (shown != this->text())
+            this->setText(shown);
+    }
+
+    // The style's room for the label, less the icon a push button shows beside it.
+    QRect CaptionRoom() const
+    {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        QRect room = this->style()->subElementRect(kCaptionElement<Base>, &option, this);
+        if constexpr (std::is_same_v<Base, QPushButton>) {
+            if (!this->icon().isNull())
+                room.setLeft(room.left() + this->iconSize().width() + 4);
+        }
+        return room;
     }
 
     UINT DialogCode() const
@@ -226,6 +286,7 @@ private:
         this->setIcon(QIcon(pixmap));
         if (!pixmap.isNull())
             this->setIconSize(pixmap.size());
+        ShowCaption();
         return previous;
     }
 

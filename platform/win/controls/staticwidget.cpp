@@ -5,9 +5,11 @@
 #include "win/afxctlbridge.h"
 #include "win/afxiconbridge.h"
 #include "win/afxwinbridge.h"
+#include "win/controls/captionlayout.h"
 #include "win/controls/ctlfactory.h"
 #include "win/icon.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -15,16 +17,8 @@ namespace {
 // A static shows "&x" as an underlined x unless SS_NOPREFIX; "&&" is one "&".
 QString ShownText(const CString& text, DWORD dwStyle)
 {
-    QString shown = AfxToQString(text);
-    if (dwStyle & SS_NOPREFIX)
-        return shown;
-    QString out;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == u'&' && i + 1 < shown.size())
-            ++i;
-        out += shown[i];
-    }
-    return out;
+    const QString shown = AfxToQString(text);
+    return dwStyle & SS_NOPREFIX ? shown : AfxCaptionWithoutMnemonics(shown);
 }
 
 QPixmap ResourcePixmap(AfxResourceType type, UINT nID)
@@ -35,7 +29,7 @@ QPixmap ResourcePixmap(AfxResourceType type, UINT nID)
     return QPixmap::fromImage(AfxImageOfResource(pData->pData, pData->nSize));
 }
 
-class AfxStaticWidget : public QLabel, public AfxControlProc {
+class AfxStaticWidget : public QLabel, public AfxControlProc, public AfxCaptionedControl {
 public:
     AfxStaticWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
         : QLabel(pParent), m_dwStyle(item.dwStyle), m_strText(item.pszText)
@@ -43,9 +37,9 @@ public:
         setTextFormat(Qt::PlainText);
         const UINT type = m_dwStyle & SS_TYPEMASK;
         switch (type) {
-        case SS_CENTER: setAlignment(Qt::AlignHCenter | Qt::AlignTop); setWordWrap(true); break;
-        case SS_RIGHT: setAlignment(Qt::AlignRight | Qt::AlignTop); setWordWrap(true); break;
-        case SS_LEFT: setAlignment(Qt::AlignLeft | Qt::AlignTop); setWordWrap(true); break;
+        case SS_CENTER: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+        case SS_RIGHT: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+        case SS_LEFT: setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
         case SS_LEFTNOWORDWRAP: setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
         case SS_ETCHEDHORZ: setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
         case SS_ETCHEDVERT: setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
@@ -61,8 +55,7 @@ public:
             setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         if (m_dwStyle & SS_SUNKEN)
             setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (IsTextKind())
-            setText(ShownText(m_strText, m_dwStyle));
+        ShowCaption();
         // Without SS_NOTIFY a static is transparent to the mouse: moves and clicks reach the dialog.
         if (!(m_dwStyle & SS_NOTIFY))
             setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,8 +65,8 @@ public:
     {
         BOOL bChanged;
         if (AfxTextMessage(m_strText, message, wParam, lParam, pResult, &bChanged)) {
-            if (bChanged && IsTextKind())
-                setText(ShownText(m_strText, m_dwStyle));
+            if (bChanged)
+                ShowCaption();
             return TRUE;
         }
         switch (message) {
@@ -97,7 +90,32 @@ public:
         }
     }
 
+    // SS_LEFT, SS_CENTER and SS_RIGHT break their text between words, SS_LEFTNOWORDWRAP only at
+    // its line breaks.
+    AfxCaptionLayout CaptionLayout() const override
+    {
+        if (!IsTextKind() || m_strText.IsEmpty())
+            return {};
+        const QRect room = contentsRect();
+        const bool bWordBreak = (m_dwStyle & SS_TYPEMASK) != SS_LEFTNOWORDWRAP;
+        return {AfxBreakCaption(ShownText(m_strText, m_dwStyle), fontMetrics(), room.width(), bWordBreak, false), room,
+                false};
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        QLabel::resizeEvent(pEvent);
+        ShowCaption();
+    }
+
+    void changeEvent(QEvent* pEvent) override
+    {
+        QLabel::changeEvent(pEvent);
+        if (pEvent->type() == QEvent::FontChange)
+            ShowCaption();
+    }
+
     void mouseReleaseEvent(QMouseEvent* pEvent) override
     {
         QLabel::mouseReleaseEvent(pEvent);
@@ -106,6 +124,15 @@ protected:
     }
 
 private:
+    void ShowCaption()
+    {
+        if (!IsTextKind())
+            return;
+        const QString shown = CaptionLayout().lines.join(u'\n');
+        if (shown != text())
+            setText(shown);
+    }
+
     bool IsTextKind() const
     {
         const UINT type = m_dwStyle & SS_TYPEMASK;

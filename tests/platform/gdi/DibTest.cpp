@@ -1,9 +1,11 @@
-// StretchDIBits decodes every depth: compared with a reference picture built from known pixels.
+// StretchDIBits decodes every depth and both run-length codes: compared with a reference picture
+// built from known pixels.
 #include "platform/afx.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -24,14 +26,21 @@ struct DibCase {
     bool topDown;
 };
 
-// What a pixel of colour c reads back as after packing into the case's format.
+// What a pixel of colour c reads back as after packing into the case's format: a channel of n < 8
+// bits widens by repeating its bits, as GDI widens 16-bit pixels.
 COLORREF Quantized(const DibCase& c, COLORREF color)
 {
     if (c.bits != 16)
         return color;
-    int rBits = c.masks[1] == 0x07E0 ? 5 : 5, gBits = c.masks[1] == 0x07E0 ? 6 : 5;
-    auto q = [](int v, int n) { int m = (1 << n) - 1; return (v * m / 255) * 255 / m; };
-    return RGB(q(GetRValue(color), rBits), q(GetGValue(color), gBits), q(GetBValue(color), 5));
+    const int gBits = c.masks[1] == 0x07E0 ? 6 : 5;
+    auto q = [](int v, int n) {
+        const int value = v * ((1 << n) - 1) / 255;
+        int widened = value << (8 - n);
+        for (int filled = n; filled < 8; filled *= 2)
+            widened |= widened >> filled;
+        return widened & 0xFF;
+    };
+    return RGB(q(GetRValue(color), 5), q(GetGValue(color), gBits), q(GetBValue(color), 5));
 }
 
 DWORD Pack(const DibCase& c, COLORREF color)
@@ -129,16 +138,121 @@ INSTANTIATE_TEST_SUITE_P(
                       DibCase{"32 bits fields", 32, BI_BITFIELDS, {0x000000FF, 0x0000FF00, 0x00FF0000}, true}),
     [](const ::testing::TestParamInfo<DibCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST(DibTest, RunLengthAndOtherCompressionsAreRefusedCleanly)
+// Run-length codes of a 5 x 3 picture, bottom row first: a run, an absolute run with its padding,
+// a run past the right edge, end of line, delta moves right and up, end of bitmap.
+struct RleCase {
+    const char* name;
+    DWORD compression;
+    std::vector<BYTE> codes;
+    int picture[H][W];   // top row first; what the codes skip is index 0
+};
+
+const RleCase kRleCases[] = {
+    {"RLE8", BI_RLE8,
+     {2, 7, 0, 3, 1, 2, 3, 0, 4, 8, 0, 0, 0, 2, 2, 0, 2, 9, 0, 2, 0, 1, 1, 6, 0, 1},
+     {{0, 0, 0, 0, 6}, {0, 0, 9, 9, 0}, {7, 7, 1, 2, 3}}},
+    {"RLE4", BI_RLE4,
+     {0, 5, 0x77, 0x12, 0x30, 0, 4, 0x88, 0, 0, 0, 2, 2, 0, 2, 0x9A, 0, 2, 0, 1, 1, 0x60, 0, 1},
+     {{0, 0, 0, 0, 6}, {0, 0, 9, 10, 0}, {7, 7, 1, 2, 3}}},
+};
+
+Dib BuildRle(DWORD compression, const std::vector<BYTE>& codes)
 {
-    DibCase c{"8 bits", 8, BI_RGB, {}, false};
-    Dib d = Build(c);
-    reinterpret_cast<BITMAPINFOHEADER*>(d.info.data())->biCompression = BI_RLE8;
-    CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
-    EXPECT_EQ(StretchDIBits(dc, 0, 0, W, H, 0, 0, W, H, d.bits.data(),
-                            reinterpret_cast<const BITMAPINFO*>(d.info.data()), DIB_RGB_COLORS, SRCCOPY),
-              0);
-    EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 255, 255));
+    Dib d = Build(DibCase{"", compression == BI_RLE8 ? 8 : 4, BI_RGB, {}, false});
+    auto* h = reinterpret_cast<BITMAPINFOHEADER*>(d.info.data());
+    h->biCompression = compression;
+    h->biSizeImage = DWORD(codes.size());
+    d.bits = codes;
+    return d;
+}
+
+int Draw(CImageDC& dc, const Dib& d)
+{
+    return StretchDIBits(dc, 2, 3, W, H, 0, 0, W, H, d.bits.data(), reinterpret_cast<const BITMAPINFO*>(d.info.data()),
+                         DIB_RGB_COLORS, SRCCOPY);
+}
+
+TEST(DibTest, RunLengthCodesDrawThePictureTheyEncode)
+{
+    for (const RleCase& c : kRleCases) {
+        CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
+        ASSERT_EQ(Draw(dc, BuildRle(c.compression, c.codes)), H) << c.name;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                EXPECT_EQ(dc.GetPixel(2 + x, 3 + y), kTable[c.picture[y][x]]) << c.name << " at " << x << "," << y;
+        EXPECT_EQ(dc.GetPixel(2 + W, 3 + H - 1), RGB(255, 255, 255)) << c.name << ": the run past the edge is cut";
+    }
+}
+
+TEST(DibTest, RunLengthCodesStopAtTheImageSize)
+{
+    // The codes end without an end of bitmap, in a buffer exactly as long as the image size says;
+    // an image size that cuts the codes short ends them there.
+    for (const RleCase& c : kRleCases) {
+        std::vector<BYTE> codes(c.codes.begin(), c.codes.begin() + 4);
+        codes.push_back(c.codes[4]);
+        CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
+        Dib d = BuildRle(c.compression, codes);
+        ASSERT_EQ(Draw(dc, d), H) << c.name;
+        EXPECT_EQ(dc.GetPixel(2, 3 + H - 1), kTable[7]) << c.name;
+        EXPECT_EQ(dc.GetPixel(2 + W - 1, 3), kTable[0]) << c.name;
+        reinterpret_cast<BITMAPINFOHEADER*>(d.info.data())->biSizeImage = 2;
+        CImageDC cut(AFX_DEVICE_DESC::Screen(20, 20));
+        ASSERT_EQ(Draw(cut, d), H) << c.name;
+        EXPECT_EQ(cut.GetPixel(2 + 2, 3 + H - 1), kTable[0]) << c.name;
+    }
+}
+
+// Every header the kind test accepts is drawn, and every other is refused with nothing drawn: a
+// file reader that asks the kind test never holds a bitmap that shows nothing.
+TEST(DibTest, WhatTheKindTestAcceptsIsExactlyWhatIsDrawn)
+{
+    const DWORD compressions[] = {BI_RGB, BI_RLE8, BI_RLE4, BI_BITFIELDS, 4, 5, 6, 99};
+    const int bitCounts[] = {0, 1, 2, 4, 8, 16, 24, 32, 48};
+    const std::vector<BYTE> bits(4096, 0);
+    int nDrawn = 0;
+    for (DWORD compression : compressions)
+        for (int bitCount : bitCounts)
+            for (LONG height : {H, -H})
+                for (DWORD sizeImage : {DWORD(0), DWORD(64)}) {
+                    Dib d = Build(DibCase{"", 24, BI_RGB, {}, false});
+                    d.info.resize(sizeof(BITMAPINFOHEADER) + 256 * 4 + 12, 0);
+                    auto* h = reinterpret_cast<BITMAPINFOHEADER*>(d.info.data());
+                    h->biCompression = compression;
+                    h->biBitCount = WORD(bitCount);
+                    h->biHeight = height;
+                    h->biSizeImage = sizeImage;
+                    std::memset(d.info.data() + sizeof(BITMAPINFOHEADER), 0x7F, 12);   // masks, colours
+                    CImageDC dc(AFX_DEVICE_DESC::Screen(20, 20));
+                    const int nRows = StretchDIBits(dc, 2, 3, W, H, 0, 0, W, H, bits.data(),
+                                                    reinterpret_cast<const BITMAPINFO*>(d.info.data()), DIB_RGB_COLORS,
+                                                    SRCCOPY);
+                    const bool bKind = AfxIsDrawableDib(h);
+                    EXPECT_EQ(nRows, bKind ? H : 0) << compression << " " << bitCount << " " << height << " " << sizeImage;
+                    if (!bKind) {
+                        EXPECT_EQ(dc.GetPixel(2, 3), RGB(255, 255, 255));
+                    }
+                    nDrawn += bKind;
+                }
+    // BI_RGB 6 x 2 x 2, BI_BITFIELDS 2 x 2 x 2, RLE8 and RLE4 bottom-up with an image size.
+    EXPECT_EQ(nDrawn, 24 + 8 + 1 + 1);
+}
+
+TEST(DibTest, TheKindTestRefusesWhatCannotBeDecoded)
+{
+    BITMAPINFOHEADER h{40, 4, 4, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(AfxIsDrawableDib(&h));
+    for (auto change : std::initializer_list<void (*)(BITMAPINFOHEADER&)>{
+             [](BITMAPINFOHEADER& b) { b.biSize = 12; }, [](BITMAPINFOHEADER& b) { b.biPlanes = 2; },
+             [](BITMAPINFOHEADER& b) { b.biWidth = 0; }, [](BITMAPINFOHEADER& b) { b.biWidth = -4; },
+             [](BITMAPINFOHEADER& b) { b.biHeight = 0; }, [](BITMAPINFOHEADER& b) { b.biWidth = 0x8000; },
+             [](BITMAPINFOHEADER& b) { b.biHeight = -0x8000; },
+             [](BITMAPINFOHEADER& b) { b.biWidth = 0x7FFF, b.biHeight = 0x7FFF; }}) {
+        BITMAPINFOHEADER changed = h;
+        change(changed);
+        EXPECT_FALSE(AfxIsDrawableDib(&changed));
+    }
+    EXPECT_FALSE(AfxIsDrawableDib(nullptr));
 }
 
 TEST(DibTest, ASourceRectangleOfABottomUpDibCountsFromItsBottomRow)
