@@ -1,6 +1,7 @@
 // The letterhead and layout dialog on its own: the checks of its OK, the header line written only
 // by an accepted OK, the VAT field's comma, the header colour and the logo import.
 #include "settings/AdresseSaegewerkDlg.h"
+#include "settings/LayoutSettingFiles.h"
 #include "shell/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
@@ -80,6 +81,57 @@ TEST_P(LayoutOk, RefusesIncompleteFieldsAndWritesTheHeaderLineOnlyWhenAccepted)
         EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
     EXPECT_EQ(nResult, c.captions.empty() ? IDOK : IDCANCEL);
     EXPECT_EQ(Content(InData("Kopfzeile.dat")), c.captions.empty() ? "Neue Kopfzeile" : "alt");
+}
+
+// Every file OK writes, each holding "alt".
+std::vector<SuiteFile> PutLayoutFiles()
+{
+    std::vector<SuiteFile> files = {SuiteFile::HeaderLine, SuiteFile::VatRate, SuiteFile::TaxIdOption, SuiteFile::Layout};
+    for (const LayoutTextSetting& setting : LayoutTextSettings())
+        files.push_back(setting.file);
+    for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
+        files.push_back(setting.file);
+    for (SuiteFile file : files) {
+        fs::remove_all(Native(InData(SuiteFileName(file))));
+        Put(InData(SuiteFileName(file)), "alt");
+    }
+    return files;
+}
+
+// OK whose save fails at any one of its files (a folder stands in its place) names that file, stays
+// open with the input and leaves every other file as it was; OK again saves them all.
+TEST_F(LayoutDialog, OkThatCannotSaveOneFileSavesNoneAndStaysOpen)
+{
+    for (SuiteFile blocked : PutLayoutFiles()) {
+        const std::vector<SuiteFile> files = PutLayoutFiles();
+        const std::string blockedFile = InData(SuiteFileName(blocked));
+        PutFolderInPlaceOf(blockedFile);
+        CTestScript script;
+        script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+            Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+            AfxTestClick(&dlg, IDOK);
+            EXPECT_EQ(ItemText(dlg, IDC_LAYOUT_HEADER_LINE), CString("Neue Kopfzeile"));
+            for (SuiteFile file : files) {
+                if (file == blocked)
+                    continue;
+                EXPECT_EQ(Content(InData(SuiteFileName(file))), "alt") << SuiteFileName(file) << " with " << blockedFile;
+            }
+            fs::remove_all(Native(blockedFile));
+            Put(blockedFile, "alt");
+            AfxTestClick(&dlg, IDOK);
+        });
+        script.MessageBox(IDOK);
+        EXPECT_EQ(m_dlg.DoModal(), IDOK) << blockedFile;
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << blockedFile;
+        EXPECT_EQ(boxes[0].strCaption, CString("Fehler: Datei Speichern"));
+        EXPECT_NE(boxes[0].strText.Find("Der Zugriff auf " + SuiteFilePath(m_dlg.m_strBasePath, blocked) + " wurde verweigert."), -1)
+            << boxes[0].strText;
+        EXPECT_EQ(boxes[0].strText.Find("Die Einstellungen konnten nicht gespeichert werden!"), 0);
+        EXPECT_EQ(Content(InData("Kopfzeile.dat")), "Neue Kopfzeile");
+        EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+        EXPECT_EQ(Content(InData("Adresse1Vorname.dat")), "Holz Huber");
+    }
 }
 
 void Unchanged(CAdresseSaegewerkDlg&) {}

@@ -1,0 +1,9 @@
+// The message for a save of what the user entered that failed: what was not saved, the file and the
+// reason, and that the input stays for another try.
+#pragma once
+
+#include "platform/afx.h"
+#include "settings/FileChange.h"
+
+// pszHeadline: the first line, what was not saved ("Die Notizen konnten nicht gespeichert werden!").
+void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure& failure);
