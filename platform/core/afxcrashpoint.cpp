@@ -5,26 +5,17 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
-struct CrashPlan {
-    long nKillAt = 0;      // 0: never
-    const char* pszCountFile = nullptr;
-    bool Active() const { return nKillAt > 0 || pszCountFile; }
-};
-
-CrashPlan ReadPlan()
+const char* CountFile(const char* pszVariable)
 {
-    CrashPlan plan;
-    if (const char* pszAt = std::getenv("ZENTAVO_CRASH_AT"))
-        plan.nKillAt = std::strtol(pszAt, nullptr, 10);
-    const char* pszCount = std::getenv("ZENTAVO_CRASH_COUNT");
-    plan.pszCountFile = pszCount && *pszCount ? pszCount : nullptr;
-    return plan;
+    const char* pszCount = std::getenv(pszVariable);
+    return pszCount && *pszCount ? pszCount : nullptr;
 }
 
 // Opened and closed for each line, so that the lines written before a kill stay.
@@ -39,22 +30,64 @@ void AppendLine(const char* pszFile, const char* pszStep)
     close(fd);
 }
 
-const CrashPlan& Plan()
+struct CrashPlan {
+    long nKillAt = 0; // 0: never
+    const char* pszCountFile = nullptr;
+    bool Active() const { return nKillAt > 0 || pszCountFile; }
+};
+
+const CrashPlan& Crashes()
 {
-    static const CrashPlan plan = ReadPlan();
+    static const CrashPlan plan = [] {
+        CrashPlan read;
+        if (const char* pszAt = std::getenv("ZENTAVO_CRASH_AT"))
+            read.nKillAt = std::strtol(pszAt, nullptr, 10);
+        read.pszCountFile = CountFile("ZENTAVO_CRASH_COUNT");
+        return read;
+    }();
+    return plan;
+}
+
+struct FailurePlan {
+    std::atomic<long> nFailAt {0}; // 0: never
+    std::atomic<int> nErrno {ENOSPC};
+    std::atomic<bool> bPersistent {false};
+    std::atomic<long> nPassed {0};
+    const char* pszCountFile = nullptr;
+};
+
+int ErrnoNamed(const char* pszName)
+{
+    return pszName && std::strcmp(pszName, "EIO") == 0 ? EIO : ENOSPC;
+}
+
+FailurePlan& Failures()
+{
+    static FailurePlan plan;
+    static const bool read = [] {
+        if (const char* pszAt = std::getenv("ZENTAVO_FAIL_AT")) {
+            char* end = nullptr;
+            plan.nFailAt = std::strtol(pszAt, &end, 10);
+            plan.bPersistent = end && *end == '+';
+        }
+        plan.nErrno = ErrnoNamed(std::getenv("ZENTAVO_FAIL_ERRNO"));
+        plan.pszCountFile = CountFile("ZENTAVO_FAIL_COUNT");
+        return true;
+    }();
+    (void)read;
     return plan;
 }
 
 } // namespace
 
-bool AfxCrashPointsActive()
+bool AfxTestCrashPointsActive()
 {
-    return Plan().Active();
+    return Crashes().Active();
 }
 
-void AfxCrashPoint(const char* pszStep)
+void AfxTestCrashPoint(const char* pszStep)
 {
-    const CrashPlan& plan = Plan();
+    const CrashPlan& plan = Crashes();
     if (!plan.Active())
         return;
     static std::atomic<long> passed{0};
@@ -63,4 +96,32 @@ void AfxCrashPoint(const char* pszStep)
         AppendLine(plan.pszCountFile, pszStep);
     if (n == plan.nKillAt)
         raise(SIGKILL);
+}
+
+bool AfxTestFailPointsActive()
+{
+    const FailurePlan& plan = Failures();
+    return plan.nFailAt > 0 || plan.pszCountFile;
+}
+
+int AfxTestFailPoint(const char* pszStep)
+{
+    FailurePlan& plan = Failures();
+    if (!AfxTestFailPointsActive())
+        return 0;
+    long n = ++plan.nPassed;
+    if (plan.pszCountFile)
+        AppendLine(plan.pszCountFile, pszStep);
+    long at = plan.nFailAt;
+    bool fails = at > 0 && (n == at || (plan.bPersistent && n > at));
+    return fails ? plan.nErrno.load() : 0;
+}
+
+void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent)
+{
+    FailurePlan& plan = Failures();
+    plan.nPassed = 0;
+    plan.nErrno = nErrno;
+    plan.bPersistent = bPersistent;
+    plan.nFailAt = nAt;
 }

@@ -1,12 +1,63 @@
-// Test support for crash safety: every step that changes files as others see them (a write in place,
-// the rename that ends a save, a removal, a folder made, a write of the database) passes a crash point
-// first; writes into a save's hidden temporary have none, as killing there leaves what killing
-// before its rename does. ZENTAVO_CRASH_COUNT=<file> appends one line per point
-// passed; ZENTAVO_CRASH_AT=<n> kills the process at the n-th point (counted from 1), before its step.
-// Both unset, a point costs one test of a flag.
+// Test support for crash and failure safety: the layer passes these points, and only test programs
+// give them a meaning (Zentavo, Orvada and Rozora carry neither).
+//
+// Crash points: every step that changes files as others see them (a write in place, the rename that
+// ends a save, a removal, a folder made, a write of the database) passes one first; writes into a
+// save's hidden temporary have none, as killing there leaves what killing before its rename does.
+// ZENTAVO_CRASH_COUNT=<file> appends one line per point passed; ZENTAVO_CRASH_AT=<n> kills the
+// process at the n-th point (counted from 1), before its step.
+//
+// Failure points: every write (into a temporary too), flush to disk and rename of a file or of the
+// database passes one first. ZENTAVO_FAIL_COUNT=<file> appends one line per point passed;
+// ZENTAVO_FAIL_AT=<n> makes the step of the n-th point fail, ZENTAVO_FAIL_AT=<n>+ that one and every
+// later one (a disk that stays full), with ZENTAVO_FAIL_ERRNO (ENOSPC, the default, or EIO).
+//
+// All unset, a point costs one test of a flag.
 #pragma once
 
+#include <cerrno>
+
+// The test support's own definitions (afxcrashpoint.cpp, the object platform_test_points): only test
+// programs link it, and without it every point below is nothing at all.
+[[gnu::weak]] void AfxTestCrashPoint(const char* pszStep);
+[[gnu::weak]] bool AfxTestCrashPointsActive();
+[[gnu::weak]] int AfxTestFailPoint(const char* pszStep);
+[[gnu::weak]] bool AfxTestFailPointsActive();
+
 // pszStep names the step in the count file ("write", "rename", ...).
-void AfxCrashPoint(const char* pszStep);
+inline void AfxCrashPoint(const char* pszStep)
+{
+    if (AfxTestCrashPoint)
+        AfxTestCrashPoint(pszStep);
+}
 // Whether either variable is set: the points of other libraries' steps (the database's) are hooked then only.
-bool AfxCrashPointsActive();
+inline bool AfxCrashPointsActive()
+{
+    return AfxTestCrashPointsActive && AfxTestCrashPointsActive();
+}
+
+// The errno the step is to fail with, 0 when it is to be done.
+inline int AfxFailPoint(const char* pszStep)
+{
+    return AfxTestFailPoint ? AfxTestFailPoint(pszStep) : 0;
+}
+inline bool AfxFailPointsActive()
+{
+    return AfxTestFailPointsActive && AfxTestFailPointsActive();
+}
+
+// Test programs only: for a sweep in one process, counting starts again, and the nAt-th point from
+// now fails with nErrno (and every later one when bPersistent); 0 fails none. The count file stays
+// that of the environment.
+void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent);
+
+// A system call behind the failure point of its step: -1 with errno set when the point fails it.
+template <class Call>
+auto AfxFailingStep(const char* pszStep, Call call) -> decltype(call())
+{
+    if (int err = AfxFailPoint(pszStep)) {
+        errno = err;
+        return -1;
+    }
+    return call();
+}

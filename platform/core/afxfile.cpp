@@ -159,7 +159,7 @@ void CFile::DropOldContent()
     if (!m_bOldContentPending)
         return;
     AfxCrashPoint("truncate");
-    if (ftruncate(Descriptor(), 0) != 0) {
+    if (AfxFailingStep("truncate", [&] { return ftruncate(Descriptor(), 0); }) != 0) {
         m_bWriteFailed = true;
         CFileException::ThrowOsError(errno, m_strFileName);
     }
@@ -194,7 +194,8 @@ void CFile::Write(const void* lpBuf, UINT nCount)
         AfxCrashPoint("write");
     UINT done = 0;
     while (done < nCount) {
-        ssize_t n = write(Descriptor(), static_cast<const char*>(lpBuf) + done, nCount - done);
+        const char* from = static_cast<const char*>(lpBuf) + done;
+        ssize_t n = AfxFailingStep("write", [&] { return write(Descriptor(), from, nCount - done); });
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -265,7 +266,7 @@ void CFile::EndFile(bool commitSave)
         bool emptyNow = std::exchange(m_bOldContentPending, false) && commitSave;
         if (emptyNow)
             AfxCrashPoint("truncate");
-        int err = emptyNow && ftruncate(fd, 0) != 0 ? errno : 0;
+        int err = emptyNow && AfxFailingStep("truncate", [&] { return ftruncate(fd, 0); }) != 0 ? errno : 0;
         if (close(fd) != 0 && errno != EINTR && !err)
             err = errno;
         if (err && commitSave)
@@ -306,7 +307,8 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
     if (lstat(existing.c_str(), &st) == 0 && !SameFile(source, existing))
         CFileException::ThrowOsError(EEXIST, lpszOldName);
     AfxCrashPoint("rename");
-    if (rename(source.c_str(), AfxNativePathKeepingName(lpszNewName).c_str()) != 0)
+    std::string target = AfxNativePathKeepingName(lpszNewName);
+    if (AfxFailingStep("rename", [&] { return rename(source.c_str(), target.c_str()); }) != 0)
         CFileException::ThrowOsError(errno, lpszOldName);
 }
 

@@ -218,7 +218,7 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
     // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
-    bool done = fsync(fd) == 0;
+    bool done = AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     int holder = fd;
     if (done && save.named.empty()) {
         if (!LinkAnonymous(fd, save.target, save.named))
@@ -228,7 +228,7 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
     // Renamed while still locked, so no cleaner takes it for a dead writer's.
     if (done)
         AfxCrashPoint("save-rename");
-    done = done && rename(save.named.c_str(), save.target.c_str()) == 0;
+    done = done && AfxFailingStep("rename", [&] { return rename(save.named.c_str(), save.target.c_str()); }) == 0;
     int err = errno;
     if (!done && !save.named.empty())
         unlink(save.named.c_str());

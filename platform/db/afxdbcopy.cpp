@@ -51,7 +51,7 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
     sqlite3_close(source);
     if (copied) {
         AfxCrashPoint("rename");
-        copied = std::rename(partial.c_str(), nativeTarget.c_str()) == 0;
+        copied = AfxFailingStep("rename", [&] { return std::rename(partial.c_str(), nativeTarget.c_str()); }) == 0;
     }
     if (!copied)
         ::unlink(partial.c_str());

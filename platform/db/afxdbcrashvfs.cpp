@@ -8,7 +8,7 @@
 namespace {
 namespace crashvfs {
 
-const char kName[] = "zentavo-crash-points";
+const char kName[] = "zentavo-test-points";
 
 // Our file in front of the real one, which lies right behind it in the same allocation.
 struct CrashFile {
@@ -32,15 +32,21 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
     AfxCrashPoint("database-write");
+    if (int err = AfxFailPoint("database-write"))
+        return err == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size)
 {
     AfxCrashPoint("database-truncate");
+    if (AfxFailPoint("database-truncate"))
+        return SQLITE_IOERR_TRUNCATE;
     return Real(file)->pMethods->xTruncate(Real(file), size);
 }
 int Sync(sqlite3_file* file, int flags)
 {
+    if (AfxFailPoint("database-flush"))
+        return SQLITE_IOERR_FSYNC;
     return Real(file)->pMethods->xSync(Real(file), flags);
 }
 int FileSize(sqlite3_file* file, sqlite3_int64* size)
@@ -122,7 +128,7 @@ sqlite3_vfs* Registered()
 
 const char* AfxDatabaseFileSystem()
 {
-    if (!AfxCrashPointsActive())
+    if (!AfxCrashPointsActive() && !AfxFailPointsActive())
         return nullptr;
     return crashvfs::Registered() ? crashvfs::kName : nullptr;
 }

@@ -451,12 +451,14 @@ QFont AfxDeviceContext::RealizedFont() const
     return AfxRealizeFont(lf, std::fabs(ScaleY()), device.nDpiY);
 }
 
-bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
+double AfxDeviceContext::FontWidthScale(const QFont& font) const
 {
-    QFont font = RealizedFont();
-    QFontMetrics fm(font);
-    QString s = AfxToQString(text);
-    int advance = fm.horizontalAdvance(s);
+    AfxGdiObjectData* data = AfxGdiData(state.hFont, true);
+    return data ? AfxFontWidthScale(data->font, font, std::fabs(ScaleX())) : 1.0;
+}
+
+QRect AfxDeviceContext::TextCell(int x, int y, int advance, const QFontMetrics& fm) const
+{
     POINT ref = LPtoDP(POINT{x, y});
     int left = ref.x;
     if ((state.nTextAlign & TA_CENTER) == TA_CENTER)
@@ -468,7 +470,16 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
         baseline = ref.y;
     else if (state.nTextAlign & TA_BOTTOM)
         baseline = ref.y - fm.descent();
-    QRect cell(left, baseline - fm.ascent(), advance, fm.ascent() + fm.descent());
+    return QRect(left, baseline - fm.ascent(), advance, fm.ascent() + fm.descent());
+}
+
+bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
+{
+    QFont font = RealizedFont();
+    QFontMetrics fm(font);
+    QString s = AfxToQString(text);
+    const double scale = FontWidthScale(font);
+    QRect cell = TextCell(x, y, int(Round(fm.horizontalAdvance(s) * scale)), fm);
     Record("TextOut", {x, y}, text, cell);
     if (QPainter* p = Painter()) {
         if (state.nBkMode == OPAQUE)
@@ -476,15 +487,21 @@ bool AfxDeviceContext::TextOut(int x, int y, const CString& text)
         p->setRenderHint(QPainter::TextAntialiasing, true);
         p->setFont(font);
         p->setPen(AfxQColorOf(state.crText));
-        p->drawText(QPoint(left, baseline), s);
+        p->save();
+        // A font of a given width is the face squeezed or stretched across, as GDI scales it.
+        p->translate(cell.left(), cell.top() + fm.ascent());
+        p->scale(scale, 1.0);
+        p->drawText(QPoint(0, 0), s);
+        p->restore();
     }
     return true;
 }
 
 SIZE AfxDeviceContext::TextExtent(const CString& text) const
 {
-    QFontMetrics fm(RealizedFont());
-    int advance = fm.horizontalAdvance(AfxToQString(text));
+    QFont font = RealizedFont();
+    QFontMetrics fm(font);
+    double advance = Round(fm.horizontalAdvance(AfxToQString(text)) * FontWidthScale(font));
     return SIZE{Round(advance / std::fabs(ScaleX())), Round((fm.ascent() + fm.descent()) / std::fabs(ScaleY()))};
 }
 
@@ -501,8 +518,9 @@ void AfxDeviceContext::TextMetrics(TEXTMETRIC& tm) const
     tm.tmHeight = tm.tmAscent + tm.tmDescent;
     tm.tmInternalLeading = std::max<LONG>(0, Round((fm.ascent() + fm.descent() - font.pixelSize()) / sy));
     tm.tmExternalLeading = std::max<LONG>(0, Round(fm.leading() / sy));
-    tm.tmAveCharWidth = Round(fm.averageCharWidth() / sx);
-    tm.tmMaxCharWidth = Round(fm.maxWidth() / sx);
+    const double widthScale = FontWidthScale(font);
+    tm.tmAveCharWidth = Round(fm.averageCharWidth() * widthScale / sx);
+    tm.tmMaxCharWidth = Round(fm.maxWidth() * widthScale / sx);
     tm.tmWeight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;
     tm.tmDigitizedAspectX = device.nDpiX;
     tm.tmDigitizedAspectY = device.nDpiY;

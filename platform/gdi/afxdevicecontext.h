@@ -6,6 +6,7 @@
 #include "platform/gdi/afxrecorddc.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPointF>
 #include <QRect>
 #include <memory>
@@ -78,6 +79,11 @@ public:
     SIZE TextExtent(const CString& text) const;
     void TextMetrics(TEXTMETRIC& tm) const;
     QFont RealizedFont() const;
+    // The horizontal scale the selected font's lfWidth asks of the realized font (1 for width 0).
+    double FontWidthScale(const QFont& font) const;
+    // The cell in device pixels of a text `advance` pixels long at (x, y) in the DC's alignment;
+    // its left edge and baseline are where the text is drawn from.
+    QRect TextCell(int x, int y, int advance, const QFontMetrics& fm) const;
     bool DrawImage(const char* pszCall, const std::vector<int>& args, const QImage& source, QRect sourceRect,
                    bool bFlipSourceX, bool bFlipSourceY, int x, int y, int cx, int cy);
     bool DrawIcon(int x, int y, const QImage& icon);

@@ -53,3 +53,11 @@ QFont AfxRealizeFont(const LOGFONT& lf, double pixelsPerUnit, int nDeviceDpi)
     font.setPixelSize(std::max(1, int(std::lround(em))));
     return font;
 }
+
+double AfxFontWidthScale(const LOGFONT& lf, const QFont& font, double pixelsPerUnitX)
+{
+    if (lf.lfWidth == 0)
+        return 1.0;
+    const double natural = QFontMetricsF(font).averageCharWidth();
+    return natural > 0 ? std::abs(lf.lfWidth) * pixelsPerUnitX / natural : 1.0;
+}

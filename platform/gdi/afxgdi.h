@@ -8,3 +8,4 @@
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/gdi/afximagedc.h"
 #include "platform/gdi/afxrecorddc.h"
+#include "platform/gdi/afxtextfit.h"

@@ -10,6 +10,7 @@ target_sources(platform PRIVATE
   gdi/afxicons.cpp
   gdi/afximagedc.cpp
   gdi/afxstretch.cpp
+  gdi/afxtextfit.cpp
   gdi/afxsurfaces.cpp
   gdi/afxwindowdc.cpp
 )

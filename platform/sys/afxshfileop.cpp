@@ -169,7 +169,9 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     while (bCopied && in) {
         in.read(buffer, sizeof buffer);
         for (std::streamsize done = 0; bCopied && done < in.gcount();) {
-            ssize_t n = ::write(temporary.fd, buffer + done, size_t(in.gcount() - done));
+            const char* from = buffer + done;
+            const size_t size = size_t(in.gcount() - done);
+            ssize_t n = AfxFailingStep("write", [&] { return ::write(temporary.fd, from, size); });
             bCopied = n > 0;
             done += n > 0 ? n : 0;
         }

@@ -179,6 +179,39 @@ TEST(TextTest, WeightsFromSixHundredAreBold)
     EXPECT_GT(width(600), width(500));
 }
 
+// A font's width is its average character width: the face is squeezed across to it, in the
+// extent, in the metrics and in the ink, at the same height.
+TEST(TextTest, AFontOfAGivenWidthIsTheFaceSqueezedAcross)
+{
+    CImageDC dc(AFX_DEVICE_DESC::Screen(800, 100));
+    const CString text("Hohenzollern-Sigmaringen");
+    auto draw = [&](int nWidth, int y, TEXTMETRIC& tm) {
+        CFont font;
+        font.CreateFont(-30, nWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Times New Roman");
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.GetTextMetrics(&tm);
+        CSize extent = dc.GetTextExtent(text);
+        dc.TextOut(10, y, text);
+        dc.SelectObject(old);
+        return extent;
+    };
+    TEXTMETRIC own{}, narrow{};
+    const CSize ownExtent = draw(0, 0, own);
+    const int nHalf = own.tmAveCharWidth / 2;
+    const CSize narrowExtent = draw(nHalf, 50, narrow);
+    EXPECT_EQ(narrow.tmAveCharWidth, nHalf);
+    EXPECT_EQ(narrow.tmHeight, own.tmHeight);
+    EXPECT_EQ(narrowExtent.cy, ownExtent.cy);
+    // The average width is rounded to whole units: the text is about half as wide.
+    const double ratio = double(narrowExtent.cx) / ownExtent.cx;
+    EXPECT_NEAR(ratio, 0.5, 0.05);
+    const CRect ownInk = InkBounds(dc, CRect(0, 0, 800, 50)), narrowInk = InkBounds(dc, CRect(0, 50, 800, 100));
+    EXPECT_NEAR(narrowInk.Width(), ownInk.Width() * ratio, 2);
+    EXPECT_NEAR(narrowInk.Height(), ownInk.Height(), 1);
+}
+
 TEST(TextTest, OpaqueModeFillsTheCellWithTheBackgroundColour)
 {
     CImageDC dc(AFX_DEVICE_DESC::Screen(200, 100));

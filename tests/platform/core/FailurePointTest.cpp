@@ -1,0 +1,91 @@
+// The failure points of the test support: a save failed at any of its steps (a write, the flush, the
+// rename) throws the cause the failure names and leaves the old file whole; a disk that stays full
+// fails every later step too.
+#include "afx.h"
+#include "core/afxcrashpoint.h"
+
+#include "CoreTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+class FailurePointTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteNative(NativeData("Mwst.dat"), "19"); }
+    void TearDown() override { AfxArmFailPoints(0, 0, false); }
+
+    // A save of two writes: the points are the two writes, the flush and the rename.
+    static void Save()
+    {
+        CFile file(DataFile("Mwst.dat"), CFile::modeCreate | CFile::modeWrite);
+        file.Write("7,", 2);
+        file.Write("5", 1);
+        file.Close();
+    }
+    // The cause of the save's exception, or none.
+    static int FailedCause()
+    {
+        try {
+            Save();
+        } catch (CFileException* e) {
+            const int cause = e->m_cause;
+            e->Delete();
+            return cause;
+        }
+        return CFileException::none;
+    }
+};
+
+TEST_F(FailurePointTest, ASaveFailedAtEachStepThrowsItsCauseAndKeepsTheOldFile)
+{
+    const struct {
+        long nAt;
+        int nErrno;
+        int nCause;
+    } cases[] = {
+        {1, ENOSPC, CFileException::diskFull}, {2, EIO, CFileException::hardIO},
+        {3, ENOSPC, CFileException::diskFull}, {4, EIO, CFileException::hardIO},
+    };
+    for (const auto& c : cases) {
+        AfxArmFailPoints(c.nAt, c.nErrno, false);
+        EXPECT_EQ(FailedCause(), c.nCause) << "failed at point " << c.nAt;
+        EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19") << "failed at point " << c.nAt;
+        EXPECT_EQ(CountEntries(NativeData("")), 1) << "a temporary is left after point " << c.nAt;
+    }
+    AfxArmFailPoints(5, ENOSPC, false);
+    EXPECT_EQ(FailedCause(), CFileException::none);
+    EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "7,5");
+}
+
+TEST_F(FailurePointTest, OnlyTheArmedPointFailsUnlessTheFailureStays)
+{
+    AfxArmFailPoints(1, ENOSPC, false);
+    EXPECT_EQ(FailedCause(), CFileException::diskFull);
+    EXPECT_EQ(FailedCause(), CFileException::none) << "the next save after a passing failure";
+    EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "7,5");
+
+    WriteNative(NativeData("Mwst.dat"), "19");
+    AfxArmFailPoints(1, ENOSPC, true);
+    EXPECT_EQ(FailedCause(), CFileException::diskFull);
+    EXPECT_EQ(FailedCause(), CFileException::diskFull) << "the next save on a disk that stays full";
+    EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19");
+}
+
+TEST_F(FailurePointTest, ARenameFailsWithItsFileNamed)
+{
+    AfxArmFailPoints(1, EIO, false);
+    try {
+        CFile::Rename(DataFile("Mwst.dat"), DataFile("Mwst2.dat"));
+        ADD_FAILURE() << "no exception";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::hardIO);
+        EXPECT_EQ(e->m_strFileName, DataFile("Mwst.dat"));
+        e->Delete();
+    }
+    EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19");
+}
+
+} // namespace
