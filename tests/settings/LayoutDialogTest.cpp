@@ -12,11 +12,13 @@
 #include "../shell/BmpBuilder.h"
 #include "DialogText.h"
 #include "DriveRootFiles.h"
+#include "FailureSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -131,6 +133,52 @@ TEST_F(LayoutDialog, OkThatCannotSaveOneFileSavesNoneAndStaysOpen)
         EXPECT_EQ(Content(InData("Kopfzeile.dat")), "Neue Kopfzeile");
         EXPECT_EQ(Content(InData("Mwst.dat")), "19");
         EXPECT_EQ(Content(InData("Adresse1Vorname.dat")), "Holz Huber");
+    }
+}
+
+// OK with the disk failing at each step of its save in turn, once or from then on: the user is told,
+// the dialog stays open, and every file is whole, old or new; a failure that passes leaves every
+// file old.
+TEST_F(LayoutDialog, OkFailingAtEachStepOfItsSaveLeavesWholeFiles)
+{
+    std::vector<SuiteFile> files = PutLayoutFiles();
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+            Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+            nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); });
+        });
+        ASSERT_EQ(m_dlg.DoModal(), IDOK);
+    }
+    std::map<SuiteFile, std::string> saved;
+    for (SuiteFile file : files)
+        saved[file] = Content(InData(SuiteFileName(file)));
+    ASSERT_GE(nPoints, long(files.size()));
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            files = PutLayoutFiles();
+            CTestScript script;
+            script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+                Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+                EXPECT_EQ(ItemText(dlg, IDC_LAYOUT_HEADER_LINE), CString("Neue Kopfzeile")) << where;
+                AfxTestClick(&dlg, IDCANCEL);
+            });
+            script.MessageBox(IDOK);
+            EXPECT_EQ(m_dlg.DoModal(), IDCANCEL) << where;
+            const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u) << where;
+            EXPECT_EQ(boxes[0].strCaption, CString("Fehler: Datei Speichern")) << where;
+            for (SuiteFile file : files) {
+                const std::string content = Content(InData(SuiteFileName(file)));
+                if (bPersistent)
+                    EXPECT_TRUE(content == "alt" || content == saved[file]) << SuiteFileName(file) << " " << where;
+                else
+                    EXPECT_EQ(content, "alt") << SuiteFileName(file) << " " << where;
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "../platform/print/PdfReader.h"
 #include "DialogText.h"
 #include "DriveRootFiles.h"
+#include "FailureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,38 @@ INSTANTIATE_TEST_SUITE_P(Table, NotesUnsaved, ::testing::Values(
                 },
                 "Kunden"}),
     [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.pszName); });
+
+// OK with the disk failing at each step of saving the page, once or from then on: the page's file
+// stays as it was and the text stays in the field; OK again saves it.
+TEST_F(NotesDialog, OkFailingAtEachStepOfTheSaveKeepsTheOldPage)
+{
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_NOTES, [&](CDialog& dlg) { nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); }); });
+        ASSERT_EQ(m_dlg.DoModal(), IDOK);
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            Put(InData("Notiz1.dat"), "Seite 1\r\n");
+            CTestScript script;
+            script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+                dlg.SetDlgItemText(IDC_NOTES_TEXT, "neu getippt");
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+                EXPECT_EQ(Content(InData("Notiz1.dat")), "Seite 1\r\n") << where;
+                EXPECT_EQ(ItemText(dlg, IDC_NOTES_TEXT), CString("neu getippt")) << where;
+                AfxTestClick(&dlg, IDOK);
+            });
+            script.MessageBox(IDOK);
+            EXPECT_EQ(m_dlg.DoModal(), IDOK) << where;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Fehler: Datei Speichern")) << where;
+            EXPECT_EQ(Content(InData("Notiz1.dat")), "neu getippt") << where;
+        }
+    }
+}
 
 struct PrintCase {
     const char* pszName;

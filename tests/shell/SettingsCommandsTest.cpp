@@ -8,6 +8,8 @@
 #include "test/afxtestinput.h"
 #include "test/driveroot.h"
 
+#include "../settings/FailureSweep.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -128,6 +130,77 @@ TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
     Command(ID_COPIES_DLG);
     EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
     EXPECT_EQ(m_pView->m_nCopies, 3);
+}
+
+// OK with the disk failing at each step of saving the count, once or from then on: the user is told,
+// the dialog opens again with the count chosen, and the file and the count printed stay as they were.
+TEST_F(SettingsCommands, CopiesThatCannotBeSavedAreOfferedAgain)
+{
+    {
+        CTestScript script;
+        AnswerWelcomeBox(script);
+        ASSERT_NE(Start(), nullptr);
+    }
+    WriteFile(DataFile("KopieAnzahl.dat"), "2");
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
+            AfxTestClick(&dlg, IDC_COPIES_MORE);
+            nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); });
+        });
+        Command(ID_COPIES_DLG);
+        ASSERT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            WriteFile(DataFile("KopieAnzahl.dat"), "2");
+            CTestScript script;
+            script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
+                AfxTestClick(&dlg, IDC_COPIES_MORE);
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+            });
+            script.MessageBox(IDOK);
+            CString strShownAgain;
+            script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
+                dlg.GetDlgItemText(IDC_COPIES_COUNT, strShownAgain);
+                AfxTestClick(&dlg, IDCANCEL);
+            });
+            Command(ID_COPIES_DLG);
+            EXPECT_EQ(strShownAgain, CString("3")) << where;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strText.Find("Die Anzahl der Ausdrucke konnte nicht gespeichert werden!"), 0)
+                << where;
+            EXPECT_NE(script.MessageBoxes()[0].strText.Find("KopieAnzahl.dat"), -1) << where;
+            EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "2") << where;
+            EXPECT_EQ(m_pView->m_nCopies, 2) << where;
+        }
+    }
+}
+
+// A layout OK whose save fails changes no file and nothing the form shows.
+TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    const std::map<std::string, std::string> before = DataFolderFiles();
+    const CString strHeaderShown = g_strHeaderLineShown;
+    const CString strPhoneLine = m_pView->m_strCompanyPhoneLine;
+    script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
+        FillLetterhead(dlg);
+        FailingAt(3, false, [&] { AfxTestClick(&dlg, IDOK); });
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.MessageBox(IDOK);
+    Command(ID_LAYOUT_DLG);
+    ASSERT_FALSE(script.MessageBoxes().empty());
+    EXPECT_EQ(script.MessageBoxes().back().strCaption, CString("Fehler: Datei Speichern"));
+    EXPECT_EQ(DataFolderFiles(), before);
+    EXPECT_EQ(g_strHeaderLineShown, strHeaderShown);
+    EXPECT_EQ(m_pView->m_strCompanyPhoneLine, strPhoneLine);
 }
 
 TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestoredData)
