@@ -147,9 +147,10 @@ TEST_F(SettingsCommands, CopiesThatCannotBeSavedAreOfferedAgain)
         CTestScript script;
         script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
             AfxTestClick(&dlg, IDC_COPIES_MORE);
-            nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); });
+            AfxTestClick(&dlg, IDOK);
         });
-        Command(ID_COPIES_DLG);
+        // The view saves the count once the dialog has ended.
+        nPoints = FailurePointsOf([&] { Command(ID_COPIES_DLG); });
         ASSERT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
     }
     ASSERT_GT(nPoints, 0);
@@ -160,7 +161,7 @@ TEST_F(SettingsCommands, CopiesThatCannotBeSavedAreOfferedAgain)
             CTestScript script;
             script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
                 AfxTestClick(&dlg, IDC_COPIES_MORE);
-                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+                AfxTestClick(&dlg, IDOK);
             });
             script.MessageBox(IDOK);
             CString strShownAgain;
@@ -168,7 +169,7 @@ TEST_F(SettingsCommands, CopiesThatCannotBeSavedAreOfferedAgain)
                 dlg.GetDlgItemText(IDC_COPIES_COUNT, strShownAgain);
                 AfxTestClick(&dlg, IDCANCEL);
             });
-            Command(ID_COPIES_DLG);
+            FailingAt(nAt, bPersistent, [&] { Command(ID_COPIES_DLG); });
             EXPECT_EQ(strShownAgain, CString("3")) << where;
             ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
             EXPECT_EQ(script.MessageBoxes()[0].strText.Find("Die Anzahl der Ausdrucke konnte nicht gespeichert werden!"), 0)
