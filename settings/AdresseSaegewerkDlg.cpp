@@ -169,15 +169,12 @@ void CAdresseSaegewerkDlg::OnOK()
     if (!FieldsAccepted())
         return;
     // Settings that could not be saved stay in the fields for another try.
-    FileChangeFailure failure;
-    if (!SaveSettings(failure)) {
-        ReportUnsavedInput(this, "Die Einstellungen konnten nicht gespeichert werden!", failure);
+    if (!SaveUserInput(this, SettingsChange(), "Die Einstellungen konnten nicht gespeichert werden!"))
         return;
-    }
     EndDialog(IDOK);
 }
 
-BOOL CAdresseSaegewerkDlg::SaveSettings(FileChangeFailure& rFailure) const
+CFileChange CAdresseSaegewerkDlg::SettingsChange() const
 {
     CFileChange change;
     auto write = [&](SuiteFile file, const CString& strValue) {
@@ -202,7 +199,7 @@ BOOL CAdresseSaegewerkDlg::SaveSettings(FileChangeFailure& rFailure) const
     }
     for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
         write(setting.file, this->*setting.pMember ? "Ein" : "Aus");
-    return change.Save(rFailure);
+    return change;
 }
 
 void CAdresseSaegewerkDlg::OnChangeCompanyField()

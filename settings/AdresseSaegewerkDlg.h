@@ -78,8 +78,8 @@ private:
     void EnableDeleteAddress();
     // The four checks of the fields and the rate's own; each failing one shows its message.
     BOOL FieldsAccepted();
-    // The settings files of the fields; FALSE, with the failure, when they could not all be written.
-    BOOL SaveSettings(FileChangeFailure& rFailure) const;
+    // The writes of the fields' settings files, the header line first.
+    CFileChange SettingsChange() const;
     // Hides OK and Cancel while the progress bar runs once from 0 to 99.
     void ShowLogoProgress();
 };

@@ -165,11 +165,8 @@ void CNotizenDlg::OnSaveCaptions()
         change.Add(CaptionPath(i + 1), ThrowingFileWrite([this, i, strCaption] { WriteSettingString(CaptionPath(i + 1), strCaption); }));
     }
     // Captions that could not be saved stay in their fields for another try.
-    FileChangeFailure failure;
-    if (!change.Save(failure)) {
-        ReportUnsavedInput(this, "Die Namen der Notizen konnten nicht gespeichert werden!", failure);
+    if (!SaveUserInput(this, change, "Die Namen der Notizen konnten nicht gespeichert werden!"))
         return;
-    }
     ShowRenameMode(FALSE);
     SetPageButtonTexts();
     if (IsPage(m_nCurrentPage))
@@ -270,11 +267,7 @@ BOOL CNotizenDlg::SavePage(const CString& strText)
     const CString strPath = NotePath(m_nCurrentPage);
     CFileChange change;
     change.Add(strPath, ThrowingFileWrite([&] { WriteNoteFile(strPath, strText); }));
-    FileChangeFailure failure;
-    if (change.Save(failure))
-        return TRUE;
-    ReportUnsavedInput(this, "Die Notizen konnten nicht gespeichert werden!", failure);
-    return FALSE;
+    return SaveUserInput(this, change, "Die Notizen konnten nicht gespeichert werden!");
 }
 
 void CNotizenDlg::OnSetFocusTitle()

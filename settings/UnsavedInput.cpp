@@ -1,5 +1,7 @@
 #include "settings/UnsavedInput.h"
 
+namespace {
+
 void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure& failure)
 {
     CString strText;
@@ -13,4 +15,15 @@ void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure
                                      : "Ihre Eingaben bleiben erhalten. Nicht alle Dateien konnten \n"
                                        "zurückgesetzt werden und enthalten schon die neuen Angaben. \n");
     pWnd->MessageBox(strText, "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
+}
+
+}  // namespace
+
+BOOL SaveUserInput(CWnd* pWnd, const CFileChange& change, LPCTSTR pszHeadline)
+{
+    FileChangeFailure failure;
+    if (change.Save(failure))
+        return TRUE;
+    ReportUnsavedInput(pWnd, pszHeadline, failure);
+    return FALSE;
 }

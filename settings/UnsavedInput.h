@@ -5,5 +5,6 @@
 #include "platform/afx.h"
 #include "settings/FileChange.h"
 
-// pszHeadline: the first line, what was not saved ("Die Notizen konnten nicht gespeichert werden!").
-void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure& failure);
+// Saves the change; FALSE, after the message, when it failed. pszHeadline: its first line, what was
+// not saved ("Die Notizen konnten nicht gespeichert werden!").
+BOOL SaveUserInput(CWnd* pWnd, const CFileChange& change, LPCTSTR pszHeadline);

@@ -31,11 +31,7 @@ BOOL SaveChosenSetting(CWnd* pWnd, SuiteFile file, const CString& strValue, LPCT
     const CString strPath = SettingPath(file);
     CFileChange change;
     change.Add(strPath, ThrowingFileWrite([&] { WriteSettingString(strPath, strValue); }));
-    FileChangeFailure failure;
-    if (change.Save(failure))
-        return TRUE;
-    ReportUnsavedInput(pWnd, pszHeadline, failure);
-    return FALSE;
+    return SaveUserInput(pWnd, change, pszHeadline);
 }
 
 double RateOf(const CString& strText)

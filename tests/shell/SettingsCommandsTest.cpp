@@ -10,6 +10,7 @@
 
 #include "../settings/FailureSweep.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -132,54 +133,78 @@ TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
     EXPECT_EQ(m_pView->m_nCopies, 3);
 }
 
-// OK with the disk failing at each step of saving the count, once or from then on: the user is told,
-// the dialog opens again with the count chosen, and the file and the count printed stay as they were.
-TEST_F(SettingsCommands, CopiesThatCannotBeSavedAreOfferedAgain)
+// A choice the view saves after the dialog's OK: the copies and the sound.
+struct ChoiceCase {
+    const char* pszName;
+    UINT nDialog;
+    UINT nCommand;
+    const char* pszFile;
+    const char* pszOld;
+    const char* pszNew;
+    std::function<void(CDialog&)> choose;   // pszNew, then OK
+    int nShownID;                           // where the dialog opened again shows the choice
+    const char* pszHeadline;
+    std::function<CString(CVaroView&)> inUse;          // what the program uses
+    std::function<void(CVaroView&, const char*)> use;
+};
+
+class ChoiceNotSaved : public SettingsCommands, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// OK with the disk failing at each step of saving the choice, once or from then on: the user is
+// told, the dialog opens again with the choice, and the file and what the program uses stay as they were.
+TEST_P(ChoiceNotSaved, IsOfferedAgainAndChangesNothing)
 {
+    const ChoiceCase& c = GetParam();
     {
         CTestScript script;
         AnswerWelcomeBox(script);
         ASSERT_NE(Start(), nullptr);
     }
-    WriteFile(DataFile("KopieAnzahl.dat"), "2");
+    WriteFile(DataFile(c.pszFile), c.pszOld);
     long nPoints = 0;
     {
         CTestScript script;
-        script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
-            AfxTestClick(&dlg, IDC_COPIES_MORE);
-            AfxTestClick(&dlg, IDOK);
-        });
-        // The view saves the count once the dialog has ended.
-        nPoints = FailurePointsOf([&] { Command(ID_COPIES_DLG); });
-        ASSERT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
+        script.Dialog(c.nDialog, c.choose);
+        // The view saves the choice once the dialog has ended.
+        nPoints = FailurePointsOf([&] { Command(c.nCommand); });
+        ASSERT_EQ(ReadFile(DataFile(c.pszFile)), c.pszNew);
     }
     ASSERT_GT(nPoints, 0);
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
-            WriteFile(DataFile("KopieAnzahl.dat"), "2");
+            WriteFile(DataFile(c.pszFile), c.pszOld);
+            c.use(*m_pView, c.pszOld);
             CTestScript script;
-            script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
-                AfxTestClick(&dlg, IDC_COPIES_MORE);
-                AfxTestClick(&dlg, IDOK);
-            });
+            script.Dialog(c.nDialog, c.choose);
             script.MessageBox(IDOK);
             CString strShownAgain;
-            script.Dialog(IDD_COPIES, [&](CDialog& dlg) {
-                dlg.GetDlgItemText(IDC_COPIES_COUNT, strShownAgain);
+            script.Dialog(c.nDialog, [&](CDialog& dlg) {
+                dlg.GetDlgItemText(c.nShownID, strShownAgain);
                 AfxTestClick(&dlg, IDCANCEL);
             });
-            FailingAt(nAt, bPersistent, [&] { Command(ID_COPIES_DLG); });
-            EXPECT_EQ(strShownAgain, CString("3")) << where;
+            FailingAt(nAt, bPersistent, [&] { Command(c.nCommand); });
+            EXPECT_EQ(strShownAgain, CString(c.pszNew)) << where;
             ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
-            EXPECT_EQ(script.MessageBoxes()[0].strText.Find("Die Anzahl der Ausdrucke konnte nicht gespeichert werden!"), 0)
-                << where;
-            EXPECT_NE(script.MessageBoxes()[0].strText.Find("KopieAnzahl.dat"), -1) << where;
-            EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "2") << where;
-            EXPECT_EQ(m_pView->m_nCopies, 2) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strText.Find(c.pszHeadline), 0) << where;
+            EXPECT_NE(script.MessageBoxes()[0].strText.Find(c.pszFile), -1) << where;
+            EXPECT_EQ(ReadFile(DataFile(c.pszFile)), c.pszOld) << where;
+            EXPECT_EQ(c.inUse(*m_pView), CString(c.pszOld)) << where;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ChoiceNotSaved, ::testing::Values(
+    ChoiceCase{"copies", IDD_COPIES, ID_COPIES_DLG, "KopieAnzahl.dat", "2", "3",
+               [](CDialog& d) { AfxTestClick(&d, IDC_COPIES_MORE); AfxTestClick(&d, IDOK); }, IDC_COPIES_COUNT,
+               "Die Anzahl der Ausdrucke konnte nicht gespeichert werden!",
+               [](CVaroView& view) { CString strCopies; strCopies.Format("%d", view.m_nCopies); return strCopies; },
+               [](CVaroView& view, const char* pszCopies) { view.m_nCopies = std::atoi(pszCopies); }},
+    ChoiceCase{"sound", IDD_SOUND, ID_SOUND_DLG, "Sound.dat", "Ein", "Aus",
+               [](CDialog& d) { AfxTestSelectComboItem(&d, IDC_SOUND_CHOICE, 0); AfxTestClick(&d, IDOK); }, IDC_SOUND_CHOICE,
+               "Die Sound-Einstellung konnte nicht gespeichert werden!", [](CVaroView&) { return g_strSoundSetting; },
+               [](CVaroView&, const char* pszSound) { g_strSoundSetting = pszSound; }}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.pszName); });
 
 // A layout OK whose save fails changes no file and nothing the form shows.
 TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
