@@ -178,8 +178,7 @@ CFileChange CAdresseSaegewerkDlg::SettingsChange() const
 {
     CFileChange change;
     auto write = [&](SuiteFile file, const CString& strValue) {
-        const CString strPath = SuiteFilePath(m_strBasePath, file);
-        change.Add(strPath, ThrowingFileWrite([strPath, strValue] { WriteSettingString(strPath, strValue); }));
+        AddSettingString(change, SuiteFilePath(m_strBasePath, file), strValue);
     };
     auto writeNumber = [&](SuiteFile file, int nValue) {
         CString strValue;

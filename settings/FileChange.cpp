@@ -1,5 +1,7 @@
 #include "settings/FileChange.h"
 
+#include "settings/SettingFiles.h"
+
 #include <algorithm>
 
 namespace {
@@ -88,6 +90,11 @@ FileWrite ThrowingFileWrite(std::function<void()> write)
             return FALSE;
         }
     };
+}
+
+void AddSettingString(CFileChange& change, const CString& strPath, const CString& strValue)
+{
+    change.Add(strPath, ThrowingFileWrite([strPath, strValue] { WriteSettingString(strPath, strValue); }));
 }
 
 void CFileChange::Add(const CString& strPath, FileWrite write)

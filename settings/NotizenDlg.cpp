@@ -160,10 +160,8 @@ void CNotizenDlg::OnSaveCaptions()
 {
     UpdateData(TRUE);
     CFileChange change;
-    for (int i = 0; i < kPages; ++i) {
-        const CString strCaption = m_strPageCaption[i];
-        change.Add(CaptionPath(i + 1), ThrowingFileWrite([this, i, strCaption] { WriteSettingString(CaptionPath(i + 1), strCaption); }));
-    }
+    for (int i = 0; i < kPages; ++i)
+        AddSettingString(change, CaptionPath(i + 1), m_strPageCaption[i]);
     // Captions that could not be saved stay in their fields for another try.
     if (!SaveUserInput(this, change, "Die Namen der Notizen konnten nicht gespeichert werden!"))
         return;

@@ -28,9 +28,8 @@ CString SettingPath(SuiteFile file)
 // file then stays as it was).
 BOOL SaveChosenSetting(CWnd* pWnd, SuiteFile file, const CString& strValue, LPCTSTR pszHeadline)
 {
-    const CString strPath = SettingPath(file);
     CFileChange change;
-    change.Add(strPath, ThrowingFileWrite([&] { WriteSettingString(strPath, strValue); }));
+    AddSettingString(change, SettingPath(file), strValue);
     return SaveUserInput(pWnd, change, pszHeadline);
 }
 
