@@ -16,7 +16,8 @@ struct InvoiceListContent {
 
 // The writes that take the lists on file to the contents, in order: first each list that gains an
 // entry, still holding the entries that leave it; then every other list, and each of those that
-// lose an entry, as it should be. Every list given is written.
+// lose an entry, as it should be. A list whose file holds its entries already, byte for byte, is not
+// written.
 std::vector<InvoiceListContent> InvoiceListSavingSteps(const CString& strBasePath,
                                                        const std::vector<InvoiceListContent>& lists);
 // Writes the steps as one change. FALSE when one could not be written: then every list written

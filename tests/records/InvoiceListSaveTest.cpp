@@ -34,22 +34,28 @@ protected:
 };
 
 // The lists an entry arrives in are written before those it leaves; a list that gains one entry and
-// loses another is written twice, first still holding what leaves it.
+// loses another is written twice, first still holding what leaves it; one that holds exactly what
+// would be written is left alone.
 TEST_F(InvoiceListSave, AnEntryArrivesBeforeItLeaves)
 {
     Put(ListFile(SuiteFile::OpenInvoices), "A\r\nB\r\n");
     Put(ListFile(SuiteFile::PaidInvoices), "C\r\n");
+    Put(ListFile(SuiteFile::Dunning2Invoices), "E\r\n");
+    Put(ListFile(SuiteFile::LastDunningInvoices), "F");
     EXPECT_EQ(Steps({
-                  {SuiteFile::OpenInvoices, {"B"}},       // loses A
-                  {SuiteFile::PaidInvoices, {"C", "A"}},  // gains A
-                  {SuiteFile::ReminderInvoices, {}},      // missing and stays empty
-                  {SuiteFile::Dunning1Invoices, {"B"}},   // missing, gains B
+                  {SuiteFile::OpenInvoices, {"B"}},         // loses A
+                  {SuiteFile::PaidInvoices, {"C", "A"}},    // gains A
+                  {SuiteFile::ReminderInvoices, {}},        // missing and stays empty
+                  {SuiteFile::Dunning1Invoices, {"B"}},     // missing, gains B
+                  {SuiteFile::Dunning2Invoices, {"E"}},     // holds it already
+                  {SuiteFile::LastDunningInvoices, {"F"}},  // its last line gets its end
               }),
               (std::vector<std::string>{
                   "RechnungListenfeldBezahlteRechnungen.dat: C A",
                   "RechnungListenfeldMahnung1.dat: B",
                   "RechnungListenfeldOffeneRechnungen.dat: B",
                   "RechnungListenfeldZahlungserinnerung.dat:",
+                  "RechnungListenfeldMahnung3.dat: F",
               }));
     EXPECT_EQ(Steps({
                   {SuiteFile::OpenInvoices, {"C", "B"}},  // gains C, loses A
