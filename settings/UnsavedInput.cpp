@@ -11,9 +11,9 @@ void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure
                    "%s"
                    "Bitte prüfen Sie den Datenträger und versuchen Sie es erneut. \n",
                    pszHeadline, static_cast<LPCTSTR>(failure.strReason),
-                   failure.bRestored ? "Ihre Eingaben bleiben erhalten, die Dateien sind unverändert. \n"
-                                     : "Ihre Eingaben bleiben erhalten. Nicht alle Dateien konnten \n"
-                                       "zurückgesetzt werden und enthalten schon die neuen Angaben. \n");
+                   failure.bRestored ? "Die Dateien sind unverändert. \n"
+                                     : "Nicht alle Dateien konnten zurückgesetzt werden und \n"
+                                       "enthalten schon die neuen Angaben. \n");
     pWnd->MessageBox(strText, "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
 }
 

@@ -1,5 +1,5 @@
 // The message for a save of what the user entered that failed: what was not saved, the file and the
-// reason, and that the input stays for another try.
+// reason, whether the files are unchanged, and to try again.
 #pragma once
 
 #include "platform/afx.h"

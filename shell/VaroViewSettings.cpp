@@ -145,19 +145,21 @@ void CVaroView::OnLogoPositionDlg()
     m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_ptLogoScreen.y;
     m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_ptLogoScreen.x;
     if (m_dlgLogo.DoModal() == IDOK) {
+        CPoint ptScreen(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
+        CPoint ptPrint(ptScreen.x + kPrintOffsetX, ptScreen.y + kPrintOffsetY);
         if (m_dlgLogo.m_bResetPosition) {
-            m_ptLogoScreen = kDefaultLogoScreen;
-            m_ptLogoPrint = kDefaultLogoPrint;
+            ptScreen = kDefaultLogoScreen;
+            ptPrint = kDefaultLogoPrint;
             m_dlgLogo.m_bResetPosition = false;
-        } else {
-            m_ptLogoScreen = CPoint(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
-            m_ptLogoPrint = CPoint(m_ptLogoScreen.x + kPrintOffsetX, m_ptLogoScreen.y + kPrintOffsetY);
         }
-        const int nStored[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
-        try {
-            WriteSettingInts(SettingPath(SuiteFile::LogoPosition), nStored, 4);
-        } catch (CFileException* pError) {
-            pError->Delete();
+        // A position that could not be saved is not taken.
+        const int nStored[4] = {ptScreen.y, ptScreen.x, ptPrint.y, ptPrint.x};
+        const CString strPath = SettingPath(SuiteFile::LogoPosition);
+        CFileChange change;
+        change.Add(strPath, ThrowingFileWrite([&] { WriteSettingInts(strPath, nStored, 4); }));
+        if (SaveUserInput(this, change, "Die Position des Logos konnte nicht gespeichert werden!")) {
+            m_ptLogoScreen = ptScreen;
+            m_ptLogoPrint = ptPrint;
         }
     }
     Invalidate(TRUE);

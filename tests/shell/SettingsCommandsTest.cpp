@@ -111,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
              "450\r\n-80\r\n-40\r\n510\r\n"}),
     [](const ::testing::TestParamInfo<LogoCase>& info) { return std::string(info.param.pszName); });
 
+// A position that cannot be saved is reported and not taken: the file and the logo stay where they were.
+TEST_F(SettingsCommands, ALogoPositionThatCannotBeSavedIsNotTaken)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    WriteFile(DataFile("LogoKor.dat"), "450\r\n-80\r\n-40\r\n510\r\n");
+    script.Dialog(IDD_LOGO_POSITION, [](CDialog& d) {
+        Step(d, "20");
+        AfxTestClick(&d, IDC_LOGO_LEFT);
+        AfxTestClick(&d, IDOK);
+    });
+    script.MessageBox(IDOK);
+    FailingAt(1, true, [&] { Command(ID_LOGO_POSITION_DLG); });
+    ASSERT_FALSE(script.MessageBoxes().empty());
+    EXPECT_EQ(script.MessageBoxes().back().strText.Find("Die Position des Logos konnte nicht gespeichert werden!"), 0);
+    EXPECT_NE(script.MessageBoxes().back().strText.Find("LogoKor.dat"), -1);
+    EXPECT_EQ(ReadFile(DataFile("LogoKor.dat")), "450\r\n-80\r\n-40\r\n510\r\n");
+    EXPECT_EQ(m_pView->m_ptLogoScreen, CPoint(-80, 450));
+    EXPECT_EQ(m_pView->m_ptLogoPrint, CPoint(510, -40));
+}
+
 TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
 {
     CTestScript script;
