@@ -19,7 +19,7 @@ long FailurePointsOf(Act act)
 }
 
 // Runs act with the nAt-th point from now failing (a full disk, or a hardware error for every
-// other point), and every later one too when bPersistent (a disk that stays full).
+// other point), and every later one too when bPersistent (a disk that stays full); 0 fails none.
 template <typename Act>
 void FailingAt(long nAt, bool bPersistent, Act act)
 {

@@ -78,6 +78,7 @@ struct LogoCase {
     std::function<void(CDialog&)> act;   // ends the dialog
     int nMessages;                       // what the buttons tell on the way
     const char* pszStored;               // LogoKor.dat afterwards
+    bool bDiskFull = false;              // the save fails: it is reported and the logo stays
 };
 
 class LogoPositionCommand : public ZentavoTest, public ::testing::WithParamInterface<LogoCase> {};
@@ -97,8 +98,15 @@ TEST_P(LogoPositionCommand, StoresScreenAndPaperPosition)
     script.Dialog(IDD_LOGO_POSITION, c.act);
     for (int i = 0; i < c.nMessages; ++i)
         script.MessageBox(IDOK);
-    Command(ID_LOGO_POSITION_DLG);
+    FailingAt(c.bDiskFull ? 1 : 0, true, [&] { Command(ID_LOGO_POSITION_DLG); });
     EXPECT_EQ(ReadFile(DataFile("LogoKor.dat")), c.pszStored);
+    if (c.bDiskFull) {
+        ASSERT_FALSE(script.MessageBoxes().empty());
+        EXPECT_EQ(script.MessageBoxes().back().strText.Find("Die Position des Logos konnte nicht gespeichert werden!"), 0);
+        EXPECT_NE(script.MessageBoxes().back().strText.Find("LogoKor.dat"), -1);
+        EXPECT_EQ(m_pView->m_ptLogoScreen, CPoint(-80, 450));
+        EXPECT_EQ(m_pView->m_ptLogoPrint, CPoint(510, -40));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
@@ -108,30 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
     LogoCase{"moved_after_reset", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDC_LOGO_UP); AfxTestClick(&d, IDOK); }, 1,
              "435\r\n-20\r\n-55\r\n570\r\n"},
     LogoCase{"cancelled", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDCANCEL); }, 1,
-             "450\r\n-80\r\n-40\r\n510\r\n"}),
+             "450\r\n-80\r\n-40\r\n510\r\n"},
+    LogoCase{"disk_full", [](CDialog& d) { Step(d, "20"); AfxTestClick(&d, IDC_LOGO_LEFT); AfxTestClick(&d, IDOK); }, 1,
+             "450\r\n-80\r\n-40\r\n510\r\n", true}),
     [](const ::testing::TestParamInfo<LogoCase>& info) { return std::string(info.param.pszName); });
-
-// A position that cannot be saved is reported and not taken: the file and the logo stay where they were.
-TEST_F(SettingsCommands, ALogoPositionThatCannotBeSavedIsNotTaken)
-{
-    CTestScript script;
-    AnswerWelcomeBox(script);
-    ASSERT_NE(Start(), nullptr);
-    WriteFile(DataFile("LogoKor.dat"), "450\r\n-80\r\n-40\r\n510\r\n");
-    script.Dialog(IDD_LOGO_POSITION, [](CDialog& d) {
-        Step(d, "20");
-        AfxTestClick(&d, IDC_LOGO_LEFT);
-        AfxTestClick(&d, IDOK);
-    });
-    script.MessageBox(IDOK);
-    FailingAt(1, true, [&] { Command(ID_LOGO_POSITION_DLG); });
-    ASSERT_FALSE(script.MessageBoxes().empty());
-    EXPECT_EQ(script.MessageBoxes().back().strText.Find("Die Position des Logos konnte nicht gespeichert werden!"), 0);
-    EXPECT_NE(script.MessageBoxes().back().strText.Find("LogoKor.dat"), -1);
-    EXPECT_EQ(ReadFile(DataFile("LogoKor.dat")), "450\r\n-80\r\n-40\r\n510\r\n");
-    EXPECT_EQ(m_pView->m_ptLogoScreen, CPoint(-80, 450));
-    EXPECT_EQ(m_pView->m_ptLogoPrint, CPoint(510, -40));
-}
 
 TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
 {
