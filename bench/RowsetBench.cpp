@@ -1,6 +1,6 @@
 // Orvada's customer table walked from the first row to the last through the rowset, against
 // SQLite's own scan of the same table reading every column; at three sizes, so that the cost per
-// row shows whether the walk stays linear.
+// row shows whether the walk stays linear; at 100,000 rows the walk must stay within 5 times the scan.
 #include "BenchHarness.h"
 #include "CustomerFill.h"
 
@@ -70,7 +70,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%d rows: the rowset walked %ld, SQLite scanned %ld\n", nRows, nWalked, nScanned);
             return 2;
         }
-        run.Ratio("Rowset walk over " + std::to_string(nRows) + " customers", dRowset, "SQLite's scan", dSqlite, 0);
+        // The goal holds for a shop's largest table; small walks are dominated by the open.
+        run.Ratio("Rowset walk over " + std::to_string(nRows) + " customers", dRowset, "SQLite's scan", dSqlite,
+                  nRows == 100000 ? 5.0 : 0);
         const double dPerRow = dRowset / nRows;
         if (dFirstPerRow == 0) {
             dFirstPerRow = dPerRow;

@@ -1,11 +1,14 @@
-// Orvada's full search: surname and first name of nobody in a table of 10,000 customers, so that
-// the search walks every row, through the record form as a click starts it; against a budget.
+// Orvada's full search: surname and first name of nobody in a table of 10,000 and of 100,000
+// customers, so that the search walks every row, through the record form as a click starts it;
+// against a budget of 2 seconds.
 #include "BenchHarness.h"
 #include "CustomerFill.h"
 
 #include "../tests/customerdb/OrvadaFormFixture.h"
 
 #include "test/afxtestinput.h"
+
+#include <vector>
 
 namespace {
 
@@ -38,17 +41,20 @@ private:
 int main(int argc, char** argv)
 {
     CBenchRun run(argc, argv);
-    const int nCustomers = run.Quick() ? 100 : 10000;
-    OrvadaWithCustomers orvada;
-    orvada.Open(nCustomers);
-    const double dSearch = CBenchRun::MedianSeconds(run.Repeats(3), [&] { orvada.SearchForNobody(); });
-    // A search that finds nothing ends on the last row.
-    const bool bWalkedAll = orvada.ShownCustomer() == nCustomers;
-    orvada.Close();
-    if (!bWalkedAll) {
-        std::fprintf(stderr, "the search did not end on the last customer\n");
-        return 2;
+    const std::vector<int> sizes = run.Quick() ? std::vector<int>{100} : std::vector<int>{10000, 100000};
+    for (int nCustomers : sizes) {
+        run.FreshDriveRoot();
+        OrvadaWithCustomers orvada;
+        orvada.Open(nCustomers);
+        const double dSearch = CBenchRun::MedianSeconds(run.Repeats(3), [&] { orvada.SearchForNobody(); });
+        // A search that finds nothing ends on the last row.
+        const bool bWalkedAll = orvada.ShownCustomer() == nCustomers;
+        orvada.Close();
+        if (!bWalkedAll) {
+            std::fprintf(stderr, "the search did not end on the last customer of %d\n", nCustomers);
+            return 2;
+        }
+        run.Figure("Full search over " + std::to_string(nCustomers) + " customers", dSearch, "s", run.Quick() ? 0 : 2.0);
     }
-    run.Figure("Full search over " + std::to_string(nCustomers) + " customers", dSearch, "s", run.Quick() ? 0 : 2.0);
     return run.Result();
 }

@@ -35,7 +35,7 @@ CString RefusedNumbers(const CString& strQty, const CString& strUnitPrice)
 {
     Decimal qty;
     Decimal price;
-    if (ReadTypedDecimal(strQty, qty) == NumberForm::Unusable ||
+    if (ReadLineAmount(strQty, qty) == NumberForm::Unusable ||
         ReadUnitPrice(strUnitPrice, price) == NumberForm::Unusable)
         return kUnusableNumberText;
     if (Money::Product(qty, price).Exceeds(MaxLineTotal()))

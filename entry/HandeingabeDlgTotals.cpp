@@ -34,7 +34,7 @@ void CHandeingabeDlg::RecalcTotals()
     RewriteWithPoints(qty);
     RewriteWithPoints(price);
     for (int i = 0; i < kRows; ++i) {
-        ReadDecimal(qty[i], qtyValue[i]);
+        ReadLineAmount(qty[i], qtyValue[i]);
         ReadUnitPrice(price[i], priceValue[i]);
         lineTotal[i] = Money::Product(qtyValue[i], priceValue[i]);
     }

@@ -15,17 +15,65 @@ BOOL Exists(const CString& strPath)
     return GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES;
 }
 
-// A copy to a missing target becomes that target, its folders made on the way.
-BOOL ShellQuietly(UINT wFunc, CString strFrom, CString strTo)
+BOOL DeleteQuietly(CString strPath)
 {
-    strFrom += '\0';
-    strTo += '\0';
+    strPath += '\0';
     SHFILEOPSTRUCT op{};
-    op.wFunc = wFunc;
-    op.pFrom = strFrom;
-    op.pTo = wFunc == FO_DELETE ? NULL : strTo.GetString();
+    op.wFunc = FO_DELETE;
+    op.pFrom = strPath;
     op.fFlags = kQuiet;
     return SHFileOperation(&op) == 0;
+}
+
+// A folder and the folders above it that are missing.
+BOOL MakeFolderPath(const CString& strFolder)
+{
+    for (int nEnd = strFolder.Find('\\', 3); ; nEnd = strFolder.Find('\\', nEnd + 1)) {
+        const CString strPart = nEnd < 0 ? strFolder : strFolder.Left(nEnd);
+        if (!Exists(strPart) && !CreateDirectory(strPart, NULL))
+            return FALSE;
+        if (nEnd < 0)
+            return TRUE;
+    }
+}
+
+// A file laid out is the user's as if the program had written it: made anew, so that its mode
+// follows the user's umask and not the installed skeleton's.
+BOOL CopyAsNewFile(const CString& strFrom, const CString& strTo)
+{
+    CFile in, out;
+    if (!in.Open(strFrom, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)
+        || !out.Open(strTo, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return FALSE;
+    try {
+        BYTE buffer[65536];
+        for (UINT nRead = in.Read(buffer, sizeof buffer); nRead > 0; nRead = in.Read(buffer, sizeof buffer))
+            out.Write(buffer, nRead);
+        out.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        out.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A file or a whole folder of the skeleton to a missing target, made anew.
+BOOL CopyAsNew(const CString& strFrom, const CString& strTo, bool bFolder)
+{
+    if (!bFolder)
+        return CopyAsNewFile(strFrom, strTo);
+    if (!Exists(strTo) && !CreateDirectory(strTo, NULL))
+        return FALSE;
+    BOOL bOk = TRUE;
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(strFrom + "\\*.*");
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (!finder.IsDots())
+            bOk = CopyAsNew(finder.GetFilePath(), strTo + "\\" + finder.GetFileName(), finder.IsDirectory()) && bOk;
+    }
+    return bOk;
 }
 
 int VersionOf(const CString& strPath)
@@ -49,6 +97,8 @@ bool IsOwnEntry(const CString& strName)
 // where missing.
 BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
 {
+    if (!MakeFolderPath(strTo))
+        return FALSE;
     BOOL bOk = TRUE;
     CFileFind finder;
     BOOL bMore = finder.FindFile(strFrom + "\\*.*");
@@ -64,9 +114,9 @@ BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
         if (bExists && !(bRenew && IsOwnEntry(strName)))
             continue;
         // A renewed folder is the skeleton's alone, not merged with what was there.
-        if (bExists && finder.IsDirectory() && !ShellQuietly(FO_DELETE, strTarget, ""))
+        if (bExists && finder.IsDirectory() && !DeleteQuietly(strTarget))
             bOk = FALSE;
-        else if (!ShellQuietly(FO_COPY, finder.GetFilePath(), strTarget))
+        else if (!CopyAsNew(finder.GetFilePath(), strTarget, finder.IsDirectory()))
             bOk = FALSE;
     }
     return bOk;
@@ -124,7 +174,7 @@ BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBase
     if (!Exists(strArchive) && !CreateDirectory(strArchive, NULL))
         bOk = FALSE;
     if (bOk && (bRenew || !Exists(strVersion)))
-        bOk = ShellQuietly(FO_COPY, strSkeletonVersion, strVersion);
+        bOk = CopyAsNewFile(strSkeletonVersion, strVersion);
     return bOk;
 }
 

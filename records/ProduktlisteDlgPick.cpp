@@ -1,6 +1,7 @@
 // Button 1008: the selected product into the first free invoice line slot.
 #include "records/ProduktlisteDlg.h"
 
+#include "settings/Money.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void CProduktlisteDlg::OnPickProduct()
             if (!row.IsContinuation()) {
                 m_strSlotDescription[k] = row.strText + "\r\n";
                 m_strSlotUnit[k] = row.strUnit;
-                m_strSlotPrice[k] = row.strPrice;
+                m_strSlotPrice[k] = PickedUnitPrice(row.strPrice);
                 // The row after the last reads as an empty continuation: no second line.
                 const ProductRow next = RowAt(nRow + 1);
                 if (next.IsContinuation()) {

@@ -52,6 +52,11 @@ const FormAreas kPaperFormAreas = {
 
 void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText)
 {
+    AfxTextOutInArea(pDC, &rectArea, x, y, strText);
+}
+
+void TextCutAtArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText)
+{
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&rectArea);
     pDC->TextOut(x, y, strText);

@@ -1,8 +1,8 @@
-// Where the texts of a form that come from the user, the invoice or the data folder may go, in the
-// form's own units (left, top, right, bottom; y grows upward). Each such text is clipped to its
-// area, so a long one ends at its column instead of running into the next or off the sheet. The
-// form's own fixed texts stand where they are placed. Screen and paper each describe their page
-// with one of these.
+// Where the texts of a form may go, in the form's own units (left, top, right, bottom; y grows
+// upward). A text that does not fit its area is narrowed until it fits, so it is read whole and
+// stays out of the next column and off the frames; only one that would need less than about 60 %
+// of its width is cut at the area's edge. The letters' paragraphs keep to the sheet and the side
+// panel's texts to the panel. Screen and paper each describe their page with one of these.
 #pragma once
 
 #include "platform/afx.h"
@@ -27,6 +27,9 @@ extern const FormAreas kScreenFormAreas;
 // printer's margins, 2000 units on the usual 5 mm; paper has no side panel.
 extern const FormAreas kPaperFormAreas;
 
-// The text at (x, y) in the DC's alignment, clipped to the area; the DC's clipping is as it was
-// afterwards.
+// The text at (x, y) in the DC's alignment, narrowed to fit the area; the DC's font and clipping
+// are as they were afterwards.
 void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText);
+// The text at (x, y) as it is, cut where it leaves the area, as the letterhead's line is cut at
+// the edge of the sheet.
+void TextCutAtArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText);

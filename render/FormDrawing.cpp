@@ -47,14 +47,10 @@ void CFormFonts::Use(FormFont font, COLORREF crText)
     m_pDC->SetTextColor(crText);
 }
 
-void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT* pArea)
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT& rectArea)
 {
-    for (int i = 0; i < nCount; ++i) {
-        if (pArea)
-            TextInArea(pDC, *pArea, x, pY[i], pTexts[i]);
-        else
-            pDC->TextOut(x, pY[i], pTexts[i]);
-    }
+    for (int i = 0; i < nCount; ++i)
+        TextInArea(pDC, rectArea, x, pY[i], pTexts[i]);
 }
 
 void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y)
@@ -98,7 +94,7 @@ void DrawHeadedLines(CDC* pDC, CFormFonts& fonts, FormFont font, int x, const in
     fonts.Use(font, kFormBlue);
     pDC->TextOut(x, pY[0], pszHeading);
     fonts.Use(font);
-    TextColumn(pDC, x, pY + 1, pLines, nCount, &rectArea);
+    TextColumn(pDC, x, pY + 1, pLines, nCount, rectArea);
 }
 
 } // namespace

@@ -80,21 +80,22 @@ void DrawTotalsLabels(CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layo
     fonts.Use(FormFont::Body);
     const CString labels[] = {g_nTaxIdOption == 1 ? "Betrag ohne Umsatzsteuer:" : "Betrag ohne Mehrwertsteuer:",
                               g_strVatLabel, g_strGrossTotalLabel};
-    TextColumn(pDC, layout.xFootLeft, layout.yTotalsLabels, labels, 3, &layout.pAreas->rectFootLeft);
+    TextColumn(pDC, layout.xFootLeft, layout.yTotalsLabels, labels, 3, layout.pAreas->rectFootLeft);
 }
 
 void DrawOptionTexts(CDC* pDC, const InvoiceFormLayout& layout)
 {
     const int x = layout.xFootRight;
+    const RECT& rectSheet = layout.pAreas->rectSheet;
     if (g_strShowDeliveryDate == "Ein")
-        pDC->TextOut(x, layout.yDeliveryDate, "Rechnungsdatum ist Lieferdatum.");
+        TextInArea(pDC, rectSheet, x, layout.yDeliveryDate, "Rechnungsdatum ist Lieferdatum.");
     if (g_strShowNoDeduction == "Ein")
-        pDC->TextOut(x, layout.yNoDeduction, "ohne Abzüge");
+        TextInArea(pDC, rectSheet, x, layout.yNoDeduction, "ohne Abzüge");
     if (g_strShowThanks == "Ein")
-        pDC->TextOut(x, layout.yThanks, "Wir bedanken uns für Ihren Einkauf.");
+        TextInArea(pDC, rectSheet, x, layout.yThanks, "Wir bedanken uns für Ihren Einkauf.");
     if (g_strShowTransferNote == "Ein") {
-        pDC->TextOut(x, layout.yTransferNote[0], "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der");
-        pDC->TextOut(x, layout.yTransferNote[1], "Rechnungsnummer auf das unten angegebene Konto.");
+        TextInArea(pDC, rectSheet, x, layout.yTransferNote[0], "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der");
+        TextInArea(pDC, rectSheet, x, layout.yTransferNote[1], "Rechnungsnummer auf das unten angegebene Konto.");
     }
 }
 
@@ -128,7 +129,7 @@ void DrawCustomerAddress(const CVaroView& view, CDC* pDC, CFormFonts& fonts, con
 {
     fonts.Use(FormFont::Body);
     const CString lines[] = {view.m_strCustomerName, view.m_strCustomerStreet, view.m_strCustomerTown};
-    TextColumn(pDC, layout.xAddress, layout.yAddress, lines, 3, &layout.pAreas->rectAddress);
+    TextColumn(pDC, layout.xAddress, layout.yAddress, lines, 3, layout.pAreas->rectAddress);
 }
 
 void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int nFirstSlot,
@@ -180,7 +181,7 @@ void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const Inv
     if (!foot.bTotals)
         return;
     const CString amounts[] = {g_strNetTotal, g_strVatAmount, g_strGrossTotal};
-    TextColumn(pDC, layout.xFootRight, layout.yAmounts, amounts, layout.nAmountsWithPrices, &areas.rectTotalsAmounts);
+    TextColumn(pDC, layout.xFootRight, layout.yAmounts, amounts, layout.nAmountsWithPrices, areas.rectTotalsAmounts);
     DrawOptionTexts(pDC, layout);
 }
 
@@ -219,7 +220,7 @@ void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Fo
 {
     fonts.Use(FormFont::HeaderLine, HeaderLineColour(view));
     pDC->SetTextAlign(kAlignLeftBaseline);
-    TextInArea(pDC, areas.rectSheet, x, y, g_strHeaderLineShown);
+    TextCutAtArea(pDC, areas.rectSheet, x, y, g_strHeaderLineShown);
 }
 
 void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y)

@@ -84,7 +84,7 @@ void DrawRowRules(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layo
 // Layout "Balken": a row bar at pY[k] behind each row whose first description line is not "".
 void DrawRowBars(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layout, int nFirstSlot, const int* pY);
 
-// g_strHeaderLineShown in the header colour, left/baseline, within the sheet.
+// g_strHeaderLineShown in the header colour, left/baseline, as it is and cut at the sheet's edge.
 void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);
 // g_strPage2Header at the top of page 2, head font.
 void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);

@@ -5,10 +5,11 @@
 
 void DrawFormCaption(CDC* pDC, CFormFonts& fonts, const CString& strCaption, BOOL bLayoutFixedNote)
 {
+    const RECT& rectPanel = kScreenFormAreas.rectSidePanel;
     fonts.Use(FormFont::Panel, kFormCaptionColour);
-    pDC->TextOut(220, 470, strCaption);
+    TextInArea(pDC, rectPanel, 220, 470, strCaption);
     if (bLayoutFixedNote)
-        pDC->TextOut(220, 445, "(Layout nicht veränderbar)");
+        TextInArea(pDC, rectPanel, 220, 445, "(Layout nicht veränderbar)");
 }
 
 void DrawDateBoxLines(CDC* pDC, CFormFonts& fonts, int nTaxIdOption, const DateBoxPlaces& places)
@@ -17,11 +18,11 @@ void DrawDateBoxLines(CDC* pDC, CFormFonts& fonts, int nTaxIdOption, const DateB
     CString strDateLine;
     strDateLine.Format("Datum: %s", (LPCTSTR)g_strInvoiceDate);
     const CString lines[] = {strDateLine, g_strInvoiceNumberLine, g_strTaxLine};
-    const RECT* pArea = &kScreenFormAreas.rectDateBox;
+    const RECT& rectArea = kScreenFormAreas.rectDateBox;
     if (nTaxIdOption == 0 || nTaxIdOption == 1)
-        TextColumn(pDC, -80, places.yWithTax, lines, 3, pArea);
+        TextColumn(pDC, -80, places.yWithTax, lines, 3, rectArea);
     else if (nTaxIdOption == 2)
-        TextColumn(pDC, -80, places.yWithoutTax, lines, places.nLinesWithoutTax, pArea);
+        TextColumn(pDC, -80, places.yWithoutTax, lines, places.nLinesWithoutTax, rectArea);
 }
 
 void DrawInvoiceWorkflowGuide(CDC* pDC, CFormFonts& fonts)
@@ -29,7 +30,11 @@ void DrawInvoiceWorkflowGuide(CDC* pDC, CFormFonts& fonts)
     if (g_strPrintFinished != "OK")
         return;
     static const int kY[] = {400, 350, 300, 250};
-    if (g_strSaveInvoices == "Ein") {
+    if (g_strSaveInvoices == "Ein" && g_bPrintedInvoiceNotStored) {
+        // Printed but not stored: the work is not done.
+        const CString lines[] = {">> Daten wurden übernommen", ">> Rechnung Drucken"};
+        DrawWorkflowGuide(pDC, fonts, kY, lines, 2);
+    } else if (g_strSaveInvoices == "Ein") {
         const CString lines[] = {">> Daten wurden übernommen", ">> Rechnung Drucken", ">> Rechnung Speichern",
                                  ">> Fertig"};
         DrawWorkflowGuide(pDC, fonts, kY, lines, 4);

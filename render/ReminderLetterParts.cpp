@@ -39,7 +39,7 @@ void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const
     pDC->SetTextAlign(kAlignRightBaseline);
     fonts.Use(FormFont::Body);
     const CString amounts[] = {g_strReminderOpenAmount, g_strReminderFees, g_strReminderInterest};
-    TextColumn(pDC, places.xAmounts, places.yAmounts, amounts, 3, &rectArea);
+    TextColumn(pDC, places.xAmounts, places.yAmounts, amounts, 3, rectArea);
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, rectArea, places.xAmounts, places.yAmounts[3], g_strReminderTotal);
     fonts.Use(FormFont::Body);

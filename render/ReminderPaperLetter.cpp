@@ -60,14 +60,15 @@ void DrawPaperLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, con
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, areas.rectDateBox, 1350, -750, g_strInvoiceNumberLine);
     DrawCustomerAddress(view, pDC, fonts, kPaperInvoiceLayout);
-    pDC->TextOut(40, -1150, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
-    pDC->TextOut(40, -1200, letter.pszOpening);
+    TextInArea(pDC, areas.rectSheet, 40, -1150, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
+    TextInArea(pDC, areas.rectSheet, 40, -1200, letter.pszOpening);
     DrawLetterAmountLabels(pDC, fonts, kPaperAmounts);
     for (int i = 0; i < 3; ++i) {
         if (*letter.pszRequest[i])
-            pDC->TextOut(40, -1850 - 50 * i, letter.pszRequest[i]);
+            TextInArea(pDC, areas.rectSheet, 40, -1850 - 50 * i, letter.pszRequest[i]);
     }
-    pDC->TextOut(40, letter.yPaymentRequest, "Bitte geben Sie bei einer Zahlung unbedingt die Rechnungsnummer mit an.");
+    TextInArea(pDC, areas.rectSheet, 40, letter.yPaymentRequest,
+               "Bitte geben Sie bei einer Zahlung unbedingt die Rechnungsnummer mit an.");
 }
 
 } // namespace

@@ -57,26 +57,27 @@ void DrawScreenLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, co
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, areas.rectDateBox, -80, 255, g_strInvoiceNumberLine);
     DrawCustomerAddress(view, pDC, fonts, kScreenInvoiceLayout);
-    pDC->TextOut(-480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
-    pDC->TextOut(-480, 115, letter.pszOpening);
-    pDC->TextOut(-480, 100, "Konto feststellen.");
+    TextInArea(pDC, areas.rectSheet, -480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
+    TextInArea(pDC, areas.rectSheet, -480, 115, letter.pszOpening);
+    TextInArea(pDC, areas.rectSheet, -480, 100, "Konto feststellen.");
     DrawLetterAmountLabels(pDC, fonts, kScreenAmounts);
     for (int i = 0; i < 3; ++i) {
         if (*letter.pszRequest[i])
-            pDC->TextOut(-480, -145 - 15 * i, letter.pszRequest[i]);
+            TextInArea(pDC, areas.rectSheet, -480, -145 - 15 * i, letter.pszRequest[i]);
     }
-    pDC->TextOut(-480, letter.yPaymentRequest,
-                 "Bitte geben Sie bei einer Zahlung unbedingt die Rechnungsnummer mit an.");
+    TextInArea(pDC, areas.rectSheet, -480, letter.yPaymentRequest,
+               "Bitte geben Sie bei einer Zahlung unbedingt die Rechnungsnummer mit an.");
 }
 
 void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const ReminderLetterNames& names, const LetterTexts& letter)
 {
     pDC->SetTextAlign(kAlignLeftBaseline);
+    const RECT& rectPanel = kScreenFormAreas.rectSidePanel;
     fonts.Use(FormFont::Panel, kFormRed);
-    pDC->TextOut(220, 450, names.pszCaption);
+    TextInArea(pDC, rectPanel, 220, 450, names.pszCaption);
     fonts.Use(FormFont::Panel);
-    pDC->TextOut(220, 430, "ca. 20 Tage nach");
-    pDC->TextOut(220, 415, names.pszAfter);
+    TextInArea(pDC, rectPanel, 220, 430, "ca. 20 Tage nach");
+    TextInArea(pDC, rectPanel, 220, 415, names.pszAfter);
     if (g_strPrintFinished != "OK")
         return;
     static const int kGuideY[] = {350, 300, 250};
@@ -87,7 +88,7 @@ void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const ReminderLetterNames&
         static const int kHintY[] = {150, 120, 100, 80, 60, 40};
         const CString hint[] = {"Hinweis:", "Vergessen Sie nicht, die", "Rechnung im Dialog",
                                 "-Rechnung Verwalten-", letter.pszFilingList, "zu verschieben."};
-        TextColumn(pDC, 220, kHintY, hint, 6);
+        TextColumn(pDC, 220, kHintY, hint, 6, rectPanel);
     }
 }
 

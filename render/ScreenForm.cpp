@@ -18,7 +18,7 @@ void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
     const CString labels[] = {"Datensicherung:", "Rechnungen speichern:", "Anzahl Ausdrucke:"};
     const CString values[] = {g_strBackupState, g_strSaveInvoices, strCopies};
     for (int i = 0; i < 3; ++i) {
-        pDC->TextOut(220, kY[i], labels[i]);
+        TextInArea(pDC, kScreenFormAreas.rectSidePanel, 220, kY[i], labels[i]);
         TextInArea(pDC, kScreenFormAreas.rectSidePanel, 430, kY[i], values[i]);
     }
 }
@@ -26,6 +26,6 @@ void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
 void DrawWorkflowGuide(CDC* pDC, CFormFonts& fonts, const int* pY, const CString* pLines, int nCount)
 {
     fonts.Use(FormFont::Panel, kFormBlue);
-    TextColumn(pDC, 220, pY, pLines, nCount);
+    TextColumn(pDC, 220, pY, pLines, nCount, kScreenFormAreas.rectSidePanel);
     g_strPrintFinished = "NO";
 }

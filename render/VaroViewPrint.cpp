@@ -41,6 +41,28 @@ CString JobName()
     return strName;
 }
 
+// A letter's refusal names the letter and where its amounts come from.
+void RefuseEmptyForm(CVaroView& view)
+{
+    if (!IsLetterMode()) {
+        view.MessageBox("HINWEIS:                                        \n"
+                        "Es befinden sich keine Daten in der Rechnung!   \n"
+                        "                                                \n"
+                        "Die Rechnung wird nicht gedruckt!               \n",
+                        "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    const CString strLetter = ReminderLetterNamesOf(g_nFormMode).pszTitle;
+    CString strText;
+    strText.Format("HINWEIS:\n"
+                   "Die %s enthält noch keine Beträge!\n"
+                   "\n"
+                   "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung oder Mahnungen<< aus.\n"
+                   "Die %s wird nicht gedruckt!\n",
+                   static_cast<LPCTSTR>(strLetter), static_cast<LPCTSTR>(strLetter));
+    view.MessageBox(strText, strLetter + " drucken...", MB_ICONINFORMATION | MB_OK);
+}
+
 } // namespace
 
 BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
@@ -48,11 +70,7 @@ BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
     g_nPrintPageSingle = 0;
     g_nPrintPageDouble = 0;
     if (NothingToPrint(*this)) {
-        MessageBox("HINWEIS:                                        \n"
-                   "Es befinden sich keine Daten in der Rechnung!   \n"
-                   "                                                \n"
-                   "Die Rechnung wird nicht gedruckt!               \n",
-                   "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
+        RefuseEmptyForm(*this);
         return FALSE;
     }
     const int nCopies = CopiesPrinted(m_nCopies);

@@ -156,7 +156,7 @@ BOOL CAdresseSaegewerkDlg::FieldsAccepted()
         MessageBox("Die Mehrwertsteuer ist keine gültige Zahl.                     \n"
                    "                                                               \n"
                    "Geben Sie bitte eine Zahl von 0 bis 100 ein,                   \n"
-                   "mit einem Komma für die Kommastellen. Beispiel: 19 oder 7,5    \n",
+                   "mit höchstens einer Kommastelle. Beispiel: 19 oder 7,5         \n",
                    "Mehrwertsteuer...", MB_ICONINFORMATION | MB_OK);
         bAccepted = FALSE;
     }

@@ -38,6 +38,17 @@ bool IsFullPath(const CString& strPath)
     return StartsWithDrive(strPath) || strPath.Left(2) == "\\\\" || (!strPath.IsEmpty() && strPath[0] == '/');
 }
 
+// The position of the separator before the last part of the path; -1 when there is none.
+int LastSeparator(const CString& strPath)
+{
+    return std::max(strPath.ReverseFind('\\'), strPath.ReverseFind('/'));
+}
+
+bool HoldsBackupMarker(const CString& strFolder)
+{
+    return PathExists(strFolder + "\\" + SuiteFileName(SuiteFile::BackupMarker));
+}
+
 CString Shortened(const CString& strPath)
 {
     const int nShown = 60;
@@ -53,7 +64,7 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
     if (!IsFullPath(strRecordedPath))
         return BackupPlaceCheck::NotFullPath;
     const CString strBackup = WithoutTrailingSeparators(strRecordedPath);
-    const int nSeparator = std::max(strBackup.ReverseFind('\\'), strBackup.ReverseFind('/'));
+    const int nSeparator = LastSeparator(strBackup);
     if (nSeparator <= 0 || strBackup.Mid(nSeparator + 1).CompareNoCase("Data") != 0)
         return BackupPlaceCheck::NotNamedData;
     rParentFolder = strBackup.Left(nSeparator);
@@ -73,8 +84,28 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
 {
-    const CString strMarker = strParentFolder + "\\Data\\" + SuiteFileName(SuiteFile::BackupMarker);
-    return PathExists(strMarker) ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
+    return HoldsBackupMarker(strParentFolder + "\\Data") ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
+}
+
+CString BackupPlaceOfChoice(const CString& strChosen)
+{
+    const CString strPlace = WithoutTrailingSeparators(strChosen);
+    const int nSeparator = LastSeparator(strPlace);
+    if (nSeparator <= 0 || strPlace.Mid(nSeparator + 1).CompareNoCase("Data") != 0)
+        return strChosen;
+    const CString strOpened = strPlace.Left(nSeparator);
+    return HoldsBackupMarker(strOpened) ? strOpened : strChosen;
+}
+
+BackupPlaceCheck CheckOutsideBackups(const CString& strParentFolder)
+{
+    for (CString strFolder = WithoutTrailingSeparators(strParentFolder); !strFolder.IsEmpty();) {
+        if (HoldsBackupMarker(strFolder))
+            return BackupPlaceCheck::InsideBackup;
+        const int nSeparator = LastSeparator(strFolder);
+        strFolder = nSeparator < 0 ? CString() : strFolder.Left(nSeparator);
+    }
+    return BackupPlaceCheck::Fit;
 }
 
 CString BackupPlaceReason(BackupPlaceCheck check)
@@ -96,6 +127,9 @@ CString BackupPlaceReason(BackupPlaceCheck check)
     case BackupPlaceCheck::NoBackupMarker:
         return "Der Ordner enthält keine Datensicherung des Programms\n"
                "(die Datei \"Datensicherung wiederherstellen.sic\" fehlt).";
+    case BackupPlaceCheck::InsideBackup:
+        return "Der Sicherungsordner läge in einer anderen Datensicherung\n"
+               "(ein Ordner darüber enthält die Datei \"Datensicherung wiederherstellen.sic\").";
     }
     return CString();
 }

@@ -16,6 +16,7 @@ enum class BackupPlaceCheck {
     DriveMissing,        // its drive is not there
     PlaceMissing,        // the folder that should hold it is not there (a medium not plugged in)
     NoBackupMarker,      // the recorded folder does not hold "Datensicherung wiederherstellen.sic"
+    InsideBackup,        // a folder above it holds that marker: it would lie inside another backup
 };
 
 // Judges the recorded path as a place, without touching it: compares real folders after the drive
@@ -26,6 +27,12 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 // Fit when "<parent>\Data" holds the program's backup marker, else NoBackupMarker. An interrupted
 // renewal is to be finished first (FinishInterruptedSwap).
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder);
+// The place a choice in the folder chooser stands for. The chooser opens a folder whose name is
+// chosen, so choosing an earlier backup "...\Data" hands back "...\Data\Data": the earlier backup
+// is the place then. Any other choice stands for itself.
+CString BackupPlaceOfChoice(const CString& strChosen);
+// InsideBackup when strParentFolder or a folder above it holds the backup marker, else Fit.
+BackupPlaceCheck CheckOutsideBackups(const CString& strParentFolder);
 // Why the place is refused, in German; "" for Fit.
 CString BackupPlaceReason(BackupPlaceCheck check);
 // A German refusal: the lead, the path, the reason, then pszAdvice (ended by "\n" or "").

@@ -26,11 +26,13 @@ CString WithoutLastPart(const CString& strPath)
     return nSeparator < 0 ? CString() : strPath.Left(nSeparator);
 }
 
-// The place a backup goes to: "<parent>\Data" beside, never in or above, the data folder, and an
-// existing "Data" there only when it is a backup of this program.
+// The place a backup goes to: "<parent>\Data" beside, never in or above, the data folder, never
+// inside another backup, and an existing "Data" there only when it is a backup of this program.
 BackupPlaceCheck CheckBackupTarget(const CString& strTarget, const CString& strDataFolder, CString& rParent)
 {
-    const BackupPlaceCheck check = CheckBackupPlace(strTarget, strDataFolder, rParent);
+    BackupPlaceCheck check = CheckBackupPlace(strTarget, strDataFolder, rParent);
+    if (check == BackupPlaceCheck::Fit)
+        check = CheckOutsideBackups(rParent);
     if (check != BackupPlaceCheck::Fit)
         return check;
     FinishInterruptedSwap(rParent);
@@ -150,6 +152,7 @@ void CDatensicherungDlg::OnMakeBackup()
     g_strBackupTargetPath = dlg.GetPathName();
     if (g_strBackupTargetPath.Find(':') < 0)
         return;
+    g_strBackupTargetPath = BackupPlaceOfChoice(g_strBackupTargetPath);
     CString strParent;
     const BackupPlaceCheck check = CheckBackupTarget(g_strBackupTargetPath, DataFolder(), strParent);
     if (check != BackupPlaceCheck::Fit) {
@@ -241,7 +244,9 @@ void CDatensicherungDlg::OnRestore()
     }
     const CString strChosen = dlg.GetPathName();
     const CString strBackupFolder = WithoutLastPart(strChosen);
-    GetDlgItem(IDOK)->ShowWindow(SW_SHOW);
+    // Nothing ends the dialog while a restore runs; a refusal shows "Schliessen" again, the report
+    // after the swap too.
+    GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_BACKUP_DELETE)->ShowWindow(SW_HIDE);
     m_btnRestore.SetWindowText("Sicherung wird wiederhergestellt...  Bitte kurz warten.");
     m_btnRestore.UpdateWindow();
@@ -278,7 +283,6 @@ void CDatensicherungDlg::OnRestore()
     }
     g_bDataRestored = 1;
     g_strBackupAction = kActionRestore;
-    GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
     TryWriteSettingString(BackupPlaceFile(), strBackupFolder);
     g_nBackupTimerTicks = 0;
     SetTimer(kReportTimer, kReportPeriodMs, NULL);

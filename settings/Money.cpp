@@ -80,6 +80,38 @@ BOOL StartsExponent(const char* p)
     return IsDigit(*p);
 }
 
+// Where the number of an invoice line's quantity or price lies, after white space and a sign:
+// its digits with every comma and point between and after them.
+struct LineNumber {
+    int nStart = 0;
+    int nEnd = 0;
+    int nCommas = 0;
+    int nPoints = 0;
+};
+
+LineNumber FindLineNumber(const CString& strText)
+{
+    LineNumber number;
+    const int nLength = strText.GetLength();
+    int i = 0;
+    while (i < nLength && IsSpace(strText[i]))
+        ++i;
+    if (i < nLength && (strText[i] == '+' || strText[i] == '-'))
+        ++i;
+    number.nStart = i;
+    for (; i < nLength; ++i) {
+        const char ch = strText[i];
+        if (ch == ',')
+            ++number.nCommas;
+        else if (ch == '.')
+            ++number.nPoints;
+        else if (!IsDigit(ch))
+            break;
+    }
+    number.nEnd = i;
+    return number;
+}
+
 }  // namespace
 
 CString DecimalPointToComma(const CString& strText)
@@ -204,9 +236,30 @@ NumberForm ReadTypedDecimal(const CString& strText, Decimal& rValue)
     return ReadDecimal(DecimalCommaToPoint(strText), rValue);
 }
 
+NumberForm ReadLineAmount(const CString& strText, Decimal& rValue)
+{
+    const LineNumber number = FindLineNumber(strText);
+    if (number.nCommas + number.nPoints > 1) {
+        rValue = Decimal();
+        return NumberForm::Unusable;
+    }
+    return ReadTypedDecimal(strText, rValue);
+}
+
+CString PickedUnitPrice(const CString& strListPrice)
+{
+    // With a comma or a second point beside it, the price is refused already.
+    const LineNumber number = FindLineNumber(strListPrice);
+    if (number.nPoints != 1 || number.nCommas != 0)
+        return strListPrice;
+    CString strStored = strListPrice;
+    strStored.Insert(strListPrice.Find('.', number.nStart), '.');
+    return strStored;
+}
+
 NumberForm ReadUnitPrice(const CString& strText, Decimal& rPrice)
 {
-    const NumberForm form = ReadTypedDecimal(strText, rPrice);
+    const NumberForm form = ReadLineAmount(strText, rPrice);
     rPrice = rPrice.Rounded(kUnitPriceDecimals);
     // 999999999999,99995 rounds to a price that no text of it could hold.
     if (!rPrice.HasReadableText()) {

@@ -49,13 +49,23 @@ private:
 // the first character that cannot continue it ("12 Stück" is 12). A text in another form than
 // Plain gives 0.
 NumberForm ReadDecimal(LPCTSTR pszText, Decimal& rValue);
-// The same with a decimal comma or point, as quantities and prices are typed or picked
-// ("12,50 € " is 12.5).
+// The same with a decimal comma or point ("12,50 € " is 12.5).
 NumberForm ReadTypedDecimal(const CString& strText, Decimal& rValue);
+
+// A quantity or unit price of an invoice line as the entry dialog's stores hold it: typed or
+// picked with a decimal comma, or with the point its count put in place of the comma. Read as
+// ReadDecimal reads ("12 Stück" is 12), but the number holds one decimal sign at most: one with a
+// second sign, comma or point, is Unusable ("1,234,56", "12.345,67 €").
+NumberForm ReadLineAmount(const CString& strText, Decimal& rValue);
+// A product-list price as the entry dialog's store takes it when it is picked. The list holds it
+// as it was typed, with a decimal comma, so a point in its number is no decimal sign; as the store
+// reads a lone point as one, that point is doubled there and the price stays refused ("1.234 € "
+// is "1..234 € "). Any other price is taken as it is.
+CString PickedUnitPrice(const CString& strListPrice);
 
 // Unit prices count, and are shown, with at most four decimals.
 constexpr int kUnitPriceDecimals = 4;
-// A typed or stored unit price, rounded to those decimals.
+// A unit price as the entry dialog's stores hold it (see ReadLineAmount), rounded to those decimals.
 NumberForm ReadUnitPrice(const CString& strText, Decimal& rPrice);
 
 // An amount of whole cents.

@@ -1,5 +1,7 @@
 #include "settings/SettingFiles.h"
 
+#include "settings/VatRateText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -99,21 +101,17 @@ void WriteSettingText(LPCTSTR pszPath, const CString& strText)
     file.Close();
 }
 
-// TRUE when the file holds a plain number from 0 to 100, read into rRate.
-BOOL ReadRate(LPCTSTR pszPath, MissingFile missing, const CString& strCreated, Decimal& rRate)
+// What the file holds, its rate read into rRate; a file that cannot be read holds nothing (Empty).
+StoredVatRate ReadRate(LPCTSTR pszPath, MissingFile missing, const CString& strCreated, Decimal& rRate)
 {
     CString strText;
     BOOL bMissing = FALSE;
     if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
         if (bMissing && missing == MissingFile::Create)
             TryWriteSettingString(pszPath, strCreated);
-        return FALSE;
+        return StoredVatRate::Empty;
     }
-    Decimal rate;
-    if (ReadDecimal(strText, rate) != NumberForm::Plain || rate < Decimal(0) || rate > Decimal(100))
-        return FALSE;
-    rRate = rate;
-    return TRUE;
+    return ReadStoredVatRate(strText, rRate);
 }
 
 }  // namespace
@@ -148,18 +146,20 @@ void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingFile miss
     ReadSettingNumbers(pszPath, pValues, nCount, missing, [&] { WriteSettingInts(pszPath, pValues, nCount); });
 }
 
-void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing)
+BOOL ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing)
 {
-    ReadRate(pszPath, missing, rRate.Format(0), rRate);
+    return ReadRate(pszPath, missing, rRate.Format(0), rRate) != StoredVatRate::Damaged;
 }
 
-void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing)
+BOOL ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing)
 {
     CString strCreated;
     strCreated.Format("%g", rRate);
     Decimal rate;
-    if (ReadRate(pszPath, missing, strCreated, rate))
+    const StoredVatRate stored = ReadRate(pszPath, missing, strCreated, rate);
+    if (stored == StoredVatRate::Rate)
         rRate = std::strtod(rate.Format(0), nullptr);
+    return stored != StoredVatRate::Damaged;
 }
 
 BOOL ReadSettingString(const CString& strBasePath, SuiteFile file, CString& rValue)
@@ -172,14 +172,14 @@ void ReadSettingInt(const CString& strBasePath, SuiteFile file, int& rValue)
     ReadSettingInt(SuiteFilePath(strBasePath, file), rValue, SuiteFileMissing(file));
 }
 
-void ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate)
+BOOL ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate)
 {
-    ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
+    return ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
 }
 
-void ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate)
+BOOL ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate)
 {
-    ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
+    return ReadSettingRate(SuiteFilePath(strBasePath, file), rRate, SuiteFileMissing(file));
 }
 
 void ReadSettingInts(const CString& strBasePath, SuiteFile file, int* pValues, int nCount)

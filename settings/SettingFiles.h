@@ -16,18 +16,19 @@ BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);
 // A decimal number after leading white space; a file holding no number keeps the value.
 void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingFile missing);
 void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingFile missing);
-// A VAT rate in percent: a plain decimal from 0 to 100 (a file holding anything else holds no rate
-// and keeps the value).
-void ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing);
-void ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing);
+// A VAT rate in percent as Mwst.dat holds it (settings/VatRateText.h); a file holding anything
+// else holds no rate and keeps the value. FALSE when the file is damaged: it holds neither a rate
+// nor an empty text.
+BOOL ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing);
+BOOL ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing);
 // nCount numbers in the order of the file's lines; the values not read keep theirs.
 void ReadSettingInts(LPCTSTR pszPath, int* pValues, int nCount, MissingFile missing);
 
 // The same readers for a file of the suite's table below the base path, under the table's rule.
 BOOL ReadSettingString(const CString& strBasePath, SuiteFile file, CString& rValue);
 void ReadSettingInt(const CString& strBasePath, SuiteFile file, int& rValue);
-void ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate);
-void ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate);
+BOOL ReadSettingRate(const CString& strBasePath, SuiteFile file, Decimal& rRate);
+BOOL ReadSettingRate(const CString& strBasePath, SuiteFile file, double& rRate);
 void ReadSettingInts(const CString& strBasePath, SuiteFile file, int* pValues, int nCount);
 
 // Replace the file's content: the text exactly, a number as decimal text, both without line end;

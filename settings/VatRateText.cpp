@@ -1,24 +1,44 @@
 #include "settings/VatRateText.h"
 
-#include "settings/Money.h"
+namespace {
 
-BOOL IsVatRateText(const CString& strText)
+// The rate in the trimmed text, whose decimal sign is chDecimal; FALSE when it holds no such rate.
+BOOL ReadRateText(const CString& strText, char chDecimal, Decimal& rRate)
 {
     CString strRate = strText;
     strRate.Trim();
     int nDigits = 0;
-    int nCommas = 0;
+    int nSeparator = -1;
     for (int i = 0; i < strRate.GetLength(); ++i) {
         const char ch = strRate[i];
         if (ch >= '0' && ch <= '9')
             ++nDigits;
-        else if (ch == ',')
-            ++nCommas;
+        else if (ch == chDecimal && nSeparator < 0)
+            nSeparator = i;
         else
             return FALSE;
     }
-    if (nDigits == 0 || nCommas > 1)
+    if (nDigits == 0 || (nSeparator >= 0 && strRate.GetLength() - nSeparator - 1 > 1))
         return FALSE;
     Decimal rate;
-    return ReadDecimal(DecimalCommaToPoint(strRate), rate) == NumberForm::Plain && rate <= Decimal(100);
+    if (ReadDecimal(DecimalCommaToPoint(strRate), rate) != NumberForm::Plain || rate > Decimal(100))
+        return FALSE;
+    rRate = rate;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL IsVatRateText(const CString& strText)
+{
+    Decimal rate;
+    return ReadRateText(strText, ',', rate);
+}
+
+StoredVatRate ReadStoredVatRate(const CString& strText, Decimal& rRate)
+{
+    CString strRate = strText;
+    if (strRate.Trim().IsEmpty())
+        return StoredVatRate::Empty;
+    return ReadRateText(strText, '.', rRate) ? StoredVatRate::Rate : StoredVatRate::Damaged;
 }

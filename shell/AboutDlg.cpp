@@ -41,12 +41,12 @@ BOOL CAboutDlg::PreTranslateMessage(MSG* pMsg)
 
 void CAboutDlg::OnContactLabel()
 {
-    ShellExecuteA(NULL, "open", MakerPage("kontakt.html"), NULL, NULL, SW_SHOWNORMAL);
+    OpenWebPage(this, MakerPage("kontakt.html"));
 }
 
 void CAboutDlg::OnMakerLogo()
 {
-    ShellExecuteA(NULL, "open", MakerPage("index.html"), NULL, NULL, SW_SHOWNORMAL);
+    OpenWebPage(this, MakerPage("index.html"));
 }
 
 HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)

@@ -38,3 +38,20 @@ CString MakerSecurePage(LPCTSTR pszPath)
     const CString strHost = nScheme < 0 ? strAddress : strAddress.Mid(nScheme + 3);
     return "https://" + strHost + "/" + PathPart(pszPath);
 }
+
+BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress)
+{
+    const auto nResult = reinterpret_cast<intptr_t>(ShellExecuteA(NULL, "open", strAddress, NULL, NULL, SW_SHOWNORMAL));
+    if (nResult > 32)
+        return TRUE;
+    CString strMessage;
+    strMessage.Format("Die Internetseite konnte nicht geöffnet werden:\n"
+                      "\n"
+                      "%s\n"
+                      "\n"
+                      "Auf diesem Computer ist kein Browser eingerichtet, der sie öffnet.\n"
+                      "Geben Sie die Adresse bitte selbst in einen Browser ein.",
+                      static_cast<LPCTSTR>(strAddress));
+    pOwner->MessageBox(strMessage, "Internetseite öffnen...", MB_ICONWARNING | MB_OK);
+    return FALSE;
+}

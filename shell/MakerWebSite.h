@@ -10,3 +10,6 @@ CString MakerWebAddress();
 CString MakerPage(LPCTSTR pszPath);
 // The same page, always over https, whatever scheme the setting names.
 CString MakerSecurePage(LPCTSTR pszPath);
+// Opens the address in the desktop's browser; where none can open it, pOwner says so in German
+// and shows the address, so that the user can type it elsewhere. FALSE then.
+BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress);

@@ -38,10 +38,11 @@ HBRUSH CProgrammUpdateDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     });
 }
 
-// A page that offers a program download is opened over https only.
+// A page that offers a program download is opened over https only. Where no browser opens it,
+// the user has been shown the address and the program still ends for the update.
 void CProgrammUpdateDlg::OnOpenUpdatePage()
 {
-    ShellExecuteA(NULL, "open", MakerSecurePage("download zentavo.html"), NULL, NULL, SW_SHOWNORMAL);
+    OpenWebPage(this, MakerSecurePage("download zentavo.html"));
     m_bUpdateChosen = 1;
     EndDialog(IDOK);
 }

@@ -59,6 +59,8 @@
     X(CString, g_strNumberDrawnUnprinted, "")                                                       \
     X(CString, g_strInvoicePrinted, "")                                                             \
     X(CString, g_strPrintFinished, "")                                                              \
+    /* The invoice just printed was to be archived and is not (failed or declined). */              \
+    X(int, g_bPrintedInvoiceNotStored, 0)                                                           \
     X(CString, g_strReminderPrinted, "")                                                            \
     X(CString, g_strReminderFormOpen, "")                                                           \
     X(CString, g_strInvoiceFormReady, "NO")                                                         \

@@ -20,6 +20,7 @@ void CVaroView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
     if (g_nFormMode >= 2 && g_nFormMode <= 5)
         ClearReminderDialog();
     g_strPrintFinished = "OK";
+    g_bPrintedInvoiceNotStored = 0;
     g_strNumberDrawnUnprinted = "Nein";
     if (g_nFormMode == 0 || g_nFormMode == 1)
         g_strInvoicePrinted = "OK";
@@ -49,7 +50,8 @@ void CVaroView::ArchiveInvoice()
                    "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
     } else if (InvoiceArchiveRecordExists(g_strArchiveFilePath)) {
         // A record this run did not write belongs to an invoice printed before, under the same
-        // date and number (the counter was set back): it goes only when the user says so.
+        // date and number (the counter was set back), perhaps already sent: it goes only when the
+        // user says so, and a reflex Enter keeps it.
         CString strQuestion;
         strQuestion.Format("Unter diesem Datum und dieser Rechnungsnummer ist bereits\n"
                            "eine Rechnung gespeichert:\n"
@@ -61,8 +63,10 @@ void CVaroView::ArchiveInvoice()
                            "\n"
                            "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.",
                            static_cast<LPCTSTR>(g_strArchiveItemName));
-        if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
+        if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDYES) {
+            g_bPrintedInvoiceNotStored = 1;
             return;
+        }
     }
 
     CString strError;
@@ -75,6 +79,7 @@ void CVaroView::ArchiveInvoice()
                           "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
                           static_cast<LPCTSTR>(strError));
         MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
+        g_bPrintedInvoiceNotStored = 1;
         return;
     }
     g_strLastArchiveFilePath = g_strArchiveFilePath;

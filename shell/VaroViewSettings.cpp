@@ -8,6 +8,7 @@
 #include "settings/SettingFiles.h"
 #include "settings/Money.h"
 #include "settings/UnsavedInput.h"
+#include "settings/VatRateText.h"
 
 #include <cstdlib>
 
@@ -33,10 +34,11 @@ BOOL SaveChosenSetting(CWnd* pWnd, SuiteFile file, const CString& strValue, LPCT
     return SaveUserInput(pWnd, change, pszHeadline);
 }
 
+// A damaged rate file is no VAT here too, as it was at the start.
 double RateOf(const CString& strText)
 {
     Decimal rate;
-    return ReadDecimal(strText, rate) == NumberForm::Plain ? std::strtod(rate.Format(0), nullptr) : 0.0;
+    return ReadStoredVatRate(strText, rate) == StoredVatRate::Rate ? std::strtod(rate.Format(0), nullptr) : 0.0;
 }
 
 }  // namespace
@@ -225,5 +227,15 @@ void CVaroView::OnCalendarDlg()
 
 void CVaroView::OnCalculator()
 {
-    WinExec("calc.exe", SW_SHOW);
+    if (WinExec("calc.exe", SW_SHOW) > 31)
+        return;
+    CString strMessage;
+    strMessage.Format("Der Rechner konnte nicht gestartet werden.\n"
+                      "\n"
+                      "Gesucht wurde nach: %s\n"
+                      "\n"
+                      "Bitte installieren Sie einen Rechner, zum Beispiel über die\n"
+                      "Softwareverwaltung Ihres Systems.",
+                      static_cast<LPCTSTR>(AfxCalculatorsLookedFor()));
+    MessageBox(strMessage, "Rechner einschalten", MB_ICONWARNING | MB_OK);
 }

@@ -13,6 +13,22 @@ namespace {
 // The instance check runs at the first initial update of the process only.
 bool s_bInstanceChecked = false;
 
+// A rate file that holds no rate would leave the invoice without VAT, and no one would know.
+void WarnOfDamagedVatRate(CWnd& view)
+{
+    double dRate = 0.0;
+    if (ReadSettingRate(g_strBasePath, SuiteFile::VatRate, dRate))
+        return;
+    CString strText;
+    strText.Format("Die Datei %s\n"
+                   "enthält keinen gültigen Mehrwertsteuersatz.\n"
+                   "\n"
+                   "Die Rechnungen werden ohne Mehrwertsteuer berechnet,\n"
+                   "bis Sie den Satz unter \"Layout Rechnung ändern\" neu eingeben.",
+                   static_cast<LPCTSTR>(SuiteFilePath(g_strBasePath, SuiteFile::VatRate)));
+    view.MessageBox(strText, "Mehrwertsteuer...", MB_ICONWARNING | MB_OK);
+}
+
 }  // namespace
 
 void CVaroView::OnInitialUpdate()
@@ -66,6 +82,7 @@ void CVaroView::LoadSettingFiles()
     LoadCopiesAndOptionFiles();
     ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);
     LoadLetterheadAndLayoutFiles();
+    WarnOfDamagedVatRate(*this);
 
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);

@@ -104,6 +104,14 @@ std::string AfxUtf8ToCp1252(std::string_view text)
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of a German text, go across as they are.
+        size_t nAscii = i;
+        while (nAscii < text.size() && static_cast<unsigned char>(text[nAscii]) < 0x80)
+            ++nAscii;
+        out.append(text.data() + i, nAscii - i);
+        i = nAscii;
+        if (i == text.size())
+            break;
         unsigned char b = text[i];
         char32_t u;
         int extra;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 DWORD AfxWin32ErrorOfErrno(int nErrno)
@@ -61,11 +62,33 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
     return access(native.c_str(), W_OK) != 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
 }
 
+namespace {
+
+// Drive C: is always there on Windows; the folder that stands for it may not be yet, and is made
+// with the first folder made in it. True when it was made.
+bool MadeDriveRootAbove(const std::string& native)
+{
+    std::string root = AfxGetDriveRoot();
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    const int nErrno = errno;
+    std::error_code ec;
+    const bool bMade = native.rfind(root + "/", 0) == 0 && native.find('/', root.size() + 1) == std::string::npos
+                       && std::filesystem::create_directories(root, ec);
+    errno = nErrno;
+    return bMade;
+}
+
+} // namespace
+
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
 {
     std::string native = AfxNativePath(lpPathName);
     AfxCrashPoint("mkdir");
-    if (mkdir(native.c_str(), 0777) != 0) {
+    int nMade = mkdir(native.c_str(), 0777);
+    if (nMade != 0 && errno == ENOENT && MadeDriveRootAbove(native))
+        nMade = mkdir(native.c_str(), 0777);
+    if (nMade != 0) {
         if (errno == ENOENT) {
             SetLastError(ERROR_PATH_NOT_FOUND);
             return FALSE;

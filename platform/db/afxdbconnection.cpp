@@ -188,6 +188,12 @@ void CDatabaseStatement::BindNull(int nParam)
     sqlite3_bind_null(m_stmt, nParam);
 }
 
+void CDatabaseStatement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
 int CDatabaseStatement::Step()
 {
     return m_stmt ? sqlite3_step(m_stmt) : m_rcPrepare;
@@ -213,10 +219,15 @@ int64_t CDatabaseStatement::ColumnInt(int nColumn) const
 
 std::string CDatabaseStatement::ColumnText(int nColumn) const
 {
+    return std::string(ColumnBytes(nColumn));
+}
+
+std::string_view CDatabaseStatement::ColumnBytes(int nColumn) const
+{
     // The bytes as stored, a NUL inside included.
     const void* blob = sqlite3_column_blob(m_stmt, nColumn);
     int nBytes = sqlite3_column_bytes(m_stmt, nColumn);
-    return blob ? std::string(static_cast<const char*>(blob), size_t(nBytes)) : std::string();
+    return blob ? std::string_view(static_cast<const char*>(blob), size_t(nBytes)) : std::string_view();
 }
 
 std::string AfxQuoteIdentifier(const std::string& name)

@@ -48,6 +48,11 @@ public:
     void BindInt(int nParam, int64_t value);
     void BindText(int nParam, std::string_view utf8);
     void BindNull(int nParam);
+    // Whether the SQL compiled; a statement that did not keeps failing with the preparation's code.
+    bool IsPrepared() const { return m_stmt != nullptr; }
+    // Back to before the first step, its bindings cleared, so that it runs again; ends the read
+    // transaction a stepped statement holds open.
+    void Reset();
     // SQLITE_ROW, SQLITE_DONE or the error code (of the preparation, when that failed).
     int Step();
     // Steps to the end, handing each row to onRow; SQLITE_DONE only when every row was read.
@@ -55,6 +60,8 @@ public:
     bool ColumnIsNull(int nColumn) const;
     int64_t ColumnInt(int nColumn) const;
     std::string ColumnText(int nColumn) const;
+    // The same bytes in place, valid until the next step or reset.
+    std::string_view ColumnBytes(int nColumn) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;

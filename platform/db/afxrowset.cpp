@@ -1,5 +1,6 @@
 #include "db/afxoledb.h"
 
+#include "core/afxclock.h"
 #include "core/afxcodepage.h"
 #include "db/afxdbconnection.h"
 
@@ -51,6 +52,40 @@ bool IsSupported(const CDBPropSet::Property& property)
 
 } // namespace
 
+// One row as read, its bound columns in the order of the bindings.
+struct StoredRow {
+    struct Value {
+        bool bNull = false;
+        int64_t nInt = 0;
+        std::string text;                   // the program's Windows-1252 bytes, up to the stored NUL
+    };
+    bool bFound = false;
+    std::vector<Value> values;
+};
+
+// How long what was read is served again: changes of other processes show after that.
+const int64_t kFreshMilliseconds = 200;
+
+// When something was read from the database, to tell whether it may be served again: any write of
+// this program on the connection, through whichever rowset, may have changed it.
+struct ReadStamp {
+    int64_t nChanges = -1;               // the connection's changes when read
+    int64_t nReadAt = 0;                 // AfxClockMilliseconds() when read
+
+    void Stamp(sqlite3* db)
+    {
+        nChanges = sqlite3_total_changes64(db);
+        nReadAt = AfxClockMilliseconds();
+    }
+    bool IsFresh(sqlite3* db) const
+    {
+        int64_t nAge = AfxClockMilliseconds() - nReadAt;
+        return nChanges == sqlite3_total_changes64(db) && nAge >= 0 && nAge <= kFreshMilliseconds;
+    }
+};
+// How many rows one read ahead takes.
+const long kReadAheadRows = 512;
+
 struct CRowsetCore::State {
     std::shared_ptr<CDatabaseConnection> connection;
     std::string table;                   // quoted
@@ -58,19 +93,40 @@ struct CRowsetCore::State {
     std::vector<CColumnBinding> bindings;
     bool bCanChange = false;
     std::vector<int64_t> keys;           // the snapshot, ascending
+    ReadStamp keysRead;
     long nCurrent = -1;                  // index of the current row, or -1
     long nNext = 0;                      // where a forward fetch starts
+    // The keyed read of one row and the read of a run of rows, each prepared once.
+    std::unique_ptr<CDatabaseStatement> rowRead;
+    std::unique_ptr<CDatabaseStatement> runRead;
+    // Rows read ahead for MoveNext: every statement takes and drops the file's read lock, which
+    // costs many times the row itself, so a walk reads its rows a run at a time.
+    struct ReadAhead {
+        long nFirst = 0;                     // snapshot index of rows[0]
+        std::vector<StoredRow> rows;         // rows[i] is that of index nFirst + i
+        ReadStamp read;
+    } ahead;
 
     sqlite3* Db() const { return connection->Handle(); }
     // The table's keys in order, into rows; a failure leaves rows as they were.
     HRESULT ReadKeys(std::vector<int64_t>& rows) const;
     long IndexOf(int64_t key) const;
     // Row nIndex of rows (the snapshot, or a fresh one that becomes it) into the record as the
-    // current row; a failed read changes nothing.
-    HRESULT Fetch(std::vector<int64_t>& rows, long nIndex);
+    // current row; a failed read changes nothing. bAhead serves it from rows read ahead.
+    HRESULT Fetch(std::vector<int64_t>& rows, long nIndex, bool bAhead = false);
     // A fresh snapshot and its first or last row.
     HRESULT FetchEnd(bool bLast);
-    HRESULT Read(int64_t key);
+    // rows becomes the snapshot; what was read ahead belonged to the old one.
+    void NewSnapshot(std::vector<int64_t>& rows);
+    // The statement that reads the bound columns of the rows "where" selects, prepared at its first use.
+    CDatabaseStatement& Prepared(std::unique_ptr<CDatabaseStatement>& statement, const std::string& where) const;
+    StoredRow StoreRow(const CDatabaseStatement& statement) const;
+    HRESULT Read(int64_t key, StoredRow& row);
+    // The snapshot's rows from nFirst on, a run of them, into ahead.
+    HRESULT ReadRun(long nFirst);
+    // Row nIndex as read ahead, while that is fresh; else nullptr.
+    const StoredRow* ReadAheadRow(long nIndex) const;
+    void CopyColumns(const StoredRow& row) const;
     void BindRecord(CDatabaseStatement& statement) const;
     HRESULT Execute(CDatabaseStatement& statement) const;
     // The write and the read of the new snapshot as one transaction; rows gets the snapshot and
@@ -96,15 +152,28 @@ long CRowsetCore::State::IndexOf(int64_t key) const
     return it != keys.end() && *it == key ? long(it - keys.begin()) : -1;
 }
 
-HRESULT CRowsetCore::State::Fetch(std::vector<int64_t>& rows, long nIndex)
+HRESULT CRowsetCore::State::Fetch(std::vector<int64_t>& rows, long nIndex, bool bAhead)
 {
     bool bInside = nIndex >= 0 && nIndex < long(rows.size());
     if (bInside) {
-        if (HRESULT hr = Read(rows[size_t(nIndex)]); hr != S_OK)
+        StoredRow read;
+        const StoredRow* pRow = &read;
+        if (bAhead && &rows == &keys) {
+            pRow = ReadAheadRow(nIndex);
+            if (!pRow) {
+                if (HRESULT hr = ReadRun(nIndex); hr != S_OK)
+                    return hr;
+                pRow = &ahead.rows.front();
+            }
+            if (!pRow->bFound)
+                return DB_E_DELETEDROW;   // another process removed it since the snapshot
+        } else if (HRESULT hr = Read(rows[size_t(nIndex)], read); hr != S_OK) {
             return hr;
+        }
+        CopyColumns(*pRow);
     }
     if (&rows != &keys)
-        keys.swap(rows);
+        NewSnapshot(rows);
     if (!bInside) {
         nCurrent = -1;
         nNext = nIndex < 0 ? 0 : long(keys.size());
@@ -117,48 +186,121 @@ HRESULT CRowsetCore::State::Fetch(std::vector<int64_t>& rows, long nIndex)
 
 HRESULT CRowsetCore::State::FetchEnd(bool bLast)
 {
+    // A snapshot just taken (at the open, say) is that of now.
+    if (keysRead.IsFresh(Db()))
+        return Fetch(keys, bLast ? long(keys.size()) - 1 : 0);
     std::vector<int64_t> rows;
     if (HRESULT hr = ReadKeys(rows); hr != S_OK)
         return hr;
     return Fetch(rows, bLast ? long(rows.size()) - 1 : 0);
 }
 
-HRESULT CRowsetCore::State::Read(int64_t key)
+void CRowsetCore::State::NewSnapshot(std::vector<int64_t>& rows)
 {
-    std::string sql = "SELECT ";
-    for (size_t i = 0; i < columns.size(); ++i)
-        sql += (i ? "," : "") + columns[i];
-    sql += " FROM " + table + " WHERE " + columns.front() + "=?";
-    CDatabaseStatement statement(Db(), sql);
-    statement.BindInt(1, key);
-    int rc = statement.Step();
-    if (rc == SQLITE_DONE)
-        return DB_E_DELETEDROW;   // another process removed it since the snapshot
-    if (rc != SQLITE_ROW)
-        return AfxDatabaseFailure(rc);
+    keys.swap(rows);
+    keysRead.Stamp(Db());
+    ahead = ReadAhead();
+}
+
+CDatabaseStatement& CRowsetCore::State::Prepared(std::unique_ptr<CDatabaseStatement>& statement, const std::string& where) const
+{
+    if (!statement || !statement->IsPrepared()) {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? "," : "") + columns[i];
+        statement = std::make_unique<CDatabaseStatement>(Db(), sql + " FROM " + table + " WHERE " + where);
+    }
+    return *statement;
+}
+
+StoredRow CRowsetCore::State::StoreRow(const CDatabaseStatement& statement) const
+{
+    StoredRow row;
+    row.bFound = true;
     for (const CColumnBinding& binding : bindings) {
         int nColumn = int(binding.nOrdinal) - 1;
+        StoredRow::Value value;
+        value.bNull = statement.ColumnIsNull(nColumn);
+        if (binding.wType == DBTYPE_I4)
+            value.nInt = statement.ColumnInt(nColumn);
+        else if (!value.bNull) {
+            std::string_view utf8 = statement.ColumnBytes(nColumn);
+            value.text = AfxUtf8ToCp1252(utf8.substr(0, utf8.find('\0')));
+        }
+        row.values.push_back(std::move(value));
+    }
+    return row;
+}
+
+HRESULT CRowsetCore::State::Read(int64_t key, StoredRow& row)
+{
+    CDatabaseStatement& statement = Prepared(rowRead, columns.front() + "=?");
+    statement.BindInt(1, key);
+    int rc = statement.Step();
+    HRESULT hr = S_OK;
+    if (rc == SQLITE_ROW)
+        row = StoreRow(statement);
+    else
+        hr = rc == SQLITE_DONE ? DB_E_DELETEDROW : AfxDatabaseFailure(rc);
+    // A statement left on its row would keep the file's read lock.
+    statement.Reset();
+    return hr;
+}
+
+HRESULT CRowsetCore::State::ReadRun(long nFirst)
+{
+    long nLast = std::min(nFirst + kReadAheadRows, long(keys.size())) - 1;
+    CDatabaseStatement& statement = Prepared(runRead, columns.front() + " BETWEEN ? AND ? ORDER BY " + columns.front());
+    statement.BindInt(1, keys[size_t(nFirst)]);
+    statement.BindInt(2, keys[size_t(nLast)]);
+    std::vector<StoredRow> rows(size_t(nLast - nFirst + 1));
+    // Rows another process inserted since the snapshot are not the snapshot's; rows it deleted stay unfound.
+    int rc = statement.ForEachRow([&](CDatabaseStatement& read) {
+        long nIndex = IndexOf(read.ColumnInt(0));
+        if (nIndex >= nFirst && nIndex <= nLast)
+            rows[size_t(nIndex - nFirst)] = StoreRow(read);
+    });
+    statement.Reset();
+    if (rc != SQLITE_DONE)
+        return AfxDatabaseFailure(rc);
+    ahead.nFirst = nFirst;
+    ahead.rows.swap(rows);
+    ahead.read.Stamp(Db());
+    return S_OK;
+}
+
+const StoredRow* CRowsetCore::State::ReadAheadRow(long nIndex) const
+{
+    if (nIndex < ahead.nFirst || nIndex >= ahead.nFirst + long(ahead.rows.size()))
+        return nullptr;
+    if (!ahead.read.IsFresh(Db()))
+        return nullptr;
+    return &ahead.rows[size_t(nIndex - ahead.nFirst)];
+}
+
+void CRowsetCore::State::CopyColumns(const StoredRow& row) const
+{
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const CColumnBinding& binding = bindings[i];
+        const StoredRow::Value& value = row.values[i];
         DBSTATUS status = DBSTATUS_S_OK;
         size_t nLength = 0;
         if (binding.wType == DBTYPE_I4) {
-            LONG value = LONG(statement.ColumnInt(nColumn));
-            std::memcpy(binding.pValue, &value, sizeof value);
-            nLength = sizeof value;
+            LONG number = LONG(value.nInt);
+            std::memcpy(binding.pValue, &number, sizeof number);
+            nLength = sizeof number;
         } else {
-            std::string utf8 = statement.ColumnIsNull(nColumn) ? std::string() : statement.ColumnText(nColumn);
-            std::string text = AfxUtf8ToCp1252(utf8.substr(0, utf8.find('\0')));
-            nLength = text.size();
+            nLength = value.text.size();
             size_t nCopy = std::min(nLength, binding.nMaxLength - 1);
             if (nCopy < nLength)
                 status = DBSTATUS_S_TRUNCATED;
-            std::memset(binding.pValue, 0, binding.nMaxLength);
-            std::memcpy(binding.pValue, text.data(), nCopy);
+            std::memcpy(binding.pValue, value.text.data(), nCopy);
+            std::memset(static_cast<char*>(binding.pValue) + nCopy, 0, binding.nMaxLength - nCopy);
         }
         StoreLength(binding, nLength);
         if (binding.pStatus)
             *binding.pStatus = status;
     }
-    return S_OK;
 }
 
 // Parameters 1..n are the bound columns' values in ordinal order.
@@ -208,7 +350,7 @@ HRESULT CRowsetCore::State::Change(CDatabaseStatement& statement, std::vector<in
 
 void CRowsetCore::State::MakeCurrent(std::vector<int64_t>& rows, int64_t key)
 {
-    keys.swap(rows);
+    NewSnapshot(rows);
     nCurrent = IndexOf(key);
     nNext = nCurrent + 1;
 }
@@ -263,6 +405,7 @@ HRESULT CRowsetCore::OpenTable(const CSession& session, const std::string& table
     state->bCanChange = bCanChange;
     if (HRESULT hr = state->ReadKeys(state->keys); hr != S_OK)
         return hr;
+    state->keysRead.Stamp(state->Db());
     m_state = std::move(state);
     return S_OK;
 }
@@ -281,7 +424,7 @@ HRESULT CRowsetCore::MoveNext()
 {
     if (!m_state)
         return E_UNEXPECTED;
-    return m_state->Fetch(m_state->keys, m_state->nNext);
+    return m_state->Fetch(m_state->keys, m_state->nNext, true);
 }
 
 HRESULT CRowsetCore::MovePrev()
@@ -298,7 +441,11 @@ HRESULT CRowsetCore::GetData()
         return E_UNEXPECTED;
     if (m_state->nCurrent < 0)
         return DB_E_BADROWHANDLE;
-    return m_state->Read(m_state->keys[size_t(m_state->nCurrent)]);
+    StoredRow row;
+    if (HRESULT hr = m_state->Read(m_state->keys[size_t(m_state->nCurrent)], row); hr != S_OK)
+        return hr;
+    m_state->CopyColumns(row);
+    return S_OK;
 }
 
 HRESULT CRowsetCore::SetData()
@@ -357,7 +504,7 @@ HRESULT CRowsetCore::Delete()
     if (HRESULT hr = m_state->Change(statement, rows); hr != S_OK)
         return hr;
     long nWhere = m_state->nCurrent;
-    m_state->keys.swap(rows);
+    m_state->NewSnapshot(rows);
     m_state->nCurrent = -1;
     m_state->nNext = std::min(nWhere, long(m_state->keys.size()));
     return S_OK;

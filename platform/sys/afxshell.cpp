@@ -78,9 +78,15 @@ std::string SuiteProgram(const std::string& windowsName)
     return std::string();
 }
 
+const char* ConfiguredCalculator()
+{
+    const char* command = std::getenv("ZENTAVO_CALCULATOR");
+    return command && *command ? command : nullptr;
+}
+
 std::vector<std::string> CalculatorCommand()
 {
-    if (const char* command = std::getenv("ZENTAVO_CALCULATOR"); command && *command)
+    if (const char* command = ConfiguredCalculator())
         return SplitCommandLine(command);
     for (const char* calculator : kCalculators) {
         QString path = QStandardPaths::findExecutable(calculator);
@@ -162,6 +168,16 @@ UINT WinExec(LPCSTR lpCmdLine, UINT)
     if (launch.arguments.empty())
         return UINT(ERROR_FILE_NOT_FOUND);
     return AfxLaunchProgram(launch) ? kWinExecSuccess : UINT(ERROR_BAD_FORMAT);
+}
+
+CString AfxCalculatorsLookedFor()
+{
+    if (const char* command = ConfiguredCalculator())
+        return CString(AfxUtf8ToCp1252(command).c_str());
+    CString strNames;
+    for (const char* calculator : kCalculators)
+        strNames += CString(strNames.IsEmpty() ? "" : ", ") + calculator;
+    return strNames;
 }
 
 void Sleep(DWORD dwMilliseconds)

@@ -1,6 +1,7 @@
 // Starting programs and opening documents and web addresses, and Sleep.
 #pragma once
 
+#include "platform/core/afxstr.h"
 #include "platform/core/afxtypes.h"
 
 // Errors of ShellExecuteA (a result of 32 or less); success is greater than 32.
@@ -19,6 +20,9 @@ HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpP
 #define ShellExecute ShellExecuteA
 // The same for a command line "program args..." (Windows quoting); greater than 31 on success.
 UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
+// What "calc.exe" was looked for as, for a message when none could start: the command of
+// ZENTAVO_CALCULATOR, else the calculators' names, separated by ", ".
+CString AfxCalculatorsLookedFor();
 
 // Blocks the calling thread without processing messages; on the manual clock it advances the clock.
 void Sleep(DWORD dwMilliseconds);

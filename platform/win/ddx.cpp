@@ -252,12 +252,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    for (HWND hChild : AfxChildWindows(m_hWnd)) {
-        AfxWndState* pState = AfxStateOf(hChild);
-        if (pState && int(pState->nID) == nID)
-            return pState->pWnd;
-    }
-    return nullptr;
+    AfxWndState* pState = AfxChildWithId(m_hWnd, UINT(nID));
+    return pState ? pState->pWnd : nullptr;
 }
 
 void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)

@@ -38,6 +38,8 @@ HWND AfxCreateWindowState(CWnd* pWnd, const CREATESTRUCT& cs, QWidget* pClientWi
 void AfxReleaseWindowState(HWND hWnd);
 // The live windows whose parent is hWnd, in creation order.
 std::vector<HWND> AfxChildWindows(HWND hWnd);
+// The first of them with the control id nID, or null.
+AfxWndState* AfxChildWithId(HWND hWnd, UINT nID);
 
 // Delivers a message to a window as Win32 delivers it to a window procedure: exceptions from
 // the handler are caught and reported here (a paint's are swallowed and the window validated).

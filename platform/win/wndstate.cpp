@@ -9,27 +9,38 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// Creation order matters for child enumeration (tab order, destruction order).
-std::vector<std::unique_ptr<AfxWndState>>& Table()
+// Every live window in creation order, which matters for child enumeration (tab order,
+// destruction order), with indexes by handle and by widget: forms look their controls up
+// several times for every row they show.
+struct WindowTable {
+    std::vector<std::unique_ptr<AfxWndState>> ordered;
+    std::unordered_map<HWND, AfxWndState*> byHandle;
+    std::unordered_map<const QWidget*, AfxWndState*> byWidget;
+};
+
+WindowTable& Windows()
 {
-    static std::vector<std::unique_ptr<AfxWndState>> table;
+    static WindowTable table;
     return table;
+}
+
+const std::vector<std::unique_ptr<AfxWndState>>& Table()
+{
+    return Windows().ordered;
 }
 
 } // namespace
 
 AfxWndState* AfxStateOf(HWND hWnd)
 {
-    if (!hWnd)
-        return nullptr;
-    for (const auto& pState : Table())
-        if (reinterpret_cast<HWND>(pState.get()) == hWnd)
-            return pState.get();
-    return nullptr;
+    const auto& byHandle = Windows().byHandle;
+    auto it = hWnd ? byHandle.find(hWnd) : byHandle.end();
+    return it != byHandle.end() ? it->second : nullptr;
 }
 
 AfxWndState* AfxStateOf(const CWnd* pWnd)
@@ -73,25 +84,29 @@ HWND AfxCreateWindowState(CWnd* pWnd, const CREATESTRUCT& cs, QWidget* pClientWi
     pState->pWidget = pClient;
 
     HWND hWnd = reinterpret_cast<HWND>(pState.get());
-    Table().push_back(std::move(pState));
+    WindowTable& windows = Windows();
+    windows.byHandle.emplace(hWnd, pState.get());
+    windows.byWidget.insert_or_assign(pClient, pState.get());
+    windows.ordered.push_back(std::move(pState));
     return hWnd;
 }
 
 void AfxReleaseWindowState(HWND hWnd)
 {
-    auto& table = Table();
-    auto it = std::find_if(table.begin(), table.end(),
-                           [hWnd](const auto& p) { return reinterpret_cast<HWND>(p.get()) == hWnd; });
-    if (it == table.end())
+    AfxWndState* pState = AfxStateOf(hWnd);
+    if (!pState)
         return;
-    AfxWndState* pState = it->get();
+    WindowTable& windows = Windows();
+    windows.byHandle.erase(hWnd);
+    std::erase_if(windows.byWidget, [pState](const auto& entry) { return entry.second == pState; });
     if (QWidget* pWidget = pState->pWidget) {
         QWidget* pGone = pState->bIsTopLevel() ? pWidget->window() : pWidget;
         pGone->hide();
         // Later, since the destruction may run inside one of the widget's own event handlers.
         pGone->deleteLater();
     }
-    table.erase(it);
+    auto& ordered = windows.ordered;
+    ordered.erase(std::find_if(ordered.begin(), ordered.end(), [pState](const auto& p) { return p.get() == pState; }));
 }
 
 std::vector<HWND> AfxChildWindows(HWND hWnd)
@@ -101,6 +116,14 @@ std::vector<HWND> AfxChildWindows(HWND hWnd)
         if (pState->hWndParent == hWnd && !pState->bIsTopLevel())
             children.push_back(reinterpret_cast<HWND>(pState.get()));
     return children;
+}
+
+AfxWndState* AfxChildWithId(HWND hWnd, UINT nID)
+{
+    for (const auto& pState : Table())
+        if (pState->hWndParent == hWnd && !pState->bIsTopLevel() && pState->nID == nID)
+            return pState.get();
+    return nullptr;
 }
 
 QWidget* AfxWidgetOfHandle(HWND hWnd)
@@ -116,12 +139,10 @@ QWidget* AfxWidgetOf(const CWnd* pWnd)
 
 CWnd* AfxWndOfWidget(const QWidget* pWidget)
 {
-    if (!pWidget)
-        return nullptr;
-    for (const auto& pState : Table())
-        if (pState->pWidget == pWidget)
-            return pState->pWnd;
-    return nullptr;
+    const auto& byWidget = Windows().byWidget;
+    auto it = pWidget ? byWidget.find(pWidget) : byWidget.end();
+    // A widget that died leaves its address behind until its window is released.
+    return it != byWidget.end() && it->second->pWidget == pWidget ? it->second->pWnd : nullptr;
 }
 
 QString AfxToQString(const char* pszText)

@@ -98,6 +98,13 @@ const NumberCase kNumberCases[] = {
     {"NegativeLineTotalBelowTheLimit", {{23, "-2", "", "500000000", "A"}}, "Seite 2, Zeile 12", kLineTooLarge},
     {"FirstOfSeveralIsNamed", {{16, "1e2", "", "1", "A"}, {3, "2", "", "999999999,99", "B"}}, "Seite 1, Zeile 4",
      kLineTooLarge},
+    {"TwoCommasInAPrice", {{0, "1", "", "1,234,56", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"TwoCommasInAQuantity", {{3, "1,5,0", "", "2", "A"}}, "Seite 1, Zeile 4", kUnusableNumber},
+    {"PointAndCommaInAPriceOnPageTwo", {{14, "1", "", "12.345,67 € ", "A"}}, "Seite 2, Zeile 3", kUnusableNumber},
+    {"PointAndCommaInAPriceOnPageOne", {{2, "1", "", "12.345,67 € ", "A"}}, "Seite 1, Zeile 3", kUnusableNumber},
+    {"TrailingSecondComma", {{0, "1", "", "4,50,", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"StoredPointsAreTaken", {{0, "1.5", "", "2.25", "A"}, {13, "2.5", "", "0.5", "B"}}, "", ""},
+    {"WordsAndEuroSignAfterTheNumberAreTaken", {{0, "12 Stück", "", "12,50 € ", "A"}}, "", ""},
     {"LargestLineIsTaken", {{0, "1", "", "999999999,99", "A"}, {1, "-1", "", "999999999,99", "B"}}, "", ""},
     {"WordsReadAsZeroAreTaken", {{0, "abc", "", "1", "A"}}, "", ""},
 };
@@ -129,6 +136,42 @@ TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryNumbers, ::testing::ValuesIn(kNumberCases),
                          [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
+
+// "1.234 €" in a product list is no 1,234: the pick doubles the point, so the row shows a price
+// that is plainly no number, counts nothing and is refused.
+TEST_F(EntryDialogTest, APickedPriceWithALonePointIsRefusedNamingItsRow)
+{
+    FillSlot(4, "1", "Stück", PickedUnitPrice("1.234 \x80 "), "Regal");
+    Run([&](CHandeingabeDlg& d) {
+        EXPECT_EQ(Text(d, kEntryRows[4].nUnitPrice), "1,,234 € ");
+        EXPECT_EQ(Text(d, kEntryRows[4].nLineTotal), "0,00 €");
+        script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_TRUE(d.ContinueModal());
+        Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, CString("Seite 1, Zeile 5") + kUnusableNumber);
+}
+
+TEST_F(EntryDialogTest, ATypedPriceWithTwoCommasCountsNothingAndIsRefused)
+{
+    Run([&](CHandeingabeDlg& d) {
+        AfxTestType(&d, kEntryRows[1].nQty, "1");
+        AfxTestType(&d, kEntryRows[1].nUnitPrice, "1,234,56");
+        AfxTestType(&d, kEntryRows[1].nDescription, "Leiste");
+        EXPECT_EQ(Text(d, kEntryRows[1].nLineTotal), "0,00 €");
+        EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), "0,00 €");
+        script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_TRUE(d.ContinueModal());
+        Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, CString("Seite 1, Zeile 2") + kUnusableNumber);
+}
 
 TEST_F(EntryDialogTest, AnIncompleteLineIsReportedBeforeANumber)
 {

@@ -1,14 +1,38 @@
 // Any text as a number: a plain number read from it reads back from its own text as the same
 // number, rounding it twice changes nothing, a rounded number reads back unless it carried past
-// twelve digits before the point, and amounts of it never overflow unnoticed.
+// twelve digits before the point, and amounts of it never overflow unnoticed. As an invoice line's
+// amount it reads back from its comma text, and a picked price whose point was doubled is refused.
 #include "FuzzFiles.h"
 #include "settings/Money.h"
 
 #include <string>
 
+namespace {
+
+void CheckLineAmount(const CString& strText)
+{
+    Decimal amount = 7;
+    if (ReadLineAmount(strText, amount) != NumberForm::Plain) {
+        FUZZ_EXPECT(amount == Decimal());
+    } else {
+        Decimal again;
+        FUZZ_EXPECT(ReadLineAmount(DecimalPointToComma(amount.Format(2)), again) == NumberForm::Plain);
+        FUZZ_EXPECT(again == amount);
+    }
+    const CString strPicked = PickedUnitPrice(strText);
+    if (strPicked != strText) {
+        Decimal price;
+        FUZZ_EXPECT(ReadUnitPrice(strPicked, price) == NumberForm::Unusable);
+        FUZZ_EXPECT(ReadUnitPrice(DecimalCommaToPoint(DecimalPointToComma(strPicked)), price) == NumberForm::Unusable);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     const std::string text(reinterpret_cast<const char*>(pData), nSize);
+    CheckLineAmount(CString(text.data(), int(nSize)));
     Decimal value = 7;
     const NumberForm form = ReadDecimal(text.c_str(), value);
     if (form != NumberForm::Plain) {

@@ -57,6 +57,19 @@ protected:
         return process.exitCode();
     }
 
+    // `cmake --install` of this build into the prefix; its exit code.
+    int InstallInto(const fs::path& prefix)
+    {
+        return Run(CMAKE_PROGRAM, {"--install", ZENTAVO_BUILD_FOLDER, "--prefix", QString::fromStdString(prefix.string()),
+                                   "--component", "Unspecified"});
+    }
+    int Uninstall(const fs::path& given, QByteArray* pTold = nullptr)
+    {
+        return Run("bash", {ZENTAVO_UNINSTALL_SCRIPT, QString::fromStdString(given.string())}, pTold);
+    }
+    fs::path Record(const fs::path& prefix) const { return prefix / "share/zentavo/install_manifest.txt"; }
+    fs::path ArchivedInvoice() const { return Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"; }
+
     // Starts an installed program for the account of that home, waits for its main window and
     // closes it as the desktop does.
     void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home)
@@ -86,9 +99,7 @@ protected:
 
 TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
 {
-    ASSERT_EQ(Run(CMAKE_PROGRAM, {"--install", ZENTAVO_BUILD_FOLDER, "--prefix", QString::fromStdString(Prefix().string()),
-                                  "--component", "Unspecified"}),
-              0);
+    ASSERT_EQ(InstallInto(Prefix()), 0);
     for (const char* file : {"bin/Zentavo", "bin/Orvada", "bin/Rozora", "share/zentavo/skeleton/Data/Version.dat",
                              "share/zentavo/skeleton/Install/Hilfe.chm", "share/applications/zentavo.desktop",
                              "share/applications/orvada.desktop", "share/icons/hicolor/48x48/apps/zentavo.png",
@@ -122,7 +133,7 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
     // The user works; then a newer version is installed over the old one.
     Put(Data() / "Mwst.dat", "7.5");
     Put(Data() / "Produktdaten1.dat", "Hobelbank\r\n");
-    Put(Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat", "Berger\r\n");
+    Put(ArchivedInvoice(), "Berger\r\n");
     Put(Data() / "RechnungListenfeldOffeneRechnungen.dat", "Datum 01.02.2026  -  Rechnungsnummer 5\r\n");
     Put(skeleton / "Data/Version.dat", "XXX2XXX");
     Put(skeleton / "Data/BLEEP3.wav", "neuer Klang");
@@ -142,17 +153,80 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
 
     // Uninstalling: Rozora for this user, then the installed files.
     QByteArray told;
-    ASSERT_EQ(Run("bash", {ZENTAVO_UNINSTALL_SCRIPT, QString::fromStdString(Manifest().string())}, &told), 0) << told.constData();
+    ASSERT_EQ(Uninstall(Manifest(), &told), 0) << told.constData();
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
     EXPECT_FALSE(fs::exists(Data() / "VersionInternet.dat"));
-    EXPECT_EQ(FilesBelow(Prefix()), (std::map<std::string, std::string>{}));
-    EXPECT_FALSE(fs::exists(Prefix() / "share/zentavo"));
+    EXPECT_EQ(FileTree(Prefix()), (std::map<std::string, std::string>{}));
+    // The prefix too: this install made it.
+    EXPECT_FALSE(fs::exists(Prefix()));
     std::map<std::string, std::string> kept = FilesBelow(Data());
     std::map<std::string, std::string> expected = afterUpgrade;
     std::erase_if(expected, [](const auto& file) {
         return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat";
     });
     EXPECT_EQ(kept, expected);
+}
+
+// Two installations from one build, the second in a prefix that already holds other programs'
+// entries: each goes alone, by its prefix or by the build folder that installed it last, with every
+// folder it made and none it did not.
+TEST_F(InstalledSuite, UninstallsExactlyTheInstallationOfItsPrefix)
+{
+    const fs::path first = Scratch() / "erste Installation", second = Scratch() / "zweite Installation";
+    Put(second / "share/applications/anderes-programm.desktop", "[Desktop Entry]\n");
+    fs::create_directories(second / "bin");
+    const std::map<std::string, std::string> secondBefore = FileTree(second);
+    ASSERT_EQ(InstallInto(first), 0);
+    // Installed again over itself, it still knows which folders it made the first time.
+    ASSERT_EQ(InstallInto(first), 0);
+    ASSERT_EQ(InstallInto(second), 0);
+    const std::map<std::string, std::string> secondInstalled = FileTree(second);
+    Put(ArchivedInvoice(), "Berger\r\n");
+
+    QByteArray told;
+    ASSERT_EQ(Uninstall(first, &told), 0) << told.constData();
+    EXPECT_EQ(FileTree(first), (std::map<std::string, std::string>{}));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(FileTree(second), secondInstalled);
+    EXPECT_FALSE(fs::exists(ArchivedInvoice()));
+
+    ASSERT_EQ(Uninstall(ZENTAVO_BUILD_FOLDER, &told), 0) << told.constData();
+    EXPECT_EQ(FileTree(second), secondBefore);
+    EXPECT_NE(Uninstall(ZENTAVO_BUILD_FOLDER, &told), 0);
+}
+
+// A record that names anything outside its prefix is refused before Rozora runs or a file goes.
+TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
+{
+    const fs::path prefix = Scratch() / "Installation", other = Scratch() / "andere Installation";
+    ASSERT_EQ(InstallInto(other), 0);
+    ASSERT_EQ(InstallInto(prefix), 0);
+    const std::string record = Content(Record(prefix));
+    Put(Scratch() / "fremd/Rechnungen.ods", "fremd");
+    fs::create_symlink(Scratch() / "fremd", prefix / "share/Verweis");
+    const std::pair<const char*, std::string> tampered[] = {
+        {"another installation's file", record + "file " + (other / "bin/Zentavo").string() + "\n"},
+        {"a step out of the prefix", record + "file " + (prefix / "../fremd/Rechnungen.ods").string() + "\n"},
+        {"a link out of the prefix", record + "file " + (prefix / "share/Verweis/Rechnungen.ods").string() + "\n"},
+        {"a folder out of the prefix", record + "folder " + (Scratch() / "fremd").string() + "\n"},
+        {"another prefix's record", Content(Record(other))},
+        {"no header", record.substr(record.find('\n') + 1)},
+    };
+    Put(ArchivedInvoice(), "Berger\r\n");
+    std::map<std::string, std::string> prefixBefore = FileTree(prefix);
+    const std::map<std::string, std::string> otherBefore = FileTree(other);
+    for (const auto& [pszCase, content] : tampered) {
+        Put(Record(prefix), content);
+        QByteArray told;
+        EXPECT_EQ(Uninstall(prefix, &told), 1) << pszCase;
+        EXPECT_NE(told.indexOf("Es wurde nichts entfernt."), -1) << pszCase << ": " << told.constData();
+        EXPECT_TRUE(fs::exists(prefix / "bin/Rozora")) << pszCase;
+        EXPECT_EQ(Content(Scratch() / "fremd/Rechnungen.ods"), "fremd") << pszCase;
+        EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszCase;
+    }
+    prefixBefore["share/zentavo/install_manifest.txt"] = "file " + Content(Record(prefix));
+    EXPECT_EQ(FileTree(prefix), prefixBefore);
+    EXPECT_EQ(FileTree(other), otherBefore);
 }
 
 } // namespace

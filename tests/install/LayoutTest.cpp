@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <cctype>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,36 @@ INSTANTIATE_TEST_SUITE_P(Starts, LayoutAtStart, ::testing::ValuesIn(kStartCases)
                                      ch = '_';
                              return name;
                          });
+
+// What a first start lays out is made as the programs make their own files: under the user's umask,
+// whatever mode the installed skeleton has.
+class LayoutUnderUmask : public Layout, public ::testing::WithParamInterface<mode_t> {
+protected:
+    void SetUp() override { m_previous = ::umask(GetParam()); }
+    void TearDown() override { ::umask(m_previous); }
+    mode_t m_previous = 0;
+};
+
+TEST_P(LayoutUnderUmask, GivesEveryFileAndFolderTheUmasksMode)
+{
+    ASSERT_TRUE(RunLayout());
+    const auto octal = [](unsigned nMode) { return (std::ostringstream() << std::oct << nMode).str(); };
+    const std::string fileMode = octal(0666 & ~GetParam()), folderMode = octal(0777 & ~GetParam());
+    size_t nFiles = 0;
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(Install())) {
+        const std::string mode = octal(unsigned(item.status().permissions() & fs::perms::mask));
+        if (item.is_directory()) {
+            EXPECT_EQ(mode, folderMode) << item.path();
+        } else {
+            EXPECT_EQ(mode, fileMode) << item.path();
+            ++nFiles;
+        }
+    }
+    EXPECT_GT(nFiles, 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, LayoutUnderUmask, ::testing::Values(mode_t(077), mode_t(022), mode_t(002)),
+                         [](const auto& info) { return "umask0" + std::to_string(info.param / 8) + std::to_string(info.param % 8); });
 
 TEST_F(Layout, WithoutASkeletonNothingIsMade)
 {

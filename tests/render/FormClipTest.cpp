@@ -1,5 +1,6 @@
-// What the forms draw stays in its place: every text that comes from the user, the invoice or the
-// data folder is clipped to its column or area; the forms' own texts stand as placed.
+// What the forms draw stays in its place: a text too long for its column or area is narrowed until
+// it fits, and only one that would need less than about 60 % of its width is cut at the edge; the
+// letterhead's line is cut at the sheet's edge as it is; the forms' own texts that fit stand as placed.
 #include "FormViewFixture.h"
 
 #include "gdi/afximagedc.h"
@@ -70,6 +71,8 @@ TEST_P(FormClip, ALongTextIsClippedToItsArea)
         bFound = true;
         EXPECT_TRUE(call.bClipped);
         EXPECT_EQ(call.rectClip, DeviceArea(c.nLeft, c.nRight));
+        // Cut at its narrowest; the letterhead's line as it is.
+        EXPECT_EQ(call.font.lfWidth == 0, std::string(c.pszName) == "HeaderLine");
     }
     EXPECT_TRUE(bFound);
 }
@@ -150,17 +153,117 @@ TEST_F(FormPlaces, TheLargestAmountsAreDrawnWhole)
     }
 }
 
-// The forms' own texts are not cut, also where one runs past the sheet as it is placed.
-TEST_F(FormPlaces, FixedTextsAreNotClipped)
+// The forms' own texts that fit stand as placed, not clipped.
+TEST_F(FormPlaces, FixedTextsThatFitAreNotClipped)
 {
     FillInvoice();
-    for (auto [nMode, pszText] : {std::pair{1, "RECHNUNG"}, std::pair{1, "Preis (Netto)"},
-                                  std::pair{0, "Formular: Rechnung - Verwalten"},
-                                  std::pair{5, "das gerichtliche Mahnverfahren eingeleitet. Alle anfallenden Kosten sind "
-                                               "dann von Ihnen zu tragen."}}) {
+    for (auto [nMode, pszText] : {std::pair{1, "RECHNUNG"}, std::pair{1, "Preis (Netto)"}}) {
         g_nFormMode = nMode;
         EXPECT_FALSE(TextCall(Paint(), pszText).bClipped) << pszText;
     }
 }
+
+// The widest first print line the entry dialog's description edit takes (150 dialog units of
+// "MS Shell Dlg" 8, less its borders): capital Ws.
+CString WidestPrintLine()
+{
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(1920, 1080));
+    CFont font;
+    font.CreateFont(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Shell Dlg");
+    CFont* pPrevious = dc.SelectObject(&font);
+    CString strLine;
+    while (dc.GetTextExtent(strLine + "W").cx <= 150 * 6 / 4 - 8)
+        strLine += "W";
+    dc.SelectObject(pPrevious);
+    return strLine;
+}
+
+struct WholeCase {
+    const char* pszName;
+    int nFormMode;
+    int nShownPage;
+    std::function<void(CVaroView&)> fill;
+    const char* pszText;   // null: the widest print line
+    int nLeft;             // the area it is kept to
+    int nRight;
+    bool bNarrowed;        // does not fit as it is in the 1000 x 1000 view
+};
+
+void LongName(CVaroView& view)
+{
+    view.m_strCustomerName = kLongCustomerName;
+}
+
+void TwoFullPrintLines(CVaroView& view)
+{
+    view.m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    view.m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    view.m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
+}
+
+void WidestPrintLines(CVaroView& view)
+{
+    view.m_strDescLine1[0] = view.m_strDescLine2[0] = view.m_strDescLine1[13] = WidestPrintLine();
+    view.m_dlgManualEntry.m_nDescLineLen[0][1] = view.m_strDescLine2[0].GetLength() + 1;
+}
+
+void Nothing(CVaroView&) {}
+
+const WholeCase kWholeCases[] = {
+    {"InvoiceCustomerName", 1, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"ArchivedCustomerName", 0, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"ReminderCustomerName", 2, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"FirstDunningCustomerName", 3, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"SecondDunningCustomerName", 4, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"LastDunningCustomerName", 5, 1, LongName, kLongCustomerName, -498, -100, true},
+    {"FirstPrintLine", 1, 1, TwoFullPrintLines, "KETTENSCHALTWERK SHIMANO DEORE", -240, 40, true},
+    {"SecondPrintLine", 1, 1, TwoFullPrintLines, "ZENTRIERUNG UND SPEICHENWECHSEL", -240, 40, true},
+    {"WidestPrintLine", 1, 1, WidestPrintLines, nullptr, -240, 40, true},
+    {"WidestPrintLineOnPageTwo", 1, 2, WidestPrintLines, nullptr, -240, 40, true},
+    {"FirstDunningRequest", 3, 1, Nothing,
+     "Hiermit fordern wir Sie nachdrücklich auf, bis zum Fälligkeitsdatum den noch offenen Betrag auf", -498, 198, false},
+    {"ReminderRequest", 2, 1, Nothing,
+     "Sollten Sie inzwischen gezahlt haben, so betrachten Sie dieses Schreiben als gegenstandslos.", -498, 198, false},
+    {"LastDunningRequest", 5, 1, Nothing,
+     "das gerichtliche Mahnverfahren eingeleitet. Alle anfallenden Kosten sind dann von Ihnen zu tragen.", -498, 198, true},
+    {"ManagementCaption", 0, 1, Nothing, "Formular: Rechnung - Verwalten", 206, 499, false},
+    {"ManagementFormCaption", 6, 1, Nothing, "Formular: Rechnung - Verwalten", 206, 499, false},
+};
+
+class FormWhole : public FormViewFixture, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(FormWhole, ATextTooLongForItsAreaIsDrawnWholeInsideIt)
+{
+    const WholeCase& c = GetParam();
+    FillInvoice();
+    FillReminderValues();
+    g_nFormMode = c.nFormMode;
+    m_pView->m_nShownPage = c.nShownPage;
+    c.fill(*m_pView);
+    const CString strText = c.pszText ? CString(c.pszText) : WidestPrintLine();
+    const std::vector<AFX_DC_CALL> calls = TextCalls(Paint(), strText);
+    ASSERT_FALSE(calls.empty()) << (LPCTSTR)strText;
+    for (const AFX_DC_CALL& call : calls) {
+        EXPECT_TRUE(call.bClipped);
+        EXPECT_EQ(call.rectClip, DeviceArea(c.nLeft, c.nRight));
+        EXPECT_GE(call.rectDevice.left, call.rectClip.left);
+        EXPECT_LE(call.rectDevice.right, call.rectClip.right);
+        EXPECT_EQ(call.font.lfWidth != 0, c.bNarrowed);
+    }
+    // Fonts come in whole pixels, so a text's width is not the same share of the form at every
+    // window size: it is whole at each.
+    for (const CSize size : {CSize(1920, 1080), CSize(1366, 768), CSize(1280, 1024), CSize(800, 600), CSize(640, 480)}) {
+        ResizeView(size.cx, size.cy);
+        for (const AFX_DC_CALL& call : TextCalls(Paint(), strText)) {
+            EXPECT_TRUE(call.bClipped) << size.cx;
+            EXPECT_GE(call.rectDevice.left, call.rectClip.left) << size.cx;
+            EXPECT_LE(call.rectDevice.right, call.rectClip.right) << size.cx;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FormWhole, ::testing::ValuesIn(kWholeCases),
+                         [](const ::testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

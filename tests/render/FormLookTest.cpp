@@ -1,10 +1,12 @@
-// Every form rendered into an image at a desktop size: the images are for looking at, written
-// when ZENTAVO_LOOK_DIR names a folder; the test itself only asserts that each form paints.
+// Every form rendered into an image at a desktop size, and the forms with long texts as their
+// window shows them: the images are for looking at, written when ZENTAVO_LOOK_DIR names a
+// folder; the test itself only asserts that each form paints.
 #include "FormViewFixture.h"
 
 #include "../shell/BmpBuilder.h"
 
 #include "gdi/afximagedc.h"
+#include "test/afxtestlook.h"
 
 #include <cstdlib>
 
@@ -78,5 +80,27 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormLook,
                                            LookCase{"second_dunning", 4, 1}, LookCase{"last_dunning", 5, 1},
                                            LookCase{"management", 6, 1}),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+// The long customer name and two full print lines on the invoice, a dunning letter and the
+// management form, as the view's own paint shows them in its window (on an X server when the
+// test runs on one).
+TEST_F(FormViewFixture, LongTextsInTheFormsWindow)
+{
+    const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR");
+    if (!pszFolder)
+        GTEST_SKIP() << "ZENTAVO_LOOK_DIR names no folder";
+    ResizeView(1280, 900);
+    FillInvoice();
+    FillReminderValues();
+    m_pView->m_strCustomerName = kLongCustomerName;
+    m_pView->m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    m_pView->m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    m_pView->m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
+    for (auto [nMode, pszName] : {std::pair{1, "invoice"}, std::pair{3, "first_dunning"}, std::pair{0, "management"}}) {
+        g_nFormMode = nMode;
+        const std::string strPath = std::string(pszFolder) + "/window_" + pszName + ".png";
+        EXPECT_TRUE(AfxTestSaveWindowPicture(m_pFrame, strPath.c_str()));
+    }
+}
 
 } // namespace

@@ -60,6 +60,9 @@ std::vector<int> RuleHeights(const Calls& calls);
 // The font role that drew a text, by face, height and weight.
 const char* FontRoleOf(const AFX_DC_CALL& call);
 
+// A customer's name, first and last name fields together, too long for the address area.
+inline constexpr char kLongCustomerName[] = "Dr. med. Friederike von Hohenzollern-Sigmaringen Immobilien GmbH";
+
 // The piece repeated until the text is at least that long.
 CString LongText(const char* pszPiece, int nBytes);
 

@@ -293,6 +293,7 @@ struct GuideCase {
     const char* pszSaving;
     std::vector<std::pair<const char*, int>> lines;
     const char* pszFlagAfter;
+    int bNotStored = 0;   // the printed invoice was to be archived and is not
 };
 
 class InvoiceScreenGuide : public InvoiceScreen, public ::testing::WithParamInterface<GuideCase> {};
@@ -305,6 +306,7 @@ TEST_P(InvoiceScreenGuide, ShowsOnTheFirstPaintAfterAPrintOnly)
         WriteDataFile("RechnungenSpeichernJaNein.dat", c.pszSaving);
         g_strSaveInvoices = c.pszSaving;
         g_strPrintFinished = "OK";
+        g_bPrintedInvoiceNotStored = c.bNotStored;
         const Calls first = Paint();
         size_t nGuideLines = 0;
         for (const AFX_DC_CALL& call : CallsOf(first, "TextOut"))
@@ -330,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {">> Rechnung Speichern", 300},
                                  {">> Fertig", 250}},
                                 "NO"},
+                      GuideCase{"Ein", {{">> Daten wurden übernommen", 400}, {">> Rechnung Drucken", 350}}, "NO", 1},
                       GuideCase{"Aus",
                                 {{">> Daten wurden übernommen", 400}, {">> Rechnung Drucken", 350}, {">> Fertig", 300}},
                                 "NO"},

@@ -281,6 +281,62 @@ INSTANTIATE_TEST_SUITE_P(
                    -2050}),
     [](const auto& info) { return std::to_string(info.param.nFormMode); });
 
+// A text too long for its area is printed whole, narrowed into it, at its place and in its
+// font's height: the long customer name ends left of the date box on the invoice and on every
+// letter, a description that fills both print lines ends left of the line prices, and no line
+// of a letter runs past the printable area.
+struct WholeText {
+    const char* pszPhrase;
+    int x;             // where it starts, 0.1 mm
+    int nRight;        // where its area ends
+    int nCharHeight;
+};
+
+class LongTextsPaper : public PaperFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongTextsPaper, ATextTooLongForItsAreaIsPrintedWholeInsideIt)
+{
+    const int nFormMode = GetParam();
+    FillInvoice();
+    g_strHeaderLineShown = "Holz und Mehr";   // a longer one would be cut at the edge, as it is
+    m_pView->m_strCustomerName = kLongCustomerName;
+    m_pView->m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    m_pView->m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    m_pView->m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
+    if (nFormMode == 1)
+        Paint();
+    else
+        ConfirmReminder(nFormMode);
+    Print();
+    const std::vector<PdfWord> page = Words(1);
+    const int nBodyHeight = nFormMode == 1 ? 40 : 42;
+    std::vector<WholeText> texts = {{kLongCustomerName, 210, 1210, nBodyHeight}};
+    if (nFormMode == 1) {
+        texts.push_back({"KETTENSCHALTWERK SHIMANO DEORE", 890, 1650, 40});
+        texts.push_back({"ZENTRIERUNG UND SPEICHENWECHSEL", 890, 1650, 40});
+    }
+    for (const WholeText& t : texts) {
+        const PaperPlace place = FindPhrase(page, t.pszPhrase);
+        ASSERT_TRUE(place.bFound) << "not printed whole: " << t.pszPhrase;
+        EXPECT_NEAR(place.xLeft, t.x, 1.0) << t.pszPhrase;
+        EXPECT_LE(place.xRight, t.nRight + 0.5) << t.pszPhrase;
+        EXPECT_GT(place.xRight, t.nRight - 100) << t.pszPhrase;   // narrowed no more than it must be
+        EXPECT_NEAR(place.nCharHeight, t.nCharHeight, 1.0) << t.pszPhrase;
+    }
+    if (const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR"))
+        QFile::copy(QString::fromStdString(m_strPdf), QString("%1/long_texts_%2.pdf").arg(pszFolder).arg(nFormMode));
+    // What starts on the sheet ends on it; the letters' caption stands beyond it, as placed.
+    for (const PdfWord& word : page) {
+        const PaperPlace place = FindPhrase({word}, word.text);
+        if (place.xLeft < 2000) {
+            EXPECT_LE(place.xRight, 2000.5) << word.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LongTextsPaper, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 // A 14-line invoice and the first dunning letter of it, kept for looking at when
 // ZENTAVO_LOOK_DIR names a folder.
 class PaperLook : public PaperFixture {};

@@ -174,11 +174,21 @@ TEST_P(PrintRefusal, FormsWithoutTheirDataAreNotPrinted)
         return;
     }
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].strText, CString("HINWEIS:                                        \n"
-                                          "Es befinden sich keine Daten in der Rechnung!   \n"
-                                          "                                                \n"
-                                          "Die Rechnung wird nicht gedruckt!               \n"));
-    EXPECT_EQ(m_boxes[0].strCaption, CString("Rechnung drucken..."));
+    if (c.nFormMode >= 2 && c.nFormMode <= 5) {
+        // A letter is refused by its own name.
+        const char* const letters[] = {"Zahlungserinnerung", "1. Mahnung", "2. Mahnung", "Letzte Mahnung"};
+        const CString strLetter = letters[c.nFormMode - 2];
+        EXPECT_EQ(m_boxes[0].strText, "HINWEIS:\nDie " + strLetter + " enthält noch keine Beträge!\n\n"
+                                      "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung oder Mahnungen<< aus.\n"
+                                      "Die " + strLetter + " wird nicht gedruckt!\n");
+        EXPECT_EQ(m_boxes[0].strCaption, strLetter + " drucken...");
+    } else {
+        EXPECT_EQ(m_boxes[0].strText, CString("HINWEIS:                                        \n"
+                                              "Es befinden sich keine Daten in der Rechnung!   \n"
+                                              "                                                \n"
+                                              "Die Rechnung wird nicht gedruckt!               \n"));
+        EXPECT_EQ(m_boxes[0].strCaption, CString("Rechnung drucken..."));
+    }
     EXPECT_EQ(m_boxes[0].nType, UINT(MB_ICONINFORMATION | MB_OK));
     EXPECT_EQ(Pages(), 0);
     EXPECT_EQ(g_nPrintPageSingle + g_nPrintPageDouble, 0);
@@ -192,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"archived_invoice_without_first_unit_price", 0, 1, FALSE, FALSE, TRUE},
                       RefusalCase{"management_form", 6, 0, TRUE, FALSE, TRUE},
                       RefusalCase{"management_form_after_an_opened_invoice", 6, 1, TRUE, FALSE, TRUE},
-                      RefusalCase{"letter_before_its_dialog", 2, 0, TRUE, FALSE, TRUE},
+                      RefusalCase{"payment_reminder_before_its_dialog", 2, 0, TRUE, FALSE, TRUE},
+                      RefusalCase{"first_dunning_letter_before_its_dialog", 3, 0, TRUE, FALSE, TRUE},
+                      RefusalCase{"second_dunning_letter_before_its_dialog", 4, 0, FALSE, FALSE, TRUE},
+                      RefusalCase{"last_dunning_letter_before_its_dialog", 5, 0, TRUE, FALSE, TRUE},
                       RefusalCase{"confirmed_letter", 5, 0, TRUE, TRUE, FALSE},
                       RefusalCase{"confirmed_letter_of_an_empty_invoice", 4, 0, FALSE, TRUE, FALSE}),
     [](const auto& info) { return std::string(info.param.pszName); });

@@ -116,9 +116,14 @@ void Nothing() {}
 INSTANTIATE_TEST_SUITE_P(Table, BackupTarget, ::testing::Values(
     TargetCase{"preset_is_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data"); }, Nothing,
                "Der vorgeschlagene Ordner ist der Datenordner selbst."},
-    TargetCase{"inside_the_data_folder", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Data"); }, Nothing,
+    TargetCase{"data_folder_opened_by_the_chooser", [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Data"); },
+               Nothing, "Der vorgeschlagene Ordner ist der Datenordner selbst."},
+    TargetCase{"inside_the_data_folder",
+               [] { return std::string("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Data"); }, Nothing,
                "liegt im Datenordner"},
-    TargetCase{"inside_through_z", [] { return ZSpelling(kData + "Data"); }, Nothing, "liegt im Datenordner"},
+    TargetCase{"inside_through_z", [] { return ZSpelling(kData + "RechnungenVerwalten\\Data"); }, Nothing, "liegt im Datenordner"},
+    TargetCase{"inside_an_earlier_backup", [] { return std::string("C:\\Sicherung\\Data\\RechnungenVerwalten\\Data"); }, Nothing,
+               "läge in einer anderen Datensicherung"},
     TargetCase{"data_folder_through_a_link", [] { return std::string("C:\\Verweis\\Data"); },
                [] { fs::create_directory_symlink(Native("Users/Public/QUENTARO/Zentavo"), Native("Verweis")); },
                "ist der Datenordner des Programms"},
@@ -154,6 +159,25 @@ TEST_F(BackupDialog, AnEarlierBackupOfTheProgramIsReplacedWhole)
     }, [&] { script.FileDialog("C:\\Sicherung\\Data").MessageBox(IDYES).MessageBox(IDOK); });
     EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")));
+    EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
+}
+
+// The chooser opens the folder whose name is chosen: choosing the earlier backup hands back its
+// "Data" one deeper, and the earlier backup is the place.
+TEST_F(BackupDialog, ChoosingAnEarlierBackupInTheChooserReplacesItAndNestsNothing)
+{
+    CTestScript script;
+    CString strTitle;
+    Run(script, [&](CDialog& dlg) {
+        MakeBackup(dlg);
+        AdvanceOneTick(dlg);
+        dlg.GetWindowText(strTitle);
+    }, [&] { script.FileDialog("C:\\Sicherung\\Data\\Data").MessageBox(IDYES).MessageBox(IDOK); });
+    EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
+    EXPECT_EQ(strTitle, CString("C:\\Sicherung\\Data"));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Data")));
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")));
     EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
 }
@@ -265,6 +289,33 @@ TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
     EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+}
+
+// The shell's error box comes while the copy runs: "Schliessen" is hidden then, and back once
+// the restore is refused.
+TEST_F(BackupDialog, SchliessenIsHiddenWhileARestoreCopies)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::create_symlink(Native("nirgends.dat"), Native("Sicherung/Data/zzz-kaputt.dat"));
+    CTestScript script;
+    CDialog* pDialog = nullptr;
+    bool bCloseShownDuringCopy = true;
+    bool bCloseShownAfterRefusal = false;
+    Run(script, [&](CDialog& dlg) {
+        pDialog = &dlg;
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        bCloseShownAfterRefusal = dlg.GetDlgItem(IDOK)->IsWindowVisible() != FALSE;
+    }, [&] {
+        script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str());
+        script.Live(AfxModalKind::MessageBox, [&] {
+            bCloseShownDuringCopy = pDialog->GetDlgItem(IDOK)->IsWindowVisible() != FALSE;
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+        script.MessageBox(IDOK);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    EXPECT_FALSE(bCloseShownDuringCopy);
+    EXPECT_TRUE(bCloseShownAfterRefusal);
 }
 
 TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)

@@ -91,4 +91,45 @@ INSTANTIATE_TEST_SUITE_P(Table, BackupPlace, ::testing::Values(
     PlaceCase{"a_megabyte_line", std::string(1 << 20, 'C'), BackupPlaceCheck::TooLong, "länger als 260 Zeichen"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.pszName); });
 
+struct ChoiceCase {
+    const char* pszName;
+    std::string chosen;          // as the folder chooser hands it back; "<root>" as above
+    std::string place;           // the place it stands for
+    BackupPlaceCheck outside;    // CheckOutsideBackups of that place's parent
+};
+
+class BackupChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+// The chooser opens a folder whose name is chosen: an earlier backup comes back one "Data" deeper.
+TEST_P(BackupChoice, AnEarlierBackupOpenedIsThePlaceAndNothingGoesInsideABackup)
+{
+    MakeStrangersAndLinks();
+    Put("Sicherung/Data/Neu/Brief.txt", "");
+    fs::create_directory_symlink(Native("Sicherung/Data"), Native("Verweise/Sicherung"));
+    const ChoiceCase& c = GetParam();
+    const CString strPlace = BackupPlaceOfChoice(Spelled(c.chosen).c_str());
+    EXPECT_EQ(strPlace, CString(Spelled(c.place).c_str()));
+    CString strParent;
+    ASSERT_EQ(CheckBackupPlace(strPlace, kDataFolder, strParent), BackupPlaceCheck::Fit);
+    EXPECT_EQ(CheckOutsideBackups(strParent), c.outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackupChoice, ::testing::Values(
+    ChoiceCase{"earlier_backup_opened", "C:\\Sicherung\\Data\\Data", "C:\\Sicherung\\Data", BackupPlaceCheck::Fit},
+    ChoiceCase{"earlier_backup_opened_other_case", "c:\\sicherung\\DATA\\data\\", "c:\\sicherung\\DATA", BackupPlaceCheck::Fit},
+    ChoiceCase{"earlier_backup_opened_through_z", "<root>\\Sicherung\\Data\\Data", "<root>\\Sicherung\\Data", BackupPlaceCheck::Fit},
+    ChoiceCase{"earlier_backup_itself", "C:\\Sicherung\\Data", "C:\\Sicherung\\Data", BackupPlaceCheck::Fit},
+    ChoiceCase{"strangers_data_opened", "C:\\Fremd\\Data\\Data", "C:\\Fremd\\Data\\Data", BackupPlaceCheck::Fit},
+    ChoiceCase{"deeper_in_an_earlier_backup", "C:\\Sicherung\\Data\\Neu\\Data", "C:\\Sicherung\\Data\\Neu\\Data",
+               BackupPlaceCheck::InsideBackup},
+    ChoiceCase{"in_an_earlier_backup_through_a_link", "C:\\Verweise\\Sicherung\\Neu\\Data",
+               "C:\\Verweise\\Sicherung\\Neu\\Data", BackupPlaceCheck::InsideBackup}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.pszName); });
+
+TEST(BackupPlaceReasons, InsideABackupNamesTheMarker)
+{
+    EXPECT_GE(BackupPlaceReason(BackupPlaceCheck::InsideBackup).Find("in einer anderen Datensicherung"), 0);
+    EXPECT_GE(BackupPlaceReason(BackupPlaceCheck::InsideBackup).Find("\"Datensicherung wiederherstellen.sic\""), 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "entry/DatumDlg.h"
 #include "records/MahnungDlg.h"
 #include "records/ZahlungsverkehrDlg.h"
+#include "settings/NotizenDlg.h"
 #include "settings/RechnungsnummerDlg.h"
 #include "settings/RechnungsnummerPlus.h"
 #include "shell/ProgrammUpdateDlg.h"
@@ -13,6 +14,8 @@
 
 #include "core/afxclock.h"
 #include "test/afxtestscript.h"
+
+#include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,31 @@ const ColoursCase kCases[] = {
          {IDC_DELETE_ALL_INVOICES, CTLCOLOR_BTN, kSky, kSky, kBlack},
          {IDC_LIST_PAID, CTLCOLOR_STATIC, kSky, kSky, kBlack},
          {IDCANCEL, CTLCOLOR_BTN, kFrameworkBrush, kBackBefore, kTextBefore},
+     }},
+    // The read-only title field asks as a static and stays sky blue like the dialog; the note is
+    // pale yellow, the caption fields white, the buttons on the white brush.
+    {"notes",
+     [](const DialogAct& act) {
+         for (int i = 1; i <= 3; ++i) {
+             Put(InData("Notiz" + std::to_string(i) + ".dat"), "");
+             Put(InData("ButtonNotiz" + std::to_string(i) + ".dat"), "Notiz");
+         }
+         CNotizenDlg dlg;
+         dlg.m_strBasePath = kSuiteBasePath;
+         CTestScript script;
+         script.Dialog(IDD_NOTES, [&](CDialog& open) {
+             act(open);
+             open.EndDialog(IDCANCEL);
+         });
+         dlg.DoModal();
+     },
+     {
+         {kDialogItself, CTLCOLOR_DLG, kSky, kSky, kBlack},
+         {IDC_NOTES_TITLE, CTLCOLOR_STATIC, kSky, kSky, kBlack},
+         {IDC_NOTES_TEXT, CTLCOLOR_EDIT, RGB(255, 255, 208), RGB(255, 255, 208), kBlack},
+         {IDC_NOTES_CAPTION_1, CTLCOLOR_EDIT, kWhite, kWhite, kBlack},
+         {IDC_NOTES_PAGE_2, CTLCOLOR_BTN, kWhite, kSky, kBlack},
+         {IDOK, CTLCOLOR_BTN, kWhite, kSky, kBlack},
      }},
     // Labels on the blue, the fields and buttons white; the read-only total asks as a static.
     {"reminder",

@@ -200,9 +200,32 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutOk, ::testing::Values(
     OkCase{"rate_not_a_number", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "abc"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_with_two_commas", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "1,2,3"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_negative", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "-7"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_with_one_decimal", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "19,5"); }, {}},
+    OkCase{"rate_with_two_decimals", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "7,25"); }, {"Mehrwertsteuer..."}},
+    OkCase{"rate_with_three_decimals", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "19,555"); },
+           {"Mehrwertsteuer..."}},
     OkCase{"rate_after_the_other_checks", [](CAdresseSaegewerkDlg& d) { d.m_strBic = ""; },
            [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "1e2"); }, {"Bankverbindung...", "Mehrwertsteuer..."}}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return std::string(info.param.pszName); });
+
+// Every German rate has at most one decimal: the form shows one, so the amounts use no more.
+TEST_F(LayoutDialog, ARateWithMoreDecimalsIsRefusedSayingHowManyItMayHave)
+{
+    CTestScript script;
+    script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+        Retype(dlg, IDC_LAYOUT_VAT_RATE, "19,555");
+        AfxTestClick(&dlg, IDOK);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.MessageBox(IDOK);
+    EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText,
+              CString("Die Mehrwertsteuer ist keine gültige Zahl.                     \n"
+                      "                                                               \n"
+                      "Geben Sie bitte eine Zahl von 0 bis 100 ein,                   \n"
+                      "mit höchstens einer Kommastelle. Beispiel: 19 oder 7,5         \n"));
+}
 
 TEST_F(LayoutDialog, APointPastedIntoTheRateIsTakenOutWithAHint)
 {

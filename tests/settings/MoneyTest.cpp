@@ -71,6 +71,60 @@ TEST(ReadDecimal, TypedNumbersTakeACommaAsWell)
     EXPECT_EQ(value.Format(2), CString("0.00"));
 }
 
+class ReadLineAmountTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLineAmountTest, TakesOneDecimalSignCommaOrPoint)
+{
+    const ReadCase& c = GetParam();
+    Decimal value = 7;
+    EXPECT_EQ(ReadLineAmount(c.pszText, value), c.form) << c.pszText;
+    EXPECT_EQ(value.Format(0), CString(c.pszValue)) << c.pszText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadLineAmountTest, ::testing::Values(
+    ReadCase{"12 Stück", NumberForm::Plain, "12"},
+    ReadCase{"12,50 € ", NumberForm::Plain, "12.5"},
+    ReadCase{"1.5", NumberForm::Plain, "1.5"},
+    ReadCase{" -,5", NumberForm::Plain, "-0.5"},
+    ReadCase{"5.", NumberForm::Plain, "5"},
+    ReadCase{"12,5 Stück, lang", NumberForm::Plain, "12.5"},
+    ReadCase{"", NumberForm::None, "0"},
+    ReadCase{"Stück", NumberForm::None, "0"},
+    ReadCase{"1,234,56", NumberForm::Unusable, "0"},
+    ReadCase{"1.234.56", NumberForm::Unusable, "0"},
+    ReadCase{"12.345,67 € ", NumberForm::Unusable, "0"},
+    ReadCase{"1..234 € ", NumberForm::Unusable, "0"},
+    ReadCase{"4,50,", NumberForm::Unusable, "0"},
+    ReadCase{"-1,,5", NumberForm::Unusable, "0"},
+    ReadCase{"1,5e2", NumberForm::Unusable, "0"}));
+
+// What the entry dialog's store takes of a list price, and whether that is a price it counts.
+TEST(PickedUnitPrice, DoublesALonePointSoThatNoPointInAListPriceCounts)
+{
+    struct Case {
+        const char* pszListed;
+        const char* pszStored;
+        NumberForm form;
+    };
+    const Case cases[] = {
+        {"4,50 € ", "4,50 € ", NumberForm::Plain},
+        {"12 € inkl.", "12 € inkl.", NumberForm::Plain},
+        {"", "", NumberForm::None},
+        {"1.234 € ", "1..234 € ", NumberForm::Unusable},
+        {"-.5 €", "-..5 €", NumberForm::Unusable},
+        {"12.345,67 € ", "12.345,67 € ", NumberForm::Unusable},
+        {"1.234.567 €", "1.234.567 €", NumberForm::Unusable},
+    };
+    for (const Case& c : cases) {
+        const CString strStored = PickedUnitPrice(c.pszListed);
+        EXPECT_EQ(strStored, CString(c.pszStored)) << c.pszListed;
+        Decimal price;
+        EXPECT_EQ(ReadUnitPrice(strStored, price), c.form) << c.pszListed;
+        // The entry dialog shows the store with commas and reads its field back with points.
+        EXPECT_EQ(ReadUnitPrice(DecimalCommaToPoint(DecimalPointToComma(strStored)), price), c.form) << c.pszListed;
+    }
+}
+
 TEST(Decimal, RoundsHalfAwayFromZeroAndShowsItsDecimals)
 {
     struct Case {

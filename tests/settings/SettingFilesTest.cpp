@@ -216,28 +216,32 @@ TEST(SettingFiles, ShortLogoPositionFileKeepsTheRest)
     EXPECT_EQ(values[3], 550);
 }
 
-// A rate is a plain decimal from 0 to 100; anything else is a file holding no rate.
+// A rate is a plain decimal from 0 to 100 with at most one decimal; anything else but an empty
+// text is a damaged file holding no rate.
 TEST(SettingFiles, VatRateReadsAsAPlainPercentage)
 {
     struct Case {
         const char* pszFile;
         const char* pszRate;   // as the decimal reads it; "16" is the value kept
         double dRate;
+        BOOL bDamaged;
     };
     const Case cases[] = {
-        {"19", "19", 19.0},          {"7.5", "7.5", 7.5},       {" 19.5\r\n", "19.5", 19.5},
-        {"0", "0", 0.0},             {"100", "100", 100.0},     {"7.25 %", "7.25", 7.25},
-        {"", "16", 16.0},            {"neunzehn", "16", 16.0},  {"nan", "16", 16.0},
-        {"inf", "16", 16.0},         {"-19", "16", 16.0},       {"100.01", "16", 16.0},
-        {"1e1", "16", 16.0},         {"0x13", "16", 16.0},
+        {"19", "19", 19.0, FALSE},         {"7.5", "7.5", 7.5, FALSE},        {" 19.5\r\n", "19.5", 19.5, FALSE},
+        {"0", "0", 0.0, FALSE},            {"100", "100", 100.0, FALSE},      {"100.0", "100", 100.0, FALSE},
+        {"", "16", 16.0, FALSE},           {" \r\n", "16", 16.0, FALSE},      {"7.25", "16", 16.0, TRUE},
+        {"19.555", "16", 16.0, TRUE},      {"7.5 %", "16", 16.0, TRUE},       {"7,5", "16", 16.0, TRUE},
+        {"19\r\n7", "16", 16.0, TRUE},     {"neunzehn", "16", 16.0, TRUE},    {"nan", "16", 16.0, TRUE},
+        {"inf", "16", 16.0, TRUE},         {"-19", "16", 16.0, TRUE},         {"100.1", "16", 16.0, TRUE},
+        {"1e1", "16", 16.0, TRUE},         {"0x13", "16", 16.0, TRUE},
     };
     for (const Case& c : cases) {
         WriteRaw(c.pszFile);
         Decimal rate = 16;
-        ReadSettingRate(kSettingPath, rate, MissingFile::Keep);
+        EXPECT_EQ(ReadSettingRate(kSettingPath, rate, MissingFile::Keep), !c.bDamaged) << c.pszFile;
         EXPECT_EQ(rate.Format(0), CString(c.pszRate)) << c.pszFile;
         double dRate = 16.0;
-        ReadSettingRate(kSettingPath, dRate, MissingFile::Keep);
+        EXPECT_EQ(ReadSettingRate(kSettingPath, dRate, MissingFile::Keep), !c.bDamaged) << c.pszFile;
         EXPECT_EQ(dRate, c.dRate) << c.pszFile;
     }
 }

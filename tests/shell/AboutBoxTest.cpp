@@ -1,5 +1,7 @@
 // The about box: its colours as it answers WM_CTLCOLOR, the pointing hand over the two bitmaps
-// and the maker's pages they open.
+// and the maker's pages they open, or the address where no browser opens it.
+#include "EmptyDesktop.h"
+
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
@@ -117,6 +119,28 @@ TEST_P(AboutBoxPages, BitmapOpensTheMakersPage)
     ASSERT_EQ(arguments.size(), 2u);
     EXPECT_EQ(arguments[0], "xdg-open");
     EXPECT_EQ(arguments[1], std::string("https://hersteller.test/") + GetParam().pszPage);
+}
+
+TEST_P(AboutBoxPages, WithoutABrowserTheBoxShowsTheAddress)
+{
+    setenv("ZENTAVO_MAKER_WEB_ADDRESS", "https://hersteller.test/", 1);
+    CEmptyDesktop desktop;
+    std::vector<AfxModalRequest> boxes;
+    {
+        CTestScript script;
+        script.Dialog(IDD_ABOUTBOX, [&](CDialog& dlg) {
+            script.MessageBox(IDOK);
+            AfxTestClick(&dlg, GetParam().nID);
+            EXPECT_TRUE(dlg.IsWindowVisible()) << "the box stays open";
+            dlg.EndDialog(IDOK);
+        });
+        theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr);
+        boxes = script.MessageBoxes();
+    }
+    unsetenv("ZENTAVO_MAKER_WEB_ADDRESS");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find(CString("\nhttps://hersteller.test/") + GetParam().pszPage + "\n"), 0)
+        << boxes[0].strText.GetString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutBoxPages, ::testing::Values(

@@ -209,6 +209,7 @@ TEST_F(EndOfPrinting, APrintedNewInvoiceIsArchivedByteForByteAndListedAsOpen)
         EXPECT_EQ(Content(kRecord), ExpectedRecord(rate)) << rate.pszLine;
         EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted);
+        EXPECT_EQ(g_bPrintedInvoiceNotStored, 0);
         EXPECT_TRUE(script.MessageBoxes().empty());
         EXPECT_EQ(g_strArchiveItemName, CString(kName.c_str()));
         EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
@@ -319,6 +320,19 @@ TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)
     EXPECT_EQ(Content(kOpenListPath), strOther + kName + "\r\n");
 }
 
+// The stored invoice may have been sent already: a reflex Enter on the question keeps it.
+TEST_F(EndOfPrinting, EnterOnTheReplaceQuestionKeepsTheStoredInvoice)
+{
+    Put(kRecord, "alte Rechnung\r\n");
+    CTestScript script;
+    script.Live(AfxModalKind::MessageBox, [] { AfxTestKey(nullptr, 0, VK_RETURN); });
+    Print();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
+    EXPECT_EQ(Content(kRecord), "alte Rechnung\r\n");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+}
+
 // A record under the same date and number that this run did not write: the counter was set back
 // by hand, or the program was started again.
 TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
@@ -346,8 +360,9 @@ TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
         const AfxModalRequest question = script.MessageBoxes()[0];
         EXPECT_EQ(question.strCaption, CString("Rechnung speichern..."));
         EXPECT_EQ(question.strText, CString(strQuestion.c_str()));
-        EXPECT_EQ(question.nType, UINT(MB_ICONQUESTION | MB_YESNO));
+        EXPECT_EQ(question.nType, UINT(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2));
         EXPECT_EQ(Content(kRecord), c.bReplaced ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << c.nAnswer;
+        EXPECT_EQ(g_bPrintedInvoiceNotStored, c.bReplaced ? 0 : 1) << "the guide shows it stored only when it is";
         EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed either way";
 
@@ -393,6 +408,7 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
         EXPECT_EQ(Content(kOpenListPath), "") << c.pszName;
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << c.pszName;
         EXPECT_EQ(CurrentFlags(), kInvoicePrinted) << "it was printed";
+        EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << "the guide does not show it stored";
         std::filesystem::remove_all(Native(kArchive));
         std::filesystem::create_directories(Native(kArchive));
     }

@@ -115,4 +115,40 @@ TEST_F(ProductListCommand, AnEntryDialogEndedWithoutOkAfterAPickLeavesTheInvoice
     EXPECT_EQ(m_pEntry->m_strDescriptionPage1[1], CString("Brett\r\ngehobelt"));
 }
 
+// Prices another program wrote into the list with grouping points are no prices the invoice can
+// take: they count nothing in the entry dialog, and its OK names the first of them.
+TEST_F(ProductListCommand, PickedPricesWithGroupingPointsAreRefusedInTheEntryDialog)
+{
+    WriteFile(DataFile("Produktdaten1.dat"), "Regal\r\nStück\r\n1.234 \x80 \r\n\r\n"
+                                             "Platte\r\nStück\r\n12.345,67 \x80 \r\n\r\n");
+    m_script.Dialog(IDD_PRODUCT_LIST, [](CDialog& d) {
+        for (int nRow : {0, 1}) {
+            AfxTestClickListItem(&d, IDC_PRODUCT_ROWS, nRow);
+            AfxTestClick(&d, IDC_PRODUCT_PICK);
+        }
+        AfxTestClick(&d, IDOK);
+    });
+    m_script.Dialog(IDD_MANUAL_ENTRY, [this](CDialog& d) {
+        auto Text = [&d](int nID) {
+            CString strText;
+            d.GetDlgItemText(nID, strText);
+            return strText;
+        };
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "1");
+        AfxTestType(&d, IDC_ENTRY_QTY_2, "1");
+        EXPECT_EQ(Text(IDC_ENTRY_LINE_TOTAL_1), CString("0,00 \x80"));
+        EXPECT_EQ(Text(IDC_ENTRY_LINE_TOTAL_2), CString("0,00 \x80"));
+        EXPECT_EQ(Text(IDC_ENTRY_NET_TOTAL), CString("0,00 \x80"));
+        m_script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        d.EndDialog(IDCANCEL);
+    });
+    Command(ID_PRODUCT_LIST);
+    const std::vector<AfxModalRequest> boxes = m_script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText.Left(44), CString("Seite 1, Zeile 1: Menge oder Preis ist keine"));
+    EXPECT_EQ(boxes[0].strCaption, CString("Plausibilitäts - Prüfung..."));
+    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString());
+}
+
 }  // namespace

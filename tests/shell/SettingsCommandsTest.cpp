@@ -1,6 +1,7 @@
 // The settings commands of the running program: what the letterhead and layout command writes
-// after OK and keeps after Cancel, the stored logo position, the copies, and a restore after which
-// the program ends without writing into the restored data.
+// after OK and keeps after Cancel, the stored logo position, the copies, a restore after which
+// the program ends without writing into the restored data, and the calculator.
+#include "EmptyDesktop.h"
 #include "ZentavoFixture.h"
 
 #include "zentavo/resource.h"
@@ -57,6 +58,27 @@ TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)
     EXPECT_EQ(m_pView->m_strBicLine, CString("BIC:  BYLADEM1001 "));
     EXPECT_EQ(g_strTaxLine, CString("Steuernummer: 86/123/45678"));
     EXPECT_EQ(g_strHeaderLineShown, CString("Holz aus der Region"));
+}
+
+// The dialog shows what the damaged file holds, but the form keeps computing without VAT, as the
+// start told the user it would.
+TEST_F(SettingsCommands, ADamagedRateFileIsNoRateWhileTheLayoutDialogShowsIt)
+{
+    WriteFile(DataFile("Mwst.dat"), "19.555");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    g_dVatRate = 7;
+    CString strShown;
+    script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+        dlg.GetDlgItemText(IDC_LAYOUT_VAT_RATE, strShown);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    Command(ID_LAYOUT_DLG);
+    EXPECT_EQ(strShown, CString("19,555"));
+    EXPECT_EQ(g_dVatRate, 0.0);
+    EXPECT_EQ(script.MessageBoxes().size(), 1u);
 }
 
 TEST_F(SettingsCommands, LayoutCancelWritesNothing)
@@ -273,6 +295,45 @@ TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestore
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "17");
     for (const auto& [path, content] : backupBefore)
         EXPECT_EQ(ReadFile(path), content) << path;
+}
+
+// A calculator that cannot start is reported with what was looked for; one that starts says nothing.
+TEST_F(SettingsCommands, ACalculatorThatCannotStartIsReportedWithWhatWasLookedFor)
+{
+    struct Case {
+        const char* pszConfigured;   // ZENTAVO_CALCULATOR; null: none
+        const char* pszLookedFor;    // null: it starts
+    };
+    const Case cases[] = {
+        {nullptr, "gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk, xcalc"},
+        {"kein-rechner --klein", "kein-rechner --klein"},
+        {"/bin/true --klein", nullptr},
+    };
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    for (const Case& c : cases) {
+        CEmptyDesktop desktop;
+        if (c.pszConfigured)
+            setenv("ZENTAVO_CALCULATOR", c.pszConfigured, 1);
+        desktop.StartForReal("kein-rechner");
+        desktop.StartForReal("true");
+        const size_t nBefore = script.MessageBoxes().size();
+        if (c.pszLookedFor)
+            script.MessageBox(IDOK);
+        Command(ID_CALCULATOR);
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), nBefore + (c.pszLookedFor ? 1 : 0)) << (c.pszConfigured ? c.pszConfigured : "none");
+        if (!c.pszLookedFor)
+            continue;
+        EXPECT_EQ(boxes.back().strCaption, CString("Rechner einschalten"));
+        EXPECT_EQ(boxes.back().strText, CString("Der Rechner konnte nicht gestartet werden.\n"
+                                                "\n"
+                                                "Gesucht wurde nach: ") + c.pszLookedFor +
+                                            "\n\n"
+                                            "Bitte installieren Sie einen Rechner, zum Beispiel über die\n"
+                                            "Softwareverwaltung Ihres Systems.");
+    }
 }
 
 }  // namespace

@@ -143,6 +143,54 @@ TEST_F(Startup, HelpOpensTheInstalledHelpFileWithTheDesktopsOpener)
     g_strBasePath = "C:\\Users\\Public";
 }
 
+struct RateFileCase {
+    const char* pszName;
+    const char* pszFile;
+    bool bWarned;
+    double dRate;
+};
+
+class StartupRateFile : public ZentavoTest, public ::testing::WithParamInterface<RateFileCase> {};
+
+// Only a rate or an empty text is read in silence; the rate the form shows is the one it computes with.
+TEST_P(StartupRateFile, ARateFileHoldingNoRateIsReported)
+{
+    const RateFileCase& c = GetParam();
+    WriteFile(DataFile("Mwst.dat"), c.pszFile);
+    g_dVatRate = 0;
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    if (c.bWarned)
+        script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), c.bWarned ? 1u : 0u);
+    if (c.bWarned) {
+        EXPECT_EQ(boxes[0].strText, CString("Die Datei C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat\n"
+                                            "enthält keinen gültigen Mehrwertsteuersatz.\n"
+                                            "\n"
+                                            "Die Rechnungen werden ohne Mehrwertsteuer berechnet,\n"
+                                            "bis Sie den Satz unter \"Layout Rechnung ändern\" neu eingeben."));
+        EXPECT_EQ(boxes[0].strCaption, CString("Mehrwertsteuer..."));
+        EXPECT_EQ(boxes[0].nType & MB_ICONMASK, UINT(MB_ICONWARNING));
+    }
+    EXPECT_EQ(g_dVatRate, c.dRate);
+    EXPECT_TRUE(theApp.m_pMainWnd->IsWindowVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupRateFile, ::testing::Values(
+    RateFileCase{"random_bytes", "\x9c\x01zq\xff\r\n\x07\x80", true, 0.0},
+    RateFileCase{"two_decimals", "19.555", true, 0.0},
+    RateFileCase{"decimal_comma", "19,5", true, 0.0},
+    RateFileCase{"with_percent_sign", "7.5 %", true, 0.0},
+    RateFileCase{"above_100", "100.5", true, 0.0},
+    RateFileCase{"rate_then_more", "19\r\n7", true, 0.0},
+    RateFileCase{"empty", "", false, 0.0},
+    RateFileCase{"blank_line", " \r\n", false, 0.0},
+    RateFileCase{"one_decimal", "7.5\r\n", false, 7.5},
+    RateFileCase{"hundred", "100", false, 100.0}),
+    [](const ::testing::TestParamInfo<RateFileCase>& info) { return std::string(info.param.pszName); });
+
 struct RequiredCase {
     const char* pszName;
     bool bInstallFolder;

@@ -1,5 +1,6 @@
 // The welcome box: the start counter, the update check against a local web server, and the
-// update notice with the page it opens.
+// update notice with the page it opens, also where no browser can open it.
+#include "EmptyDesktop.h"
 #include "ZentavoFixture.h"
 
 #include "../platform/net/LocalHttpServer.h"
@@ -232,6 +233,31 @@ TEST_P(UpdateNotice, ButtonsEndItWithOkAndOnlyOneOpensTheSecurePage)
 INSTANTIATE_TEST_SUITE_P(Table, UpdateNotice, ::testing::Values(
     NoticeCase{IDC_OPEN_UPDATE_PAGE, 1, true},
     NoticeCase{IDOK, 0, false}));
+
+// Without a browser the user is told the address before the program ends for the update.
+TEST(UpdateNoticeWithoutBrowser, ShowsTheAddressAndGoesOn)
+{
+    setenv("ZENTAVO_MAKER_WEB_ADDRESS", "http://hersteller.test", 1);
+    CEmptyDesktop desktop;
+    CProgrammUpdateDlg dlg;
+    CTestScript script;
+    script.Dialog(IDD_PROGRAM_UPDATE, [](CDialog& notice) { AfxTestClick(&notice, IDC_OPEN_UPDATE_PAGE); });
+    script.MessageBox(IDOK);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    unsetenv("ZENTAVO_MAKER_WEB_ADDRESS");
+    EXPECT_EQ(dlg.m_bUpdateChosen, 1);
+    ASSERT_EQ(desktop.Launches().size(), 1u) << "the opener was looked for";
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest box = script.MessageBoxes()[0];
+    EXPECT_EQ(box.strCaption, CString("Internetseite öffnen..."));
+    EXPECT_EQ(box.strText, CString("Die Internetseite konnte nicht geöffnet werden:\n"
+                                   "\n"
+                                   "https://hersteller.test/download%20zentavo.html\n"
+                                   "\n"
+                                   "Auf diesem Computer ist kein Browser eingerichtet, der sie öffnet.\n"
+                                   "Geben Sie die Adresse bitte selbst in einen Browser ein."));
+    EXPECT_EQ(box.nType, UINT(MB_ICONWARNING | MB_OK));
+}
 
 class UpdateChosen : public ZentavoTest {};
 

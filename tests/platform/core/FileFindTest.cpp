@@ -127,6 +127,19 @@ TEST(FileApi, AttributesDirectoriesAndDeletes)
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
+// Drive C: is always there: a first folder in it is made even where its folder is missing yet.
+TEST(FileApi, CreateDirectoryInTheRootOfAMissingDriveC)
+{
+    const std::string root = AfxGetDriveRoot() + "/noch nicht angelegt/drive_c";
+    AfxSetDriveRoot(root);
+    EXPECT_FALSE(CreateDirectoryA("C:\\Users\\Public", NULL));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+    EXPECT_FALSE(NativeExists(root));
+    EXPECT_TRUE(CreateDirectoryA("C:\\Users", NULL));
+    EXPECT_TRUE(NativeExists(root + "/Users"));
+    AfxSetDriveRoot(root.substr(0, root.size() - std::string("/noch nicht angelegt/drive_c").size()));
+}
+
 TEST(FileApi, ModuleFileNameIsWindowsShaped)
 {
     char name[MAX_PATH];

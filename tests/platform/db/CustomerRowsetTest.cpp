@@ -240,3 +240,60 @@ TEST(Rowset, OpeningFails)
 }
 
 } // namespace
+
+// A walk reads rows ahead of the position. What it read stays what the next moves show for a
+// fifth of a second, unless this program writes; then the rows are read again.
+class RowsetReadAhead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AfxUseManualClock(1772438400);
+        m_path = m_folder.CreateTable({1, 2, 3, 4});
+        ASSERT_EQ(m_table.OpenFile(m_path), S_OK);
+        ASSERT_EQ(m_table.MoveFirst(), S_OK);
+        ASSERT_EQ(m_table.MoveNext(), S_OK);   // row 2, and rows 3 and 4 with it
+        m_folder.Execute(m_path, "UPDATE ZentavoKunden SET Spalte2='Anders' WHERE Spalte1=3");
+    }
+    void TearDown() override { AfxUseRealClock(); }
+    std::string NameAfterNextMove()
+    {
+        EXPECT_EQ(m_table.MoveNext(), S_OK);
+        return m_table.m_szName;
+    }
+
+    TestDatabaseFolder m_folder;
+    std::string m_path;
+    TestTable m_table;
+};
+
+TEST_F(RowsetReadAhead, AnotherProcessesChangeShowsOnceTheRowsAreOld)
+{
+    AfxAdvanceManualClock(200);
+    EXPECT_EQ(NameAfterNextMove(), "Kunde 3") << "read a moment ago";
+    ASSERT_EQ(m_table.MovePrev(), S_OK);
+    AfxAdvanceManualClock(1);
+    EXPECT_EQ(NameAfterNextMove(), "Anders");
+}
+
+TEST_F(RowsetReadAhead, AWriteOfThisProgramReadsTheRowsAgain)
+{
+    m_table.Fill(2, "Hier geändert");
+    ASSERT_EQ(m_table.SetData(), S_OK);
+    EXPECT_EQ(NameAfterNextMove(), "Anders");
+}
+
+TEST_F(RowsetReadAhead, ALockOnceTheRowsAreOldIsAFailureThatKeepsTheRow)
+{
+    AfxAdvanceManualClock(201);
+    DatabaseLock lock(m_path);
+    EXPECT_EQ(m_table.MoveNext(), STG_E_LOCKVIOLATION);
+    EXPECT_EQ(m_table.m_lNumber, 2);
+}
+
+TEST_F(RowsetReadAhead, ARowAnotherProcessDeletedIsAFailureThatKeepsTheRow)
+{
+    m_folder.Execute(m_path, "DELETE FROM ZentavoKunden WHERE Spalte1=3");
+    AfxAdvanceManualClock(201);
+    EXPECT_EQ(m_table.MoveNext(), DB_E_DELETEDROW);
+    EXPECT_EQ(m_table.m_lNumber, 2);
+}

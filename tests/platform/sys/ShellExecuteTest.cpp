@@ -138,6 +138,19 @@ TEST(ShellExecuteOpen, TheCalculatorIsTheConfiguredCommand)
     ASSERT_EQ(capture.Launches().size(), 2u);
     for (const AfxLaunch& launch : capture.Launches())
         EXPECT_EQ(launch.arguments, (Arguments{"mein-rechner", "--klein"}));
+    EXPECT_EQ(AfxCalculatorsLookedFor(), CString("mein-rechner --klein"));
+}
+
+TEST(ShellExecuteOpen, WithoutACalculatorNothingStartsAndTheNamesLookedForAreKnown)
+{
+    QTemporaryDir path;
+    ScopedEnvironment onlyThere("PATH", path.path().toStdString());
+    ScopedEnvironment calculator("ZENTAVO_CALCULATOR", "");
+    CLaunchCapture capture;
+    EXPECT_EQ(WinExec("calc.exe", SW_SHOW), UINT(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(ShellOpen("calc.exe"), SE_ERR_FNF);
+    EXPECT_TRUE(capture.Launches().empty());
+    EXPECT_EQ(AfxCalculatorsLookedFor(), CString("gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk, xcalc"));
 }
 
 TEST(ShellExecuteOpen, ARealProgramStartsInTheSameRuntimeFolder)
