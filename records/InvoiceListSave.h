@@ -1,6 +1,6 @@
 // Saving the six invoice lists after moves, as one change: an invoice stands in at least one list on
 // disk at every step, even when the program is killed in between, and in exactly one when the save
-// ends, whether it succeeded or failed.
+// ends, done or put back.
 #pragma once
 
 #include "records/InvoiceListFile.h"

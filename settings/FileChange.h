@@ -14,11 +14,6 @@ using FileWrite = std::function<BOOL(CString& rReason)>;
 // A write that throws CFileException* when it fails, as a FileWrite.
 FileWrite ThrowingFileWrite(std::function<void()> write);
 
-class CFileChange;
-
-// Adds the replacement of a settings file by the text (as WriteSettingString writes it).
-void AddSettingString(CFileChange& change, const CString& strPath, const CString& strValue);
-
 struct FileChangeFailure {
     CString strPath;       // the file that could not be written
     CString strReason;     // the framework's message, naming the file
@@ -40,3 +35,6 @@ private:
     };
     std::vector<Step> m_steps;
 };
+
+// Adds the replacement of a settings file by the text (as WriteSettingString writes it).
+void AddSettingString(CFileChange& change, const CString& strPath, const CString& strValue);
