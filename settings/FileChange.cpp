@@ -111,19 +111,19 @@ BOOL CFileChange::Save(FileChangeFailure& rFailure) const
                                [&](const OldFile& old) { return old.strPath.CompareNoCase(step.strPath) == 0; });
         OldFile old;
         CString strReason;
-        BOOL bDone = TRUE;
         const BOOL bWrittenBefore = it != written.end();
+        BOOL bRead = TRUE;
         if (bWrittenBefore) {
             old = *it;
             written.erase(it);
         } else {
-            bDone = ReadOldFile(step.strPath, old, strReason);
+            bRead = ReadOldFile(step.strPath, old, strReason);
         }
-        if (bDone)
-            bDone = step.write(strReason);
-        if (!bDone) {
-            // A failed save leaves its file as it was: as this change wrote it before, or old.
-            if (bWrittenBefore)
+        if (!bRead || !step.write(strReason)) {
+            // A failed save leaves its file as it was: as this change wrote it before, or old; a new
+            // one may stay behind empty, as the framework makes it, and goes too.
+            CFileStatus status;
+            if (bWrittenBefore || (bRead && !old.bExisted && CFile::GetStatus(step.strPath, status)))
                 written.push_back(old);
             rFailure.strPath = step.strPath;
             rFailure.strReason = strReason;

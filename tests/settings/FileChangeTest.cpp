@@ -41,8 +41,13 @@ protected:
         CFileChange change;
         for (size_t i = 0; i < steps.size(); ++i) {
             FileWrite write = WriteBytes(steps[i].first, steps[i].second);
+            // As the framework's save fails: a missing file appears, empty, an existing one stays.
             if (i == nFailing)
-                write = [](CString& rReason) { return rReason = "kein Platz", FALSE; };
+                write = [name = steps[i].first](CString& rReason) {
+                    if (!std::filesystem::exists(Native(kFolder + name)))
+                        Put(kFolder + name, "");
+                    return rReason = "kein Platz", FALSE;
+                };
             change.Add(PathOf(steps[i].first), write);
         }
         return change.Save(rFailure);

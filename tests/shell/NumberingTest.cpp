@@ -264,7 +264,7 @@ TEST_F(Numbering, SecondCounterCommandStoresBothCounters)
 
 // OK in the invoice-number dialog with the disk failing at each step of saving the counters, once
 // or from then on: the user is told and the dialog opens again with the numbers set; a failure that
-// passes changes no counter, on disk or in memory.
+// passes changes no counter, on disk or in memory (a base number that was missing is missing again).
 struct CounterCommandCase {
     const char* pszName;
     UINT nCommand;
@@ -314,8 +314,7 @@ TEST_P(NumbersNotSaved, AreShownAgainAndChangeNothing)
                 continue;
             EXPECT_EQ(g_nInvoiceNumber, 41) << where;
             EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "41") << where;
-            // A new file that could not be saved stays empty, as a missing one reads.
-            EXPECT_TRUE(!FileExists(DataFile(c.pszSecondFile)) || ReadFile(DataFile(c.pszSecondFile)).empty()) << where;
+            EXPECT_FALSE(FileExists(DataFile(c.pszSecondFile))) << where;
         }
     }
 }
