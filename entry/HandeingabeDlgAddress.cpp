@@ -4,6 +4,7 @@
 #include "customerdb/handover/HandOverFile.h"
 #include "customerdb/handover/SuiteFiles.h"
 #include "entry/EntryRows.h"
+#include "shell/CalculatorMessage.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ void CHandeingabeDlg::AddressChanged(int nEdit)
 
 void CHandeingabeDlg::OnCalculator()
 {
-    ShellExecuteA(NULL, "open", "calc.exe", NULL, NULL, SW_SHOWNORMAL);
+    if (reinterpret_cast<INT_PTR>(ShellExecuteA(NULL, "open", "calc.exe", NULL, NULL, SW_SHOWNORMAL)) <= 32)
+        ReportCalculatorNotStarted(this);
 }
 
 void CHandeingabeDlg::OnCalendar()

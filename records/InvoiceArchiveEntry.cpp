@@ -7,7 +7,7 @@ namespace {
 
 BOOL EntryNamesOneFile(const CString& strEntry)
 {
-    if (strEntry == "..")
+    if (strEntry == ".." || strEntry.GetLength() > LongestInvoiceArchiveName())
         return FALSE;
     for (int i = 0; i < strEntry.GetLength(); ++i) {
         switch (strEntry[i]) {

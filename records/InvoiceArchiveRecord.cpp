@@ -3,6 +3,7 @@
 #include "customerdb/handover/SuiteFiles.h"
 #include "customerdb/handover/LineFile.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -36,6 +37,12 @@ CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber)
     CString strName;
     strName.Format("Datum %s  -  Rechnungsnummer %d", static_cast<LPCTSTR>(strInvoiceDate), nInvoiceNumber);
     return strName;
+}
+
+int LongestInvoiceArchiveName()
+{
+    static const int nLongest = InvoiceArchiveName("dd.mm.yyyy", INT_MIN).GetLength();
+    return nLongest;
 }
 
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName)

@@ -38,6 +38,8 @@ struct InvoiceArchiveRecord {
 // "Datum %s  -  Rechnungsnummer %d": the entry of the invoice lists and the record's file name
 // without ".dat".
 CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber);
+// The length of the longest InvoiceArchiveName: a dd.mm.yyyy date and the longest number.
+int LongestInvoiceArchiveName();
 // <base>\QUENTARO\Zentavo\Data\RechnungenVerwalten\<name>.dat
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName);
 // A tax-id choice as its line holds it.

@@ -6,6 +6,16 @@ namespace {
 
 constexpr int kLinesPerRow = 4;
 
+// The lines of the file in order, four a row.
+std::vector<CString> LinesOfRows(const std::vector<ProductRow>& rows)
+{
+    std::vector<CString> lines;
+    lines.reserve(rows.size() * kLinesPerRow);
+    for (const ProductRow& row : rows)
+        lines.insert(lines.end(), {row.strText, row.strUnit, row.strPrice, row.strNote});
+    return lines;
+}
+
 }  // namespace
 
 SuiteFile ProductListFile(int nList)
@@ -37,13 +47,14 @@ BOOL ReadProductList(LPCTSTR pszPath, std::vector<ProductRow>& rRows)
     return TRUE;
 }
 
+size_t FirstProductLineWithNul(const std::vector<ProductRow>& rows)
+{
+    return FirstLineWithNul(LinesOfRows(rows));
+}
+
 BOOL WriteProductList(LPCTSTR pszPath, const std::vector<ProductRow>& rows, CString& strError)
 {
-    std::vector<CString> lines;
-    lines.reserve(rows.size() * kLinesPerRow);
-    for (const ProductRow& row : rows)
-        lines.insert(lines.end(), {row.strText, row.strUnit, row.strPrice, row.strNote});
-    return WriteLineFile(pszPath, lines, strError);
+    return WriteLineFile(pszPath, LinesOfRows(rows), strError);
 }
 
 CString ListPriceOfTyped(const CString& strTyped)

@@ -27,6 +27,9 @@ SuiteFile ProductListCaptionFile(int nList);
 // The rows of the file: four lines a row until a row's first line is missing; the lines missing at
 // the end of the last row read as "". FALSE when the file cannot be opened.
 BOOL ReadProductList(LPCTSTR pszPath, std::vector<ProductRow>& rRows);
+// The number (from 1) of the first line of the file, as the rows give it back, that holds a NUL
+// byte; 0 when none does. A list control ends its text at a NUL.
+size_t FirstProductLineWithNul(const std::vector<ProductRow>& rows);
 // Creates or replaces the file with the rows; the old file stays whole until the new one is.
 // FALSE, with the framework's reason in strError, when it could not be written whole.
 BOOL WriteProductList(LPCTSTR pszPath, const std::vector<ProductRow>& rows, CString& strError);

@@ -152,6 +152,16 @@ void CProduktlisteDlg::ShowProductList(int nList)
 
 BOOL CProduktlisteDlg::SaveShownList()
 {
+    if (m_bShownListRefused) {
+        if (m_listProducts.GetItemCount() == 0)
+            return TRUE;
+        MessageBox("Die Produktliste wird nicht gespeichert: ihre Datei enthält ein Nullzeichen \n"
+                   "(Byte 0) und würde mit den neuen Einträgen überschrieben. \n"
+                   "  \n"
+                   "Stellen Sie die Datei mit der Datensicherung wieder her. \n",
+                   "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
+        return FALSE;
+    }
     CString strError;
     if (WriteProductList(SuiteFilePath(m_strBasePath, ProductListFile(g_nCurrentProductList)), ShownRows(), strError))
         return TRUE;
@@ -165,6 +175,7 @@ BOOL CProduktlisteDlg::SaveShownList()
 void CProduktlisteDlg::LoadProductList(int nList)
 {
     m_listProducts.DeleteAllItems();
+    m_bShownListRefused = FALSE;
     std::vector<ProductRow> rows;
     if (!ReadProductList(SuiteFilePath(m_strBasePath, ProductListFile(nList)), rows)) {
         g_bSkipBackupOnExit = 1;
@@ -183,6 +194,20 @@ void CProduktlisteDlg::LoadProductList(int nList)
                    "Falls Sie die Daten jetzt nicht wiederherstellen, wird beim beenden des Programms  \n"
                    "eine neue (leere) Produktdatei angelegt.  \n",
                    "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    // A NUL would end a text in the list control, and the rest would be lost at the next save.
+    if (const size_t nLine = FirstProductLineWithNul(rows)) {
+        g_bSkipBackupOnExit = 1;
+        m_bShownListRefused = TRUE;
+        CString strText;
+        strText.Format("Die Produktliste %d enthält in Zeile %d ein Nullzeichen (Byte 0) \n"
+                       "und kann nicht angezeigt werden. \n"
+                       "  \n"
+                       "Die Liste bleibt leer und ihre Datei unverändert. \n"
+                       "Die Datei kann mit der Datensicherung wiederhergestellt werden. \n",
+                       nList, int(nLine));
+        MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
         return;
     }
     for (int nRow = 0; nRow < int(rows.size()); ++nRow)

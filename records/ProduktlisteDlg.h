@@ -73,7 +73,8 @@ private:
     // Saves the shown list when another is chosen, then shows list nList; a shown list that
     // cannot be saved stays shown.
     void ShowProductList(int nList);
-    // FALSE, after a message, when the shown rows could not be written to their file.
+    // FALSE, after a message, when the shown rows could not be written to their file. A list
+    // refused at loading is never written; rows added to it are refused with a message.
     BOOL SaveShownList();
     void LoadProductList(int nList);
     void ReadCaptions();
@@ -95,6 +96,9 @@ private:
     // Prints the shown rows as the price list on the printer DC, 20 rows a page; FALSE when the
     // job could not start.
     BOOL PrintPriceList(CDC& dc);
+
+    // The shown list's file holds a line that the list cannot show whole.
+    BOOL m_bShownListRefused = FALSE;
 };
 
 // The dialog's process-wide state; ResetProgramState puts it back to these values.

@@ -1,5 +1,6 @@
 #include "records/ZahlungsverkehrDlg.h"
 
+#include "customerdb/handover/LineFile.h"
 #include "records/InvoiceListSave.h"
 #include "zentavo/resource.h"
 
@@ -122,21 +123,28 @@ void CZahlungsverkehrDlg::LoadInvoiceLists()
         const SuiteFile file = InvoiceListFiles()[size_t(i)];
         std::vector<CString> entries;
         m_bListLoaded[i] = ReadInvoiceList(m_strBasePath, file, entries);
-        if (m_bListLoaded[i]) {
+        // A NUL would end an entry in the list control, and the rest would be lost at the save.
+        const size_t nNulLine = m_bListLoaded[i] ? FirstLineWithNul(entries) : 0;
+        if (m_bListLoaded[i] && nNulLine == 0) {
             for (const CString& strEntry : entries)
                 list.InsertItem(list.GetItemCount(), strEntry);
             continue;
         }
         const CString strPath = SuiteFilePath(m_strBasePath, file);
-        if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES) {
-            // It is there but cannot be read: an empty list must not be saved over it.
+        if (nNulLine != 0 || GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES) {
+            // It is there but cannot be shown: an empty list must not be saved over it.
+            m_bListLoaded[i] = FALSE;
+            CString strReason = "ist vorhanden, kann aber nicht gelesen werden";
+            if (nNulLine != 0)
+                strReason.Format("enthält in Zeile %d ein Nullzeichen (Byte 0) und kann nicht angezeigt werden",
+                                 int(nNulLine));
             CString strText;
-            strText.Format("Die Rechnungsliste \"%s\" ist vorhanden, kann aber nicht gelesen werden:\n"
+            strText.Format("Die Rechnungsliste \"%s\" %s:\n"
                            "%s\n"
                            "\n"
                            "Die Liste bleibt leer und ihre Datei unverändert. Es können keine\n"
                            "Rechnungen in diese Liste oder aus ihr verschoben werden.",
-                           kListRows[i].pszCaption, static_cast<LPCTSTR>(strPath));
+                           kListRows[i].pszCaption, static_cast<LPCTSTR>(strReason), static_cast<LPCTSTR>(strPath));
             MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
             continue;
         }

@@ -26,15 +26,19 @@ BOOL CZahlungsverkehrDlg::RecordPathOfEntry(const CString& strEntry, CString& rP
 
 void CZahlungsverkehrDlg::ReportRefusedEntry(const CString& strEntry)
 {
+    const char* const pszReason = strEntry.GetLength() > LongestInvoiceArchiveName()
+                                      ? "er ist länger als jeder Name, den das Programm\n"
+                                        "einer gespeicherten Rechnung gibt"
+                                      : "er enthält \\, /, *, ? oder ..\n"
+                                        "oder führt aus dem Ordner der gespeicherten Rechnungen hinaus";
     CString strText;
     strText.Format("Der Eintrag\n"
                    "\n"
                    "%s\n"
                    "\n"
-                   "ist kein Name einer gespeicherten Rechnung (er enthält \\, /, *, ? oder ..\n"
-                   "oder führt aus dem Ordner der gespeicherten Rechnungen hinaus).\n"
+                   "ist kein Name einer gespeicherten Rechnung (%s).\n"
                    "Es wird keine Datei geöffnet oder gelöscht; der Eintrag bleibt in der Liste.",
-                   static_cast<LPCTSTR>(strEntry));
+                   static_cast<LPCTSTR>(strEntry), pszReason);
     MessageBox(strText, kManagerCaption, MB_ICONINFORMATION | MB_OK);
 }
 

@@ -1,6 +1,7 @@
 // The settings commands of the view: letterhead and layout, copies, logo position, backup, notes,
 // sound, date and the calculator.
 #include "shell/VaroView.h"
+#include "shell/CalculatorMessage.h"
 
 #include "settings/FileChange.h"
 #include "settings/LayoutSettingFiles.h"
@@ -227,15 +228,6 @@ void CVaroView::OnCalendarDlg()
 
 void CVaroView::OnCalculator()
 {
-    if (WinExec("calc.exe", SW_SHOW) > 31)
-        return;
-    CString strMessage;
-    strMessage.Format("Der Rechner konnte nicht gestartet werden.\n"
-                      "\n"
-                      "Gesucht wurde nach: %s\n"
-                      "\n"
-                      "Bitte installieren Sie einen Rechner, zum Beispiel über die\n"
-                      "Softwareverwaltung Ihres Systems.",
-                      static_cast<LPCTSTR>(AfxCalculatorsLookedFor()));
-    MessageBox(strMessage, "Rechner einschalten", MB_ICONWARNING | MB_OK);
+    if (WinExec("calc.exe", SW_SHOW) <= 31)
+        ReportCalculatorNotStarted(this);
 }

@@ -66,6 +66,15 @@ BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLine
     return TRUE;
 }
 
+size_t FirstLineWithNul(std::span<const CString> lines)
+{
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].Find('\0') >= 0)
+            return n + 1;
+    }
+    return 0;
+}
+
 BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError)
 {
     return WriteFile(pszPath, CFile::modeCreate | CFile::modeWrite, strError, [&](CStdioFile& file) {

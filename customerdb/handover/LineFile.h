@@ -11,6 +11,9 @@
 // The lines from the top, each without its end, at most nMaxLines; a last line without an end
 // counts. FALSE when the file cannot be opened.
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX);
+// The number (from 1) of the first line that holds a NUL byte, 0 when none does. A list or edit
+// control ends its text at a NUL, so such a line cannot go through one and come back whole.
+size_t FirstLineWithNul(std::span<const CString> lines);
 // Creates or replaces the file with the lines, each ended by CR LF; an old file stays whole until
 // the new one is. FALSE, with the framework's reason in strError, when it could not be written whole.
 BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError);

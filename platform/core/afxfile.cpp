@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -32,27 +33,71 @@ int AccessFlags(UINT nOpenFlags)
     }
 }
 
-// Opens in place; a folder cannot be opened as a file (EISDIR).
+// What an open may reach besides a regular file: nothing to read from (a FIFO or a device would keep
+// a reader waiting), for writing alone a device (/dev/full, /dev/null), never a FIFO.
+bool Openable(const struct stat& st, int flags)
+{
+    return S_ISREG(st.st_mode) || ((flags & O_ACCMODE) == O_WRONLY && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)));
+}
+
+// Opens in place without waiting: a folder cannot be opened as a file (EISDIR), and what is not
+// openable after its links is refused as an unreadable file (EACCES) instead of waiting for a writer
+// that never comes.
 int OpenInPlace(const std::string& native, int flags)
 {
-    int fd = open(native.c_str(), flags | O_CLOEXEC, 0666);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        close(fd);
-        errno = EISDIR;
+    int fd = open(native.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO) // a FIFO opened for writing has no reader
+            errno = EACCES;
         return -1;
     }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !Openable(st, flags)) {
+        int err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-// Makes sure the target can be written (it appears, empty, when missing) and returns its permission bits.
+// The bits a file made anew gets: 0666 less the umask, read without setting it, as other threads share it.
+mode_t NewFileMode()
+{
+    mode_t mask = 022;
+    int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char buffer[4096];
+        ssize_t n = read(fd, buffer, sizeof(buffer) - 1);
+        close(fd);
+        buffer[n > 0 ? n : 0] = '\0';
+        if (const char* line = std::strstr(buffer, "\nUmask:"))
+            mask = mode_t(std::strtoul(line + 7, nullptr, 8));
+    }
+    return 0666 & ~mask;
+}
+
+// Checks that a save may write the target, whose permission bits the new content gets. Nothing is
+// created: a file written anew appears only whole, at its rename, and for it its folder is checked.
 bool PrepareSaveTarget(const std::string& native, mode_t& mode)
 {
-    int fd = OpenInPlace(native, O_WRONLY | O_CREAT);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0) {
+        std::string target;
+        if (errno != ENOENT || !AfxFinalSaveTarget(native, target))
+            return false;
+        size_t slash = target.find_last_of('/');
+        std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+        if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            return false;
+        mode = NewFileMode();
+        return true;
+    }
+    int fd = OpenInPlace(native, O_WRONLY);
     if (fd < 0)
         return false;
-    struct stat st;
-    mode = fstat(fd, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    mode = st.st_mode & 07777;
     close(fd);
     return true;
 }

@@ -1,7 +1,8 @@
 // CFile: a binary file over a mapped Windows path. A file opened with modeCreate and without
 // modeNoTruncate is written to a hidden temporary file beside it and replaces the old one at Close,
-// so a crash or an exception while writing leaves the old content whole; a symbolic link stays a link
-// and its target is replaced. Where the folder allows no new file but the file may be written, it is
+// so a crash or an exception while writing leaves the old content whole, and a new file appears only
+// whole, at Close; a symbolic link stays a link and its target is replaced. What is no regular file
+// after its links (a FIFO) is never waited for: it cannot be opened. Where the folder allows no new file but the file may be written, it is
 // written in place: its old content goes with the first write or seek, or at Close, so an aborted
 // save that wrote nothing leaves it whole.
 #pragma once

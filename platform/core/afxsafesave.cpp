@@ -59,9 +59,9 @@ bool SameInode(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The file a save replaces: the end of a chain of symbolic links (which need not exist yet), else the
-// path itself.
-bool FinalTarget(const std::string& path, std::string& target)
+} // namespace
+
+bool AfxFinalSaveTarget(const std::string& path, std::string& target)
 {
     target = path;
     for (int hop = 0; hop < kLongestLinkChain; ++hop) {
@@ -81,6 +81,8 @@ bool FinalTarget(const std::string& path, std::string& target)
     errno = ELOOP;
     return false;
 }
+
+namespace {
 
 // Removes the temporaries of the target that no live writer holds: a writer keeps its temporary
 // locked, and the lock of a dead one died with it.
@@ -199,7 +201,7 @@ void SyncFolder(const std::string& target)
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save)
 {
     save = AfxSaveTemporary();
-    if (!FinalTarget(nativeTarget, save.target))
+    if (!AfxFinalSaveTarget(nativeTarget, save.target))
         return false;
     RemoveDeadLeftovers(save.target);
     AfxCrashPoint("save-begin");

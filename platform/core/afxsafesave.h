@@ -13,6 +13,9 @@ struct AfxSaveTemporary {
     std::string named;  // the temporary's path; empty while it has no name
 };
 
+// The file a save of path replaces: the end of a chain of symbolic links (which need not exist yet),
+// else the path itself. False with errno set.
+bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // Starts a save of nativeTarget: leftovers of dead writers of the same file are removed, then a
 // new locked temporary is made beside the file it replaces. False with errno set.
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save);

@@ -5,6 +5,7 @@
 #include "db/afxoledbtypes.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -106,6 +107,10 @@ int MakeTextUtf8(sqlite3* db)
 
 HRESULT CDatabaseConnection::Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection)
 {
+    // A FIFO or a device in the database's place would keep its first read waiting for good.
+    struct stat st;
+    if (stat(nativePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return AfxDatabaseFailure(SQLITE_CANTOPEN);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0),
                              AfxDatabaseFileSystem());

@@ -1,6 +1,7 @@
 #include "db/afxdbcopy.h"
 
 #include "core/afxcrashpoint.h"
+#include "core/afxregularfile.h"
 #include "db/afxdbconnection.h"
 #include "db/afxdbcrashvfs.h"
 
@@ -17,6 +18,8 @@ bool AfxIsDatabaseFile(const std::string& nativePath)
 {
     static const char header[16] = "SQLite format 3";   // with its NUL: 16 bytes
     char buffer[16] = {};
+    if (!AfxIsRegularFile(nativePath))
+        return false;
     std::ifstream in(nativePath, std::ios::binary);
     return in.read(buffer, sizeof buffer) && std::memcmp(buffer, header, sizeof header) == 0;
 }

@@ -5,6 +5,7 @@
 #include "core/afxfile.h"
 #include "core/afxfind.h"
 #include "core/afxpath.h"
+#include "core/afxregularfile.h"
 #include "core/afxsafesave.h"
 #include "db/afxdbcopy.h"
 #include "sys/afxshfileopui.h"
@@ -157,6 +158,8 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     if (fs::exists(status) && !ReplaceAllowed(target))
         return !m_bAborted;
     Progress(source);
+    if (!AfxIsRegularFile(source.string()))
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     if (AfxIsDatabaseFile(source.string()))
         return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.

@@ -1,5 +1,7 @@
 #include "sys/afxwavefile.h"
 
+#include "core/afxregularfile.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -60,6 +62,8 @@ bool AfxParseWave(const std::vector<uint8_t>& bytes, AfxWaveSound& sound)
 
 bool AfxReadWaveFile(const std::string& nativePath, AfxWaveSound& sound)
 {
+    if (!AfxIsRegularFile(nativePath))
+        return false;
     std::ifstream in(nativePath, std::ios::binary);
     if (!in)
         return false;

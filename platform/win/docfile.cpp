@@ -92,6 +92,8 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
     CFileException fe;
     CDocumentFile file;
+    CFileStatus status;
+    const BOOL bExisted = CFile::GetStatus(lpszPathName, status);
     if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe)) {
         ReportFileFailure(fe);
         return FALSE;
@@ -102,8 +104,8 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         Serialize(ar);
         ar.Close();
         // A document that writes nothing leaves an existing file as it is, so opening any file and
-        // saving it cannot empty it; a new name got its empty file at Open.
-        if (file.m_bWritten)
+        // saving it cannot empty it; a new name gets its empty file.
+        if (file.m_bWritten || !bExisted)
             file.Close();
         else
             file.Abort();

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStringTokenizer>
+
+#include <algorithm>
 
 
 namespace {
@@ -55,8 +59,34 @@ QString ToQt(const CString& s)
     return QString::fromStdU16String(AfxCp1252ToUtf16(s.str()));
 }
 
+// What a box shows of its text: no more than the screen holds. A line wider than the widest box
+// ends in "…", and the lines past the screen's height give way to one "…". Qt's box wraps lines at
+// about half the screen's width, so a line is counted as the rows it may take there.
+QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect& area)
+{
+    const int nLineWidth = std::max(100, std::min(area.width() / 2, 1000) - 100);
+    const int nWrapWidth = std::max(50, std::min(area.width() / 2, 500) - 100);
+    int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
+    QStringList shown;
+    for (const QStringView part : qTokenize(text, u'\n')) {
+        QString line = part.toString();
+        // No character is narrower than a pixel: the cut only spares measuring what cannot show.
+        if (line.size() > nLineWidth)
+            line = line.left(nLineWidth) + u'…';
+        line = metrics.elidedText(line, Qt::ElideRight, nLineWidth);
+        const int nRows = std::max(1, 2 * metrics.horizontalAdvance(line) / nWrapWidth + 1);
+        if (nRows > nRowsLeft - 1) {
+            shown << QStringLiteral("…");
+            break;
+        }
+        nRowsLeft -= nRows;
+        shown << line;
+    }
+    return shown.join(u'\n');
+}
+
 // Win32 centres a box over its owner, or on the screen without one; Qt's own placement guesses
-// the frame and lands beside the middle.
+// the frame and lands beside the middle. A box never reaches past the screen's free area.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -66,6 +96,21 @@ protected:
     {
         QMessageBox::showEvent(pEvent);   // gives the box its final size
         AfxCentreWindow(this, parentWidget());
+        KeepOnScreen();
+    }
+
+private:
+    void KeepOnScreen()
+    {
+        const QRect area = screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        const QSize border = frame.size() - size();
+        if (frame.width() > area.width() || frame.height() > area.height()) {
+            setFixedSize(std::min(width(), area.width() - border.width()), std::min(height(), area.height() - border.height()));
+            frame = frameGeometry();
+        }
+        move(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+             std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     }
 };
 
@@ -74,7 +119,7 @@ int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCap
     CentredMessageBox box(pOwner ? pOwner : QApplication::activeWindow());
     box.setWindowTitle(ToQt(strCaption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(strText));
+    box.setText(ShownText(ToQt(strText), box.fontMetrics(), box.screen()->availableGeometry()));
     box.setIcon(IconOf(nType));
     const ButtonSet& set = ButtonSetOf(nType);
     const int defaultIndex = int((nType >> 8) & 0xF);

@@ -1,6 +1,10 @@
 // One operation of the suite on the data folder under ZENTAVO_DRIVE_ROOT, run by the crash test with
 // its crash points: crash_helper <operation> prepare|run|recover. "prepare" lays out the state before
 // it, "run" does it as the programs do, "recover" does what the next start or backup does first.
+// crash_helper <operation> fail <before> <out> <n> runs it on copies of the drive root <before>, one
+// for each of its n failure points failed with ENOSPC from there on and with EIO there alone, each
+// followed by the recovery: <out>/<ENOSPC|EIO>-<k> is each copy afterwards, <out>/<...>-<k>.txt
+// "saved" or "failed" and the messages the user was shown.
 #include "customerdb/CustomerTable.h"
 #include "customerdb/NewCustomerDatabase.h"
 #include "install/BackupSwap.h"
@@ -9,13 +13,20 @@
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
 
+#include "platform/core/afxcrashpoint.h"
+#include "platform/core/afxmodalhook.h"
+
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -34,10 +45,16 @@ CString InstallFolder()
     return SuiteFolderPath(kSuiteBasePath, SuiteFolder::Install);
 }
 
+// What a failed step's caller shows; the helper's own steps that only lay out a state ignore it.
+CString g_strError;
+
 bool WriteLists(std::vector<InvoiceListContent> lists)
 {
     FileChangeFailure failure;
-    return SaveInvoiceListsAsOneChange(kSuiteBasePath, lists, failure);
+    if (SaveInvoiceListsAsOneChange(kSuiteBasePath, lists, failure))
+        return true;
+    g_strError = failure.strReason;
+    return false;
 }
 
 // As the print archives an invoice: the record, then its line in the open list unless a list holds it.
@@ -52,7 +69,7 @@ bool ArchiveInvoice(const CString& strName, const CString& strCustomer)
     record.strUnitPrice[0] = "120,00 €";
     record.strLinePrice[0] = "240,00 €";
     record.strGrossTotal = "285,60 €";
-    CString strError;
+    CString& strError = g_strError;
     if (!WriteInvoiceArchiveRecord(InvoiceArchiveRecordPath(kSuiteBasePath, strName), record, strError))
         return false;
     return AnyInvoiceListHolds(kSuiteBasePath, strName)
@@ -67,8 +84,29 @@ bool WriteProducts(int nRows)
         strText.Format("Kantholz %d x %d mm", 40 + i, 60 + i);
         rows.push_back({strText, "lfm", ListPriceOfTyped("4,80"), "Fichte, gehobelt"});
     }
-    CString strError;
+    CString& strError = g_strError;
     return WriteProductList(SuiteFilePath(kSuiteBasePath, ProductListFile(1)), rows, strError);
+}
+
+// A failure whose caller shows its own text.
+bool Refused(const char* pszMessage)
+{
+    g_strError = pszMessage;
+    return false;
+}
+
+// The setting as a dialog's OK writes it: a failure is the framework's report of the exception.
+bool WriteSetting(const char* pszValue)
+{
+    try {
+        WriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), pszValue);
+        return true;
+    } catch (CFileException* e) {
+        char szMessage[512];
+        e->GetErrorMessage(szMessage, sizeof szMessage);
+        e->Delete();
+        return Refused(szMessage);
+    }
 }
 
 CCustomerTexts Customer(const char* pszName)
@@ -87,7 +125,7 @@ bool InsertCustomer(const char* pszName)
         return false;
     table.SetRecordNumber(hr == DB_S_ENDOFROWSET ? 1 : table.m_lCustomerNumber + 1);
     if (!table.SetRecordTexts(Customer(pszName)) || table.Insert() != S_OK)
-        return false;
+        return Refused("Der Datensatz konnte nicht gespeichert werden!");
     table.Update();
     return true;
 }
@@ -99,7 +137,7 @@ bool UpdateFirstCustomer(const char* pszName)
         return false;
     const HRESULT hr = table.SetData();
     table.Update();
-    return SUCCEEDED(hr);
+    return SUCCEEDED(hr) || Refused("Die geänderten Kundendaten konnten nicht gespeichert werden!");
 }
 
 // The data folder as it was when the backup was made differs from the data folder now.
@@ -133,8 +171,7 @@ bool Nothing()
 }
 
 const Operation kOperations[] = {
-    {"setting", Nothing, [] { return TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), "7"); },
-     Nothing},
+    {"setting", Nothing, [] { return WriteSetting("7"); }, Nothing},
     {"invoice_lists",
      [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryA, kEntryB}}}); },
      // The management dialog's save after moving one invoice from the open to the paid list.
@@ -161,24 +198,70 @@ const Operation kOperations[] = {
     {"customer_update", [] { return InsertCustomer("Albers") && InsertCustomer("Brandt"); },
      [] { return UpdateFirstCustomer("Albers-Kuhn"); }, Nothing},
     // The exit backup renews the backup; its next run first finishes a renewal cut short.
-    {"exit_backup", PrepareBackupAndChangeData, [] { return bool(RefreshBackupCopy(DataFolder(), kBackupParent)); },
+    {"exit_backup", PrepareBackupAndChangeData,
+     [] { return RefreshBackupCopy(DataFolder(), kBackupParent) || Refused("Die automatische Datensicherung ist fehlgeschlagen."); },
      [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
     // The backup dialog's copy over an earlier backup at the place.
-    {"backup_dialog", PrepareBackupAndChangeData, [] { return bool(ReplaceWithCopyOf(DataFolder(), kBackupParent)); },
+    {"backup_dialog", PrepareBackupAndChangeData,
+     [] { return ReplaceWithCopyOf(DataFolder(), kBackupParent) || Refused("Die Datensicherung ist fehlgeschlagen."); },
      [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
     // The restore replaces the data folder; the next start first finishes one cut short (as the
     // layout does before anything else).
     {"restore", PrepareBackupAndChangeData,
-     [] { return bool(ReplaceWithCopyOf(CString(kBackupParent) + "\\Data", InstallFolder())); },
+     [] {
+         return ReplaceWithCopyOf(CString(kBackupParent) + "\\Data", InstallFolder())
+             || Refused("Die Daten wurden nicht wiederhergestellt.");
+     },
      [] { return FinishInterruptedRestore(InstallFolder()), true; }, true},
 };
+
+// The messages shown while the operation runs, answered with OK, then the caller's own.
+std::string g_strShown;
+
+void AnswerEveryMessage()
+{
+    AfxSetModalHook([](const AfxModalRequest& request, AfxModalAnswer& answer) {
+        g_strShown += std::string(request.strText.GetString()) + "\n";
+        answer.nResult = request.kind == AfxModalKind::ShellPrompt ? IDYES : IDOK;
+        return true;
+    });
+}
+
+// One run in one process for each failure point: copying a drive root costs less than starting a process.
+int FailAtEveryPoint(const Operation& operation, const std::filesystem::path& before, const std::filesystem::path& out,
+                     long nPoints)
+{
+    namespace fs = std::filesystem;
+    AnswerEveryMessage();
+    const struct {
+        const char* pszName;
+        int nErrno;
+        bool bPersistent;
+    } kinds[] = {{"ENOSPC", ENOSPC, true}, {"EIO", EIO, false}};
+    for (const auto& kind : kinds) {
+        for (long n = 1; n <= nPoints; ++n) {
+            const fs::path root = out / (std::string(kind.pszName) + "-" + std::to_string(n));
+            fs::copy(before, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            AfxSetDriveRoot(root.string());
+            g_strError.Empty();
+            g_strShown.clear();
+            AfxArmFailPoints(n, kind.nErrno, kind.bPersistent);
+            const bool bSaved = operation.run();
+            AfxArmFailPoints(0, 0, false);
+            operation.recover();
+            std::ofstream(root.string() + ".txt", std::ios::binary)
+                << (bSaved ? "saved\n" : "failed\n") << g_strShown << g_strError.GetString();
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc != 3)
+    if (argc != 3 && !(argc == 6 && std::strcmp(argv[2], "fail") == 0))
         return 2;
     for (const Operation& operation : kOperations) {
         if (std::strcmp(argv[1], operation.pszName) != 0)
@@ -186,6 +269,8 @@ int main(int argc, char** argv)
         std::optional<QApplication> app;
         if (operation.bShowsProgress)
             app.emplace(argc, argv);
+        if (argc == 6)
+            return FailAtEveryPoint(operation, argv[3], argv[4], std::strtol(argv[5], nullptr, 10));
         if (std::strcmp(argv[2], "prepare") == 0)
             return LayOutDataFolder() && operation.prepare() ? 0 : 1;
         if (std::strcmp(argv[2], "run") == 0)

@@ -1,6 +1,8 @@
 // Each operation that writes the suite's files is killed at every one of its crash points, and at
-// random points of a run after a killed one: afterwards every file the operation touches is its old
-// content or its new one, whole, and every customer database passes SQLite's integrity check.
+// random points of a run after a killed one, and fails at every one of its failure points:
+// afterwards every file the operation touches is its old content or its new one, whole, and every
+// customer database passes SQLite's integrity check; a failed run says so with a message, and a run
+// that says it saved left the new files.
 #include "core/afxfile.h"
 #include "test/tempfolder.h"
 
@@ -11,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,14 +107,12 @@ std::string EntryContent(const fs::path& path)
 }
 
 // A file or folder tree as the programs see it: hidden save temporaries are not part of it. A file
-// that did not exist appears, empty, when it is opened for writing, as on Windows: it counts as missing.
+// that did not exist is missing until it appears whole: an empty one in its place is neither old nor new.
 std::map<std::string, std::string> Snapshot(const fs::path& path)
 {
     std::map<std::string, std::string> entries;
-    if (fs::is_regular_file(path) && fs::file_size(path) == 0)
-        return {{"", "missing or empty"}};
     if (!fs::exists(path))
-        return {{"", "missing or empty"}};
+        return {{"", "missing"}};
     if (!fs::is_directory(path))
         return {{"", EntryContent(path)}};
     for (const fs::directory_entry& item : fs::recursive_directory_iterator(path)) {
@@ -127,13 +128,14 @@ struct Outcome {
     int nExit = -1;
 };
 
-Outcome RunHelper(const fs::path& root, const std::string& operation, const char* pszStep,
+Outcome RunHelper(const fs::path& root, const std::string& operation, std::vector<std::string> arguments,
                   const std::vector<std::string>& extraEnvironment = {})
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("ZENTAVO_DRIVE_ROOT=", 0) != 0 && text.rfind("ZENTAVO_CRASH_", 0) != 0)
+        if (text.rfind("ZENTAVO_DRIVE_ROOT=", 0) != 0 && text.rfind("ZENTAVO_CRASH_", 0) != 0
+            && text.rfind("ZENTAVO_FAIL_", 0) != 0)
             environment.push_back(text);
     }
     environment.push_back("ZENTAVO_DRIVE_ROOT=" + root.string());
@@ -142,17 +144,29 @@ Outcome RunHelper(const fs::path& root, const std::string& operation, const char
     for (std::string& text : environment)
         envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::string program = CRASH_HELPER, step = pszStep, op = operation;
-    char* argv[] = {program.data(), op.data(), step.data(), nullptr};
+    std::string program = CRASH_HELPER, op = operation;
+    std::vector<char*> argv = {program.data(), op.data()};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     Outcome outcome;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
         return outcome;
     int status = 0;
     waitpid(pid, &status, 0);
     outcome.bKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     outcome.nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+long CountLines(const fs::path& file)
+{
+    std::ifstream in(file);
+    long n = 0;
+    for (std::string line; std::getline(in, line);)
+        ++n;
+    return n;
 }
 
 std::vector<std::string> ListedEntries(const fs::path& root)
@@ -175,13 +189,11 @@ protected:
         m_folder = AfxTestMakeTemporaryFolder("crash");
         ASSERT_FALSE(m_folder.empty());
         fs::create_directory(Before());
-        ASSERT_EQ(RunHelper(Before(), Name(), "prepare").nExit, 0);
+        ASSERT_EQ(RunHelper(Before(), Name(), {"prepare"}).nExit, 0);
         fs::copy(Before(), After(), fs::copy_options::recursive);
         const std::string counts = (m_folder / "points").string();
-        ASSERT_EQ(RunHelper(After(), Name(), "run", {"ZENTAVO_CRASH_COUNT=" + counts}).nExit, 0);
-        std::ifstream in(counts);
-        for (std::string line; std::getline(in, line);)
-            ++m_nPoints;
+        ASSERT_EQ(RunHelper(After(), Name(), {"run"}, {"ZENTAVO_CRASH_COUNT=" + counts}).nExit, 0);
+        m_nPoints = CountLines(counts);
         for (const std::string& watched : GetParam().watched) {
             m_before[watched] = Snapshot(Before() / watched);
             m_after[watched] = Snapshot(After() / watched);
@@ -208,25 +220,38 @@ protected:
     // The run killed at its n-th point, or ended when it has fewer; then what the next start does.
     Outcome RunKilledAt(long n) const
     {
-        const Outcome outcome = RunHelper(Run(), Name(), "run", {"ZENTAVO_CRASH_AT=" + std::to_string(n)});
+        const Outcome outcome = RunHelper(Run(), Name(), {"run"}, {"ZENTAVO_CRASH_AT=" + std::to_string(n)});
         if (GetParam().bRecovers) {
-            EXPECT_EQ(RunHelper(Run(), Name(), "recover").nExit, 0) << "recovery after point " << n;
+            EXPECT_EQ(RunHelper(Run(), Name(), {"recover"}).nExit, 0) << "recovery after point " << n;
         }
         return outcome;
     }
-    void ExpectOldOrNew(const std::string& where) const
+    void ExpectOldOrNew(const std::string& where) const { ExpectOldOrNewIn(Run(), where, true); }
+    // bTwiceAllowed: a save of two lists cut short between them may leave a moved entry in both,
+    // never in none.
+    void ExpectOldOrNewIn(const fs::path& root, const std::string& where, bool bTwiceAllowed) const
     {
         for (const std::string& watched : GetParam().watched) {
-            const auto now = Snapshot(Run() / watched);
+            const auto now = Snapshot(root / watched);
             if (now != m_before.at(watched) && now != m_after.at(watched))
                 ADD_FAILURE() << watched << " is neither old nor new " << where;
         }
         if (GetParam().bEveryOldEntryListed) {
-            const std::vector<std::string> listed = ListedEntries(Run());
+            std::vector<std::string> listed = ListedEntries(root);
             for (const std::string& entry : m_listedBefore) {
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end()) << entry << " " << where;
             }
+            std::sort(listed.begin(), listed.end());
+            EXPECT_TRUE(bTwiceAllowed || std::adjacent_find(listed.begin(), listed.end()) == listed.end())
+                << "an entry listed twice " << where;
         }
+    }
+    bool IsNew(const fs::path& root) const
+    {
+        for (const std::string& watched : GetParam().watched)
+            if (Snapshot(root / watched) != m_after.at(watched))
+                return false;
+        return true;
     }
 
     fs::path m_folder;
@@ -263,9 +288,37 @@ TEST_P(CrashSafety, RunAfterKilledRunsEndsWithTheNewFiles)
         ASSERT_TRUE(outcome.bKilled || outcome.nExit == 0) << "exit " << outcome.nExit << ", seed " << nSeed;
         ExpectOldOrNew("after kills up to point " + std::to_string(n) + ", seed " + std::to_string(nSeed));
     }
-    ASSERT_EQ(RunHelper(Run(), Name(), "run").nExit, 0) << "seed " << nSeed;
+    ASSERT_EQ(RunHelper(Run(), Name(), {"run"}).nExit, 0) << "seed " << nSeed;
     for (const std::string& watched : GetParam().watched)
         EXPECT_EQ(Snapshot(Run() / watched), m_after.at(watched)) << watched << ", seed " << nSeed;
+}
+
+// A disk full from one step on, or one step that fails with an I/O error: every file stays old or new,
+// a run that says it saved left the new ones, and a failed run tells the user. All steps of a kind
+// run in one helper process.
+TEST_P(CrashSafety, FailedAtEveryStepLeavesTheOldOrTheNewFilesAndTellsTheUser)
+{
+    FreshRun();
+    const fs::path counts = m_folder / "failure-points";
+    ASSERT_EQ(RunHelper(Run(), Name(), {"run"}, {"ZENTAVO_FAIL_COUNT=" + counts.string()}).nExit, 0);
+    const long nPoints = CountLines(counts);
+    ASSERT_GT(nPoints, 0);
+    const fs::path out = m_folder / "failed";
+    fs::create_directory(out);
+    ASSERT_EQ(RunHelper(Before(), Name(), {"fail", Before().string(), out.string(), std::to_string(nPoints)}).nExit, 0);
+    for (const char* pszKind : {"ENOSPC", "EIO"}) {
+        for (long n = 1; n <= nPoints; ++n) {
+            const std::string run = std::string(pszKind) + "-" + std::to_string(n);
+            const std::string where = "after " + run + " of " + std::to_string(nPoints);
+            const std::string report = Content(out / (run + ".txt"));
+            const bool bSaved = report.rfind("saved\n", 0) == 0;
+            ExpectOldOrNewIn(out / run, where, !bSaved);
+            if (bSaved)
+                EXPECT_TRUE(IsNew(out / run)) << "a save reported that left old files " << where;
+            else
+                EXPECT_GT(report.size(), std::string("failed\n").size()) << "no message " << where;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashSafety, ::testing::ValuesIn(kOperations),

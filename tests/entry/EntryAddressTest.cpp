@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "test/driveroot.h"
+#include "test/emptydesktop.h"
 #include "test/launches.h"
 
 #include <array>
@@ -185,6 +186,20 @@ TEST_F(EntryDialogTest, CalculatorStartsTheDesktopCalculator)
     unsetenv("ZENTAVO_CALCULATOR");
     ASSERT_EQ(launches.Launches().size(), 1u);
     EXPECT_EQ(launches.Launches()[0].arguments[0], "true");
+}
+
+TEST_F(EntryDialogTest, ACalculatorThatCannotStartIsReportedAndTheDialogStays)
+{
+    CEmptyDesktop desktop;
+    Run([this](CHandeingabeDlg& d) {
+        script.MessageBox(IDOK);
+        AfxTestClick(&d, IDC_ENTRY_CALCULATOR);
+        EXPECT_TRUE(d.ContinueModal());
+        Leave(d);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechner einschalten"));
+    EXPECT_NE(script.MessageBoxes()[0].strText.Find("Gesucht wurde nach: gnome-calculator, kcalc"), -1);
 }
 
 }  // namespace

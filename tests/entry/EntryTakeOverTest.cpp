@@ -1,5 +1,6 @@
 #include "EntryTestSupport.h"
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -260,6 +261,23 @@ TEST_F(EntryDialogTest, AnOverLongWordBreaksWhereTheEditBreaksIt)
     EXPECT_LT(line1.GetLength(), 80);
     EXPECT_EQ(dlg.m_nDescLineLen[0][0], line1.GetLength() + 1);
     EXPECT_EQ(word.Left(line1.GetLength() + line2.GetLength()), line1 + line2);
+}
+
+// A product text of a megabyte, as a damaged product list hands it over: the dialog opens and
+// takes it over in seconds, and its two lines are the start of the text as the edit shows it.
+TEST_F(EntryDialogTest, AMegabyteDescriptionIsTakenOverInSeconds)
+{
+    std::string words;
+    while (words.size() < (1u << 20))
+        words += "Hochleistungsöl für ";
+    const CString text(words.data(), int(words.size()));
+    FillSlot(0, "1", "", "1", text);
+    const auto start = std::chrono::steady_clock::now();
+    Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    const CString strShown = dlg.m_strDescLine[0][0] + " " + dlg.m_strDescLine[0][1];
+    EXPECT_GT(dlg.m_strDescLine[0][1].GetLength(), 0);
+    EXPECT_EQ(text.Left(strShown.GetLength()), strShown);
 }
 
 TEST_F(EntryDialogTest, TypingIsRefusedBeyondTwoLines)

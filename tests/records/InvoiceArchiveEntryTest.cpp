@@ -2,14 +2,20 @@
 // the archive folder's reset after everything was deleted.
 #include "records/InvoiceArchiveEntry.h"
 #include "records/InvoiceArchiveFolder.h"
+#include "records/InvoiceArchiveRecord.h"
 
 #include "../settings/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
+
+// The longest name the program gives a record, and that name with one character more.
+const std::string kLongestName = InvoiceArchiveName("31.12.2026", INT_MIN).GetString();
+const std::string kLongerName = InvoiceArchiveName("31.12.2026", INT_MIN).GetString() + std::string("0");
 
 const std::string kInstall = "Users/Public/QUENTARO/Zentavo/";
 const CString kArchivePath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\";
@@ -53,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchiveEntry, ::testing::Values(
     EntryCase{"posix_absolute", "/etc/passwd", false},
     EntryCase{"star", "*", false},
     EntryCase{"question_mark", "Datum ??.06.2026", false},
-    EntryCase{"embedded_nul", std::string("abc\0/../x", 9), false}),
+    EntryCase{"embedded_nul", std::string("abc\0/../x", 9), false},
+    EntryCase{"longest_name", kLongestName, true},
+    EntryCase{"longer_than_any_name", kLongerName, false},
+    EntryCase{"megabyte", std::string(1 << 20, 'x'), false}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.pszName); });
 
 // A record that is a link to a file elsewhere is not inside the archive, whatever its name.

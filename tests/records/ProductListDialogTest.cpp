@@ -219,6 +219,37 @@ TEST_F(ProductListTest, AListThatCannotBeWrittenIsReportedAndStaysShown)
     EXPECT_EQ(ReadTestDataFile("Produktdaten2.dat"), "Leim\r\nkg\r\n9,00 \x80 \r\nD3\r\n");
 }
 
+// A product file with a NUL inside a line: the list control would end the text there and the
+// save cut the line. The list is refused with a message and its file stays byte for byte, on a
+// switch and on OK alike; rows typed into the refused list are refused too.
+TEST_F(ProductListTest, AListWithANulByteIsRefusedAndItsFileStaysWhole)
+{
+    const std::string damaged = "Brett" + std::string(1500, 'a') + std::string(1, '\0') + std::string(1500, 'b') +
+                          "\r\nm\r\n4,50 \x80 \r\n\r\n";
+    WriteTestDataFile("Produktdaten1.dat", damaged);
+    WriteTestDataFile("Produktdaten2.dat", kBrettAndLeim);
+    script.MessageBox(IDOK);   // the list shown first loads before the dialog opens
+    Answer(IDOK);
+    Answer(IDOK);
+    EXPECT_EQ(Run([](CProduktlisteDlg& d) {
+                  EXPECT_TRUE(RowsOf(d).empty());
+                  AfxTestClick(&d, IDC_PRODUCT_LIST_2);
+                  EXPECT_EQ(g_nCurrentProductList, 2);
+                  AfxTestClick(&d, IDC_PRODUCT_LIST_1);
+                  TypeProduct(d, "Leim", "", "kg", "9,00", "D3");
+                  AfxTestClick(&d, IDC_PRODUCT_INSERT_ROW);
+                  AfxTestClick(&d, IDOK);
+                  EXPECT_TRUE(d.IsWindowVisible());
+                  AfxTestClick(&d, IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(MessageCaptions(), (Captions{"Fehler: Datei Laden", "Fehler: Datei Laden", "Fehler: Datei Speichern"}));
+    EXPECT_EQ(script.MessageBoxes()[0].strText.Find("Die Produktliste 1 enthält in Zeile 1 ein Nullzeichen"), 0);
+    EXPECT_EQ(g_bSkipBackupOnExit, 1);
+    EXPECT_EQ(ReadTestDataFile("Produktdaten1.dat"), damaged);
+    EXPECT_EQ(ReadTestDataFile("Produktdaten2.dat"), kBrettAndLeim);
+}
+
 TEST_F(ProductListTest, TheListLeftIsSavedEvenWhenTheDialogIsCancelled)
 {
     Run([](CProduktlisteDlg& d) {

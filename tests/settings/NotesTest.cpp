@@ -122,6 +122,23 @@ TEST_F(NotesDialog, ThePageShownChosenAgainIsReloadedAndOkSavesIt)
     EXPECT_EQ(Content(InData("Notiz1.dat")), "behalten");
 }
 
+// A page of 100 KB is an ordinary note: shown, left and saved again, it stays byte for byte.
+TEST_F(NotesDialog, ALongPageIsSavedBackWhole)
+{
+    std::string page;
+    for (int n = 0; page.size() < 100 * 1024; ++n)
+        page += "Zeile " + std::to_string(n) + ": Termin mit Herrn Müller wegen der Lieferung\r\n";
+    Put(InData("Notiz1.dat"), page);
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_2);
+        AfxTestClick(&dlg, IDC_NOTES_PAGE_1);
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_EQ(Content(InData("Notiz1.dat")), page);
+}
+
 struct ClearCase {
     const char* pszName;
     int nAnswer;

@@ -1,6 +1,6 @@
 // The about box: its colours as it answers WM_CTLCOLOR, the pointing hand over the two bitmaps
 // and the maker's pages they open, or the address where no browser opens it.
-#include "EmptyDesktop.h"
+#include "test/emptydesktop.h"
 
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"

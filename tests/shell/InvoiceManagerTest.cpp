@@ -8,6 +8,7 @@
 
 #include "../settings/FailureSweep.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -229,6 +230,30 @@ TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed
     }
 }
 
+// A NUL byte inside an entry would end it in the list control and the save would cut the line
+// (3,077 bytes became 1,556): the list is refused with a message and its file stays byte for byte,
+// and the other lists are saved as usual.
+TEST_F(InvoiceManager, AListWithANulByteIsRefusedAndKeptByteForByte)
+{
+    const std::string damaged = kName42 + "\r\n" + std::string(1500, 'a') + std::string(1, '\0') +
+                                std::string(1530, 'b') + "\r\n" + kName43 + "\r\n";
+    PutLists({"A\r\n", damaged, "", "", "", ""});
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) {
+        EXPECT_EQ(CountOf(d, IDC_LIST_PAID), 0);
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].Find("enthält in Zeile 2 ein Nullzeichen (Byte 0)"), -1);
+    EXPECT_NE(texts[1].Find("Bezahlte Rechnungen"), -1);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[1])), damaged);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), "A\r\n");
+}
+
 struct RecordCase {
     const char* pszName;
     int nLines;
@@ -310,11 +335,14 @@ TEST_F(InvoiceManager, OpeningWithoutAChosenEntryAsksForOne)
     EXPECT_EQ(m_pView->m_strCustomerName, CString("line 1"));
 }
 
-// An entry that would lead out of the archive folder opens and deletes nothing and stays.
+// An entry that would lead out of the archive folder, or is longer than any record name, opens
+// and deletes nothing and stays; it is refused at once, however long.
 struct HostileCase {
     const char* pszName;
     UINT nButton;
     bool bAsksFirst;
+    std::string entry;
+    const char* pszReason;
 };
 
 class HostileEntry : public InvoiceManager, public ::testing::WithParamInterface<HostileCase> {};
@@ -322,12 +350,13 @@ class HostileEntry : public InvoiceManager, public ::testing::WithParamInterface
 TEST_P(HostileEntry, IsRefusedWithOneMessageAndStays)
 {
     const HostileCase& c = GetParam();
-    const std::string entry = "..\\Mwst";
-    PutLists({entry + "\r\n", "", "", "", "", ""});
+    PutLists({c.entry + "\r\n", "", "", "", "", ""});
     const std::string vat = ReadFile(DataFile("Mwst.dat"));
     const auto act = [&c](CDialog& d) {
         Choose(d, IDC_LIST_OPEN, 0);
+        const auto start = std::chrono::steady_clock::now();
         AfxTestClick(&d, c.nButton);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
         EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
         AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
     };
@@ -338,14 +367,20 @@ TEST_P(HostileEntry, IsRefusedWithOneMessageAndStays)
     const std::vector<CString> texts = MessageTexts();
     ASSERT_EQ(texts.size(), c.bAsksFirst ? 2u : 1u);
     EXPECT_NE(texts.back().Find("ist kein Name einer gespeicherten Rechnung"), -1);
+    EXPECT_NE(texts.back().Find(c.pszReason), -1);
     EXPECT_EQ(ReadFile(DataFile("Mwst.dat")), vat);
-    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), entry + "\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), c.entry + "\r\n");
     EXPECT_EQ(g_bArchivedInvoiceOpened, 0);
 }
 
+const char kLeadsOut[] = "er enthält \\, /, *, ? oder ..";
+const char kTooLong[] = "er ist länger als jeder Name";
+
 INSTANTIATE_TEST_SUITE_P(Table, HostileEntry, ::testing::Values(
-    HostileCase{"open", IDOK, false},
-    HostileCase{"delete", IDC_DELETE_INVOICE, true}),
+    HostileCase{"open", IDOK, false, "..\\Mwst", kLeadsOut},
+    HostileCase{"delete", IDC_DELETE_INVOICE, true, "..\\Mwst", kLeadsOut},
+    HostileCase{"open_a_megabyte", IDOK, false, std::string(1 << 20, 'x'), kTooLong},
+    HostileCase{"delete_a_megabyte", IDC_DELETE_INVOICE, true, std::string(1 << 20, 'x'), kTooLong}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(InvoiceManager, DeletesTheChosenInvoice)

@@ -1,7 +1,7 @@
 // The settings commands of the running program: what the letterhead and layout command writes
 // after OK and keeps after Cancel, the stored logo position, the copies, a restore after which
 // the program ends without writing into the restored data, and the calculator.
-#include "EmptyDesktop.h"
+#include "test/emptydesktop.h"
 #include "ZentavoFixture.h"
 
 #include "zentavo/resource.h"

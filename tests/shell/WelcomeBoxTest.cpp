@@ -1,6 +1,6 @@
 // The welcome box: the start counter, the update check against a local web server, and the
 // update notice with the page it opens, also where no browser can open it.
-#include "EmptyDesktop.h"
+#include "test/emptydesktop.h"
 #include "ZentavoFixture.h"
 
 #include "../platform/net/LocalHttpServer.h"

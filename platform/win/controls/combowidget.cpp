@@ -181,7 +181,7 @@ public:
             return TRUE;
         case CB_LIMITTEXT:
             if (m_pEdit)
-                m_pEdit->setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE);
+                m_pEdit->SetLimit(wParam);
             *pResult = TRUE;
             return TRUE;
         case CB_GETEDITSEL:

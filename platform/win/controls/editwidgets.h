@@ -18,8 +18,10 @@ public:
     // stand-alone edit it is the edit itself, which then also reports focus and SetWindowText.
     AfxLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent, QWidget* pNotifier, UINT nChangeCode);
     BOOL OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // Sets the text as WM_SETTEXT does, with the caret at the start.
+    // Sets the text as WM_SETTEXT does, with the caret at the start, however long it is.
     void SetTextAsWindows(const QString& text);
+    // EM_LIMITTEXT: what the user may type; a text set by the program is never cut to it.
+    void SetLimit(WPARAM nMax);
 
 protected:
     void focusInEvent(QFocusEvent* pEvent) override;
@@ -29,11 +31,14 @@ private:
     bool Fits(const QString& text) const;
     void OnTextEdited(const QString& text);
     bool IsStandAlone() const { return m_pNotifier == this; }
+    // Qt's length limit cuts what setText is given: it is never below the length of the text.
+    void ApplyLimit(qsizetype nLength);
 
     DWORD m_dwStyle;
     QWidget* m_pNotifier;
     UINT m_nChangeCode;
     QString m_accepted;   // the text as of the last accepted change
+    int m_nLimit;
 };
 
 // A multi-line edit that wraps its text itself, so that what it draws and what its line

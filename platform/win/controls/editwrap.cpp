@@ -1,36 +1,59 @@
 #include "win/controls/editwrap.h"
 
+#include <algorithm>
+
 namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-// The width of text[start, end) without the blanks it ends with: they hang past the margin.
-int InkWidth(std::string_view text, int start, int end, const AfxTextMeasure& measure)
+// The end of the longest run from pos that fits the width, at least one character on. Runs widen
+// with their length, so the search starts at the length of the line before, which a line of the
+// same text mostly shares, and widens its steps from there: only runs about a line long are
+// measured, a few of them, however long the text after it.
+int FittingEnd(std::string_view text, int pos, int end, int width, const AfxTextMeasure& measure, int& rLength)
 {
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return measure(text.substr(start, end - start));
+    auto fits = [&](int length) { return measure(text.substr(size_t(pos), size_t(length))) <= width; };
+    const int rest = end - pos;
+    int good = 1;          // a length that fits, or the one character that always goes
+    int bad = rest + 1;    // a length that does not fit
+    const int first = std::clamp(rLength, 1, rest);
+    if (fits(first)) {
+        good = first;
+        for (int step = 1; good < rest && bad > rest; step *= 2) {
+            const int next = std::min(good + step, rest);
+            (fits(next) ? good : bad) = next;
+        }
+    } else {
+        bad = first;
+        for (int step = 1; bad - step > 1; step *= 2) {
+            if (fits(bad - step)) {
+                good = bad - step;
+                break;
+            }
+            bad -= step;
+        }
+    }
+    while (bad - good > 1) {
+        const int middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    rLength = good;
+    return pos + good;
 }
 
 void BreakHardLine(std::string_view text, int start, int end, int width, const AfxTextMeasure& measure,
-                   std::vector<AfxEditLine>& lines)
+                   int& rLineLength, std::vector<AfxEditLine>& lines)
 {
-    if (width <= 0 || !measure || InkWidth(text, start, end, measure) <= width) {
+    if (width <= 0 || !measure || start == end) {
         lines.push_back({start, end - start});
         return;
     }
     int pos = start;
     while (pos < end) {
-        if (InkWidth(text, pos, end, measure) <= width) {
-            lines.push_back({pos, end - pos});
-            return;
-        }
         // The first character that no longer fits; one character always goes on a line.
-        int stop = pos + 1;
-        while (stop < end && measure(text.substr(pos, stop + 1 - pos)) <= width)
-            ++stop;
+        const int stop = FittingEnd(text, pos, end, width, measure, rLineLength);
         if (stop >= end) {
             lines.push_back({pos, end - pos});
             return;
@@ -40,6 +63,11 @@ void BreakHardLine(std::string_view text, int start, int end, int width, const A
             next = stop;
             while (next < end && IsBlank(text[next]))
                 ++next;
+            // Blanks at the end of a line hang past the margin, however many.
+            if (next >= end) {
+                lines.push_back({pos, end - pos});
+                return;
+            }
         } else {
             int blank = stop - 1;
             while (blank >= pos && !IsBlank(text[blank]))
@@ -55,13 +83,14 @@ void BreakHardLine(std::string_view text, int start, int end, int width, const A
 std::vector<AfxEditLine> AfxBreakEditLines(std::string_view text, int nWidth, const AfxTextMeasure& measure)
 {
     std::vector<AfxEditLine> lines;
+    int nLineLength = 1;   // the characters that fitted on the line before
     int start = 0;
     const int size = int(text.size());
     for (;;) {
         int end = start;
         while (end < size && !(text[end] == '\r' && end + 1 < size && text[end + 1] == '\n'))
             ++end;
-        BreakHardLine(text, start, end, nWidth, measure, lines);
+        BreakHardLine(text, start, end, nWidth, measure, nLineLength, lines);
         if (end >= size)
             break;
         start = end + 2;

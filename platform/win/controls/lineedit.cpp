@@ -22,7 +22,8 @@ int FirstLineBreak(const QString& text)
 } // namespace
 
 AfxLineEdit::AfxLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent, QWidget* pNotifier, UINT nChangeCode)
-    : QLineEdit(pParent), m_dwStyle(dwStyle), m_pNotifier(pNotifier ? pNotifier : this), m_nChangeCode(nChangeCode)
+    : QLineEdit(pParent), m_dwStyle(dwStyle), m_pNotifier(pNotifier ? pNotifier : this), m_nChangeCode(nChangeCode),
+      m_nLimit(kDefaultLimit)
 {
     setMaxLength(kDefaultLimit);
     setFrame((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE));
@@ -81,14 +82,33 @@ void AfxLineEdit::OnTextEdited(const QString& edited)
     if (text == m_accepted)
         return;
     m_accepted = text;
+    ApplyLimit(text.size());
     AfxNotifyParent(m_pNotifier, m_nChangeCode);
 }
 
 void AfxLineEdit::SetTextAsWindows(const QString& text)
 {
     m_accepted = text;
+    ApplyLimit(text.size());
     setText(text);
     setCursorPosition(0);
+}
+
+void AfxLineEdit::SetLimit(WPARAM nMax)
+{
+    m_nLimit = nMax ? int(std::min<WPARAM>(nMax, 0x7FFFFFFE)) : 0x7FFFFFFE;
+    ApplyLimit(text().size());
+}
+
+void AfxLineEdit::ApplyLimit(qsizetype nLength)
+{
+    const int nMax = int(std::max<qsizetype>(m_nLimit, nLength));
+    if (maxLength() == nMax)
+        return;
+    // Qt sets its text anew for a new limit, which puts the caret at the end.
+    const int nCaret = cursorPosition();
+    setMaxLength(nMax);
+    setCursorPosition(nCaret);
 }
 
 void AfxLineEdit::focusInEvent(QFocusEvent* pEvent)
@@ -107,7 +127,8 @@ void AfxLineEdit::focusOutEvent(QFocusEvent* pEvent)
 
 BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const CString current = AfxFromQString(text());
+    // Converted only where a message asks for the text: it may be a megabyte.
+    const auto current = [this] { return AfxFromQString(text()); };
     switch (message) {
     case WM_SETTEXT:
         SetTextAsWindows(AfxToQString(reinterpret_cast<const char*>(lParam)));
@@ -117,10 +138,10 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         *pResult = TRUE;
         return TRUE;
     case WM_GETTEXT:
-        *pResult = AfxCopyWindowText(current, wParam, lParam);
+        *pResult = AfxCopyWindowText(current(), wParam, lParam);
         return TRUE;
     case WM_GETTEXTLENGTH:
-        *pResult = current.GetLength();
+        *pResult = current().GetLength();
         return TRUE;
     case WM_GETDLGCODE:
         *pResult = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
@@ -148,6 +169,7 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case EM_REPLACESEL:
         insert(AfxToQString(reinterpret_cast<const char*>(lParam)));
         m_accepted = text();
+        ApplyLimit(m_accepted.size());
         AfxNotifyParent(m_pNotifier, m_nChangeCode);
         return TRUE;
     case EM_SETREADONLY:
@@ -156,7 +178,7 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         *pResult = TRUE;
         return TRUE;
     case EM_LIMITTEXT:
-        setMaxLength(wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE);
+        SetLimit(wParam);
         return TRUE;
     case EM_GETLINECOUNT:
         *pResult = 1;
@@ -166,11 +188,13 @@ BOOL AfxLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return TRUE;
     case EM_LINELENGTH:
     case EM_LINEFROMCHAR:
-        *pResult = message == EM_LINELENGTH ? current.GetLength() : 0;
+        *pResult = message == EM_LINELENGTH ? current().GetLength() : 0;
         return TRUE;
-    case EM_GETLINE:
-        *pResult = wParam == 0 ? AfxCopyEditLine(current.GetString(), current.GetLength(), lParam) : 0;
+    case EM_GETLINE: {
+        const CString line = current();
+        *pResult = wParam == 0 ? AfxCopyEditLine(line.GetString(), line.GetLength(), lParam) : 0;
         return TRUE;
+    }
     case EM_GETFIRSTVISIBLELINE:
         *pResult = 0;
         return TRUE;

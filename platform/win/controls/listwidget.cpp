@@ -12,6 +12,11 @@
 #include <vector>
 
 namespace {
+// A cell holds its whole text for the program and shows no more of it than any screen's width:
+// laying out a megabyte for each paint would take seconds.
+constexpr int kFullTextRole = Qt::UserRole + 1;
+constexpr qsizetype kShownLength = 4096;
+
 class AfxListViewWidget : public QTableWidget, public AfxControlProc {
 public:
     AfxListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QTableWidget(pParent), m_dwStyle(item.dwStyle)
@@ -240,7 +245,10 @@ private:
     {
         if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
             return FALSE;
-        item(row, col)->setText(AfxToQString(pszText ? pszText : ""));
+        const QString text = AfxToQString(pszText ? pszText : "");
+        QTableWidgetItem* pCell = item(row, col);
+        pCell->setData(kFullTextRole, text);
+        pCell->setText(text.size() > kShownLength ? text.left(kShownLength) + u'…' : text);
         return TRUE;
     }
 
@@ -248,7 +256,7 @@ private:
     {
         CString text;
         if (row >= 0 && row < rowCount() && lvi.iSubItem >= 0 && lvi.iSubItem < columnCount())
-            text = AfxFromQString(item(row, lvi.iSubItem)->text());
+            text = AfxFromQString(item(row, lvi.iSubItem)->data(kFullTextRole).toString());
         return AfxCopyWindowText(text, WPARAM(std::max(0, lvi.cchTextMax)), (LPARAM)lvi.pszText);
     }
 

@@ -80,11 +80,10 @@ void AfxMultiLineEdit::Relayout()
 
 int AfxMultiLineEdit::LineOfChar(int nIndex) const
 {
-    int line = 0;
-    for (int i = 0; i < int(m_lines.size()); ++i)
-        if (m_lines[i].nStart <= nIndex)
-            line = i;
-    return line;
+    // The last line that starts at or before the index; the lines stand in the order of the text.
+    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), nIndex,
+                                        [](int n, const AfxEditLine& line) { return n < line.nStart; });
+    return std::max(0, int(after - m_lines.begin()) - 1);
 }
 
 QPoint AfxMultiLineEdit::PointOfChar(int nIndex) const
@@ -103,17 +102,21 @@ int AfxMultiLineEdit::CharAt(const QPoint& point) const
     const int line = std::clamp(m_nFirstLine + (point.y() - format.top()) / std::max(1, fontMetrics().height()), 0,
                                 int(m_lines.size()) - 1);
     const AfxEditLine& l = m_lines[line];
-    int best = l.nStart;
-    int bestDistance = INT_MAX;
-    for (int column = 0; column <= l.nLength; ++column) {
-        const int x = format.left() + fontMetrics().horizontalAdvance(ToQt(std::string_view(m_text).substr(l.nStart, column)));
-        const int distance = std::abs(x - point.x());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = l.nStart + column;
-        }
+    const std::string_view text = std::string_view(m_text).substr(l.nStart, l.nLength);
+    auto xOf = [&](int column) { return format.left() + fontMetrics().horizontalAdvance(ToQt(text.substr(0, column))); };
+    // The first column at or right of the point, found by halving, and the one before it.
+    int left = 0;
+    int right = l.nLength;
+    while (left < right) {
+        const int middle = left + (right - left) / 2;
+        if (xOf(middle) < point.x())
+            left = middle + 1;
+        else
+            right = middle;
     }
-    return best;
+    if (left > 0 && point.x() - xOf(left - 1) <= xOf(left) - point.x())
+        --left;
+    return l.nStart + left;
 }
 
 int AfxMultiLineEdit::StepCaret(int nIndex, int nStep) const

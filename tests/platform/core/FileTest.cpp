@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,9 @@ TEST_P(FileOpenFailure, ReportsTheCauseAndTheNameAsGiven)
 {
     MakeDataFolder();
     std::filesystem::create_directories(NativeData("Ordner"));
+    ASSERT_EQ(mkfifo(NativeData("Fifo.dat").c_str(), 0644), 0);
+    std::filesystem::create_symlink("Fifo.dat", NativeData("Verweis.dat"));
+    alarm(20); // an open that waits for a FIFO's other end ends the test process
     const OpenFailure& c = GetParam();
     CFile file;
     CFileException error;
@@ -56,6 +60,8 @@ TEST_P(FileOpenFailure, ReportsTheCauseAndTheNameAsGiven)
         EXPECT_EQ(e->m_cause, c.cause);
         e->Delete();
     }
+    alarm(0);
+    EXPECT_EQ(CountEntries(NativeData("")), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, FileOpenFailure, ::testing::Values(
@@ -64,7 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Core, FileOpenFailure, ::testing::Values(
     OpenFailure{"Kein\\Ordner.dat", CFile::modeRead, CFileException::badPath},
     OpenFailure{"Kein\\Ordner.dat", CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
     OpenFailure{"Ordner", CFile::modeRead, CFileException::accessDenied},
-    OpenFailure{"Ordner", CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied}));
+    OpenFailure{"Ordner", CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied},
+    // What is no regular file after its links is unreadable, never waited for.
+    OpenFailure{"Fifo.dat", CFile::modeRead, CFileException::accessDenied},
+    OpenFailure{"Fifo.dat", CFile::modeReadWrite, CFileException::accessDenied},
+    OpenFailure{"Fifo.dat", CFile::modeWrite, CFileException::accessDenied},
+    OpenFailure{"Fifo.dat", CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied},
+    OpenFailure{"Fifo.dat", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite, CFileException::accessDenied},
+    OpenFailure{"Verweis.dat", CFile::modeRead, CFileException::accessDenied},
+    OpenFailure{"Verweis.dat", CFile::modeCreate | CFile::modeWrite, CFileException::accessDenied}));
 
 TEST(File, ReadAndWriteOnAFileWhoseOpenFailedThrow)
 {
@@ -143,15 +157,30 @@ TEST(File, TruncatingSaveReplacesTheOldFileAtClose)
     EXPECT_EQ(CountEntries(NativeData("")), 1);
 }
 
-TEST(File, AMissingTargetAppearsEmptyAtOpen)
+// A file written anew appears only whole, at Close: a kill before leaves no empty file of its name.
+TEST(File, AMissingTargetAppearsOnlyWholeAtClose)
 {
     MakeDataFolder();
     CFile file(DataFile("Name.dat"), CFile::modeCreate | CFile::modeWrite);
-    EXPECT_EQ(ReadNative(NativeData("Name.dat")), "");
-    EXPECT_TRUE(NativeExists(NativeData("Name.dat")));
+    EXPECT_FALSE(NativeExists(NativeData("Name.dat")));
     file.Write("x", 1);
+    EXPECT_FALSE(NativeExists(NativeData("Name.dat")));
     file.Close();
     EXPECT_EQ(ReadNative(NativeData("Name.dat")), "x");
+}
+
+// Without an old file to take them from, the new one gets the bits a new file gets: 0666 less the umask.
+TEST(File, ANewFileGetsTheModeOfTheUmask)
+{
+    MakeDataFolder();
+    const mode_t saved = umask(027);
+    CFile file(DataFile("Name.dat"), CFile::modeCreate | CFile::modeWrite);
+    file.Write("x", 1);
+    file.Close();
+    umask(saved);
+    struct stat st {};
+    ASSERT_EQ(stat(NativeData("Name.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(File, TheDestructorCommitsLikeClose)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <vector>
 
@@ -230,6 +233,13 @@ TEST(Rowset, OpeningFails)
     std::string notADatabase = folder.Path("Kaputt.mdb");
     std::ofstream(notADatabase) << "Standard Jet DB, but not really\r\n";
     EXPECT_LT(table.OpenFile(notADatabase), 0) << "not a database";
+
+    // Its first read would wait for a writer for good.
+    std::string fifo = folder.Path("Fifo.mdb");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    alarm(20); // an open that waits ends the test process
+    EXPECT_LT(table.OpenFile(fifo), 0) << "a FIFO";
+    alarm(0);
 
     std::string otherTable = folder.Path("Andere.mdb");
     ASSERT_EQ(AfxCreateDatabaseTable(otherTable.c_str(), "Andere", 7), S_OK);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -150,6 +151,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperation, ::testing::Values(
                   int(ERROR_ALREADY_EXISTS), {{"A/Data/x.dat", "neu"}, {"A/Data/notiz.txt", "n"}}, {}},
     OperationCase{"move_folder", kSource, FO_MOVE, List({"C:\\A\\Data"}), List({"C:\\B"}), 0, {{"B/x.dat", "neu"}}, {"A/Data"}}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.pszName); });
+
+// A FIFO in a folder that is copied would keep the copy waiting for a writer: it is a file that
+// cannot be read, and the copy fails with its message.
+TEST(ShellFileOperation, AFifoInACopiedFolderFailsTheCopyWithoutWaiting)
+{
+    Make({{"A/Data/x.dat", "neu"}});
+    ASSERT_EQ(mkfifo(Native("A/Data/Mwst.dat").c_str(), 0644), 0);
+    ScriptedShellUi ui;
+    alarm(20); // a copy that waits ends the test process
+    EXPECT_NE(Operate(FO_COPY, List({"C:\\A\\Data"}), List({"C:\\B"}), FOF_SILENT | FOF_NOCONFIRMATION), 0);
+    alarm(0);
+    ASSERT_EQ(ui.m_requests.size(), 1u);
+    EXPECT_GE(ui.m_requests[0].strText.Find("\"Mwst.dat\" kann nicht kopiert werden."), 0) << ui.m_requests[0].strText.GetString();
+    EXPECT_FALSE(fs::exists(Native("B/Data/Mwst.dat")));
+}
 
 TEST(ShellFileOperationPrompt, AsksBeforeReplacingAndFollowsTheAnswers)
 {

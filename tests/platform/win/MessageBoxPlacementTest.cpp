@@ -1,5 +1,5 @@
 // Where a real message box appears on an X screen: over its owner, or in the middle of the
-// screen without one.
+// screen without one, and always on the screen, whatever its text.
 #include "WndTestSupport.h"
 #include "XDisplay.h"
 
@@ -10,18 +10,41 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 namespace {
+
+// A megabyte in one line, as a damaged list entry quoted in a message.
+CString OneLongLine()
+{
+    return CString(std::string(1 << 20, 'x').c_str());
+}
+
+// Thousands of short lines.
+CString ManyLines()
+{
+    CString text;
+    for (int i = 0; i < 5000; ++i)
+        text += "Zeile\n";
+    return text;
+}
 
 struct PlacementCase {
     const char* name;
     bool bOwner;
     CRect rcOwner;   // screen coordinates of the owner's window
+    CString (*textOf)();
 };
+
+CString ShortText()
+{
+    return "Die Datei fehlt.";
+}
 
 class MessageBoxPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -36,27 +59,40 @@ TEST_P(MessageBoxPlacement, IsCentredOverTheOwnerOrTheScreen)
         owner.MoveWindow(c.rcOwner);
         owner.ShowWindow(SW_SHOW);
     }
+    const CString strText = c.textOf();
     std::optional<QRect> boxFrame;
+    QString shown;
     CTestScript script;
     script.Live(AfxModalKind::MessageBox, [&] {
-        boxFrame = QApplication::activeModalWidget()->frameGeometry();
+        QWidget* pBox = QApplication::activeModalWidget();
+        boxFrame = pBox->frameGeometry();
+        if (auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label"))
+            shown = pLabel->text();
         AfxTestKey(nullptr, 0, VK_RETURN);
     });
     if (c.bOwner)
-        owner.MessageBox("Die Datei fehlt.", "Hinweis", MB_OK);
+        owner.MessageBox(strText, "Hinweis", MB_OK);
     else
-        AfxMessageBox("Die Datei fehlt.");
+        AfxMessageBox(strText);
     ASSERT_TRUE(boxFrame.has_value());
-    const QRect area = c.bOwner ? AfxWidgetOf(&owner)->window()->frameGeometry()
-                                : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(*boxFrame))
+        << "box at " << boxFrame->x() << "," << boxFrame->y() << " size " << boxFrame->width() << "x" << boxFrame->height();
+    const QRect area = c.bOwner ? AfxWidgetOf(&owner)->window()->frameGeometry() : screen;
     EXPECT_LE((boxFrame->center() - area.center()).manhattanLength(), 2)
         << "box at " << boxFrame->x() << "," << boxFrame->y() << " size " << boxFrame->width() << "x" << boxFrame->height();
+    // What the box leaves off it shows as "…"; the text the program gave stays whole.
+    EXPECT_EQ(shown.endsWith(u'…'), strText.GetLength() > 100);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(script.MessageBoxes().front().strText == strText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MessageBoxPlacement, ::testing::Values(
-    PlacementCase{"NoOwner", false, CRect()},
-    PlacementCase{"OwnerTopLeft", true, CRect(0, 0, 500, 400)},
-    PlacementCase{"OwnerFarRight", true, CRect(1200, 500, 1800, 900)}),
+    PlacementCase{"NoOwner", false, CRect(), ShortText},
+    PlacementCase{"OwnerTopLeft", true, CRect(0, 0, 500, 400), ShortText},
+    PlacementCase{"OwnerFarRight", true, CRect(1200, 500, 1800, 900), ShortText},
+    PlacementCase{"MegabyteLine", false, CRect(), OneLongLine},
+    PlacementCase{"ThousandsOfLines", true, CRect(600, 300, 1300, 800), ManyLines}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 } // namespace
