@@ -29,18 +29,6 @@ BOOL WriteInvoiceList(const CString& strBasePath, SuiteFile list, const std::vec
     return WriteLineFile(SuiteFilePath(strBasePath, list), entries, strError);
 }
 
-void OrderInvoiceListsForSaving(const CString& strBasePath, std::vector<InvoiceListContent>& lists)
-{
-    auto gainsEntry = [&](const InvoiceListContent& content) {
-        std::vector<CString> onFile;
-        ReadInvoiceList(strBasePath, content.list, onFile);
-        return std::any_of(content.entries.begin(), content.entries.end(), [&](const CString& strEntry) {
-            return std::find(onFile.begin(), onFile.end(), strEntry) == onFile.end();
-        });
-    };
-    std::stable_partition(lists.begin(), lists.end(), gainsEntry);
-}
-
 BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& strError)
 {
     return AppendLineToFile(SuiteFilePath(strBasePath, list), strEntry, strError);

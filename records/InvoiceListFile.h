@@ -19,14 +19,6 @@ BOOL ReadInvoiceList(const CString& strBasePath, SuiteFile list, std::vector<CSt
 // when it could not be written whole; the old list then stays as it was.
 BOOL WriteInvoiceList(const CString& strBasePath, SuiteFile list, const std::vector<CString>& entries,
                       CString& strError);
-// A list's new entries, to be written by WriteInvoiceList.
-struct InvoiceListContent {
-    SuiteFile list;
-    std::vector<CString> entries;
-};
-// Puts first the lists that gain an entry their file does not hold yet, so that writing them in this
-// order and being cut short leaves an entry moved between lists in both, never in none.
-void OrderInvoiceListsForSaving(const CString& strBasePath, std::vector<InvoiceListContent>& lists);
 // Adds the entry at the end of the list, creating the file when it is missing. FALSE, with the
 // reason, when it could not be written.
 BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& strError);

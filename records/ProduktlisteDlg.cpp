@@ -3,6 +3,7 @@
 #include "entry/UnitComboExchange.h"
 #include "settings/DialogBrush.h"
 #include "settings/SettingFiles.h"
+#include "settings/UnsavedInput.h"
 #include "shell/VaroState.h"
 #include "zentavo/resource.h"
 
@@ -222,9 +223,13 @@ void CProduktlisteDlg::OnEditCaptions()
 void CProduktlisteDlg::OnTakeCaptions()
 {
     UpdateData(TRUE);
-    ShowCaptionEdits(FALSE);
+    CFileChange change;
     for (int n = 1; n <= kProductLists; ++n)
-        TryWriteSettingString(SuiteFilePath(m_strBasePath, ProductListCaptionFile(n)), m_strListCaption[n - 1]);
+        AddSettingString(change, SuiteFilePath(m_strBasePath, ProductListCaptionFile(n)), m_strListCaption[n - 1]);
+    // Captions that could not be saved stay in their edits for another try.
+    if (!SaveUserInput(this, change, "Die Namen der Produktlisten konnten nicht gespeichert werden!"))
+        return;
+    ShowCaptionEdits(FALSE);
 }
 
 // Caption mode shows the five edits and the button that stores them in place of the one that

@@ -1,7 +1,7 @@
 #include "records/ZahlungsverkehrDlg.h"
 
 #include "customerdb/handover/LineFile.h"
-#include "records/InvoiceListFile.h"
+#include "records/InvoiceListSave.h"
 #include "zentavo/resource.h"
 
 INVOICE_MANAGER_STATE(STATE_TABLE_DEFINE)
@@ -167,13 +167,31 @@ void CZahlungsverkehrDlg::SaveInvoiceLists()
         for (int nItem = 0; nItem < list.GetItemCount(); ++nItem)
             content.entries.push_back(list.GetItemText(nItem, 0));
     }
-    OrderInvoiceListsForSaving(m_strBasePath, lists);
-    for (const InvoiceListContent& content : lists) {
-        CString strError;
-        if (!WriteInvoiceList(m_strBasePath, content.list, content.entries, strError))
-            MessageBox("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen", "Fehler",
-                       MB_ICONINFORMATION | MB_OK);
+    FileChangeFailure failure;
+    if (!SaveInvoiceListsAsOneChange(m_strBasePath, lists, failure))
+        ReportUnsavedLists(failure);
+}
+
+void CZahlungsverkehrDlg::ReportUnsavedLists(const FileChangeFailure& failure)
+{
+    LPCTSTR pszList = "";
+    for (int i = 0; i < kLists; ++i) {
+        if (SuiteFilePath(m_strBasePath, InvoiceListFiles()[size_t(i)]).CompareNoCase(failure.strPath) == 0)
+            pszList = kListRows[i].pszCaption;
     }
+    CString strText;
+    strText.Format("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen\n"
+                   "\n"
+                   "Liste \"%s\":\n"
+                   "%s\n"
+                   "\n"
+                   "%s",
+                   pszList, static_cast<LPCTSTR>(failure.strReason),
+                   failure.bRestored ? "Die Verschiebungen wurden nicht gespeichert. Jede Rechnung steht\n"
+                                       "weiter in ihrer bisherigen Liste."
+                                     : "Die Verschiebungen wurden nicht alle gespeichert. Nicht alle Listen konnten\n"
+                                       "zurückgesetzt werden: eine verschobene Rechnung kann in zwei Listen stehen.");
+    MessageBox(strText, "Fehler", MB_ICONINFORMATION | MB_OK);
 }
 
 void CZahlungsverkehrDlg::ListClicked(int nList, LRESULT* pResult)

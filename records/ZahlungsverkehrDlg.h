@@ -5,6 +5,7 @@
 
 #include "platform/afx.h"
 #include "records/InvoiceArchiveRecord.h"
+#include "settings/FileChange.h"
 #include "settings/DialogBrush.h"
 #include "shell/StateTable.h"
 
@@ -29,7 +30,8 @@ public:
     // Empties all lists and renews the archive folder from the installed template.
     virtual void ResetInvoiceStore();
 
-    // Writes every loaded list to its file; a list whose file could not be read keeps its file.
+    // Writes every loaded list to its file as one change; a list whose file could not be read keeps
+    // its file. When one cannot be written, the lists on disk stay as they were and the user is told.
     void SaveInvoiceLists();
 
 protected:
@@ -64,6 +66,7 @@ private:
     BOOL RecordPathOfEntry(const CString& strEntry, CString& rPath);
     void ReportRefusedEntry(const CString& strEntry);
     void ReportUnloadedList(int nList);
+    void ReportUnsavedLists(const FileChangeFailure& failure);
     // The globals of list nList.
     static CString& LastClickedOf(int nList);
     static int& SelectionOf(int nList);

@@ -2,8 +2,11 @@
 
 #include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogPaint.h"
+#include "settings/FileChange.h"
+#include "settings/LayoutSettingFiles.h"
 #include "settings/LogoFile.h"
 #include "settings/SettingFiles.h"
+#include "settings/UnsavedInput.h"
 #include "settings/VatRateText.h"
 #include "shell/Dib.h"
 
@@ -165,8 +168,37 @@ void CAdresseSaegewerkDlg::OnOK()
     UpdateData(TRUE);
     if (!FieldsAccepted())
         return;
-    TryWriteSettingString(SuiteFilePath(m_strBasePath, SuiteFile::HeaderLine), m_strHeaderLine);
+    // Settings that could not be saved stay in the fields for another try.
+    if (!SaveUserInput(this, SettingsChange(), "Die Einstellungen konnten nicht gespeichert werden!"))
+        return;
     EndDialog(IDOK);
+}
+
+CFileChange CAdresseSaegewerkDlg::SettingsChange() const
+{
+    CFileChange change;
+    auto write = [&](SuiteFile file, const CString& strValue) {
+        AddSettingString(change, SuiteFilePath(m_strBasePath, file), strValue);
+    };
+    auto writeNumber = [&](SuiteFile file, int nValue) {
+        CString strValue;
+        strValue.Format("%d", nValue);
+        write(file, strValue);
+    };
+    write(SuiteFile::HeaderLine, m_strHeaderLine);
+    CString strVatRate = m_strVatPercent;
+    strVatRate.Replace(",", ".");
+    write(SuiteFile::VatRate, strVatRate);
+    for (const LayoutTextSetting& setting : LayoutTextSettings()) {
+        if (setting.file == SuiteFile::TaxNumber) {
+            writeNumber(SuiteFile::TaxIdOption, m_nTaxIdOption);
+            writeNumber(SuiteFile::Layout, m_nLayout);
+        }
+        write(setting.file, this->*setting.pMember);
+    }
+    for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
+        write(setting.file, this->*setting.pMember ? "Ein" : "Aus");
+    return change;
 }
 
 void CAdresseSaegewerkDlg::OnChangeCompanyField()

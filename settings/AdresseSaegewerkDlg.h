@@ -1,11 +1,13 @@
 // CAdresseSaegewerkDlg: the letterhead and layout dialog, the view's member m_dlgLayout. The view
 // fills its members before a run and reads them back after OK; the forms read the address
-// choice and the tax option. It writes the header colour and the logo when they are chosen and
-// the header line at an accepted OK.
+// choice and the tax option. It writes the header colour and the logo when they are chosen, and
+// at an accepted OK the header line and every other setting it shows, as one change: when that
+// fails it says so and stays open.
 #pragma once
 
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
+#include "settings/FileChange.h"
 #include "zentavo/resource.h"
 
 class CAdresseSaegewerkDlg : public CDialog {
@@ -76,6 +78,8 @@ private:
     void EnableDeleteAddress();
     // The four checks of the fields and the rate's own; each failing one shows its message.
     BOOL FieldsAccepted();
+    // The writes of the fields' settings files, the header line first.
+    CFileChange SettingsChange() const;
     // Hides OK and Cancel while the progress bar runs once from 0 to 99.
     void ShowLogoProgress();
 };

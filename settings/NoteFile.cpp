@@ -10,11 +10,7 @@ void ReadNoteFile(LPCTSTR pszPath, CString& rText)
 
 void WriteNoteFile(LPCTSTR pszPath, const CString& strText)
 {
-    try {
-        CFile file(pszPath, CFile::modeCreate | CFile::modeWrite);
-        file.Write(strText.GetString(), UINT(strText.GetLength()));
-        file.Close();
-    } catch (CFileException* pError) {
-        pError->Delete();
-    }
+    CFile file(pszPath, CFile::modeCreate | CFile::modeWrite);
+    file.Write(strText.GetString(), UINT(strText.GetLength()));
+    file.Close();
 }

@@ -4,6 +4,7 @@
 #include "settings/DialogPaint.h"
 #include "settings/NoteFile.h"
 #include "settings/SettingFiles.h"
+#include "settings/UnsavedInput.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -121,10 +122,11 @@ void CNotizenDlg::ShowRenameMode(BOOL bRename)
 void CNotizenDlg::ShowPage(int nPage)
 {
     UpdateData(TRUE);
+    // A page that could not be saved stays shown with its text.
+    if (IsPage(m_nCurrentPage) && m_nCurrentPage != nPage && !SavePage(m_strNoteText))
+        return;
     for (int i = 0; i < kPages; ++i)
         m_bMarkPage[i] = i == nPage - 1;
-    if (IsPage(m_nCurrentPage) && m_nCurrentPage != nPage)
-        WriteNoteFile(NotePath(m_nCurrentPage), m_strNoteText);
     m_strNoteText.Empty();
     ReadNoteFile(NotePath(nPage), m_strNoteText);
     m_nCurrentPage = nPage;
@@ -157,9 +159,13 @@ void CNotizenDlg::OnRename()
 void CNotizenDlg::OnSaveCaptions()
 {
     UpdateData(TRUE);
-    ShowRenameMode(FALSE);
+    CFileChange change;
     for (int i = 0; i < kPages; ++i)
-        TryWriteSettingString(CaptionPath(i + 1), m_strPageCaption[i]);
+        AddSettingString(change, CaptionPath(i + 1), m_strPageCaption[i]);
+    // Captions that could not be saved stay in their fields for another try.
+    if (!SaveUserInput(this, change, "Die Namen der Notizen konnten nicht gespeichert werden!"))
+        return;
+    ShowRenameMode(FALSE);
     SetPageButtonTexts();
     if (IsPage(m_nCurrentPage))
         m_strNoteTitle = m_strPageCaption[m_nCurrentPage - 1];
@@ -177,9 +183,9 @@ void CNotizenDlg::OnClear()
                                    "Notizen löschen...", MB_ICONQUESTION | MB_YESNO);
     if (nAnswer != IDYES)
         return;
+    if (IsPage(m_nCurrentPage) && !SavePage(CString()))
+        return;
     m_strNoteText.Empty();
-    if (IsPage(m_nCurrentPage))
-        WriteNoteFile(NotePath(m_nCurrentPage), m_strNoteText);
     UpdateData(FALSE);
 }
 
@@ -249,9 +255,17 @@ void CNotizenDlg::PrintPage(CDC& dc)
 void CNotizenDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (IsPage(m_nCurrentPage))
-        WriteNoteFile(NotePath(m_nCurrentPage), m_strNoteText);
+    if (IsPage(m_nCurrentPage) && !SavePage(m_strNoteText))
+        return;
     CDialog::OnOK();
+}
+
+BOOL CNotizenDlg::SavePage(const CString& strText)
+{
+    const CString strPath = NotePath(m_nCurrentPage);
+    CFileChange change;
+    change.Add(strPath, ThrowingFileWrite([&] { WriteNoteFile(strPath, strText); }));
+    return SaveUserInput(this, change, "Die Notizen konnten nicht gespeichert werden!");
 }
 
 void CNotizenDlg::OnSetFocusTitle()

@@ -54,6 +54,8 @@ private:
     CString NotePath(int nPage) const;
     CString CaptionPath(int nPage) const;
     void ShowPage(int nPage);
+    // Writes the text to the file of the page shown; FALSE, after telling the user, when it could not.
+    BOOL SavePage(const CString& strText);
     void SetPageButtonTexts();
     void ShowRenameMode(BOOL bRename);
     // Lines 1 to 20 of the note field as it wraps them, for the printout.

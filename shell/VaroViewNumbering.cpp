@@ -1,8 +1,13 @@
 // Invoice numbering: "Neue Rechnung anlegen", the invoice-number dialog and its twin for both counters.
 #include "shell/VaroView.h"
 
+#include "settings/FileChange.h"
 #include "settings/InvoiceCounter.h"
 #include "settings/SettingFiles.h"
+#include "settings/UnsavedInput.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -14,6 +19,19 @@ BOOL StoreAndCheckNumber(LPCTSTR pszPath, int nNumber)
     long nStored = long(nNumber) - 1;
     ReadSettingLong(pszPath, nStored, MissingFile::Keep);
     return nStored == nNumber;
+}
+
+// Writes the counters the user set, as one change; FALSE, after telling the user, when they could
+// not be saved.
+BOOL SaveCounters(CWnd* pWnd, std::initializer_list<std::pair<SuiteFile, long>> counters)
+{
+    CFileChange change;
+    for (const auto& [file, nValue] : counters) {
+        CString strValue;
+        strValue.Format("%ld", nValue);
+        AddSettingString(change, SuiteFilePath(g_strBasePath, file), strValue);
+    }
+    return SaveUserInput(pWnd, change, "Die Rechnungsnummern konnten nicht gespeichert werden!");
 }
 
 }  // namespace
@@ -134,10 +152,14 @@ void CVaroView::OnInvoiceNumberDlg()
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
     ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::BaseInvoiceNumber), m_dlgInvoiceNumber.m_nBaseNumber);
-    if (m_dlgInvoiceNumber.DoModal() == IDOK) {
-        g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
-        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
-        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::BaseInvoiceNumber), m_dlgInvoiceNumber.m_nBaseNumber);
+    // Numbers that could not be saved are shown again for another try.
+    while (m_dlgInvoiceNumber.DoModal() == IDOK) {
+        const int nLastNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
+        if (SaveCounters(this, {{SuiteFile::InvoiceNumber, nLastNumber},
+                                {SuiteFile::BaseInvoiceNumber, m_dlgInvoiceNumber.m_nBaseNumber}})) {
+            g_nInvoiceNumber = nLastNumber;
+            break;
+        }
     }
     Invalidate(TRUE);
     UpdateWindow();
@@ -150,11 +172,14 @@ void CVaroView::OnSecondCounterDlg()
     m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
     ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber2), g_nInvoiceNumber2);
     m_dlgInvoiceNumber.m_nLastNumber2 = g_nInvoiceNumber2;
-    if (m_dlgInvoiceNumber.DoModal() == IDOK) {
-        g_nInvoiceNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
-        g_nInvoiceNumber2 = int(m_dlgInvoiceNumber.m_nLastNumber2);
-        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
-        WriteSettingInt(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber2), g_nInvoiceNumber2);
+    while (m_dlgInvoiceNumber.DoModal() == IDOK) {
+        const int nLastNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
+        const int nLastNumber2 = int(m_dlgInvoiceNumber.m_nLastNumber2);
+        if (SaveCounters(this, {{SuiteFile::InvoiceNumber, nLastNumber}, {SuiteFile::InvoiceNumber2, nLastNumber2}})) {
+            g_nInvoiceNumber = nLastNumber;
+            g_nInvoiceNumber2 = nLastNumber2;
+            break;
+        }
     }
     Invalidate(TRUE);
     UpdateWindow();

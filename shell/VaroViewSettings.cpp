@@ -3,9 +3,12 @@
 #include "shell/VaroView.h"
 #include "shell/CalculatorMessage.h"
 
+#include "settings/FileChange.h"
+#include "settings/LayoutSettingFiles.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
 #include "settings/Money.h"
+#include "settings/UnsavedInput.h"
 #include "settings/VatRateText.h"
 
 #include <cstdlib>
@@ -18,53 +21,18 @@ constexpr int kPrintOffsetY = -490;
 const CPoint kDefaultLogoScreen{-40, 470};
 const CPoint kDefaultLogoPrint{550, -40};
 
-struct OnOffSetting {
-    SuiteFile file;
-    CString* pValue;
-    BOOL CAdresseSaegewerkDlg::*pMember;
-};
-
-// The seven on/off settings in the order they are loaded and written.
-const OnOffSetting kOnOffSettings[] = {
-    {SuiteFile::ShowLogo, &g_strShowLogo, &CAdresseSaegewerkDlg::m_bShowLogo},
-    {SuiteFile::ShowDeliveryDate, &g_strShowDeliveryDate, &CAdresseSaegewerkDlg::m_bShowDeliveryDate},
-    {SuiteFile::ShowThanks, &g_strShowThanks, &CAdresseSaegewerkDlg::m_bShowThanks},
-    {SuiteFile::ShowTransferNote, &g_strShowTransferNote, &CAdresseSaegewerkDlg::m_bShowTransferNote},
-    {SuiteFile::ShowNoDeduction, &g_strShowNoDeduction, &CAdresseSaegewerkDlg::m_bShowNoDeduction},
-    {SuiteFile::SaveInk, &g_strSaveInk, &CAdresseSaegewerkDlg::m_bSaveInk},
-    {SuiteFile::SaveInvoices, &g_strSaveInvoices, &CAdresseSaegewerkDlg::m_bSaveInvoices},
-};
-
-struct TextSetting {
-    SuiteFile file;
-    CString* pValue;
-    CString CAdresseSaegewerkDlg::*pMember;
-};
-
-// The letterhead, then the bank, then the tax identifiers.
-const TextSetting kTextSettings[] = {
-    {SuiteFile::CompanyName, &g_strCompanyName, &CAdresseSaegewerkDlg::m_strCompanyName},
-    {SuiteFile::CompanyStreet, &g_strCompanyStreet, &CAdresseSaegewerkDlg::m_strCompanyStreet},
-    {SuiteFile::CompanyTown, &g_strCompanyTown, &CAdresseSaegewerkDlg::m_strCompanyTown},
-    {SuiteFile::CompanyPhone, &g_strCompanyPhone, &CAdresseSaegewerkDlg::m_strCompanyPhone},
-    {SuiteFile::CompanyMobile, &g_strCompanyMobile, &CAdresseSaegewerkDlg::m_strCompanyMobile},
-    {SuiteFile::CompanyEmail, &g_strCompanyEmail, &CAdresseSaegewerkDlg::m_strCompanyEmail},
-    {SuiteFile::BankName, &g_strBankName, &CAdresseSaegewerkDlg::m_strBankName},
-    {SuiteFile::Bic, &g_strBic, &CAdresseSaegewerkDlg::m_strBic},
-    {SuiteFile::Iban, &g_strIban, &CAdresseSaegewerkDlg::m_strIban},
-    {SuiteFile::TaxNumber, &g_strTaxNumberFile, &CAdresseSaegewerkDlg::m_strTaxNumber},
-    {SuiteFile::VatId, &g_strVatIdFile, &CAdresseSaegewerkDlg::m_strVatId},
-};
-
 CString SettingPath(SuiteFile file)
 {
     return SuiteFilePath(g_strBasePath, file);
 }
 
-// The settings files this command writes; a failed write leaves a file as it was.
-void WriteSetting(SuiteFile file, const CString& strValue)
+// Writes a setting the user chose; FALSE, after telling the user, when it could not be saved (the
+// file then stays as it was).
+BOOL SaveChosenSetting(CWnd* pWnd, SuiteFile file, const CString& strValue, LPCTSTR pszHeadline)
 {
-    TryWriteSettingString(SettingPath(file), strValue);
+    CFileChange change;
+    AddSettingString(change, SettingPath(file), strValue);
+    return SaveUserInput(pWnd, change, pszHeadline);
 }
 
 // A damaged rate file is no VAT here too, as it was at the start.
@@ -90,7 +58,7 @@ void CVaroView::OnLayoutDlg()
     m_dlgLayout.m_strVatPercent = strVatRate;
     ReadSettingInt(SettingPath(SuiteFile::TaxIdOption), m_dlgLayout.m_nTaxIdOption, MissingFile::Keep);
     ReadSettingInt(SettingPath(SuiteFile::Layout), m_dlgLayout.m_nLayout, MissingFile::Keep);
-    for (const OnOffSetting& setting : kOnOffSettings) {
+    for (const LayoutOnOffSetting& setting : LayoutOnOffSettings()) {
         if (setting.pValue != &g_strSaveInk)
             setting.pValue->Empty();
         ReadSettingString(SettingPath(setting.file), *setting.pValue, MissingFile::MustExist);
@@ -99,7 +67,7 @@ void CVaroView::OnLayoutDlg()
         else if (*setting.pValue == "Aus")
             m_dlgLayout.*setting.pMember = 0;
     }
-    for (const TextSetting& setting : kTextSettings) {
+    for (const LayoutTextSetting& setting : LayoutTextSettings()) {
         ReadSettingString(SettingPath(setting.file), *setting.pValue, MissingFile::MustExist);
         m_dlgLayout.*setting.pMember = *setting.pValue;
     }
@@ -113,12 +81,12 @@ void CVaroView::OnLayoutDlg()
     UpdateWindow();
 }
 
+// The dialog's OK has written the settings files; the view takes the values over.
 void CVaroView::TakeOverLayout()
 {
     CAdresseSaegewerkDlg& dlg = m_dlgLayout;
     CString strVatRate = dlg.m_strVatPercent;
     strVatRate.Replace(",", ".");
-    WriteSetting(SuiteFile::VatRate, strVatRate);
     if (g_nFormMode == 1)
         g_dVatRate = RateOf(strVatRate);
 
@@ -130,24 +98,10 @@ void CVaroView::TakeOverLayout()
         m_strHeaderColourChosen = "Nein";
     }
 
-    const bool bBankComplete = !dlg.m_strIban.IsEmpty() && !dlg.m_strBic.IsEmpty() && !dlg.m_strBankName.IsEmpty();
-    for (const TextSetting& setting : kTextSettings) {
-        if (setting.file == SuiteFile::TaxNumber) {
-            TryWriteSettingInt(SettingPath(SuiteFile::TaxIdOption), dlg.m_nTaxIdOption);
-            TryWriteSettingInt(SettingPath(SuiteFile::Layout), dlg.m_nLayout);
-        }
-        const bool bBankFile = setting.file == SuiteFile::BankName || setting.file == SuiteFile::Bic || setting.file == SuiteFile::Iban;
-        if (!bBankFile || bBankComplete)
-            WriteSetting(setting.file, dlg.*setting.pMember);
-    }
-    WriteSetting(SuiteFile::HeaderLine, dlg.m_strHeaderLine);
     g_strHeaderLineShown.Format("%s", static_cast<LPCTSTR>(dlg.m_strHeaderLine));
-
-    if (bBankComplete) {
-        m_strBankNameLine = dlg.m_strBankName;
-        m_strBicLine = BicLine(dlg.m_strBic);
-        m_strIbanLine = IbanLine(dlg.m_strIban);
-    }
+    m_strBankNameLine = dlg.m_strBankName;
+    m_strBicLine = BicLine(dlg.m_strBic);
+    m_strIbanLine = IbanLine(dlg.m_strIban);
     BuildTaxLine(dlg.m_nTaxIdOption, dlg.m_strTaxNumber, dlg.m_strVatId, g_strTaxLine);
     m_strCompanyNameLine = dlg.m_strCompanyName;
     m_strCompanyStreetLine = dlg.m_strCompanyStreet;
@@ -156,10 +110,8 @@ void CVaroView::TakeOverLayout()
     m_strCompanyMobileLine = MobileLine(dlg.m_strCompanyMobile);
     m_strCompanyEmailLine = EmailLine(dlg.m_strCompanyEmail);
 
-    for (const OnOffSetting& setting : kOnOffSettings) {
+    for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
         *setting.pValue = dlg.*setting.pMember ? "Ein" : "Aus";
-        WriteSetting(setting.file, *setting.pValue);
-    }
     m_nLayout = dlg.m_nLayout;
     LoadLogo();
 }
@@ -173,9 +125,14 @@ void CVaroView::OnCopiesDlg()
 {
     ReadSettingInt(SettingPath(SuiteFile::Copies), m_nCopies, MissingFile::Keep);
     m_dlgCopies.m_nCopies = m_nCopies;
-    if (m_dlgCopies.DoModal() == IDOK) {
-        m_nCopies = m_dlgCopies.m_nCopies;
-        TryWriteSettingInt(SettingPath(SuiteFile::Copies), m_nCopies);
+    // A count that could not be saved is shown again for another try.
+    while (m_dlgCopies.DoModal() == IDOK) {
+        CString strCopies;
+        strCopies.Format("%d", m_dlgCopies.m_nCopies);
+        if (SaveChosenSetting(this, SuiteFile::Copies, strCopies, "Die Anzahl der Ausdrucke konnte nicht gespeichert werden!")) {
+            m_nCopies = m_dlgCopies.m_nCopies;
+            break;
+        }
     }
     Invalidate(TRUE);
     UpdateWindow();
@@ -191,19 +148,21 @@ void CVaroView::OnLogoPositionDlg()
     m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_ptLogoScreen.y;
     m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_ptLogoScreen.x;
     if (m_dlgLogo.DoModal() == IDOK) {
+        CPoint ptScreen(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
+        CPoint ptPrint(ptScreen.x + kPrintOffsetX, ptScreen.y + kPrintOffsetY);
         if (m_dlgLogo.m_bResetPosition) {
-            m_ptLogoScreen = kDefaultLogoScreen;
-            m_ptLogoPrint = kDefaultLogoPrint;
+            ptScreen = kDefaultLogoScreen;
+            ptPrint = kDefaultLogoPrint;
             m_dlgLogo.m_bResetPosition = false;
-        } else {
-            m_ptLogoScreen = CPoint(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
-            m_ptLogoPrint = CPoint(m_ptLogoScreen.x + kPrintOffsetX, m_ptLogoScreen.y + kPrintOffsetY);
         }
-        const int nStored[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
-        try {
-            WriteSettingInts(SettingPath(SuiteFile::LogoPosition), nStored, 4);
-        } catch (CFileException* pError) {
-            pError->Delete();
+        // A position that could not be saved is not taken.
+        const int nStored[4] = {ptScreen.y, ptScreen.x, ptPrint.y, ptPrint.x};
+        const CString strPath = SettingPath(SuiteFile::LogoPosition);
+        CFileChange change;
+        change.Add(strPath, ThrowingFileWrite([&] { WriteSettingInts(strPath, nStored, 4); }));
+        if (SaveUserInput(this, change, "Die Position des Logos konnte nicht gespeichert werden!")) {
+            m_ptLogoScreen = ptScreen;
+            m_ptLogoPrint = ptPrint;
         }
     }
     Invalidate(TRUE);
@@ -229,13 +188,16 @@ void CVaroView::OnNotesDlg()
     m_dlgNotes.DoModal();
 }
 
-// The choice is kept for the next start too.
+// The choice is kept for the next start too; one that could not be saved is shown again.
 void CVaroView::OnSoundDlg()
 {
-    if (m_dlgSound.DoModal() != IDOK)
-        return;
-    g_strSoundSetting = m_dlgSound.m_strSound;
-    WriteSetting(SuiteFile::Sound, g_strSoundSetting);
+    while (m_dlgSound.DoModal() == IDOK) {
+        if (SaveChosenSetting(this, SuiteFile::Sound, m_dlgSound.m_strSound,
+                              "Die Sound-Einstellung konnte nicht gespeichert werden!")) {
+            g_strSoundSetting = m_dlgSound.m_strSound;
+            return;
+        }
+    }
 }
 
 // A date that cannot be changed in the form shown stays as it is.

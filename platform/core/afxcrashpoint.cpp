@@ -125,3 +125,8 @@ void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent)
     plan.bPersistent = bPersistent;
     plan.nFailAt = nAt;
 }
+
+long AfxFailPointsPassed()
+{
+    return Failures().nPassed;
+}

@@ -50,6 +50,9 @@ inline bool AfxFailPointsActive()
 // now fails with nErrno (and every later one when bPersistent); 0 fails none. The count file stays
 // that of the environment.
 void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent);
+// Test programs only: the points passed since the last arming while one was armed; armed beyond
+// them all, a run counts the steps a sweep over it fails in turn.
+long AfxFailPointsPassed();
 
 // A system call behind the failure point of its step: -1 with errno set when the point fails it.
 template <class Call>

@@ -9,7 +9,7 @@
 #include "customerdb/NewCustomerDatabase.h"
 #include "install/BackupSwap.h"
 #include "records/InvoiceArchiveRecord.h"
-#include "records/InvoiceListFile.h"
+#include "records/InvoiceListSave.h"
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
 
@@ -50,12 +50,11 @@ CString g_strError;
 
 bool WriteLists(std::vector<InvoiceListContent> lists)
 {
-    OrderInvoiceListsForSaving(kSuiteBasePath, lists);
-    CString& strError = g_strError;
-    for (const InvoiceListContent& content : lists)
-        if (!WriteInvoiceList(kSuiteBasePath, content.list, content.entries, strError))
-            return false;
-    return true;
+    FileChangeFailure failure;
+    if (SaveInvoiceListsAsOneChange(kSuiteBasePath, lists, failure))
+        return true;
+    g_strError = failure.strReason;
+    return false;
 }
 
 // As the print archives an invoice: the record, then its line in the open list unless a list holds it.
@@ -177,6 +176,17 @@ const Operation kOperations[] = {
      [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryA, kEntryB}}}); },
      // The management dialog's save after moving one invoice from the open to the paid list.
      [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryB}}, {SuiteFile::PaidInvoices, {kEntryA}}}); },
+     Nothing},
+    // Moves that cross: the open and the paid list each gain one invoice and lose another.
+    {"invoice_lists_crossed",
+     [] {
+         return WriteLists({{SuiteFile::OpenInvoices, {kEntryA}}, {SuiteFile::PaidInvoices, {kEntryB}},
+                            {SuiteFile::ReminderInvoices, {kEntryC}}});
+     },
+     [] {
+         return WriteLists({{SuiteFile::OpenInvoices, {kEntryC, kEntryB}}, {SuiteFile::PaidInvoices, {kEntryA}},
+                            {SuiteFile::ReminderInvoices, {}}});
+     },
      Nothing},
     {"archive_record", [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryA}}}); },
      [] { return ArchiveInvoice(kEntryC, "Jana Berger"); }, Nothing},

@@ -48,6 +48,8 @@ std::string InData(const char* pszName)
 const Operation kOperations[] = {
     {"setting", {InData("Mwst.dat")}, false},
     {"invoice_lists", {InData("RechnungListenfeldOffeneRechnungen.dat"), InData("RechnungListenfeldBezahlteRechnungen.dat")}, true},
+    // The two lists that cross pass through a state holding both old and new entries.
+    {"invoice_lists_crossed", {InData("RechnungListenfeldZahlungserinnerung.dat")}, true},
     {"archive_record",
      {InData("RechnungenVerwalten/Datum 06.05.2024  -  Rechnungsnummer 1003.dat"),
       InData("RechnungListenfeldOffeneRechnungen.dat")},

@@ -119,23 +119,4 @@ TEST_F(InvoiceListFile, AnEntryStandsInAnyOfTheSixLists)
     }
 }
 
-// A save after moves writes the lists an entry arrives in before those it leaves.
-TEST_F(InvoiceListFile, ListsThatGainAnEntryAreSavedFirst)
-{
-    Put(kOpen, "A\r\nB\r\n");
-    Put(kData + SuiteFileName(SuiteFile::PaidInvoices), "C\r\n");
-    std::vector<InvoiceListContent> lists = {
-        {SuiteFile::OpenInvoices, {"B"}},          // loses A
-        {SuiteFile::PaidInvoices, {"C", "A"}},     // gains A
-        {SuiteFile::ReminderInvoices, {}},         // missing and stays empty
-        {SuiteFile::Dunning1Invoices, {"B"}},      // missing, gains B
-    };
-    OrderInvoiceListsForSaving(kBasePath, lists);
-    std::vector<SuiteFile> order;
-    for (const InvoiceListContent& content : lists)
-        order.push_back(content.list);
-    EXPECT_EQ(order, (std::vector<SuiteFile>{SuiteFile::PaidInvoices, SuiteFile::Dunning1Invoices,
-                                             SuiteFile::OpenInvoices, SuiteFile::ReminderInvoices}));
-}
-
 }  // namespace

@@ -1,6 +1,8 @@
 // The product-list dialog: the five lists, their files and captions, and the rows edited in place.
 #include "ProductListFixture.h"
 
+#include "../settings/FailureSweep.h"
+
 #include "shell/VaroState.h"
 #include "zentavo/resource.h"
 
@@ -357,6 +359,49 @@ TEST_F(ProductListTest, CaptionsAreEditedInPlaceAndStoredOnTakeOver)
     });
     EXPECT_EQ(ReadTestDataFile("ButtonProduktliste2.dat"), "Liste 2 Holz");
     EXPECT_EQ(ReadTestDataFile("ButtonProduktliste1.dat"), "Liste 1");
+}
+
+// Taking over captions with the disk failing at each step of their save, once or from then on: the
+// user is told, the edits stay open with the captions typed, and every caption file is whole, old
+// or new, and old when the failure passes.
+TEST_F(ProductListTest, CaptionsThatCannotBeSavedStayInTheirEdits)
+{
+    const auto type = [](CProduktlisteDlg& d) {
+        AfxTestClick(&d, IDC_PRODUCT_EDIT_CAPTIONS);
+        d.SetDlgItemText(IDC_PRODUCT_LIST_CAPTION_1, "Holz");
+        d.SetDlgItemText(IDC_PRODUCT_LIST_CAPTION_5, "Leim");
+    };
+    long nPoints = 0;
+    Run([&](CProduktlisteDlg& d) {
+        type(d);
+        nPoints = FailurePointsOf([&] { AfxTestClick(&d, IDC_PRODUCT_TAKE_CAPTIONS); });
+        AfxTestClick(&d, IDCANCEL);
+    });
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            for (int n = 1; n <= 5; ++n)
+                WriteTestDataFile(("ButtonProduktliste" + std::to_string(n) + ".dat").c_str(), "Liste " + std::to_string(n));
+            Answer(IDOK);
+            Run([&](CProduktlisteDlg& d) {
+                type(d);
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&d, IDC_PRODUCT_TAKE_CAPTIONS); });
+                EXPECT_TRUE(d.GetDlgItem(IDC_PRODUCT_TAKE_CAPTIONS)->IsWindowVisible()) << where;
+                EXPECT_EQ(Text(d, IDC_PRODUCT_LIST_CAPTION_5), CString("Leim")) << where;
+                AfxTestClick(&d, IDCANCEL);
+            });
+            EXPECT_EQ(MessageCaptions().back(), "Fehler: Datei Speichern") << where;
+            for (int n = 1; n <= 5; ++n) {
+                const std::string caption = ReadTestDataFile(("ButtonProduktliste" + std::to_string(n) + ".dat").c_str());
+                const std::string typed = n == 1 ? "Holz" : n == 5 ? "Leim" : "Liste " + std::to_string(n);
+                if (bPersistent)
+                    EXPECT_TRUE(caption == "Liste " + std::to_string(n) || caption == typed) << n << " " << where;
+                else
+                    EXPECT_EQ(caption, "Liste " + std::to_string(n)) << n << " " << where;
+            }
+        }
+    }
 }
 
 }  // namespace

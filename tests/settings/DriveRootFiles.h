@@ -33,6 +33,13 @@ inline void Put(const std::string& relative, const std::string& content)
     std::ofstream(Native(relative), std::ios::binary) << content;
 }
 
+// A folder in the file's place: it can be neither read nor written, by root too.
+inline void PutFolderInPlaceOf(const std::string& relative)
+{
+    std::filesystem::remove_all(Native(relative));
+    std::filesystem::create_directories(Native(relative));
+}
+
 inline std::string Content(const std::string& relative)
 {
     std::ifstream in(Native(relative), std::ios::binary);

@@ -1,6 +1,7 @@
 // The letterhead and layout dialog on its own: the checks of its OK, the header line written only
 // by an accepted OK, the VAT field's comma, the header colour and the logo import.
 #include "settings/AdresseSaegewerkDlg.h"
+#include "settings/LayoutSettingFiles.h"
 #include "shell/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
@@ -11,11 +12,13 @@
 #include "../shell/BmpBuilder.h"
 #include "DialogText.h"
 #include "DriveRootFiles.h"
+#include "FailureSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,6 +83,103 @@ TEST_P(LayoutOk, RefusesIncompleteFieldsAndWritesTheHeaderLineOnlyWhenAccepted)
         EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
     EXPECT_EQ(nResult, c.captions.empty() ? IDOK : IDCANCEL);
     EXPECT_EQ(Content(InData("Kopfzeile.dat")), c.captions.empty() ? "Neue Kopfzeile" : "alt");
+}
+
+// Every file OK writes, each holding "alt".
+std::vector<SuiteFile> PutLayoutFiles()
+{
+    std::vector<SuiteFile> files = {SuiteFile::HeaderLine, SuiteFile::VatRate, SuiteFile::TaxIdOption, SuiteFile::Layout};
+    for (const LayoutTextSetting& setting : LayoutTextSettings())
+        files.push_back(setting.file);
+    for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
+        files.push_back(setting.file);
+    for (SuiteFile file : files) {
+        fs::remove_all(Native(InData(SuiteFileName(file))));
+        Put(InData(SuiteFileName(file)), "alt");
+    }
+    return files;
+}
+
+// OK whose save fails at any one of its files (a folder stands in its place) names that file, stays
+// open with the input and leaves every other file as it was; OK again saves them all.
+TEST_F(LayoutDialog, OkThatCannotSaveOneFileSavesNoneAndStaysOpen)
+{
+    for (SuiteFile blocked : PutLayoutFiles()) {
+        const std::vector<SuiteFile> files = PutLayoutFiles();
+        const std::string blockedFile = InData(SuiteFileName(blocked));
+        PutFolderInPlaceOf(blockedFile);
+        CTestScript script;
+        script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+            Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+            AfxTestClick(&dlg, IDOK);
+            EXPECT_EQ(ItemText(dlg, IDC_LAYOUT_HEADER_LINE), CString("Neue Kopfzeile"));
+            for (SuiteFile file : files) {
+                if (file == blocked)
+                    continue;
+                EXPECT_EQ(Content(InData(SuiteFileName(file))), "alt") << SuiteFileName(file) << " with " << blockedFile;
+            }
+            fs::remove_all(Native(blockedFile));
+            Put(blockedFile, "alt");
+            AfxTestClick(&dlg, IDOK);
+        });
+        script.MessageBox(IDOK);
+        EXPECT_EQ(m_dlg.DoModal(), IDOK) << blockedFile;
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << blockedFile;
+        EXPECT_EQ(boxes[0].strCaption, CString("Fehler: Datei Speichern"));
+        EXPECT_NE(boxes[0].strText.Find("Der Zugriff auf " + SuiteFilePath(m_dlg.m_strBasePath, blocked) + " wurde verweigert."), -1)
+            << boxes[0].strText;
+        EXPECT_EQ(boxes[0].strText.Find("Die Einstellungen konnten nicht gespeichert werden!"), 0);
+        EXPECT_EQ(Content(InData("Kopfzeile.dat")), "Neue Kopfzeile");
+        EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+        EXPECT_EQ(Content(InData("Adresse1Vorname.dat")), "Holz Huber");
+    }
+}
+
+// OK with the disk failing at each step of its save in turn, once or from then on: the user is told,
+// the dialog stays open, and every file is whole, old or new; a failure that passes leaves every
+// file old.
+TEST_F(LayoutDialog, OkFailingAtEachStepOfItsSaveLeavesWholeFiles)
+{
+    std::vector<SuiteFile> files = PutLayoutFiles();
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+            Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+            nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); });
+        });
+        ASSERT_EQ(m_dlg.DoModal(), IDOK);
+    }
+    std::map<SuiteFile, std::string> saved;
+    for (SuiteFile file : files)
+        saved[file] = Content(InData(SuiteFileName(file)));
+    ASSERT_GE(nPoints, long(files.size()));
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            files = PutLayoutFiles();
+            CTestScript script;
+            script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
+                Retype(dlg, IDC_LAYOUT_HEADER_LINE, "Neue Kopfzeile");
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+                EXPECT_EQ(ItemText(dlg, IDC_LAYOUT_HEADER_LINE), CString("Neue Kopfzeile")) << where;
+                AfxTestClick(&dlg, IDCANCEL);
+            });
+            script.MessageBox(IDOK);
+            EXPECT_EQ(m_dlg.DoModal(), IDCANCEL) << where;
+            const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u) << where;
+            EXPECT_EQ(boxes[0].strCaption, CString("Fehler: Datei Speichern")) << where;
+            for (SuiteFile file : files) {
+                const std::string content = Content(InData(SuiteFileName(file)));
+                if (bPersistent)
+                    EXPECT_TRUE(content == "alt" || content == saved[file]) << SuiteFileName(file) << " " << where;
+                else
+                    EXPECT_EQ(content, "alt") << SuiteFileName(file) << " " << where;
+            }
+        }
+    }
 }
 
 void Unchanged(CAdresseSaegewerkDlg&) {}

@@ -12,11 +12,14 @@
 #include "../platform/print/PdfReader.h"
 #include "DialogText.h"
 #include "DriveRootFiles.h"
+#include "FailureSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,122 @@ TEST_F(NotesDialog, RenamedCaptionsAreSavedAndShownAtOnce)
     m_dlg.DoModal();
     EXPECT_EQ(Content(InData("ButtonNotiz1.dat")), "Lieferanten");
     EXPECT_EQ(Content(InData("ButtonNotiz2.dat")), "Notiz 2");
+}
+
+// A save of what was typed that fails (a folder stands in the file's place) is reported with the
+// file, keeps the dialog where it was with the input, and succeeds when tried again.
+struct UnsavedCase {
+    const char* pszName;
+    const char* pszBlocked;                     // the file that cannot be written
+    bool bAsks;                                 // each try asks first
+    std::function<void(CDialog&)> type;         // the input
+    std::function<void(CDialog&)> save;         // the try
+    std::function<void(CDialog&)> expectKept;   // the dialog after the failed try
+    const char* pszSaved;                       // the blocked file after the second try
+    bool bSaveEnds = false;                     // a try that succeeds ends the dialog
+};
+
+class NotesUnsaved : public NotesDialog, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(NotesUnsaved, IsReportedAndTheInputStaysForAnotherTry)
+{
+    const UnsavedCase& c = GetParam();
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        c.type(dlg);
+        const std::string old = Content(InData(c.pszBlocked));
+        PutFolderInPlaceOf(InData(c.pszBlocked));
+        c.save(dlg);
+        c.expectKept(dlg);
+        std::filesystem::remove_all(Native(InData(c.pszBlocked)));
+        Put(InData(c.pszBlocked), old);
+        c.save(dlg);
+        if (!c.bSaveEnds)
+            AfxTestClick(&dlg, IDCANCEL);
+    });
+    for (int nAnswer : c.bAsks ? std::vector<int>{IDYES, IDOK, IDYES} : std::vector<int>{IDOK})
+        script.MessageBox(nAnswer);
+    EXPECT_EQ(m_dlg.DoModal(), c.bSaveEnds ? IDOK : IDCANCEL);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    const auto failed = std::find_if(boxes.begin(), boxes.end(),
+                                     [](const AfxModalRequest& box) { return box.strCaption == "Fehler: Datei Speichern"; });
+    ASSERT_NE(failed, boxes.end());
+    EXPECT_NE(failed->strText.Find(CString("Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\") + c.pszBlocked +
+                                   " wurde verweigert."),
+              -1)
+        << failed->strText;
+    EXPECT_NE(failed->strText.Find("nicht gespeichert"), -1);
+    EXPECT_EQ(Content(InData(c.pszBlocked)), c.pszSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesUnsaved, ::testing::Values(
+    UnsavedCase{"ok", "Notiz1.dat", false,
+                [](CDialog& d) { d.SetDlgItemText(IDC_NOTES_TEXT, "neu getippt"); },
+                [](CDialog& d) { AfxTestClick(&d, IDOK); },
+                [](CDialog& d) {
+                    EXPECT_EQ(ItemText(d, IDC_NOTES_TEXT), CString("neu getippt"));
+                },
+                "neu getippt", true},
+    UnsavedCase{"switching_pages", "Notiz1.dat", false,
+                [](CDialog& d) { d.SetDlgItemText(IDC_NOTES_TEXT, "neu getippt"); },
+                [](CDialog& d) { AfxTestClick(&d, IDC_NOTES_PAGE_2); },
+                [](CDialog& d) {
+                    EXPECT_EQ(ItemText(d, IDC_NOTES_TITLE), CString("Notiz 1"));
+                    EXPECT_EQ(ItemText(d, IDC_NOTES_TEXT), CString("neu getippt"));
+                },
+                "neu getippt"},
+    UnsavedCase{"clearing", "Notiz1.dat", true,
+                [](CDialog&) {},
+                [](CDialog& d) { AfxTestClick(&d, IDC_NOTES_CLEAR); },
+                [](CDialog& d) { EXPECT_EQ(ItemText(d, IDC_NOTES_TEXT), CString("Seite 1\r\n")); },
+                ""},
+    UnsavedCase{"captions", "ButtonNotiz2.dat", false,
+                [](CDialog& d) {
+                    AfxTestClick(&d, IDC_NOTES_RENAME);
+                    d.SetDlgItemText(IDC_NOTES_CAPTION_1, "Lieferanten");
+                    d.SetDlgItemText(IDC_NOTES_CAPTION_2, "Kunden");
+                },
+                [](CDialog& d) { AfxTestClick(&d, IDC_NOTES_SAVE_CAPTIONS); },
+                [](CDialog& d) {
+                    EXPECT_TRUE(d.GetDlgItem(IDC_NOTES_SAVE_CAPTIONS)->IsWindowVisible());
+                    EXPECT_EQ(ItemText(d, IDC_NOTES_CAPTION_2), CString("Kunden"));
+                    EXPECT_EQ(ItemText(d, IDC_NOTES_PAGE_1), CString("Notiz 1"));
+                    // The caption written before the failed one has its old text again.
+                    EXPECT_EQ(Content(InData("ButtonNotiz1.dat")), "Notiz 1");
+                },
+                "Kunden"}),
+    [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.pszName); });
+
+// OK with the disk failing at each step of saving the page, once or from then on: the page's file
+// stays as it was and the text stays in the field; OK again saves it.
+TEST_F(NotesDialog, OkFailingAtEachStepOfTheSaveKeepsTheOldPage)
+{
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_NOTES, [&](CDialog& dlg) { nPoints = FailurePointsOf([&] { AfxTestClick(&dlg, IDOK); }); });
+        ASSERT_EQ(m_dlg.DoModal(), IDOK);
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            Put(InData("Notiz1.dat"), "Seite 1\r\n");
+            CTestScript script;
+            script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+                dlg.SetDlgItemText(IDC_NOTES_TEXT, "neu getippt");
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&dlg, IDOK); });
+                EXPECT_EQ(Content(InData("Notiz1.dat")), "Seite 1\r\n") << where;
+                EXPECT_EQ(ItemText(dlg, IDC_NOTES_TEXT), CString("neu getippt")) << where;
+                AfxTestClick(&dlg, IDOK);
+            });
+            script.MessageBox(IDOK);
+            EXPECT_EQ(m_dlg.DoModal(), IDOK) << where;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Fehler: Datei Speichern")) << where;
+            EXPECT_EQ(Content(InData("Notiz1.dat")), "neu getippt") << where;
+        }
+    }
 }
 
 struct PrintCase {

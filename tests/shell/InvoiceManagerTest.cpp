@@ -6,6 +6,8 @@
 
 #include "test/afxtestinput.h"
 
+#include "../settings/FailureSweep.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -155,6 +157,77 @@ TEST_F(InvoiceManager, AListThatCannotBeReadIsNeverSavedOver)
     EXPECT_NE(texts[1].Find("Zahlungserinnerung"), -1);
     EXPECT_EQ(ReadFile(DataFile(kListFiles[2]) + "/gesperrt"), "bleibt");
     EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), "A\r\n");
+}
+
+// A move from the last dunning letter back to the open invoices, and the open list cannot be written
+// (a folder stands in its place once the lists are loaded): nothing of the moves is saved and the
+// message names the list.
+TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
+{
+    PutLists({"", "P\r\n", "", "", "", "D\r\n"});
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_LAST_DUNNING, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_OPEN);
+        std::filesystem::remove(DataFile(kListFiles[0]));
+        std::filesystem::create_directory(DataFile(kListFiles[0]));
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Find("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen\n"), 0) << texts[0];
+    EXPECT_NE(texts[0].Find("Liste \"Offene Rechnungen\""), -1) << texts[0];
+    EXPECT_NE(texts[0].Find("Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
+                            "RechnungListenfeldOffeneRechnungen.dat wurde verweigert."),
+              -1)
+        << texts[0];
+    EXPECT_NE(texts[0].Find("Die Verschiebungen wurden nicht gespeichert."), -1) << texts[0];
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Fehler"));
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[5])), "D\r\n");
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[1])), "P\r\n");
+}
+
+// Moves that cross (an invoice into the open list, another out of it), saved with the disk failing
+// at each step in turn: once, every list is as it was; from then on, every invoice stays in a list.
+TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed)
+{
+    const std::vector<std::string> before = {"A\r\nB\r\n", "P\r\n", "", "", "", "D\r\n"};
+    const auto move = [](CDialog& d) {
+        Choose(d, IDC_LIST_LAST_DUNNING, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_OPEN);
+        Choose(d, IDC_LIST_OPEN, 1);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+    };
+    PutLists(before);
+    long nPoints = 0;
+    Manage([&](CDialog& d) {
+        move(d);
+        nPoints = FailurePointsOf([&] { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
+    });
+    ASSERT_EQ(ListContents(), (std::vector<std::string>{"D\r\nB\r\n", "A\r\nP\r\n", "", "", "", ""}));
+    ASSERT_GT(nPoints, 6);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            PutLists(before);
+            const size_t nSeen = m_script.MessageBoxes().size();
+            Manage([&](CDialog& d) {
+                move(d);
+                FailingAt(nAt, bPersistent, [&] { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
+            }, {IDOK});
+            ASSERT_EQ(m_script.MessageBoxes().size(), nSeen + 1) << where;
+            EXPECT_EQ(m_script.MessageBoxes().back().strText.Find("Fehler beim Öffnen der Datei - Speichern wurde abgebrochen"), 0)
+                << where;
+            if (!bPersistent) {
+                EXPECT_EQ(ListContents(), before) << where;
+                continue;
+            }
+            std::string listed;
+            for (const std::string& content : ListContents())
+                listed += content;
+            for (const char* pszEntry : {"A\r\n", "B\r\n", "P\r\n", "D\r\n"})
+                EXPECT_NE(listed.find(pszEntry), std::string::npos) << pszEntry << " " << where;
+        }
+    }
 }
 
 // A NUL byte inside an entry would end it in the list control and the save would cut the line

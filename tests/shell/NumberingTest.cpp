@@ -6,6 +6,8 @@
 
 #include "test/afxtestinput.h"
 
+#include "../settings/FailureSweep.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -259,5 +261,67 @@ TEST_F(Numbering, SecondCounterCommandStoresBothCounters)
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer2.dat")), "5");
     EXPECT_FALSE(FileExists(DataFile("Basis-Rechnungsnummer.dat")));
 }
+
+// OK in the invoice-number dialog with the disk failing at each step of saving the counters, once
+// or from then on: the user is told and the dialog opens again with the numbers set; a failure that
+// passes changes no counter, on disk or in memory (a base number that was missing is missing again).
+struct CounterCommandCase {
+    const char* pszName;
+    UINT nCommand;
+    const char* pszSecondFile;
+};
+
+class NumbersNotSaved : public Numbering, public ::testing::WithParamInterface<CounterCommandCase> {};
+
+TEST_P(NumbersNotSaved, AreShownAgainAndChangeNothing)
+{
+    const CounterCommandCase& c = GetParam();
+    {
+        CTestScript script;
+        StartWithCounter("41", script);
+    }
+    const auto raise = [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_RAISE_LAST_NUMBER);
+        AfxTestClick(&dlg, IDOK);
+    };
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(IDD_INVOICE_NUMBER, raise);
+        nPoints = FailurePointsOf([&] { Command(c.nCommand); });
+        ASSERT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            WriteFile(DataFile("Rechnungsnummer1.dat"), "41");
+            std::filesystem::remove(DataFile(c.pszSecondFile));
+            CTestScript script;
+            script.Dialog(IDD_INVOICE_NUMBER, raise);
+            script.MessageBox(IDOK);
+            long nShownAgain = 0;
+            script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
+                nShownAgain = m_pView->m_dlgInvoiceNumber.m_nLastNumber;
+                AfxTestClick(&dlg, IDCANCEL);
+            });
+            FailingAt(nAt, bPersistent, [&] { Command(c.nCommand); });
+            EXPECT_EQ(nShownAgain, 42) << where;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strText.Find("Die Rechnungsnummern konnten nicht gespeichert werden!"), 0) << where;
+            // A disk that stays full may keep a counter new: the form then reads that one.
+            if (bPersistent)
+                continue;
+            EXPECT_EQ(g_nInvoiceNumber, 41) << where;
+            EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "41") << where;
+            EXPECT_FALSE(FileExists(DataFile(c.pszSecondFile))) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumbersNotSaved, ::testing::Values(
+    CounterCommandCase{"invoice_number", ID_INVOICE_NUMBER_DLG, "Basis-Rechnungsnummer.dat"},
+    CounterCommandCase{"second_counter", ID_SECOND_COUNTER_DLG, "Rechnungsnummer2.dat"}),
+    [](const ::testing::TestParamInfo<CounterCommandCase>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "test/afxtestinput.h"
 #include "test/driveroot.h"
 
+#include "../settings/FailureSweep.h"
+
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -97,6 +100,7 @@ struct LogoCase {
     std::function<void(CDialog&)> act;   // ends the dialog
     int nMessages;                       // what the buttons tell on the way
     const char* pszStored;               // LogoKor.dat afterwards
+    bool bDiskFull = false;              // the save fails: it is reported and the logo stays
 };
 
 class LogoPositionCommand : public ZentavoTest, public ::testing::WithParamInterface<LogoCase> {};
@@ -116,8 +120,15 @@ TEST_P(LogoPositionCommand, StoresScreenAndPaperPosition)
     script.Dialog(IDD_LOGO_POSITION, c.act);
     for (int i = 0; i < c.nMessages; ++i)
         script.MessageBox(IDOK);
-    Command(ID_LOGO_POSITION_DLG);
+    FailingAt(c.bDiskFull ? 1 : 0, true, [&] { Command(ID_LOGO_POSITION_DLG); });
     EXPECT_EQ(ReadFile(DataFile("LogoKor.dat")), c.pszStored);
+    if (c.bDiskFull) {
+        ASSERT_FALSE(script.MessageBoxes().empty());
+        EXPECT_EQ(script.MessageBoxes().back().strText.Find("Die Position des Logos konnte nicht gespeichert werden!"), 0);
+        EXPECT_NE(script.MessageBoxes().back().strText.Find("LogoKor.dat"), -1);
+        EXPECT_EQ(m_pView->m_ptLogoScreen, CPoint(-80, 450));
+        EXPECT_EQ(m_pView->m_ptLogoPrint, CPoint(510, -40));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
@@ -127,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LogoPositionCommand, ::testing::Values(
     LogoCase{"moved_after_reset", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDC_LOGO_UP); AfxTestClick(&d, IDOK); }, 1,
              "435\r\n-20\r\n-55\r\n570\r\n"},
     LogoCase{"cancelled", [](CDialog& d) { AfxTestClick(&d, IDC_LOGO_RESET); AfxTestClick(&d, IDCANCEL); }, 1,
-             "450\r\n-80\r\n-40\r\n510\r\n"}),
+             "450\r\n-80\r\n-40\r\n510\r\n"},
+    LogoCase{"disk_full", [](CDialog& d) { Step(d, "20"); AfxTestClick(&d, IDC_LOGO_LEFT); AfxTestClick(&d, IDOK); }, 1,
+             "450\r\n-80\r\n-40\r\n510\r\n", true}),
     [](const ::testing::TestParamInfo<LogoCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
@@ -150,6 +163,102 @@ TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
     Command(ID_COPIES_DLG);
     EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
     EXPECT_EQ(m_pView->m_nCopies, 3);
+}
+
+// A choice the view saves after the dialog's OK: the copies and the sound.
+struct ChoiceCase {
+    const char* pszName;
+    UINT nDialog;
+    UINT nCommand;
+    const char* pszFile;
+    const char* pszOld;
+    const char* pszNew;
+    std::function<void(CDialog&)> choose;   // pszNew, then OK
+    int nShownID;                           // where the dialog opened again shows the choice
+    const char* pszHeadline;
+    std::function<CString(CVaroView&)> inUse;          // what the program uses
+    std::function<void(CVaroView&, const char*)> use;
+};
+
+class ChoiceNotSaved : public SettingsCommands, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// OK with the disk failing at each step of saving the choice, once or from then on: the user is
+// told, the dialog opens again with the choice, and the file and what the program uses stay as they were.
+TEST_P(ChoiceNotSaved, IsOfferedAgainAndChangesNothing)
+{
+    const ChoiceCase& c = GetParam();
+    {
+        CTestScript script;
+        AnswerWelcomeBox(script);
+        ASSERT_NE(Start(), nullptr);
+    }
+    WriteFile(DataFile(c.pszFile), c.pszOld);
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Dialog(c.nDialog, c.choose);
+        // The view saves the choice once the dialog has ended.
+        nPoints = FailurePointsOf([&] { Command(c.nCommand); });
+        ASSERT_EQ(ReadFile(DataFile(c.pszFile)), c.pszNew);
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            WriteFile(DataFile(c.pszFile), c.pszOld);
+            c.use(*m_pView, c.pszOld);
+            CTestScript script;
+            script.Dialog(c.nDialog, c.choose);
+            script.MessageBox(IDOK);
+            CString strShownAgain;
+            script.Dialog(c.nDialog, [&](CDialog& dlg) {
+                dlg.GetDlgItemText(c.nShownID, strShownAgain);
+                AfxTestClick(&dlg, IDCANCEL);
+            });
+            FailingAt(nAt, bPersistent, [&] { Command(c.nCommand); });
+            EXPECT_EQ(strShownAgain, CString(c.pszNew)) << where;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            EXPECT_EQ(script.MessageBoxes()[0].strText.Find(c.pszHeadline), 0) << where;
+            EXPECT_NE(script.MessageBoxes()[0].strText.Find(c.pszFile), -1) << where;
+            EXPECT_EQ(ReadFile(DataFile(c.pszFile)), c.pszOld) << where;
+            EXPECT_EQ(c.inUse(*m_pView), CString(c.pszOld)) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChoiceNotSaved, ::testing::Values(
+    ChoiceCase{"copies", IDD_COPIES, ID_COPIES_DLG, "KopieAnzahl.dat", "2", "3",
+               [](CDialog& d) { AfxTestClick(&d, IDC_COPIES_MORE); AfxTestClick(&d, IDOK); }, IDC_COPIES_COUNT,
+               "Die Anzahl der Ausdrucke konnte nicht gespeichert werden!",
+               [](CVaroView& view) { CString strCopies; strCopies.Format("%d", view.m_nCopies); return strCopies; },
+               [](CVaroView& view, const char* pszCopies) { view.m_nCopies = std::atoi(pszCopies); }},
+    ChoiceCase{"sound", IDD_SOUND, ID_SOUND_DLG, "Sound.dat", "Ein", "Aus",
+               [](CDialog& d) { AfxTestSelectComboItem(&d, IDC_SOUND_CHOICE, 0); AfxTestClick(&d, IDOK); }, IDC_SOUND_CHOICE,
+               "Die Sound-Einstellung konnte nicht gespeichert werden!", [](CVaroView&) { return g_strSoundSetting; },
+               [](CVaroView&, const char* pszSound) { g_strSoundSetting = pszSound; }}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.pszName); });
+
+// A layout OK whose save fails changes no file and nothing the form shows.
+TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    const std::map<std::string, std::string> before = DataFolderFiles();
+    const CString strHeaderShown = g_strHeaderLineShown;
+    const CString strPhoneLine = m_pView->m_strCompanyPhoneLine;
+    script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
+        FillLetterhead(dlg);
+        FailingAt(3, false, [&] { AfxTestClick(&dlg, IDOK); });
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.MessageBox(IDOK);
+    Command(ID_LAYOUT_DLG);
+    ASSERT_FALSE(script.MessageBoxes().empty());
+    EXPECT_EQ(script.MessageBoxes().back().strCaption, CString("Fehler: Datei Speichern"));
+    EXPECT_EQ(DataFolderFiles(), before);
+    EXPECT_EQ(g_strHeaderLineShown, strHeaderShown);
+    EXPECT_EQ(m_pView->m_strCompanyPhoneLine, strPhoneLine);
 }
 
 TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestoredData)

@@ -1,0 +1,116 @@
+// The six lists saved after moves as one change: an entry arrives before it leaves, and a save cut
+// short by a list that cannot be written leaves every list as it was.
+#include "records/InvoiceListSave.h"
+
+#include "../settings/DriveRootFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ListFile(SuiteFile list)
+{
+    return kData + SuiteFileName(list);
+}
+
+std::vector<std::string> Steps(const std::vector<InvoiceListContent>& lists)
+{
+    std::vector<std::string> steps;
+    for (const InvoiceListContent& step : InvoiceListSavingSteps(kBasePath, lists)) {
+        std::string text = std::string(SuiteFileName(step.list)) + ":";
+        for (const CString& strEntry : step.entries)
+            text += " " + std::string(strEntry);
+        steps.push_back(text);
+    }
+    return steps;
+}
+
+class InvoiceListSave : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(Native(kData)); }
+};
+
+// The lists an entry arrives in are written before those it leaves; a list that gains one entry and
+// loses another is written twice, first still holding what leaves it; one that holds exactly what
+// would be written is left alone.
+TEST_F(InvoiceListSave, AnEntryArrivesBeforeItLeaves)
+{
+    Put(ListFile(SuiteFile::OpenInvoices), "A\r\nB\r\n");
+    Put(ListFile(SuiteFile::PaidInvoices), "C\r\n");
+    Put(ListFile(SuiteFile::Dunning2Invoices), "E\r\n");
+    Put(ListFile(SuiteFile::LastDunningInvoices), "F");
+    EXPECT_EQ(Steps({
+                  {SuiteFile::OpenInvoices, {"B"}},         // loses A
+                  {SuiteFile::PaidInvoices, {"C", "A"}},    // gains A
+                  {SuiteFile::ReminderInvoices, {}},        // missing and stays empty
+                  {SuiteFile::Dunning1Invoices, {"B"}},     // missing, gains B
+                  {SuiteFile::Dunning2Invoices, {"E"}},     // holds it already
+                  {SuiteFile::LastDunningInvoices, {"F"}},  // its last line gets its end
+              }),
+              (std::vector<std::string>{
+                  "RechnungListenfeldBezahlteRechnungen.dat: C A",
+                  "RechnungListenfeldMahnung1.dat: B",
+                  "RechnungListenfeldOffeneRechnungen.dat: B",
+                  "RechnungListenfeldZahlungserinnerung.dat:",
+                  "RechnungListenfeldMahnung3.dat: F",
+              }));
+    EXPECT_EQ(Steps({
+                  {SuiteFile::OpenInvoices, {"C", "B"}},  // gains C, loses A
+                  {SuiteFile::PaidInvoices, {"A"}},       // gains A, loses C
+              }),
+              (std::vector<std::string>{
+                  "RechnungListenfeldOffeneRechnungen.dat: C B A",
+                  "RechnungListenfeldBezahlteRechnungen.dat: A C",
+                  "RechnungListenfeldOffeneRechnungen.dat: C B",
+                  "RechnungListenfeldBezahlteRechnungen.dat: A",
+              }));
+}
+
+struct Move {
+    const char* pszName;
+    std::vector<InvoiceListContent> lists;
+};
+
+class InvoiceListSaveCutShort : public InvoiceListSave, public ::testing::WithParamInterface<Move> {};
+
+// Each list of the change in turn cannot be written (a folder stands in its place): the save says
+// which and why, and every other list holds its old entries again.
+TEST_P(InvoiceListSaveCutShort, LeavesEveryListAsItWas)
+{
+    const std::vector<std::pair<SuiteFile, std::string>> before = {
+        {SuiteFile::OpenInvoices, "A\r\nB\r\n"},
+        {SuiteFile::PaidInvoices, "C\r\n"},
+        {SuiteFile::LastDunningInvoices, "D\r\n"},
+    };
+    for (const InvoiceListContent& failing : GetParam().lists) {
+        for (const auto& [list, content] : before) {
+            std::filesystem::remove_all(Native(ListFile(list)));
+            Put(ListFile(list), content);
+        }
+        PutFolderInPlaceOf(ListFile(failing.list));
+        FileChangeFailure failure;
+        ASSERT_FALSE(SaveInvoiceListsAsOneChange(kBasePath, GetParam().lists, failure)) << SuiteFileName(failing.list);
+        EXPECT_EQ(failure.strPath, SuiteFilePath(kBasePath, failing.list));
+        EXPECT_EQ(failure.strReason, "Der Zugriff auf " + SuiteFilePath(kBasePath, failing.list) + " wurde verweigert.");
+        EXPECT_TRUE(failure.bRestored);
+        for (const auto& [list, content] : before) {
+            if (list == failing.list)
+                continue;
+            EXPECT_EQ(Content(ListFile(list)), content) << SuiteFileName(list) << " with " << SuiteFileName(failing.list);
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(Native(ListFile(failing.list))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InvoiceListSaveCutShort, ::testing::Values(
+    // From the last dunning letter back to the open invoices, as in "Rechnungen - Verwalten".
+    Move{"OneMove", {{SuiteFile::OpenInvoices, {"D", "A", "B"}}, {SuiteFile::PaidInvoices, {"C"}},
+                     {SuiteFile::LastDunningInvoices, {}}}},
+    Move{"CrossedMoves", {{SuiteFile::OpenInvoices, {"C", "B"}}, {SuiteFile::PaidInvoices, {"A"}},
+                          {SuiteFile::LastDunningInvoices, {"D"}}}}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+}  // namespace
