@@ -312,7 +312,9 @@ TEST_P(CrashSafety, FailedAtEveryStepLeavesTheOldOrTheNewFilesAndTellsTheUser)
             const std::string where = "after " + run + " of " + std::to_string(nPoints);
             const std::string report = Content(out / (run + ".txt"));
             const bool bSaved = report.rfind("saved\n", 0) == 0;
-            ExpectOldOrNewIn(out / run, where, !bSaved);
+            // Only a disk that stays full may also refuse the writes that put a failed save's
+            // lists back; one failed step leaves each entry in exactly one list.
+            ExpectOldOrNewIn(out / run, where, !bSaved && std::string(pszKind) == "ENOSPC");
             if (bSaved)
                 EXPECT_TRUE(IsNew(out / run)) << "a save reported that left old files " << where;
             else
