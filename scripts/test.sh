@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything from nothing and runs every test headless, then
-# runs every fuzz target for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each,
-# default 4; 0 skips them). A crash or a failed property fails the run. The runs start from a fixed
-# seed, so a slower machine walks a part of the same inputs; long runs with fresh seeds are by hand.
+# Installs what is missing, builds everything (in build/, or ZENTAVO_BUILD_DIR; a build folder of an
+# earlier run is built on) with warnings as errors, compiles each header of the programs and the
+# layer alone (the target header_check) and runs every test headless, then runs every fuzz target
+# for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each, default 4; 0 skips them).
+# A crash or a failed property fails the run. The runs start from a fixed seed, so a slower machine
+# walks a part of the same inputs; long runs with fresh seeds are by hand.
 # Last, the whole suite is built again with the address and undefined-behaviour sanitizers and run
 # (ZENTAVO_SANITIZE=0 skips that).
 set -euo pipefail
@@ -16,8 +18,9 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 # Light optimisation and no debug info: the tests need no more, and the build stays quick.
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "${launcher[@]}"
-cmake --build "$build" -j "$(nproc)"
+options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}")
+cmake -S "$here" -B "$build" "${options[@]}"
+cmake --build "$build" -j "$(nproc)" --target all header_check
 # Every save is flushed to disk. Tests and fuzzers make thousands of saves: in memory that costs
 # nothing, and tests running side by side do not wait on each other's flushes.
 scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
@@ -28,8 +31,7 @@ mkdir "$scratch/tests"
 fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-4}"
 if [ "$fuzz_seconds" != 0 ]; then
   fuzz_build="${ZENTAVO_FUZZ_BUILD_DIR:-$build-fuzz}"
-  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
-    -DZENTAVO_FUZZERS=ON "${launcher[@]}"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" "${options[@]}" -DZENTAVO_FUZZERS=ON
   cmake --build "$fuzz_build" -j "$(nproc)" --target fuzzers
   for seeds in "$here"/tests/fuzz/corpus/*/; do
     target="$(basename "$seeds")"
@@ -49,9 +51,8 @@ fi
 if [ "${ZENTAVO_SANITIZE:-1}" != 0 ]; then
   sanitize_build="${ZENTAVO_SANITIZE_BUILD_DIR:-$build-sanitize}"
   sanitizers="-fsanitize=address,undefined"
-  cmake -S "$here" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" "${launcher[@]}"
+  cmake -S "$here" -B "$sanitize_build" "${options[@]}" -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
   cmake --build "$sanitize_build" -j "$(nproc)"
   mkdir "$scratch/sanitized-tests"
   (cd "$sanitize_build" && TMPDIR="$scratch/sanitized-tests" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \

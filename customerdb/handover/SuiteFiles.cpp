@@ -21,9 +21,9 @@ constexpr SuiteFileEntry kSuiteFiles[] = {
     {CompanyTown, "Adresse1Ort.dat", kData, Create},
     {CompanyPhone, "Adresse1Telefon.dat", kData, Create},
     {CompanyMobile, "Adresse1Handy.dat", kData, Create},
-    {CompanyEmail, "Adresse1Fax.dat", kData, Create},
-    {Iban, "Kontonummer.dat", kData, Create},
-    {Bic, "Bankleitzahl.dat", kData, Create},
+    {CompanyEmail, "Adresse1Fax.dat", kData, Create}, // the e-mail address, not a fax number
+    {Iban, "Kontonummer.dat", kData, Create},          // the IBAN
+    {Bic, "Bankleitzahl.dat", kData, Create},          // the BIC
     {BankName, "BankName.dat", kData, Create},
     {TaxNumber, "Steuernummer.dat", kData, Create},
     {VatId, "UmsatzsteuerIDNummer.dat", kData, Create},

@@ -1,0 +1,78 @@
+# Every header compiles on its own. A target compiles its sources as one batch, where a header that
+# misses an include gets it from the sources before it; the target header_check compiles each
+# header alone, in a one-line source of its own, with the options of the library it belongs to. It
+# is not part of the default build; scripts/test.sh builds it.
+add_custom_target(header_check)
+
+# zentavo_check_headers(<library> <pattern>... [EXCLUDE <header>...]): the headers the patterns
+# (relative to the current source folder) name, each compiled alone with the library's include
+# paths, definitions and options and the usage requirements of what it links. The check is made
+# when the folder's CMakeLists.txt is done, so that it sees the whole library.
+function(zentavo_check_headers library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
+  list(TRANSFORM arg_UNPARSED_ARGUMENTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE patterns)
+  file(GLOB headers CONFIGURE_DEPENDS ${patterns})
+  list(TRANSFORM arg_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  if(arg_EXCLUDE)
+    list(REMOVE_ITEM headers ${arg_EXCLUDE})
+  endif()
+  list(SORT headers)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zentavo_check_headers_now [[${library}]] [[${headers}]])")
+endfunction()
+
+# The header a header includes first, as a path, or nothing when anything else comes first.
+function(zentavo_first_include header var)
+  set(${var} "" PARENT_SCOPE)
+  file(STRINGS ${header} lines REGEX "^[ \t]*[^ \t/]")
+  list(FILTER lines EXCLUDE REGEX "^[ \t]*#[ \t]*pragma[ \t]+once")
+  if(NOT lines)
+    return()
+  endif()
+  list(GET lines 0 first)
+  if(first MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    cmake_path(GET header PARENT_PATH folder)
+    foreach(base ${folder} ${PROJECT_SOURCE_DIR})
+      if(EXISTS ${base}/${CMAKE_MATCH_1})
+        cmake_path(ABSOLUTE_PATH CMAKE_MATCH_1 BASE_DIRECTORY ${base} NORMALIZE OUTPUT_VARIABLE path)
+        set(${var} ${path} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# A header that begins by including the library's precompiled header (platform/afx.h, which takes
+# most of the time of compiling one alone) is compiled with it, as that is the same; every other
+# header is compiled without it.
+function(zentavo_check_headers_now library headers)
+  get_target_property(host ${library} PRECOMPILE_HEADERS_REUSE_FROM)
+  set(precompiled "")
+  if(host)
+    get_target_property(precompiled ${host} PRECOMPILE_HEADERS)
+  endif()
+  set(sources)
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+    string(MAKE_C_IDENTIFIER ${name} stem)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/header_check/${stem}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    list(APPEND sources ${source})
+    zentavo_first_include(${header} first)
+    if(NOT first OR NOT first STREQUAL precompiled)
+      set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  set(check ${library}_header_check)
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${sources})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF)
+  if(host)
+    target_precompile_headers(${check} REUSE_FROM ${host})
+  endif()
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
+    get_target_property(values ${library} ${property})
+    if(values)
+      set_property(TARGET ${check} APPEND PROPERTY ${property} ${values})
+    endif()
+  endforeach()
+  add_dependencies(header_check ${check})
+endfunction()
