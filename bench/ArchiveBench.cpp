@@ -34,6 +34,19 @@ const char* const kListFiles[] = {
     "RechnungListenfeldMahnung2.dat", "RechnungListenfeldMahnung3.dat",
 };
 
+// The program with its arguments, waited for; false unless it ended with 0.
+bool RunProgram(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& strArgument : arguments)
+        argv.push_back(strArgument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int nStatus = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &nStatus, 0) == pid
+        && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
 // A whole record: 137 lines, the amounts where the form reads them.
 std::string ArchiveRecord(int nNumber)
 {
@@ -64,7 +77,7 @@ public:
         }
     }
     // The invoices in the six lists in turn, each with its record, and the backup of the evening
-    // before holding the same.
+    // before holding the same; all of it long on disk.
     void FillArchive(int nInvoices)
     {
         std::string lists[6];
@@ -77,6 +90,7 @@ public:
             WriteFile(DataFile(kListFiles[i]), lists[i]);
         fs::copy(DataFile(""), AfxTestDriveRoot() + "/Sicherung/Data",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        RunProgram({"sync", "-f", AfxTestDriveRoot()});
     }
     // "Rechnungen - Verwalten..." and back to the invoice page.
     void Manage()
@@ -116,19 +130,6 @@ size_t FilesIn(const std::string& strFolder)
     return nFiles;
 }
 
-// The program with its arguments, waited for; false unless it ended with 0.
-bool RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& strArgument : arguments)
-        argv.push_back(strArgument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int nStatus = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &nStatus, 0) == pid
-        && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
-}
-
 double Seconds(const std::function<void()>& fn)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -145,6 +146,7 @@ double Median(std::vector<double> values)
 struct ExitFigures {
     double dBackup = 0; // the exit with its backup
     double dCopy = 0;   // cp -a and sync -f of the same data folder
+    double dRemoval = 0; // rm -rf of that copy, as the backup removes yesterday's
     size_t nFiles = 0;
 };
 
@@ -152,7 +154,7 @@ struct ExitFigures {
 // after it; the medians. The first run fills the archive through manage when one is given.
 ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::function<void(ZentavoWithArchive&)>& manage)
 {
-    std::vector<double> backups, copies;
+    std::vector<double> backups, copies, removals;
     ExitFigures figures;
     for (int i = 0; i < nRuns; ++i) {
         run.FreshDriveRoot();
@@ -171,6 +173,8 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::fun
             std::exit(2);
         }
         fs::create_directories(strCopy);
+        // What the exit left to write (its removal of yesterday's backup) is not the copy's.
+        RunProgram({"sync", "-f", strCopy});
         copies.push_back(Seconds([&] {
             if (!RunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !RunProgram({"sync", "-f", strCopy + "/Data"})) {
                 std::fprintf(stderr, "cp -a or sync -f failed\n");
@@ -178,9 +182,11 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::fun
             }
         }));
         figures.nFiles = FilesIn(strData);
+        removals.push_back(Seconds([&] { RunProgram({"rm", "-rf", strCopy + "/Data"}); }));
     }
     figures.dBackup = Median(backups);
     figures.dCopy = Median(copies);
+    figures.dRemoval = Median(removals);
     return figures;
 }
 
@@ -201,9 +207,11 @@ int main(int argc, char** argv)
                   dEmpty, 0);
     });
     const ExitFigures few = MeasureExit(run, nFewInvoices, run.Repeats(3), nullptr);
-    for (const ExitFigures& figures : {few, many})
+    for (const ExitFigures& figures : {few, many}) {
         run.Ratio("Exit with the backup of " + std::to_string(figures.nFiles) + " files", figures.dBackup,
                   "cp -a and sync -f", figures.dCopy, 5);
+        run.Ratio("The same", figures.dBackup, "cp -a, sync -f and rm -rf of the copy", figures.dCopy + figures.dRemoval, 0);
+    }
     run.Ratio("Exit's cost per file at " + std::to_string(many.nFiles) + " files", many.dBackup / double(many.nFiles),
               "at " + std::to_string(few.nFiles), few.dBackup / double(few.nFiles), 1.3);
     return run.Result();
