@@ -79,9 +79,9 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
     const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
-    if (!oldEntries.empty() && RunShellOperation(FO_COPY, oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
+    if (!oldEntries.empty() && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
         return FALSE;
-    if (RunShellOperation(FO_COPY, ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
+    if (RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
         return FALSE;
     return MarkComplete(places.strNewCopyComplete);
 }

@@ -14,7 +14,9 @@ std::string ShellListOf(const CString& strPath)
     return list;
 }
 
-int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+namespace {
+
+int Run(int (*pfnOperation)(LPSHFILEOPSTRUCTA), UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
 {
     const std::string to = ShellListOf(strTo);
     SHFILEOPSTRUCTA op{};
@@ -22,6 +24,18 @@ int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo,
     op.pFrom = from.c_str();
     op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
     op.fFlags = fFlags;
-    const int nResult = SHFileOperationA(&op);
+    const int nResult = pfnOperation(&op);
     return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
+}
+
+}  // namespace
+
+int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+{
+    return Run(SHFileOperationA, wFunc, from, strTo, fFlags);
+}
+
+int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+{
+    return Run(AfxShellCopyIntoNewFolder, FO_COPY, from, strTo, fFlags);
 }

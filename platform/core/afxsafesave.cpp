@@ -198,12 +198,14 @@ void SyncFolder(const std::string& target)
 
 } // namespace
 
-bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save)
+bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save, bool bInNewFolder)
 {
     save = AfxSaveTemporary();
+    save.bInNewFolder = bInNewFolder;
     if (!AfxFinalSaveTarget(nativeTarget, save.target))
         return false;
-    RemoveDeadLeftovers(save.target);
+    if (!bInNewFolder)
+        RemoveDeadLeftovers(save.target);
     AfxCrashPoint("save-begin");
     int fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
@@ -220,7 +222,7 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
     // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
-    bool done = AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
+    bool done = save.bInNewFolder || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     int holder = fd;
     if (done && save.named.empty()) {
         if (!LinkAnonymous(fd, save.target, save.named))
@@ -241,7 +243,8 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
         errno = err;
         return false;
     }
-    SyncFolder(save.target);
+    if (!save.bInNewFolder)
+        SyncFolder(save.target);
     return true;
 }
 

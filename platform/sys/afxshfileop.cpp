@@ -12,6 +12,7 @@
 #include "win/wndconst.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,7 +51,7 @@ CString DisplayName(const fs::path& path)
 // One call of SHFileOperationA: its flags, what the user chose so far, and its result.
 class ShellOperation {
 public:
-    explicit ShellOperation(const SHFILEOPSTRUCTA& op) : m_op(op) {}
+    ShellOperation(const SHFILEOPSTRUCTA& op, bool bIntoNewFolder) : m_op(op), m_bIntoNewFolder(bIntoNewFolder) {}
 
     int Run();
     bool Aborted() const { return m_bAborted; }
@@ -66,8 +67,10 @@ private:
     bool CopyFile(const fs::path& source, const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
     void Progress(const fs::path& path);
+    void FlushCopy(const fs::path& destination);
 
     const SHFILEOPSTRUCTA& m_op;
+    const bool m_bIntoNewFolder;
     std::unique_ptr<CShellProgressBox> m_progress;
     bool m_bYesToAll = false;
     bool m_bAborted = false;
@@ -164,7 +167,7 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
         return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.
     AfxSaveTemporary temporary;
-    if (!AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary))
+    if (!AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary, m_bIntoNewFolder))
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     std::ifstream in(source, std::ios::binary);
     char buffer[65536];
@@ -251,7 +254,20 @@ int ShellOperation::Transfer(bool bMove)
             fs::remove_all(source, ec);
         }
     }
+    if (m_bIntoNewFolder)
+        FlushCopy(destination);
     return m_nResult;
+}
+
+// All that a copy into a new folder wrote, on disk at once: one flush of the file system beside
+// its thousands of files (what is not part of the copy goes along).
+void ShellOperation::FlushCopy(const fs::path& destination)
+{
+    int fd = ::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || AfxFailingStep("flush", [&] { return ::syncfs(fd); }) != 0)
+        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", destination);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 int ShellOperation::Delete()
@@ -308,14 +324,28 @@ int ShellOperation::Run()
     }
 }
 
+int Operate(SHFILEOPSTRUCTA& op, bool bIntoNewFolder)
+{
+    if (!op.pFrom)
+        return ERROR_INVALID_PARAMETER;
+    ShellOperation operation(op, bIntoNewFolder);
+    int nResult = operation.Run();
+    op.fAnyOperationsAborted = operation.Aborted();
+    return nResult;
+}
+
 } // namespace
 
 int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp)
 {
-    if (!lpFileOp || !lpFileOp->pFrom)
+    if (!lpFileOp)
         return ERROR_INVALID_PARAMETER;
-    ShellOperation operation(*lpFileOp);
-    int nResult = operation.Run();
-    lpFileOp->fAnyOperationsAborted = operation.Aborted();
-    return nResult;
+    return Operate(*lpFileOp, false);
+}
+
+int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp)
+{
+    if (!lpFileOp || lpFileOp->wFunc != FO_COPY)
+        return ERROR_INVALID_PARAMETER;
+    return Operate(*lpFileOp, true);
 }

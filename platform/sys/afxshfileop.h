@@ -51,3 +51,8 @@ typedef LPSHFILEOPSTRUCTA LPSHFILEOPSTRUCT;
 // and renamed over it; a database file is copied through the database's own backup.
 int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 #define SHFileOperation SHFileOperationA
+
+// The layer's own: a copy (FO_COPY) into a folder made for it, as a new copy that a completion mark
+// declares whole once it is done. Its files are not flushed one by one and no dead writer's leftovers
+// are looked for there; everything is flushed to disk once at the end, before it returns 0.
+int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp);

@@ -2,14 +2,18 @@
 // between its two renames finished by the next one.
 #include "install/BackupSwap.h"
 
+#include "core/afxcrashpoint.h"
 #include "test/afxtestscript.h"
 
 #include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -50,6 +54,39 @@ TEST(BackupCopy, AFailedCopyKeepsTheOldBackupAndTheData)
     EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/alt.dat"), "alt");
     EXPECT_EQ(Content("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19");
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+// A disk that fails once, at each step of a renewal in turn (a write, a flush, a rename): the
+// renewal fails and leaves the old backup, the data and nothing beside them, until it has no step
+// left to fail. A failure ignored shows as a renewal that succeeds before a later step still fails.
+TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackup)
+{
+    AfxSetModalHook([](const AfxModalRequest&, AfxModalAnswer& answer) {
+        answer.nResult = IDOK; // the shell's own error box
+        return true;
+    });
+    std::vector<bool> renewed;
+    const auto threeRenewalsInARow = [&] {
+        return renewed.size() >= 3 && std::all_of(renewed.end() - 3, renewed.end(), [](bool b) { return b; });
+    };
+    for (long n = 1; n < 200 && !threeRenewalsInARow(); ++n) {
+        fs::remove_all(Native("Sicherung"));
+        fs::remove_all(Native("Users"));
+        PutDataFolderAndOldBackup();
+        AfxArmFailPoints(n, EIO, false);
+        renewed.push_back(RefreshBackupCopy(kDataFolder, kParent));
+        AfxArmFailPoints(0, 0, false);
+        const char* pszBackupMwst = renewed.back() ? "19" : "16";
+        EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), pszBackupMwst) << "failed at point " << n;
+        EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt") << "failed at point " << n;
+        EXPECT_EQ(Content("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19") << "failed at point " << n;
+        EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"}) << "failed at point " << n;
+    }
+    AfxSetModalHook(nullptr);
+    ASSERT_GT(renewed.size(), 3u);
+    const auto firstRenewal = std::find(renewed.begin(), renewed.end(), true);
+    EXPECT_EQ(std::find(firstRenewal, renewed.end(), false), renewed.end())
+        << "a renewal succeeded at point " << (firstRenewal - renewed.begin() + 1) << " although a later step fails";
 }
 
 // What a renewal killed at some point leaves beside the backup; each copy holds Stand.txt naming it.

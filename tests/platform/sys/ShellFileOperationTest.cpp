@@ -1,4 +1,5 @@
 #include "platform/afx.h"
+#include "core/afxcrashpoint.h"
 #include "test/driveroot.h"
 
 #include <QApplication>
@@ -247,6 +248,33 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "eins");
     sqlite3_finalize(statement);
     sqlite3_close(copy);
+}
+
+// The failure points a copy of three files passes (a write and the rename each, and one flush of
+// everything at the end): a copy failed at any of them fails, and only at the last one, the flush,
+// is every file already in place.
+TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
+{
+    Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
+    const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+    const long nPoints = 7;
+    for (long n = 1; n <= nPoints + 1; ++n) {
+        fs::remove_all(Native("B"));
+        fs::create_directory(Native("B"));
+        AfxArmFailPoints(n, EIO, false);
+        SHFILEOPSTRUCTA op {};
+        op.wFunc = FO_COPY;
+        op.pFrom = from.c_str();
+        op.pTo = to.c_str();
+        op.fFlags = kQuiet;
+        const int nResult = AfxShellCopyIntoNewFolder(&op);
+        AfxArmFailPoints(0, 0, false);
+        EXPECT_EQ(nResult != 0, n <= nPoints) << "failed at point " << n;
+        if (n >= nPoints) {
+            std::vector<std::string> contents = {Read("B/1.dat"), Read("B/2.dat"), Read("B/sub/3.dat")};
+            EXPECT_EQ(contents, (std::vector<std::string>{"eins", "zwei", "drei"})) << "failed at point " << n;
+        }
+    }
 }
 
 } // namespace
