@@ -116,7 +116,9 @@ private:
 
 int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCaption, UINT nType)
 {
-    CentredMessageBox box(pOwner ? pOwner : QApplication::activeWindow());
+    // A window being destroyed is hidden first and deleted later: it must not take the box with it.
+    QWidget* pActive = QApplication::activeWindow();
+    CentredMessageBox box(pOwner ? pOwner : pActive && pActive->isVisible() ? pActive : nullptr);
     box.setWindowTitle(ToQt(strCaption));
     box.setTextFormat(Qt::PlainText);
     box.setText(ShownText(ToQt(strText), box.fontMetrics(), box.screen()->availableGeometry()));

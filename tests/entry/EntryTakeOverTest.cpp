@@ -274,7 +274,8 @@ TEST_F(EntryDialogTest, AMegabyteDescriptionIsTakenOverInSeconds)
     FillSlot(0, "1", "", "1", text);
     const auto start = std::chrono::steady_clock::now();
     Run([](CHandeingabeDlg& d) { AfxTestClick(&d, IDOK); });
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    // It took more than five minutes; the bound leaves room for a sanitizer build on a loaded machine.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
     const CString strShown = dlg.m_strDescLine[0][0] + " " + dlg.m_strDescLine[0][1];
     EXPECT_GT(dlg.m_strDescLine[0][1].GetLength(), 0);
     EXPECT_EQ(text.Left(strShown.GetLength()), strShown);

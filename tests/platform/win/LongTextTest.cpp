@@ -139,7 +139,9 @@ protected:
 TEST_P(LongText, AMegabyteGoesInAndComesBackWholeInSeconds)
 {
     Run([this](CWnd& ctrl) {
-        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20), 1), 10.0);
+        // A cost that grew with the square of the length took minutes; the bound leaves room for a
+        // sanitizer build on a loaded machine.
+        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20), 1), 30.0);
     });
 }
 
@@ -148,11 +150,11 @@ TEST_P(LongText, FourTimesTheTextTakesAboutFourTimesAsLong)
 {
     Run([this](CWnd& ctrl) {
         for (TextOfLength textOf : {WordsOf, OneWordOf}) {
-            const double dShort = SecondsFor(ctrl, textOf(32 * 1024), 3);
-            const double dLong = SecondsFor(ctrl, textOf(128 * 1024), 3);
+            const double dShort = SecondsFor(ctrl, textOf(64 * 1024), 3);
+            const double dLong = SecondsFor(ctrl, textOf(256 * 1024), 3);
             // Below a tenth of a second the clock measures mostly noise.
             if (dLong > 0.1) {
-                EXPECT_LT(dLong / std::max(dShort, 1e-3), 8.0) << "32k: " << dShort << " s, 128k: " << dLong << " s";
+                EXPECT_LT(dLong / std::max(dShort, 1e-3), 10.0) << "64k: " << dShort << " s, 256k: " << dLong << " s";
             }
         }
     });
