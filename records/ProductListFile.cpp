@@ -1,5 +1,6 @@
 #include "records/ProductListFile.h"
 
+#include "customerdb/handover/FileBytes.h"
 #include "customerdb/handover/LineFile.h"
 
 namespace {
@@ -60,15 +61,15 @@ BOOL WriteProductList(LPCTSTR pszPath, const std::vector<ProductRow>& rows, CStr
 CString ListPriceOfTyped(const CString& strTyped)
 {
     CString strPrice;
-    strPrice.Format("%s € ", static_cast<LPCTSTR>(strTyped));
+    strPrice.Format("%s %c ", static_cast<LPCTSTR>(strTyped), kEuroSign);
     return strPrice;
 }
 
 CString TypedPriceOfList(const CString& strListPrice)
 {
     CString strTyped = strListPrice;
-    if (strTyped.Find("€") >= 0) {
-        strTyped.Replace("€", " ");
+    if (strTyped.Find(kEuroSign) >= 0) {
+        strTyped.Replace(kEuroSign, ' ');
         strTyped.TrimRight(' ');
     }
     return strTyped;

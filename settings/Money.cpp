@@ -1,5 +1,7 @@
 #include "settings/Money.h"
 
+#include "customerdb/handover/FileBytes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -337,7 +339,7 @@ CString Money::AmountText() const
 
 CString Money::Text() const
 {
-    return AmountText() + " €";
+    return AmountText() + ' ' + kEuroSign;
 }
 
 Money MaxLineTotal()

@@ -16,18 +16,18 @@ const char* const kFileMessages[] = {
     "Es ist kein Fehler aufgetreten.",
     "Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.",
     "%1 wurde nicht gefunden.",
-    "%1 enthält einen ungültigen Pfad.",
-    "%1 konnte nicht geöffnet werden, da zu viele Dateien geöffnet sind.",
+    "%1 enthält einen ungültigen Pfad.",  // display text
+    "%1 konnte nicht geöffnet werden, da zu viele Dateien geöffnet sind.",  // display text
     "Der Zugriff auf %1 wurde verweigert.",
-    "Mit %1 war ein ungültiges Datei-Handle verknüpft.",
+    "Mit %1 war ein ungültiges Datei-Handle verknüpft.",  // display text
     "%1 konnte nicht entfernt werden, da es das aktuelle Verzeichnis ist.",
     "%1 konnte nicht erstellt werden, da das Verzeichnis voll ist.",
     "Positionierungsfehler in %1.",
     "Beim Zugriff auf %1 wurde ein Hardware-E/A-Fehler gemeldet.",
     "Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.",
     "Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.",
-    "Datenträger voll beim Zugriff auf %1.",
-    "Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.",
+    "Datenträger voll beim Zugriff auf %1.",  // display text
+    "Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.",  // display text
 };
 
 bool ParentFolderExists(LPCTSTR lpszFileName)

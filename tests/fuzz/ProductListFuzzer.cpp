@@ -1,6 +1,7 @@
 // Any bytes as a product list: its rows written back read as the same rows, and a typeable price
 // taken from a list price turns into a list price and back into itself.
 #include "FuzzFiles.h"
+#include "customerdb/handover/FileBytes.h"
 #include "records/ProductListFile.h"
 
 #include <cstring>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         const CString strTyped = TypedPriceOfList(row.strPrice);
         // What can be typed: no NUL byte, no euro sign, no blank at the end.
         const bool bTypeable = std::strlen(strTyped) == size_t(strTyped.GetLength());
-        if (bTypeable && strTyped.Find("€") < 0 && strTyped.Right(1) != " ")
+        if (bTypeable && strTyped.Find(kEuroSign) < 0 && strTyped.Right(1) != " ")
             FUZZ_EXPECT(TypedPriceOfList(ListPriceOfTyped(strTyped)) == strTyped);
     }
     return 0;

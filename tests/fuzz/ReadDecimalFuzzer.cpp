@@ -3,6 +3,7 @@
 // twelve digits before the point, and amounts of it never overflow unnoticed. As an invoice line's
 // amount it reads back from its comma text, and a picked price whose point was doubled is refused.
 #include "FuzzFiles.h"
+#include "customerdb/handover/FileBytes.h"
 #include "settings/Money.h"
 
 #include <string>
@@ -60,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const Money line = Money::Product(value, value);
     const Money vat = line.PercentOf(value);
     const CString strGross = (line + vat).Text();
-    const CString strEuro = " €";
-    FUZZ_EXPECT(strGross.Right(strEuro.GetLength()) == strEuro);
+    FUZZ_EXPECT(strGross.Right(2) == CString(" ") + kEuroSign);
     FUZZ_EXPECT(Money::Product(value, Decimal(0)) == Money());
     return 0;
 }
