@@ -162,21 +162,22 @@ void CDatensicherungDlg::OnMakeBackup()
         m_btnRestore.ShowWindow(SW_SHOW);
         return;
     }
-    const int nAnswer = MessageBox("HINWEIS:                                  \n"
-                                   "Die Datensicherung auf Laufwerk C:        \n"
-                                   "wird nicht empfohlen!                     \n"
-                                   "Bei z.B. einer Systemwiederherstellung    \n"
-                                   "oder Neuinstallation des Betriebssystems, \n"
-                                   "würden Ihre Daten verloren gehen!         \n"
-                                   "                                          \n"
-                                   "Sichern Sie Ihre Daten am besten auf einer\n"
-                                   "zweiten internen oder externen Festplatte.\n"
-                                   "(siehe Hilfe zum Programm)                \n"
-                                   "                                          \n"
-                                   "Wollen Sie die Datensicherung wirklich    \n"
-                                   "auf Laufwerk C: anlegen?                  \n",
-                                   "Datensicherung...", MB_ICONINFORMATION | MB_YESNO);
-    if (nAnswer != IDYES) {
+    // Only a place on drive C: is warned about; the question names that drive.
+    if (LiesOnDriveC(g_strBackupTargetPath)
+        && MessageBox("HINWEIS:                                  \n"
+                      "Die Datensicherung auf Laufwerk C:        \n"
+                      "wird nicht empfohlen!                     \n"
+                      "Bei z.B. einer Systemwiederherstellung    \n"
+                      "oder Neuinstallation des Betriebssystems, \n"
+                      "würden Ihre Daten verloren gehen!         \n"
+                      "                                          \n"
+                      "Sichern Sie Ihre Daten am besten auf einer\n"
+                      "zweiten internen oder externen Festplatte.\n"
+                      "(siehe Hilfe zum Programm)                \n"
+                      "                                          \n"
+                      "Wollen Sie die Datensicherung wirklich    \n"
+                      "auf Laufwerk C: anlegen?                  \n",
+                      "Datensicherung...", MB_ICONINFORMATION | MB_YESNO) != IDYES) {
         UpdateData(TRUE);
         return;
     }

@@ -59,9 +59,22 @@ QString ToQt(const CString& s)
     return QString::fromStdU16String(AfxCp1252ToUtf16(s.str()));
 }
 
-// What a box shows of its text: no more than the screen holds. A line wider than the widest box
-// ends in "…", and the lines past the screen's height give way to one "…". Qt's box wraps lines at
-// about half the screen's width, so a line is counted as the rows it may take there.
+// How many widths of the widest box one line of a text may fill.
+constexpr int kRowsOfALine = 4;
+
+// A line as the box may show it: it wraps at its blanks, so only a word wider than the widest box
+// and what goes past kRowsOfALine such widths end in "…".
+QString WithinRows(const QString& line, const QFontMetrics& metrics, int nLineWidth)
+{
+    QStringList words;
+    for (const QStringView word : qTokenize(line, u' '))
+        words << metrics.elidedText(word.toString(), Qt::ElideRight, nLineWidth);
+    return metrics.elidedText(words.join(u' '), Qt::ElideRight, kRowsOfALine * nLineWidth);
+}
+
+// What a box shows of its text: no more than the screen holds. A line too wide for the box ends
+// in "…" (WithinRows), and the lines past the screen's height give way to one "…". Qt's box wraps
+// lines at about half the screen's width, so a line is counted as the rows it may take there.
 QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect& area)
 {
     const int nLineWidth = std::max(100, std::min(area.width() / 2, 1000) - 100);
@@ -71,9 +84,9 @@ QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect&
     for (const QStringView part : qTokenize(text, u'\n')) {
         QString line = part.toString();
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
-        if (line.size() > nLineWidth)
-            line = line.left(nLineWidth) + u'…';
-        line = metrics.elidedText(line, Qt::ElideRight, nLineWidth);
+        if (line.size() > kRowsOfALine * nLineWidth)
+            line = line.left(kRowsOfALine * nLineWidth) + u'…';
+        line = WithinRows(line, metrics, nLineWidth);
         const int nRows = std::max(1, 2 * metrics.horizontalAdvance(line) / nWrapWidth + 1);
         if (nRows > nRowsLeft - 1) {
             shown << QStringLiteral("…");

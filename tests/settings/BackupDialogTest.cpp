@@ -150,6 +150,48 @@ TEST_F(BackupDialog, AFirstBackupIsRecordedAndReportedOnlyOnceItIsWhole)
     EXPECT_EQ(m_dlg.m_strBackupState, CString("Ein"));
 }
 
+// The warning against drive C: comes only for a place on drive C:, in whichever spelling; a place
+// on another drive is backed up without it.
+TEST_F(BackupDialog, OnlyAPlaceOnDriveCIsWarnedAbout)
+{
+    const fs::path root(AfxTestDriveRoot());
+    const fs::path stick = root.parent_path() / (root.filename().string() + "-stick");
+    fs::create_directories(stick);
+    struct Place {
+        std::string strTarget;
+        bool bWarned;
+    };
+    const Place places[] = {
+        {"Z:" + (stick / "Data").string(), false},
+        {ZSpelling("Neu\\Data"), true},
+        {"C:\\Neu\\Data", true},
+    };
+    fs::create_directories(Native("Neu"));
+    for (const Place& place : places) {
+        ResetProgramState();
+        Put(kRecord, "");
+        CDatensicherungDlg dlg;
+        dlg.m_strBasePath = "C:\\Users\\Public";
+        CTestScript script;
+        script.Dialog(IDD_BACKUP, [](CDialog& d) {
+            MakeBackup(d);
+            AdvanceOneTick(d);
+            AfxTestClick(&d, IDOK);
+        });
+        script.FileDialog(place.strTarget.c_str());
+        if (place.bWarned)
+            script.MessageBox(IDYES);
+        script.MessageBox(IDOK);
+        dlg.DoModal();
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), place.bWarned ? 2u : 1u) << place.strTarget;
+        EXPECT_EQ(boxes[0].strText.Find("Laufwerk C:") >= 0, place.bWarned) << place.strTarget;
+        EXPECT_GE(boxes.back().strText.Find("Die Datensicherung war erfolgreich!"), 0) << place.strTarget;
+    }
+    EXPECT_TRUE(fs::exists(stick / "Data" / kMarker));
+    fs::remove_all(stick);
+}
+
 TEST_F(BackupDialog, AnEarlierBackupOfTheProgramIsReplacedWhole)
 {
     CTestScript script;

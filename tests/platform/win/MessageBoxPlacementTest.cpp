@@ -39,11 +39,23 @@ struct PlacementCase {
     bool bOwner;
     CRect rcOwner;   // screen coordinates of the owner's window
     CString (*textOf)();
+    bool bCut;       // the box leaves part of the text off
 };
 
 CString ShortText()
 {
     return "Die Datei fehlt.";
+}
+
+// A failed save names its file in a sentence longer than a row; the box wraps it and shows it whole.
+CString SentenceWithAPath()
+{
+    return "Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
+           "\n"
+           "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\"
+           "Datum 17.12.2026  -  Rechnungsnummer 12345.dat wurde verweigert.\n"
+           "\n"
+           "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.";
 }
 
 class MessageBoxPlacement : public ::testing::TestWithParam<PlacementCase> {};
@@ -82,17 +94,20 @@ TEST_P(MessageBoxPlacement, IsCentredOverTheOwnerOrTheScreen)
     EXPECT_LE((boxFrame->center() - area.center()).manhattanLength(), 2)
         << "box at " << boxFrame->x() << "," << boxFrame->y() << " size " << boxFrame->width() << "x" << boxFrame->height();
     // What the box leaves off it shows as "…"; the text the program gave stays whole.
-    EXPECT_EQ(shown.endsWith(u'…'), strText.GetLength() > 100);
+    EXPECT_EQ(shown.endsWith(u'…'), c.bCut) << shown.toStdString();
+    if (!c.bCut)
+        EXPECT_EQ(shown.toStdString(), std::string(strText.GetString()));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_TRUE(script.MessageBoxes().front().strText == strText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MessageBoxPlacement, ::testing::Values(
-    PlacementCase{"NoOwner", false, CRect(), ShortText},
-    PlacementCase{"OwnerTopLeft", true, CRect(0, 0, 500, 400), ShortText},
-    PlacementCase{"OwnerFarRight", true, CRect(1200, 500, 1800, 900), ShortText},
-    PlacementCase{"MegabyteLine", false, CRect(), OneLongLine},
-    PlacementCase{"ThousandsOfLines", true, CRect(600, 300, 1300, 800), ManyLines}),
+    PlacementCase{"NoOwner", false, CRect(), ShortText, false},
+    PlacementCase{"OwnerTopLeft", true, CRect(0, 0, 500, 400), ShortText, false},
+    PlacementCase{"OwnerFarRight", true, CRect(1200, 500, 1800, 900), ShortText, false},
+    PlacementCase{"SentenceWithAPath", true, CRect(300, 200, 1300, 900), SentenceWithAPath, false},
+    PlacementCase{"MegabyteLine", false, CRect(), OneLongLine, true},
+    PlacementCase{"ThousandsOfLines", true, CRect(600, 300, 1300, 800), ManyLines, true}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 } // namespace
