@@ -95,8 +95,9 @@ TEST_P(MessageBoxPlacement, IsCentredOverTheOwnerOrTheScreen)
         << "box at " << boxFrame->x() << "," << boxFrame->y() << " size " << boxFrame->width() << "x" << boxFrame->height();
     // What the box leaves off it shows as "…"; the text the program gave stays whole.
     EXPECT_EQ(shown.endsWith(u'…'), c.bCut) << shown.toStdString();
-    if (!c.bCut)
+    if (!c.bCut) {
         EXPECT_EQ(shown.toStdString(), std::string(strText.GetString()));
+    }
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_TRUE(script.MessageBoxes().front().strText == strText);
 }
