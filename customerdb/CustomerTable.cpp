@@ -1,6 +1,6 @@
 #include "customerdb/CustomerTable.h"
 
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/SuiteFiles.h"
 
 #include <cstring>
 

@@ -4,10 +4,10 @@
 #include "customerdb/MainFrm.h"
 #include "customerdb/OrvadaDoc.h"
 #include "customerdb/OrvadaView.h"
-#include "install/InstallLayout.h"
 #include "orvada/OrvadaResources.h"
 #include "orvada/images.h"
 #include "orvada/resource.h"
+#include "suite/InstallLayout.h"
 
 BEGIN_MESSAGE_MAP(COrvadaApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &COrvadaApp::OnAppAbout)

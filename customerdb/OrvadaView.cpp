@@ -1,8 +1,8 @@
 #include "customerdb/OrvadaView.h"
 
 #include "customerdb/OrvadaDoc.h"
-#include "customerdb/handover/DatabaseStateFile.h"
 #include "orvada/resource.h"
+#include "suite/DatabaseStateFile.h"
 
 IMPLEMENT_DYNCREATE(COrvadaView, COleDBRecordView)
 

@@ -2,8 +2,9 @@
 #include "customerdb/OrvadaView.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "customerdb/handover/HandOverFile.h"
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/HandOverFile.h"
+#include "suite/PathExists.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ void WaitForFile(const CString& strPath, BOOL bPresent)
 {
     const int kPolls = 50;
     for (int i = 0; i < kPolls; ++i) {
-        BOOL bExists = GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-        if (bExists == bPresent)
+        if (PathExists(strPath) == bool(bPresent))
             return;
         Sleep(100);
     }

@@ -1,8 +1,8 @@
 // Stepping through the customers, and new / insert / change / delete.
 #include "customerdb/OrvadaView.h"
 
-#include "customerdb/handover/DatabaseStateFile.h"
 #include "orvada/resource.h"
+#include "suite/DatabaseStateFile.h"
 
 void COrvadaView::OnFirstRecord()
 {

@@ -2,9 +2,9 @@
 #include "customerdb/OrvadaView.h"
 
 #include "customerdb/OrvadaDoc.h"
-#include "customerdb/handover/DatabaseStateFile.h"
-#include "customerdb/handover/SuiteFiles.h"
 #include "orvada/resource.h"
+#include "suite/DatabaseStateFile.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 

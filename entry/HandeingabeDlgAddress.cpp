@@ -1,10 +1,10 @@
 // The address from the customer database program, "Adresse löschen", and the two small buttons.
 #include "entry/HandeingabeDlg.h"
 
-#include "customerdb/handover/HandOverFile.h"
-#include "customerdb/handover/SuiteFiles.h"
 #include "entry/EntryRows.h"
 #include "shell/CalculatorMessage.h"
+#include "suite/HandOverFile.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 

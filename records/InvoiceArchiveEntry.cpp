@@ -1,7 +1,7 @@
 #include "records/InvoiceArchiveEntry.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "records/InvoiceArchiveRecord.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 

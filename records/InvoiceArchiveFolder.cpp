@@ -1,18 +1,13 @@
 #include "records/InvoiceArchiveFolder.h"
 
-#include "customerdb/handover/SuiteFiles.h"
-#include "install/ShellOperation.h"
 #include "records/InvoiceArchiveRecord.h"
+#include "suite/PathExists.h"
+#include "suite/ShellOperation.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 
 constexpr FILEOP_FLAGS kSilently = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-
-BOOL IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -32,6 +27,6 @@ void ResetArchiveFolder(const CString& strBasePath)
                       SuiteFolderPath(strBasePath, SuiteFolder::Data), kSilently);
     RunShellOperation(FO_COPY, ShellListOf(SuiteFilePath(strBasePath, SuiteFile::ArchivePlaceholder)), strArchive,
                       kSilently);
-    if (!IsFolder(strArchive))
+    if (!FolderExists(strArchive))
         CreateDirectoryA(strArchive, NULL);
 }

@@ -1,7 +1,7 @@
 #include "records/InvoiceArchiveRecord.h"
 
-#include "customerdb/handover/SuiteFiles.h"
-#include "customerdb/handover/LineFile.h"
+#include "suite/LineFile.h"
+#include "suite/SuiteFiles.h"
 
 #include <climits>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "records/InvoiceListFile.h"
 
-#include "customerdb/handover/LineFile.h"
+#include "suite/LineFile.h"
 
 #include <algorithm>
 

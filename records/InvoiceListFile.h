@@ -3,8 +3,8 @@
 // entry, an empty one too; an empty file is an empty list.
 #pragma once
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "platform/afx.h"
+#include "suite/SuiteFiles.h"
 
 #include <span>
 #include <vector>

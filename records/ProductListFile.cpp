@@ -1,7 +1,7 @@
 #include "records/ProductListFile.h"
 
-#include "customerdb/handover/FileBytes.h"
-#include "customerdb/handover/LineFile.h"
+#include "suite/FileBytes.h"
+#include "suite/LineFile.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // file is an empty list. A row whose price text is empty continues the product in the row above.
 #pragma once
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "platform/afx.h"
+#include "suite/SuiteFiles.h"
 
 #include <vector>
 

@@ -1,7 +1,8 @@
 #include "records/ZahlungsverkehrDlg.h"
 
-#include "customerdb/handover/LineFile.h"
 #include "records/InvoiceListSave.h"
+#include "suite/LineFile.h"
+#include "suite/PathExists.h"
 #include "zentavo/resource.h"
 
 INVOICE_MANAGER_STATE(STATE_TABLE_DEFINE)
@@ -131,7 +132,7 @@ void CZahlungsverkehrDlg::LoadInvoiceLists()
             continue;
         }
         const CString strPath = SuiteFilePath(m_strBasePath, file);
-        if (nNulLine != 0 || GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES) {
+        if (nNulLine != 0 || PathExists(strPath)) {
             // It is there but cannot be shown: an empty list must not be saved over it.
             m_bListLoaded[i] = FALSE;
             CString strReason = "ist vorhanden, kann aber nicht gelesen werden";

@@ -1,6 +1,5 @@
 #include "settings/AdresseSaegewerkDlg.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogPaint.h"
 #include "settings/FileChange.h"
 #include "settings/LayoutSettingFiles.h"
@@ -9,6 +8,7 @@
 #include "settings/UnsavedInput.h"
 #include "settings/VatRateText.h"
 #include "shell/Dib.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/BackupPlace.h"
 
-#include "customerdb/handover/SuiteFiles.h"
-#include "settings/PathExists.h"
+#include "suite/PathExists.h"
+#include "suite/SuiteFiles.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The place of the data folder's backup copy, as SicherungZentavo.dat records it ("<folder>\Data"),
 // checked before anything is written there. The exit backup and the backup dialog share these;
-// the copy itself is BackupSwap.h.
+// the copy itself is suite/DataFolderSwap.h.
 #pragma once
 
 #include "platform/afx.h"

@@ -1,11 +1,11 @@
 #include "settings/DatensicherungDlg.h"
 
-#include "install/BackupSwap.h"
 #include "settings/BackupPlace.h"
 #include "settings/DialogPaint.h"
-#include "settings/PathExists.h"
 #include "settings/SettingFiles.h"
 #include "shell/VaroState.h"
+#include "suite/DataFolderSwap.h"
+#include "suite/PathExists.h"
 #include "zentavo/resource.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the program's global that holds it, in the order the view reads them and the dialog's OK writes them.
 #pragma once
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "settings/AdresseSaegewerkDlg.h"
+#include "suite/SuiteFiles.h"
 
 #include <span>
 

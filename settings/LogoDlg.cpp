@@ -1,7 +1,7 @@
 #include "settings/LogoDlg.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogPaint.h"
+#include "suite/SuiteFiles.h"
 #include "zentavo/resource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/Money.h"
 
-#include "customerdb/handover/FileBytes.h"
+#include "suite/FileBytes.h"
 
 #include <algorithm>
 #include <cctype>

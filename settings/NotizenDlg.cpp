@@ -1,10 +1,10 @@
 #include "settings/NotizenDlg.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogPaint.h"
 #include "settings/NoteFile.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
+#include "suite/SuiteFiles.h"
 #include "zentavo/resource.h"
 
 namespace {

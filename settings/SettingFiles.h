@@ -7,9 +7,9 @@
 // A reader given a file of the suite's table follows the table's rule for it.
 #pragma once
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "platform/afx.h"
 #include "settings/Money.h"
+#include "suite/SuiteFiles.h"
 
 // The first line without its end; "" for an empty file. TRUE when the file was read.
 BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);

@@ -1,10 +1,10 @@
 #include "shell/Varo.h"
 
-#include "install/InstallLayout.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
 #include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
+#include "suite/InstallLayout.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 

@@ -2,7 +2,7 @@
 // commands, the help command, the context-menu commands and the enabling rule.
 #include "shell/VaroView.h"
 
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/SuiteFiles.h"
 #include "zentavo/resource.h"
 
 void CVaroView::EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag)

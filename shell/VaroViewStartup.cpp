@@ -2,11 +2,11 @@
 // (Orvada's minimised window, the unprinted number, the backup of the data folder).
 #include "shell/VaroView.h"
 
-#include "customerdb/handover/DatabaseStateFile.h"
-#include "install/BackupSwap.h"
 #include "settings/BackupPlace.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
+#include "suite/DataFolderSwap.h"
+#include "suite/DatabaseStateFile.h"
 
 namespace {
 

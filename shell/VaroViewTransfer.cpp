@@ -2,8 +2,8 @@
 // invoice state, with the dialog or without it.
 #include "shell/VaroView.h"
 
-#include "customerdb/handover/HandOverFile.h"
 #include "settings/SettingFiles.h"
+#include "suite/HandOverFile.h"
 
 void CVaroView::PrepareEntryDialog()
 {

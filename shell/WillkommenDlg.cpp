@@ -1,10 +1,11 @@
 #include "shell/WillkommenDlg.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "settings/DialogBrush.h"
 #include "shell/MakerWebSite.h"
 #include "shell/UpdateFiles.h"
-#include "shell/VersionMarker.h"
+#include "shell/UpdatePage.h"
+#include "suite/SuiteFiles.h"
+#include "suite/VersionMarker.h"
 #include "zentavo/resource.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "uninstall/RozoraDlg.h"
 
-#include "customerdb/handover/SuiteFiles.h"
 #include "rozora/resource.h"
+#include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
 
 CString g_strArchiveFolder;

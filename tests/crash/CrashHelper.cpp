@@ -7,11 +7,11 @@
 // "saved" or "failed" and the messages the user was shown.
 #include "customerdb/CustomerTable.h"
 #include "customerdb/NewCustomerDatabase.h"
-#include "install/BackupSwap.h"
 #include "records/InvoiceArchiveRecord.h"
 #include "records/InvoiceListSave.h"
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
+#include "suite/DataFolderSwap.h"
 
 #include "platform/core/afxcrashpoint.h"
 #include "platform/core/afxmodalhook.h"

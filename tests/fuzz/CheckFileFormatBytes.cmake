@@ -2,10 +2,10 @@
 # GCC compiles the programs' literals to Windows-1252, clang compiles the fuzz targets' as UTF-8: a
 # non-ASCII character in a literal is one byte in the programs and two or three in the fuzz targets,
 # which then test other bytes than the programs read. A byte of a file format above ASCII is
-# therefore written as an escape (customerdb/handover/FileBytes.h). In every source the fuzz
-# targets build (the readers each zentavo_fuzzer(...) of the list names, the headers beside them,
-# the targets' own sources beside the list and the layer's core they link), this lists each string
-# or character literal holding a non-ASCII byte, and fails. A line ending in the comment
+# therefore written as an escape (suite/FileBytes.h). In every source the fuzz targets build (the
+# readers each zentavo_fuzzer(...) of the list names, the headers beside them, the targets' own
+# sources beside the list and the layer's core they link), this lists each string or character
+# literal holding a non-ASCII byte, and fails. A line ending in the comment
 # "// display text" holds a text only shown to the user, whose bytes no reader compares: its
 # literals may be German as they stand.
 cmake_minimum_required(VERSION 3.22)
@@ -98,6 +98,6 @@ endforeach()
 
 if(faults GREATER 0)
   message(FATAL_ERROR "${faults} literal(s) of the fuzz-built sources hold a non-ASCII byte: write a file's "
-                      "byte as an escape (customerdb/handover/FileBytes.h), end a display text's line in "
+                      "byte as an escape (suite/FileBytes.h), end a display text's line in "
                       "\"// display text\"")
 endif()

@@ -1,8 +1,8 @@
 // Any bytes as Name.dat: the address read from it, handed over again, reads as the same address,
 // and the written file has its four lines.
 #include "FuzzFiles.h"
-#include "customerdb/handover/HandOverFile.h"
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/HandOverFile.h"
+#include "suite/SuiteFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {

@@ -1,8 +1,8 @@
 // Any bytes as a product list: its rows written back read as the same rows, and a typeable price
 // taken from a list price turns into a list price and back into itself.
 #include "FuzzFiles.h"
-#include "customerdb/handover/FileBytes.h"
 #include "records/ProductListFile.h"
+#include "suite/FileBytes.h"
 
 #include <cstring>
 

@@ -3,7 +3,8 @@
 #include "FuzzFiles.h"
 #include "net/afxinetexcept.h"
 #include "net/afxinetfile.h"
-#include "shell/VersionMarker.h"
+#include "shell/UpdatePage.h"
+#include "suite/VersionMarker.h"
 
 #include <string>
 

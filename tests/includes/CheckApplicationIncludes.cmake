@@ -5,16 +5,17 @@
 cmake_minimum_required(VERSION 3.22)
 
 # Each program's folders, and the folders whose headers its code may include ("zentavo/..." are the
-# program's resources; customerdb/handover and install are the libraries below both programs: the
-# suite's files and the first start's layout). The files that draw the images at build time are build tools, not
-# application code.
-set(programs zentavo orvada rozora)
+# program's resources; suite is what the three programs share, and includes none of them). The
+# files that draw the images at build time are build tools, not application code.
+set(programs zentavo orvada rozora suite)
 set(zentavo_folders shell render entry settings records resources/zentavo)
-set(zentavo_headers shell render entry settings records zentavo customerdb/handover install)
+set(zentavo_headers shell render entry settings records zentavo suite)
 set(orvada_folders customerdb resources/orvada)
-set(orvada_headers customerdb orvada install)
+set(orvada_headers customerdb orvada suite)
 set(rozora_folders uninstall resources/rozora)
-set(rozora_headers uninstall rozora customerdb/handover)
+set(rozora_headers uninstall rozora suite)
+set(suite_folders suite)
+set(suite_headers suite)
 set(build_tools "/(images[^/]*\\.cpp|imageparts\\.h)$")
 
 set(standard_headers

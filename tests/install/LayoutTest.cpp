@@ -2,8 +2,8 @@
 #include "FileTree.h"
 #include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
-#include "customerdb/handover/SuiteFiles.h"
-#include "install/InstallLayout.h"
+#include "suite/InstallLayout.h"
+#include "suite/SuiteFiles.h"
 #include "test/afxtestscript.h"
 #include "test/driveroot.h"
 
@@ -238,16 +238,6 @@ TEST_F(Layout, AStartThatCannotLayOutSaysSo)
 TEST(InstalledSkeleton, LiesWhereTheBuildPutItRelativeToThePrograms)
 {
     EXPECT_EQ(fs::path(AfxNativePath(InstalledSkeletonFolder())), fs::canonical(ZENTAVO_SKELETON));
-}
-
-TEST(VersionMarker, NumberOnlyOfAWholeMarker)
-{
-    const std::pair<const char*, int> cases[] = {
-        {"XXX1XXX", 1}, {"XXX12XXX", 12}, {"XXX500XXX", 500}, {"XXXXXX", 0}, {"XXX-1XXX", 0},
-        {"XXX1XXXX", 0}, {"Version 1", 0}, {"", 0}, {"XXX 1XXX", 0},
-    };
-    for (const auto& [pszMarker, nNumber] : cases)
-        EXPECT_EQ(VersionMarkerNumber(pszMarker), nNumber) << pszMarker;
 }
 
 // A restore killed half-way is finished at the next start before the layout looks at the data

@@ -2,7 +2,7 @@
 // archive after a print.
 #include "records/InvoiceListFile.h"
 
-#include "../settings/DriveRootFiles.h"
+#include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

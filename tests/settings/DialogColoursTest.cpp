@@ -1,6 +1,5 @@
 // The coloured dialogs as they answer WM_CTLCOLOR: the brush they hand back for the dialog and
 // for each of its controls, and the text background and text colour they set.
-#include "customerdb/handover/SuiteFiles.h"
 #include "entry/DatumDlg.h"
 #include "records/MahnungDlg.h"
 #include "records/ZahlungsverkehrDlg.h"
@@ -9,6 +8,7 @@
 #include "settings/RechnungsnummerPlus.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
+#include "suite/SuiteFiles.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 

@@ -6,7 +6,7 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "../settings/DriveRootFiles.h"
+#include "DriveRootFiles.h"
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
 

@@ -1,12 +1,11 @@
 // The welcome box: the start counter, the update check against a local web server, and the
 // update notice with the page it opens, also where no browser can open it.
-#include "test/emptydesktop.h"
 #include "ZentavoFixture.h"
+#include "test/emptydesktop.h"
 
 #include "../platform/net/LocalHttpServer.h"
 
 #include "shell/ProgrammUpdateDlg.h"
-#include "shell/VersionMarker.h"
 #include "shell/WillkommenDlg.h"
 #include "win/wndqueue.h"
 #include "zentavo/resource.h"
@@ -180,27 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Table, StartCounter, ::testing::Values(
     CounterCase{"10", "0"},
     CounterCase{"15", "15"},
     CounterCase{"kein Wert", "1"}));
-
-struct MarkerCase {
-    const char* pszPage;
-    BOOL bFound;
-    const char* pszMarker;
-};
-
-class VersionMarkerSearch : public ::testing::TestWithParam<MarkerCase> {};
-
-TEST_P(VersionMarkerSearch, FindsTheSmallestWholeMarker)
-{
-    CString strMarker;
-    EXPECT_EQ(FindVersionMarker(GetParam().pszPage, strMarker), GetParam().bFound);
-    EXPECT_EQ(strMarker, CString(GetParam().pszMarker));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, VersionMarkerSearch, ::testing::Values(
-    MarkerCase{"XXX12XXX", TRUE, "XXX12XXX"},
-    MarkerCase{"xxx5xxx", FALSE, "XXX500XXX"},
-    MarkerCase{"XXX 5XXX", FALSE, "XXX500XXX"},
-    MarkerCase{"", FALSE, "XXX500XXX"}));
 
 struct NoticeCase {
     int nButton;

@@ -1,9 +1,9 @@
 #include "ZentavoFixture.h"
 
-#include "customerdb/handover/SuiteFiles.h"
-#include "install/InstallLayout.h"
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
+#include "suite/InstallLayout.h"
+#include "suite/SuiteFiles.h"
 #include "win/wndqueue.h"
 #include "zentavo/resource.h"
 

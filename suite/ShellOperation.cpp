@@ -1,4 +1,4 @@
-#include "install/ShellOperation.h"
+#include "suite/ShellOperation.h"
 
 void AppendToShellList(std::string& list, const CString& strPath)
 {

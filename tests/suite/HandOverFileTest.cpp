@@ -1,7 +1,7 @@
 // Name.dat as Orvada writes it and Zentavo reads it, and the address files emptied with it.
-#include "customerdb/handover/HandOverFile.h"
+#include "suite/HandOverFile.h"
 
-#include "../../settings/DriveRootFiles.h"
+#include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "customerdb/handover/HandOverFile.h"
+#include "suite/HandOverFile.h"
 
-#include "customerdb/handover/LineFile.h"
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/LineFile.h"
+#include "suite/SuiteFiles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customerdb/handover/LineFile.h"
+#include "suite/LineFile.h"
 
 namespace {
 

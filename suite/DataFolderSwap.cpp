@@ -1,8 +1,8 @@
-#include "install/BackupSwap.h"
+#include "suite/DataFolderSwap.h"
 
-#include "customerdb/handover/SuiteFiles.h"
-#include "install/ShellOperation.h"
-#include "settings/PathExists.h"
+#include "suite/PathExists.h"
+#include "suite/ShellOperation.h"
+#include "suite/SuiteFiles.h"
 
 #include <string>
 
@@ -132,7 +132,7 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder)
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);
-    if (!FinishInterruptedSwap(strInstallFolder) || Exists(places.strNewCopy))
+    if (!FinishInterruptedSwap(strInstallFolder) || PathExists(places.strNewCopy))
         return;
     DeleteSilently(places.strNewCopyComplete);
     DeleteSilently(places.strOldCopy);

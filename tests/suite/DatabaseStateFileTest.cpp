@@ -1,7 +1,7 @@
 // SicherungOKDatenbank.dat as Orvada writes it and Zentavo reads it at its exit.
-#include "customerdb/handover/DatabaseStateFile.h"
+#include "suite/DatabaseStateFile.h"
 
-#include "../../settings/DriveRootFiles.h"
+#include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

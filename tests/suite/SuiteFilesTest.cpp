@@ -1,5 +1,5 @@
 // The table of the suite's files and the paths built from it.
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/SuiteFiles.h"
 
 #include <gtest/gtest.h>
 

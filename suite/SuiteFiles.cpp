@@ -1,4 +1,4 @@
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/SuiteFiles.h"
 
 #include <iterator>
 

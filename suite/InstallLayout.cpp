@@ -1,19 +1,16 @@
-#include "install/InstallLayout.h"
+#include "suite/InstallLayout.h"
 
-#include "customerdb/handover/LineFile.h"
-#include "customerdb/handover/SuiteFiles.h"
-#include "install/BackupSwap.h"
+#include "suite/DataFolderSwap.h"
+#include "suite/LineFile.h"
+#include "suite/PathExists.h"
+#include "suite/SuiteFiles.h"
+#include "suite/VersionMarker.h"
 
 #include <vector>
 
 namespace {
 
 const FILEOP_FLAGS kQuiet = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-
-BOOL Exists(const CString& strPath)
-{
-    return GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES;
-}
 
 BOOL DeleteQuietly(CString strPath)
 {
@@ -30,7 +27,7 @@ BOOL MakeFolderPath(const CString& strFolder)
 {
     for (int nEnd = strFolder.Find('\\', 3); ; nEnd = strFolder.Find('\\', nEnd + 1)) {
         const CString strPart = nEnd < 0 ? strFolder : strFolder.Left(nEnd);
-        if (!Exists(strPart) && !CreateDirectory(strPart, NULL))
+        if (!PathExists(strPart) && !CreateDirectory(strPart, NULL))
             return FALSE;
         if (nEnd < 0)
             return TRUE;
@@ -63,7 +60,7 @@ BOOL CopyAsNew(const CString& strFrom, const CString& strTo, bool bFolder)
 {
     if (!bFolder)
         return CopyAsNewFile(strFrom, strTo);
-    if (!Exists(strTo) && !CreateDirectory(strTo, NULL))
+    if (!PathExists(strTo) && !CreateDirectory(strTo, NULL))
         return FALSE;
     BOOL bOk = TRUE;
     CFileFind finder;
@@ -110,7 +107,7 @@ BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
         if (strName.CompareNoCase(SuiteFileName(SuiteFile::InstalledVersion)) == 0)
             continue;
         const CString strTarget = strTo + "\\" + strName;
-        const bool bExists = Exists(strTarget);
+        const bool bExists = PathExists(strTarget);
         if (bExists && !(bRenew && IsOwnEntry(strName)))
             continue;
         // A renewed folder is the skeleton's alone, not merged with what was there.
@@ -143,17 +140,6 @@ CString InstalledSkeletonFolder()
     return strFolder;
 }
 
-int VersionMarkerNumber(const CString& strMarker)
-{
-    const int nLength = strMarker.GetLength();
-    if (nLength < 7 || strMarker.Left(3) != "XXX" || strMarker.Right(3) != "XXX")
-        return 0;
-    const CString strNumber = strMarker.Mid(3, nLength - 6);
-    if (strNumber.SpanIncluding("0123456789") != strNumber || strNumber.GetLength() > 6)
-        return 0;
-    return atoi(strNumber);
-}
-
 BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBasePath)
 {
     // A restore killed between its two renames left no data folder, which a layout would lay out afresh.
@@ -165,15 +151,15 @@ BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBase
     const CString strVersion = SuiteFilePath(strBasePath, SuiteFile::InstalledVersion);
     const int nInstalled = VersionOf(strVersion);
     const CString strArchive = SuiteFolderPath(strBasePath, SuiteFolder::Archive);
-    if (nInstalled >= nSkeleton && Exists(strArchive) && Exists(SuiteFolderPath(strBasePath, SuiteFolder::ArchiveTemplate)))
+    if (nInstalled >= nSkeleton && PathExists(strArchive) && PathExists(SuiteFolderPath(strBasePath, SuiteFolder::ArchiveTemplate)))
         return TRUE;
     // A newer installation keeps its own files; only what is missing is added to it.
     const bool bRenew = nInstalled <= nSkeleton;
     BOOL bOk = LayOutFolder(strSkeletonFolder + "\\Install", SuiteFolderPath(strBasePath, SuiteFolder::Install), bRenew);
     bOk = LayOutFolder(strSkeletonFolder + "\\" + kDataFolderName, SuiteFolderPath(strBasePath, SuiteFolder::Data), bRenew) && bOk;
-    if (!Exists(strArchive) && !CreateDirectory(strArchive, NULL))
+    if (!PathExists(strArchive) && !CreateDirectory(strArchive, NULL))
         bOk = FALSE;
-    if (bOk && (bRenew || !Exists(strVersion)))
+    if (bOk && (bRenew || !PathExists(strVersion)))
         bOk = CopyAsNewFile(strSkeletonVersion, strVersion);
     return bOk;
 }

@@ -1,6 +1,6 @@
 // The backup copy renewed through a complete new copy beside it, and a renewal that was killed
 // between its two renames finished by the next one.
-#include "install/BackupSwap.h"
+#include "suite/DataFolderSwap.h"
 
 #include "core/afxcrashpoint.h"
 #include "test/afxtestscript.h"

@@ -9,9 +9,6 @@
 // The skeleton of the running program: the folder the build placed it in, relative to the program's own.
 CString InstalledSkeletonFolder();
 
-// The n of a version marker "XXX<n>XXX"; 0 for any other text.
-int VersionMarkerNumber(const CString& strMarker);
-
 // First finishes a restore of the data folder that was killed half-way. Then lays the skeleton out
 // under the base path when the installation there has no Version.dat, an
 // older one than the skeleton, or misses one of the archive's two folders; Version.dat comes last,

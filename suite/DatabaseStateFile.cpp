@@ -1,6 +1,6 @@
-#include "customerdb/handover/DatabaseStateFile.h"
+#include "suite/DatabaseStateFile.h"
 
-#include "customerdb/handover/SuiteFiles.h"
+#include "suite/SuiteFiles.h"
 
 const char kDatabaseStateOK[] = "";
 const char kDatabaseStateBroken[] = "NO";
