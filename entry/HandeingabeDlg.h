@@ -3,10 +3,10 @@
 // life, so everything typed stays in the members between openings.
 #pragma once
 
-#include "platform/afx.h"
 #include "entry/DatumDlg.h"
-#include "settings/Money.h"
-#include "shell/StateTable.h"
+#include "money/Money.h"
+#include "platform/afx.h"
+#include "shell/base/StateTable.h"
 
 class CHandeingabeDlg : public CDialog {
     DECLARE_DYNAMIC(CHandeingabeDlg)

@@ -2,7 +2,7 @@
 #include "entry/HandeingabeDlg.h"
 
 #include "entry/EntryRows.h"
-#include "shell/CalculatorMessage.h"
+#include "shell/base/CalculatorMessage.h"
 #include "suite/HandOverFile.h"
 #include "suite/SuiteFiles.h"
 

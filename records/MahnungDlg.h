@@ -3,10 +3,10 @@
 // and the due date. The main view owns one instance and fills and reads its members.
 #pragma once
 
+#include "money/Money.h"
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
-#include "settings/Money.h"
-#include "shell/StateTable.h"
+#include "shell/base/StateTable.h"
 
 class CMahnungDlg : public CDialog {
     DECLARE_DYNAMIC(CMahnungDlg)

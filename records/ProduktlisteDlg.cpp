@@ -4,7 +4,7 @@
 #include "settings/DialogBrush.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
-#include "shell/VaroState.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 PRODUCT_LIST_STATE(STATE_TABLE_DEFINE)

@@ -6,7 +6,7 @@
 
 #include "platform/afx.h"
 #include "records/ProductListFile.h"
-#include "shell/StateTable.h"
+#include "shell/base/StateTable.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Button 1008: the selected product into the first free invoice line slot.
 #include "records/ProduktlisteDlg.h"
 
-#include "settings/Money.h"
+#include "money/Money.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The rows of the shown list: insert, delete, edit and clear, and the inputs they come from.
 #include "records/ProduktlisteDlg.h"
 
-#include "settings/Money.h"
+#include "money/Money.h"
 #include "zentavo/resource.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/afx.h"
 #include "records/InvoiceArchiveRecord.h"
-#include "settings/FileChange.h"
 #include "settings/DialogBrush.h"
-#include "shell/StateTable.h"
+#include "settings/FileChange.h"
+#include "shell/base/StateTable.h"
 
 class CZahlungsverkehrDlg : public CDialog {
     DECLARE_DYNAMIC(CZahlungsverkehrDlg)

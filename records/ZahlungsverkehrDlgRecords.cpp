@@ -3,7 +3,7 @@
 
 #include "records/InvoiceArchiveEntry.h"
 #include "records/InvoiceArchiveFolder.h"
-#include "shell/VaroState.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 #include <vector>

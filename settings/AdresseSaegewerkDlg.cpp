@@ -1,13 +1,13 @@
 #include "settings/AdresseSaegewerkDlg.h"
 
+#include "money/VatRateText.h"
 #include "settings/DialogPaint.h"
 #include "settings/FileChange.h"
 #include "settings/LayoutSettingFiles.h"
 #include "settings/LogoFile.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
-#include "settings/VatRateText.h"
-#include "shell/Dib.h"
+#include "shell/base/Dib.h"
 #include "suite/SuiteFiles.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "settings/BackupPlace.h"
 #include "settings/DialogPaint.h"
 #include "settings/SettingFiles.h"
-#include "shell/VaroState.h"
+#include "shell/base/VaroState.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
 #include "zentavo/resource.h"

@@ -1,6 +1,6 @@
 #include "settings/LayoutSettingFiles.h"
 
-#include "shell/VaroState.h"
+#include "shell/base/VaroState.h"
 
 namespace {
 

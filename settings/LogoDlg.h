@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
-#include "shell/Dib.h"
+#include "shell/base/Dib.h"
 
 class CLogoDlg : public CDialog {
     DECLARE_DYNAMIC(CLogoDlg)

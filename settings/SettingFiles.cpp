@@ -1,6 +1,6 @@
 #include "settings/SettingFiles.h"
 
-#include "settings/VatRateText.h"
+#include "money/VatRateText.h"
 
 #include <cerrno>
 #include <climits>

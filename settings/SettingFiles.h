@@ -7,8 +7,8 @@
 // A reader given a file of the suite's table follows the table's rule for it.
 #pragma once
 
+#include "money/Money.h"
 #include "platform/afx.h"
-#include "settings/Money.h"
 #include "suite/SuiteFiles.h"
 
 // The first line without its end; "" for an empty file. TRUE when the file was read.
@@ -16,7 +16,7 @@ BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);
 // A decimal number after leading white space; a file holding no number keeps the value.
 void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingFile missing);
 void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingFile missing);
-// A VAT rate in percent as Mwst.dat holds it (settings/VatRateText.h); a file holding anything
+// A VAT rate in percent as Mwst.dat holds it (money/VatRateText.h); a file holding anything
 // else holds no rate and keeps the value. FALSE when the file is damaged: it holds neither a rate
 // nor an empty text.
 BOOL ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing);

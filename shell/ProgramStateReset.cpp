@@ -1,10 +1,11 @@
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
 
 #include "entry/HandeingabeDlg.h"
 #include "records/MahnungDlg.h"
 #include "records/ProduktlisteDlg.h"
 #include "records/ZahlungsverkehrDlg.h"
 #include "shell/WillkommenDlg.h"
+#include "shell/base/VaroState.h"
 
 void ResetProgramState()
 {

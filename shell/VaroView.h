@@ -2,25 +2,25 @@
 // form's page and the command-enabling flags; the globals of its unit are in VaroState.h.
 #pragma once
 
+#include "entry/DatumDlg.h"
+#include "entry/HandeingabeDlg.h"
 #include "platform/afx.h"
-#include "settings/RechnungErhoehenDlg.h"
-#include "settings/RechnungsnummerDlg.h"
-#include "settings/RechnungsnummerPlus.h"
-#include "shell/Dib.h"
-#include "shell/ProgrammUpdateDlg.h"
-#include "shell/VaroState.h"
-#include "shell/WillkommenDlg.h"
+#include "records/MahnungDlg.h"
+#include "records/ProduktlisteDlg.h"
+#include "records/ZahlungsverkehrDlg.h"
 #include "settings/AdresseSaegewerkDlg.h"
 #include "settings/DRUCKENKOPIENDLG.h"
 #include "settings/DatensicherungDlg.h"
 #include "settings/LogoDlg.h"
 #include "settings/NotizenDlg.h"
+#include "settings/RechnungErhoehenDlg.h"
+#include "settings/RechnungsnummerDlg.h"
+#include "settings/RechnungsnummerPlus.h"
 #include "settings/SoundDlg.h"
-#include "entry/DatumDlg.h"
-#include "entry/HandeingabeDlg.h"
-#include "records/ProduktlisteDlg.h"
-#include "records/MahnungDlg.h"
-#include "records/ZahlungsverkehrDlg.h"
+#include "shell/ProgrammUpdateDlg.h"
+#include "shell/WillkommenDlg.h"
+#include "shell/base/Dib.h"
+#include "shell/base/VaroState.h"
 
 class CVaroDoc;
 struct InvoiceArchiveRecord;

@@ -1,15 +1,15 @@
 // The settings commands of the view: letterhead and layout, copies, logo position, backup, notes,
 // sound, date and the calculator.
 #include "shell/VaroView.h"
-#include "shell/CalculatorMessage.h"
+#include "shell/base/CalculatorMessage.h"
 
+#include "money/Money.h"
+#include "money/VatRateText.h"
 #include "settings/FileChange.h"
 #include "settings/LayoutSettingFiles.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
-#include "settings/Money.h"
 #include "settings/UnsavedInput.h"
-#include "settings/VatRateText.h"
 
 #include <cstdlib>
 

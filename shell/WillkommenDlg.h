@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
-#include "shell/StateTable.h"
+#include "shell/base/StateTable.h"
 
 // State of the check, kept for the process.
 #define WELCOME_STATE(X)                  \

@@ -4,7 +4,7 @@
 // bitmap.
 #include "FuzzFiles.h"
 #include "gdi/afxdibrle.h"
-#include "shell/DibFile.h"
+#include "shell/base/DibFile.h"
 
 #include <cstring>
 #include <vector>

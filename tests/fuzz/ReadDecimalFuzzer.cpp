@@ -3,7 +3,7 @@
 // twelve digits before the point, and amounts of it never overflow unnoticed. As an invoice line's
 // amount it reads back from its comma text, and a picked price whose point was doubled is refused.
 #include "FuzzFiles.h"
-#include "settings/Money.h"
+#include "money/Money.h"
 #include "suite/FileBytes.h"
 
 #include <string>

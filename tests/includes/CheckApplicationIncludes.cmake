@@ -8,8 +8,8 @@ cmake_minimum_required(VERSION 3.22)
 # program's resources; suite is what the three programs share, and includes none of them). The
 # files that draw the images at build time are build tools, not application code.
 set(programs zentavo orvada rozora suite)
-set(zentavo_folders shell render entry settings records resources/zentavo)
-set(zentavo_headers shell render entry settings records zentavo suite)
+set(zentavo_folders shell render entry settings records money resources/zentavo)
+set(zentavo_headers shell render entry settings records money zentavo suite)
 set(orvada_folders customerdb resources/orvada)
 set(orvada_headers customerdb orvada suite)
 set(rozora_folders uninstall resources/rozora)

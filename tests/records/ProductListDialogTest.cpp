@@ -3,7 +3,7 @@
 
 #include "../settings/FailureSweep.h"
 
-#include "shell/VaroState.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 #include <filesystem>

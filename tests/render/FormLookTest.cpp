@@ -3,7 +3,7 @@
 // folder; the test itself only asserts that each form paints.
 #include "FormViewFixture.h"
 
-#include "../shell/BmpBuilder.h"
+#include "tests/shell/base/BmpBuilder.h"
 
 #include "gdi/afximagedc.h"
 #include "test/afxtestlook.h"

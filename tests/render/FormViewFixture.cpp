@@ -1,7 +1,8 @@
 #include "FormViewFixture.h"
 
-#include "../shell/BmpBuilder.h"
+#include "tests/shell/base/BmpBuilder.h"
 
+#include "shell/ProgramStateReset.h"
 #include "shell/VaroDoc.h"
 #include "zentavo/ZentavoResources.h"
 

@@ -2,7 +2,7 @@
 // bitmap holds it: top-down rows and run-length codes come out as the bottom-up file does.
 #include "FormViewFixture.h"
 
-#include "../shell/BmpBuilder.h"
+#include "tests/shell/base/BmpBuilder.h"
 
 #include "gdi/afximagedc.h"
 #include "render/PaperBlocks.h"

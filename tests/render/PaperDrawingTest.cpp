@@ -3,8 +3,8 @@
 // invoice clipped to its area of the sheet.
 #include "FormViewFixture.h"
 
+#include "money/Money.h"
 #include "render/PaperBlocks.h"
-#include "settings/Money.h"
 
 #include <functional>
 

@@ -10,6 +10,7 @@
 #include "../platform/print/PdfReader.h"
 #include "../shell/PrintingTest.h"
 
+#include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
 

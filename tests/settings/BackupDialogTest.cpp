@@ -1,7 +1,8 @@
 // The backup dialog on its own: the first backup, the restore and the deletion, each refusing the
 // places that would lose data, and a copy that fails half-way changing nothing.
 #include "settings/DatensicherungDlg.h"
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 

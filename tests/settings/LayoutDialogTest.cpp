@@ -2,17 +2,18 @@
 // by an accepted OK, the VAT field's comma, the header colour and the logo import.
 #include "settings/AdresseSaegewerkDlg.h"
 #include "settings/LayoutSettingFiles.h"
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
 
-#include "../shell/BmpBuilder.h"
 #include "DialogText.h"
 #include "DriveRootFiles.h"
 #include "FailureSweep.h"
+#include "tests/shell/base/BmpBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // dialog's pages, captions and clearing, and the printout of the page shown.
 #include "settings/NoteFile.h"
 #include "settings/NotizenDlg.h"
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 

@@ -3,7 +3,8 @@
 #include "settings/DRUCKENKOPIENDLG.h"
 #include "settings/LogoDlg.h"
 #include "settings/SoundDlg.h"
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 

@@ -4,6 +4,7 @@
 #include "../platform/print/PdfReader.h"
 
 #include "records/InvoiceArchiveRecord.h"
+#include "shell/ProgramStateReset.h"
 #include "zentavo/resource.h"
 
 #include "test/afxtestinput.h"

@@ -1,6 +1,7 @@
 // The end of a print job: what counts as printed, and the archive record and open-invoice line of a
 // printed new invoice. The jobs run through the framework's print loop into a PDF file.
 #include "records/InvoiceListFile.h"
+#include "shell/ProgramStateReset.h"
 #include "shell/VaroView.h"
 
 #include "zentavo/ZentavoResources.h"

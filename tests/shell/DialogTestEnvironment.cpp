@@ -1,7 +1,8 @@
 #include "DialogTestEnvironment.h"
 
 #include "core/afxclock.h"
-#include "shell/VaroState.h"
+#include "shell/ProgramStateReset.h"
+#include "shell/base/VaroState.h"
 #include "test/driveroot.h"
 #include "test/runtimefolder.h"
 #include "zentavo/ZentavoResources.h"

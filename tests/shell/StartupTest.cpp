@@ -3,6 +3,7 @@
 #include "ZentavoFixture.h"
 
 #include "shell/MainFrm.h"
+#include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
 #include "shell/WillkommenDlg.h"
 #include "win/wndqueue.h"

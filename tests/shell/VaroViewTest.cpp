@@ -1,3 +1,4 @@
+#include "shell/ProgramStateReset.h"
 #include "shell/VaroView.h"
 #include "zentavo/resource.h"
 

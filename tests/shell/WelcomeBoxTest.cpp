@@ -5,6 +5,7 @@
 
 #include "../platform/net/LocalHttpServer.h"
 
+#include "shell/ProgramStateReset.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
 #include "win/wndqueue.h"

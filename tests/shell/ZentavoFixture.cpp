@@ -1,6 +1,7 @@
 #include "ZentavoFixture.h"
 
 #include "shell/MainFrm.h"
+#include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"

@@ -1,5 +1,5 @@
 // The invoice's numbers: what is read from a text, how it rounds, what the money text says.
-#include "settings/Money.h"
+#include "money/Money.h"
 
 #include <gtest/gtest.h>
 

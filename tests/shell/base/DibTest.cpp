@@ -1,6 +1,6 @@
-#include "shell/Dib.h"
-#include "tests/shell/BmpBuilder.h"
-#include "tests/shell/ReferenceBmpDecoder.h"
+#include "shell/base/Dib.h"
+#include "tests/shell/base/BmpBuilder.h"
+#include "tests/shell/base/ReferenceBmpDecoder.h"
 
 #include "test/afxtestscript.h"
 

@@ -3,8 +3,8 @@
 // is the rate the invoice is computed with.
 #pragma once
 
+#include "money/Money.h"
 #include "platform/afx.h"
-#include "settings/Money.h"
 
 // TRUE for the dialog's text of a rate: digits with at most one comma and one decimal after it
 // (blanks around them allowed), from 0 to 100; an empty text is no rate and FALSE.

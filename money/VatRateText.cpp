@@ -1,4 +1,4 @@
-#include "settings/VatRateText.h"
+#include "money/VatRateText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
-#include "shell/StateTable.h"
+#include "shell/base/StateTable.h"
 
 #define VARO_STATE(X)                                                                               \
     /* Invoice number, date, totals and their labels. */                                            \
@@ -89,18 +89,6 @@
     X(CString, g_strArchiveFilePath, "0")                                                           \
     X(CString, g_strLastArchiveFilePath, "1")                                                       \
     /* The base folder every data path starts with. */                                              \
-    X(CString, g_strBasePath, "")                                                                   \
-    /* Guards the renderers test that nothing ever sets to the word they are tested against. */     \
-    X(CString, g_strHideNetTotal, "")                                                               \
-    X(CString, g_strHideGrossTotal, "")                                                             \
-    X(CString, g_strHideVatAmount, "")                                                              \
-    X(CString, g_strCheckResult, "")                                                                \
-    X(CString, g_strCheckResult1, "")                                                               \
-    X(CString, g_strCheckResult2, "")                                                               \
-    X(CString, g_strCheckResult6, "")
+    X(CString, g_strBasePath, "")
 
 VARO_STATE(STATE_TABLE_DECLARE)
-
-// Every global of the program back at its start value: this table, the welcome box's and the entry
-// dialog's, as a new process has them. The tests start the program many times in one process.
-void ResetProgramState();

@@ -1,4 +1,4 @@
-#include "shell/DibFile.h"
+#include "shell/base/DibFile.h"
 
 #include <cstdlib>
 #include <new>

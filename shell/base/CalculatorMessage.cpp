@@ -1,4 +1,4 @@
-#include "shell/CalculatorMessage.h"
+#include "shell/base/CalculatorMessage.h"
 
 void ReportCalculatorNotStarted(CWnd* pOwner)
 {

@@ -1,6 +1,6 @@
-#include "shell/Dib.h"
+#include "shell/base/Dib.h"
 
-#include "shell/DibFile.h"
+#include "shell/base/DibFile.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "settings/Money.h"
+#include "money/Money.h"
 
 #include "suite/FileBytes.h"
 

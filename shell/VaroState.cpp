@@ -1,3 +1,0 @@
-#include "shell/VaroState.h"
-
-VARO_STATE(STATE_TABLE_DEFINE)

@@ -1,0 +1,3 @@
+#include "shell/base/VaroState.h"
+
+VARO_STATE(STATE_TABLE_DEFINE)
