@@ -34,6 +34,23 @@ BOOL MakeFolderPath(const CString& strFolder)
     }
 }
 
+// Calls fn(path, name, whether it is a folder) for each entry of strFolder and goes on after a
+// failure, so that one entry that cannot be laid out keeps none of the others away; FALSE when any
+// call failed.
+template <class Fn>
+BOOL ForEachEntry(const CString& strFolder, Fn fn)
+{
+    BOOL bOk = TRUE;
+    CFileFind finder;
+    BOOL bMore = finder.FindFile(strFolder + "\\*.*");
+    while (bMore) {
+        bMore = finder.FindNextFile();
+        if (!finder.IsDots())
+            bOk = fn(finder.GetFilePath(), finder.GetFileName(), bool(finder.IsDirectory())) && bOk;
+    }
+    return bOk;
+}
+
 // A file laid out is the user's as if the program had written it: made anew, so that its mode
 // follows the user's umask and not the installed skeleton's.
 BOOL CopyAsNewFile(const CString& strFrom, const CString& strTo)
@@ -62,15 +79,9 @@ BOOL CopyAsNew(const CString& strFrom, const CString& strTo, bool bFolder)
         return CopyAsNewFile(strFrom, strTo);
     if (!PathExists(strTo) && !CreateDirectory(strTo, NULL))
         return FALSE;
-    BOOL bOk = TRUE;
-    CFileFind finder;
-    BOOL bMore = finder.FindFile(strFrom + "\\*.*");
-    while (bMore) {
-        bMore = finder.FindNextFile();
-        if (!finder.IsDots())
-            bOk = CopyAsNew(finder.GetFilePath(), strTo + "\\" + finder.GetFileName(), finder.IsDirectory()) && bOk;
-    }
-    return bOk;
+    return ForEachEntry(strFrom, [&](const CString& strPath, const CString& strName, bool bEntryFolder) {
+        return CopyAsNew(strPath, strTo + "\\" + strName, bEntryFolder);
+    });
 }
 
 int VersionOf(const CString& strPath)
@@ -96,27 +107,18 @@ BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
 {
     if (!MakeFolderPath(strTo))
         return FALSE;
-    BOOL bOk = TRUE;
-    CFileFind finder;
-    BOOL bMore = finder.FindFile(strFrom + "\\*.*");
-    while (bMore) {
-        bMore = finder.FindNextFile();
-        if (finder.IsDots())
-            continue;
-        const CString strName = finder.GetFileName();
+    return ForEachEntry(strFrom, [&](const CString& strPath, const CString& strName, bool bFolder) {
         if (strName.CompareNoCase(SuiteFileName(SuiteFile::InstalledVersion)) == 0)
-            continue;
+            return TRUE;
         const CString strTarget = strTo + "\\" + strName;
         const bool bExists = PathExists(strTarget);
         if (bExists && !(bRenew && IsOwnEntry(strName)))
-            continue;
+            return TRUE;
         // A renewed folder is the skeleton's alone, not merged with what was there.
-        if (bExists && finder.IsDirectory() && !DeleteQuietly(strTarget))
-            bOk = FALSE;
-        else if (!CopyAsNew(finder.GetFilePath(), strTarget, finder.IsDirectory()))
-            bOk = FALSE;
-    }
-    return bOk;
+        if (bExists && bFolder && !DeleteQuietly(strTarget))
+            return FALSE;
+        return CopyAsNew(strPath, strTarget, bFolder);
+    });
 }
 
 } // namespace

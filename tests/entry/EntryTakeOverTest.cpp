@@ -138,31 +138,40 @@ TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
 INSTANTIATE_TEST_SUITE_P(Cases, EntryNumbers, ::testing::ValuesIn(kNumberCases),
                          [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
-// "1.234 €" in a product list is no 1,234: the pick doubles the point, so the row shows a price
-// that is plainly no number, counts nothing and is refused.
-TEST_F(EntryDialogTest, APickedPriceWithALonePointIsRefusedNamingItsRow)
-{
-    FillSlot(4, "1", "Stück", PickedUnitPrice("1.234 \x80 "), "Regal");
-    Run([&](CHandeingabeDlg& d) {
-        EXPECT_EQ(Text(d, kEntryRows[4].nUnitPrice), "1,,234 € ");
-        EXPECT_EQ(Text(d, kEntryRows[4].nLineTotal), "0,00 €");
-        script.MessageBox(IDOK);
-        AfxTestClick(&d, IDOK);
-        EXPECT_TRUE(d.ContinueModal());
-        Leave(d);
-    });
-    const auto boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, CString("Seite 1, Zeile 5") + kUnusableNumber);
-}
+// A price that is no number, picked from a product list or typed: the row shows it, counts nothing
+// and is refused, naming its row.
+struct UnusablePriceCase {
+    const char* name;
+    int nSlot;
+    bool bPicked;          // picked into the stores before the dialog opens, else typed into it
+    const char* pszPrice;  // the list's price when picked
+    const char* pszShown;
+    const char* pszRow;
+};
 
-TEST_F(EntryDialogTest, ATypedPriceWithTwoCommasCountsNothingAndIsRefused)
+const UnusablePriceCase kUnusablePriceCases[] = {
+    // "1.234 €" in a product list is no 1,234: the pick doubles the point, so the price is plainly
+    // no number.
+    {"PickedWithALonePoint", 4, true, "1.234 \x80 ", "1,,234 € ", "Seite 1, Zeile 5"},
+    {"TypedWithTwoCommas", 1, false, "1,234,56", "1,234,56", "Seite 1, Zeile 2"},
+};
+
+class EntryUnusablePrice : public EntryDialogTest, public ::testing::WithParamInterface<UnusablePriceCase> {};
+
+TEST_P(EntryUnusablePrice, CountsNothingAndIsRefusedNamingItsRow)
 {
+    const UnusablePriceCase& c = GetParam();
+    const EntryRowIds& row = kEntryRows[c.nSlot];
+    if (c.bPicked)
+        FillSlot(c.nSlot, "1", "Stück", PickedUnitPrice(c.pszPrice), "Regal");
     Run([&](CHandeingabeDlg& d) {
-        AfxTestType(&d, kEntryRows[1].nQty, "1");
-        AfxTestType(&d, kEntryRows[1].nUnitPrice, "1,234,56");
-        AfxTestType(&d, kEntryRows[1].nDescription, "Leiste");
-        EXPECT_EQ(Text(d, kEntryRows[1].nLineTotal), "0,00 €");
+        if (!c.bPicked) {
+            AfxTestType(&d, row.nQty, "1");
+            AfxTestType(&d, row.nUnitPrice, c.pszPrice);
+            AfxTestType(&d, row.nDescription, "Leiste");
+        }
+        EXPECT_EQ(Text(d, row.nUnitPrice), c.pszShown);
+        EXPECT_EQ(Text(d, row.nLineTotal), "0,00 €");
         EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), "0,00 €");
         script.MessageBox(IDOK);
         AfxTestClick(&d, IDOK);
@@ -171,8 +180,11 @@ TEST_F(EntryDialogTest, ATypedPriceWithTwoCommasCountsNothingAndIsRefused)
     });
     const auto boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, CString("Seite 1, Zeile 2") + kUnusableNumber);
+    EXPECT_EQ(boxes[0].strText, CString(c.pszRow) + kUnusableNumber);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryUnusablePrice, ::testing::ValuesIn(kUnusablePriceCases),
+                         [](const ::testing::TestParamInfo<UnusablePriceCase>& info) { return info.param.name; });
 
 TEST_F(EntryDialogTest, AnIncompleteLineIsReportedBeforeANumber)
 {
