@@ -15,11 +15,13 @@ endfunction()
 
 # zentavo_folder_library(<target> <STATIC|OBJECT> [EXCLUDE <file>...]): the folder's sources as one
 # library; the top of the tree is its include path, so headers are named "<folder>/<file>.h". Each
-# header of the folder is compiled alone with the library's options (cmake/HeaderCheck.cmake).
+# header and each source of the folder is compiled alone with the library's options
+# (cmake/HeaderCheck.cmake).
 function(zentavo_folder_library target kind)
   zentavo_folder_sources(sources ${ARGN})
   add_library(${target} ${kind} ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_precompile_headers(${target} REUSE_FROM application_pch)
   zentavo_check_headers(${target} *.h)
+  zentavo_check_sources(${target})
 endfunction()

@@ -1,8 +1,11 @@
-# Every header compiles on its own. A target compiles its sources as one batch, where a header that
-# misses an include gets it from the sources before it; the target header_check compiles each
-# header alone, in a one-line source of its own, with the options of the library it belongs to. It
-# is not part of the default build; scripts/test.sh builds it.
+# Every header and every source of the programs compiles on its own. A target compiles its sources
+# as one batch, where a header that misses an include gets it from the sources before it, and a
+# source may use what an earlier source of the batch declares; the target header_check compiles
+# each header alone, in a one-line source of its own, and source_check each source of the
+# application folders alone, both with the options of the library they belong to. Neither is part
+# of the default build; scripts/test.sh builds them.
 add_custom_target(header_check)
+add_custom_target(source_check)
 
 # zentavo_check_headers(<library> <pattern>... [EXCLUDE <header>...]): the headers the patterns
 # (relative to the current source folder) name, each compiled alone with the library's include
@@ -62,17 +65,37 @@ function(zentavo_check_headers_now library headers)
       set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
-  set(check ${library}_header_check)
-  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${sources})
-  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF)
+  zentavo_compile_alone(${library} header_check ${sources})
+endfunction()
+
+# zentavo_check_sources(<library>): each source of the library compiled alone (source_check), when
+# the folder's CMakeLists.txt is done.
+function(zentavo_check_sources library)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zentavo_check_sources_now [[${library}]])")
+endfunction()
+
+function(zentavo_check_sources_now library)
+  get_target_property(sources ${library} SOURCES)
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  zentavo_compile_alone(${library} source_check ${sources})
+endfunction()
+
+# The sources as an object library <library>_<check> outside the default build, one compilation
+# each, with the library's precompiled header, include paths, definitions and options and the usage
+# requirements of what it links; the check target <check> builds it.
+function(zentavo_compile_alone library check)
+  set(objects ${library}_${check})
+  add_library(${objects} OBJECT EXCLUDE_FROM_ALL ${ARGN})
+  set_target_properties(${objects} PROPERTIES UNITY_BUILD OFF)
+  get_target_property(host ${library} PRECOMPILE_HEADERS_REUSE_FROM)
   if(host)
-    target_precompile_headers(${check} REUSE_FROM ${host})
+    target_precompile_headers(${objects} REUSE_FROM ${host})
   endif()
   foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES)
     get_target_property(values ${library} ${property})
     if(values)
-      set_property(TARGET ${check} APPEND PROPERTY ${property} ${values})
+      set_property(TARGET ${objects} APPEND PROPERTY ${property} ${values})
     endif()
   endforeach()
-  add_dependencies(header_check ${check})
+  add_dependencies(${check} ${objects})
 endfunction()

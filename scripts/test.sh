@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (in build/, or ZENTAVO_BUILD_DIR; a build folder of an
 # earlier run is built on) with warnings as errors, compiles each header of the programs and the
-# layer alone (the target header_check) and runs every test headless, then runs every fuzz target
+# layer alone (the target header_check) and each source of the application folders alone
+# (source_check), and runs every test headless, then runs every fuzz target
 # for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each, default 4; 0 skips them).
 # A crash or a failed property fails the run. The runs start from a fixed seed, so a slower machine
 # walks a part of the same inputs; long runs with fresh seeds are by hand.
@@ -20,7 +21,7 @@ fi
 # Light optimisation and no debug info: the tests need no more, and the build stays quick.
 options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}")
 cmake -S "$here" -B "$build" "${options[@]}"
-cmake --build "$build" -j "$(nproc)" --target all header_check
+cmake --build "$build" -j "$(nproc)" --target all header_check source_check
 # Every save is flushed to disk. Tests and fuzzers make thousands of saves: in memory that costs
 # nothing, and tests running side by side do not wait on each other's flushes.
 scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
