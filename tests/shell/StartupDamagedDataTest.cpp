@@ -3,6 +3,8 @@
 // instead of waiting for a writer that never comes.
 #include "ZentavoFixture.h"
 
+#include "shell/Varo.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
