@@ -3,8 +3,8 @@
 #include "core/afxlocale.h"
 #include "core/afxpath.h"
 #include "test/tempfolder.h"
-#include "win/afxwinbridge.h"
-#include "win/apptranslations.h"
+#include "win/afxwinbridge_p.h"
+#include "win/apptranslations_p.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 
 #include "../tests/render/PaperFixture.h"
 
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 namespace {
 

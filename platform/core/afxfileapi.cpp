@@ -1,6 +1,6 @@
 #include "core/afxfileapi.h"
 
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 #include "core/afxpath.h"
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "core/afxsafesave.h"
+#include "core/afxsafesave_p.h"
 
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 #include "core/afxfile.h"
 
 #include <dirent.h>

@@ -1,7 +1,7 @@
-#include "db/afxdbconnection.h"
+#include "db/afxdbconnection_p.h"
 
 #include "core/afxcodepage.h"
-#include "db/afxdbcrashvfs.h"
+#include "db/afxdbcrashvfs_p.h"
 #include "db/afxoledbtypes.h"
 
 #include <sqlite3.h>

@@ -1,9 +1,9 @@
-#include "db/afxdbcopy.h"
+#include "db/afxdbcopy_p.h"
 
-#include "core/afxcrashpoint.h"
-#include "core/afxregularfile.h"
-#include "db/afxdbconnection.h"
-#include "db/afxdbcrashvfs.h"
+#include "core/afxcrashpoint_p.h"
+#include "core/afxregularfile_p.h"
+#include "db/afxdbconnection_p.h"
+#include "db/afxdbcrashvfs_p.h"
 
 #include <sqlite3.h>
 

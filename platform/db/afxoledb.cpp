@@ -2,7 +2,7 @@
 
 #include "core/afxcodepage.h"
 #include "core/afxpath.h"
-#include "db/afxdbconnection.h"
+#include "db/afxdbconnection_p.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/afxclock.h"
 #include "core/afxcodepage.h"
-#include "db/afxdbconnection.h"
+#include "db/afxdbconnection_p.h"
 
 #include <sqlite3.h>
 

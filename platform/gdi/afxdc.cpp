@@ -1,9 +1,9 @@
 // CDC's members over the device context behind its handle.
 #include "gdi/afxdc.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxsurfaces.h"
+#include "gdi/afxdevicecontext_p.h"
+#include "gdi/afxdibdecode_p.h"
+#include "gdi/afxgdibridge_p.h"
+#include "gdi/afxsurfaces_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "gdi/afxdevicecontext.h"
-#include "win/afxwinbridge.h"
+#include "gdi/afxdevicecontext_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxcodepage.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxgdidata.h"
-#include "gdi/afxstretch.h"
+#include "gdi/afxfontrealize_p.h"
+#include "gdi/afxgdibridge_p.h"
+#include "gdi/afxgdidata_p.h"
+#include "gdi/afxstretch_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

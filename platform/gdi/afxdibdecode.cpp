@@ -1,5 +1,5 @@
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxdibrle.h"
+#include "gdi/afxdibdecode_p.h"
+#include "gdi/afxdibrle_p.h"
 
 #include <algorithm>
 #include <bit>

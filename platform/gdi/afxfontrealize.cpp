@@ -1,4 +1,4 @@
-#include "gdi/afxfontrealize.h"
+#include "gdi/afxfontrealize_p.h"
 #include "core/afxcodepage.h"
 #include "core/afxfontface.h"
 

@@ -1,8 +1,8 @@
 // CGdiObject and its kinds over the object table.
 #include "gdi/afxdc.h"
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxgdidata.h"
+#include "gdi/afxdibdecode_p.h"
+#include "gdi/afxgdibridge_p.h"
+#include "gdi/afxgdidata_p.h"
 #include "core/afxresdata.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Icon handles decoded from the program's registered icon files.
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdidata.h"
+#include "gdi/afxgdibridge_p.h"
+#include "gdi/afxfontrealize_p.h"
+#include "gdi/afxgdidata_p.h"
 #include "core/afxresdata.h"
 
 #include <map>

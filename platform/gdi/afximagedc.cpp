@@ -2,8 +2,8 @@
 #include "gdi/afximagedc.h"
 #include "gdi/afxrecorddc.h"
 #include "core/afxcodepage.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxsurfaces.h"
+#include "gdi/afxdevicecontext_p.h"
+#include "gdi/afxsurfaces_p.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "gdi/afxstretch.h"
+#include "gdi/afxstretch_p.h"
 #include "gdi/afxgdidefs.h"
 
 #include <algorithm>

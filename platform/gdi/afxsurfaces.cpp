@@ -1,6 +1,6 @@
-#include "gdi/afxsurfaces.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxgdidata.h"
+#include "gdi/afxsurfaces_p.h"
+#include "gdi/afxdevicecontext_p.h"
+#include "gdi/afxgdidata_p.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "gdi/afxtextfit.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdidata.h"
-#include "win/afxwinbridge.h"
+#include "gdi/afxdevicecontext_p.h"
+#include "gdi/afxfontrealize_p.h"
+#include "gdi/afxgdidata_p.h"
+#include "win/afxwinbridge_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The DCs of a window: its paint and, outside the paint, its client area.
 #include "gdi/afxdc.h"
-#include "gdi/afxsurfaces.h"
+#include "gdi/afxsurfaces_p.h"
 #include "win/afxwin.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "net/afxcurl.h"
+#include "net/afxcurl_p.h"
 
 #include <dlfcn.h>
 

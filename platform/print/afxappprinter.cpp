@@ -1,5 +1,5 @@
-#include "print/afxappprinter.h"
-#include "win/afxwinbridge.h"
+#include "print/afxappprinter_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxcodepage.h"
 
 #include <QPrinterInfo>

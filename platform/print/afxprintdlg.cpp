@@ -1,10 +1,10 @@
 #include "print/afxprintdlg.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxcodepage.h"
 #include "core/afxmodalhook.h"
 #include "core/afxpath.h"
-#include "print/afxappprinter.h"
-#include "print/afxprinterdc.h"
+#include "print/afxappprinter_p.h"
+#include "print/afxprinterdc_p.h"
 #include "win/dialogcommon.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "print/afxprinterdc.h"
-#include "win/afxwinbridge.h"
+#include "print/afxprinterdc_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxcodepage.h"
-#include "gdi/afxsurfaces.h"
-#include "print/afxappprinter.h"
+#include "gdi/afxsurfaces_p.h"
+#include "print/afxappprinter_p.h"
 
 #include <QFile>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
-#include "print/afxprintjob.h"
+#include "print/afxprintjob_p.h"
 #include "gdi/afxdc.h"
 #include "print/afxprintdlg.h"
-#include "print/afxprinttexts.h"
+#include "print/afxprinttexts_p.h"
 #include "win/msgbox.h"
-#include "print/afxprintstatus.h"
+#include "print/afxprintstatus_p.h"
 #include "win/wndconst.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "print/afxprintstatus.h"
-#include "win/afxwinbridge.h"
+#include "print/afxprintstatus_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxcodepage.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The view's and the application's print commands.
-#include "print/afxappprinter.h"
+#include "print/afxappprinter_p.h"
 #include "print/afxprintdlg.h"
-#include "print/afxprintjob.h"
+#include "print/afxprintjob_p.h"
 #include "win/afxwin.h"
 
 namespace {

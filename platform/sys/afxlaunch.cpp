@@ -1,7 +1,7 @@
-#include "sys/afxlaunch.h"
+#include "sys/afxlaunch_p.h"
 
 #include "core/afxpath.h"
-#include "sys/afxruntimefolder.h"
+#include "sys/afxruntimefolder_p.h"
 
 #include <QProcess>
 #include <QStandardPaths>

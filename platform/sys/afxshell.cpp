@@ -4,7 +4,7 @@
 #include "core/afxcodepage.h"
 #include "core/afxpath.h"
 #include "core/afxstr.h"
-#include "sys/afxlaunch.h"
+#include "sys/afxlaunch_p.h"
 
 #include <QStandardPaths>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "sys/afxshfileop.h"
 
 #include "core/afxcodepage.h"
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 #include "core/afxfile.h"
 #include "core/afxfind.h"
 #include "core/afxpath.h"
-#include "core/afxregularfile.h"
-#include "core/afxsafesave.h"
-#include "db/afxdbcopy.h"
-#include "sys/afxshfileopui.h"
+#include "core/afxregularfile_p.h"
+#include "core/afxsafesave_p.h"
+#include "db/afxdbcopy_p.h"
+#include "sys/afxshfileopui_p.h"
 #include "win/wndconst.h"
 
 #include <algorithm>

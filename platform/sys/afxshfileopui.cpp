@@ -1,4 +1,4 @@
-#include "sys/afxshfileopui.h"
+#include "sys/afxshfileopui_p.h"
 
 #include "core/afxcodepage.h"
 #include "core/afxmodalhook.h"

@@ -1,6 +1,6 @@
-#include "sys/afxwavefile.h"
+#include "sys/afxwavefile_p.h"
 
-#include "core/afxregularfile.h"
+#include "core/afxregularfile_p.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "sys/afxwinregistry.h"
+#include "sys/afxwinregistry_p.h"
 
-#include "sys/afxwinstore.h"
+#include "sys/afxwinstore_p.h"
 #include "win/afxwin.h"
 
 #include <QSocketNotifier>

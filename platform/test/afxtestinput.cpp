@@ -1,7 +1,7 @@
 #include "test/afxtestinput.h"
 
 #include "core/afxclock.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/controls/combobox.h"
 #include "win/wnd.h"
 

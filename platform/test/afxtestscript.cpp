@@ -1,6 +1,6 @@
 #include "test/afxtestscript.h"
 
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/dialog.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/afxlocale.h"
-#include "win/apptranslations.h"
+#include "win/apptranslations_p.h"
 #include "test/driveroot.h"
 #include "test/sourcefilter.h"
 

@@ -1,8 +1,8 @@
 #include "win/app.h"
 #include "win/docview.h"
-#include "win/wndqueue.h"
-#include "win/afxwinbridge.h"
-#include "win/appmru.h"
+#include "win/wndqueue_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/appmru_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The program entry of every program of the suite; alone in its file so that test binaries,
 // which bring their own main, never pull it in.
 #include "core/afxlocale.h"
-#include "win/apptranslations.h"
-#include "win/afxwinbridge.h"
+#include "win/apptranslations_p.h"
+#include "win/afxwinbridge_p.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "win/appmru.h"
-#include "win/afxwinbridge.h"
+#include "win/appmru_p.h"
+#include "win/afxwinbridge_p.h"
 #include "win/cmdtarget.h"
 #include "win/menu.h"
 #include "win/wndconst.h"

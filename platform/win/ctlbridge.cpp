@@ -1,7 +1,7 @@
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
+#include "win/afxctlbridge_p.h"
+#include "win/afxwinbridge_p.h"
 #include "win/wndconst.h"
-#include "win/wndimpl.h"
+#include "win/wndimpl_p.h"
 
 #include "core/afxstr.h"
 

@@ -1,12 +1,12 @@
 #include "win/ddx.h"
 
 #include "core/afxexcept.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/controls/button.h"
 #include "win/controls/combobox.h"
 #include "win/dialog.h"
 #include "win/msgbox.h"
-#include "win/wndimpl.h"
+#include "win/wndimpl_p.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "win/ddx.h"
 
-#include "win/afxctlbridge.h"
+#include "win/afxctlbridge_p.h"
 #include "win/controls/datetime.h"
 #include "win/controls/monthcal.h"
 

@@ -1,13 +1,13 @@
 #include "win/dialog.h"
 
 #include "core/afxmodalhook.h"
-#include "win/afxctlbridge.h"
-#include "win/afxdlgbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
-#include "win/wndactive.h"
-#include "win/wndimpl.h"
-#include "win/wndwidget.h"
+#include "win/afxctlbridge_p.h"
+#include "win/afxdlgbridge_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/controls/ctlfactory_p.h"
+#include "win/wndactive_p.h"
+#include "win/wndimpl_p.h"
+#include "win/wndwidget_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

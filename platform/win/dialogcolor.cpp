@@ -1,8 +1,8 @@
 #include "win/dialogcommon.h"
 
 #include "core/afxmodalhook.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxwinbridge.h"
+#include "gdi/afxgdibridge_p.h"
+#include "win/afxwinbridge_p.h"
 #include "win/app.h"
 
 #include <QColorDialog>

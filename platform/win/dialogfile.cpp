@@ -2,7 +2,7 @@
 
 #include "core/afxmodalhook.h"
 #include "core/afxpath.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/app.h"
 #include "win/msgbox.h"
 

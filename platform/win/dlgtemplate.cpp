@@ -1,4 +1,4 @@
-#include "win/afxdlgbridge.h"
+#include "win/afxdlgbridge_p.h"
 
 #include "core/afxcodepage.h"
 #include "core/afxfontface.h"

@@ -3,7 +3,7 @@
 #include "win/docview.h"
 #include "afx.h"
 #include "win/app.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/msgbox.h"
 #include "win/dialogcommon.h"
 

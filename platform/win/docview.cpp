@@ -1,7 +1,7 @@
 #include "win/docview.h"
 #include "win/app.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
+#include "win/wndimpl_p.h"
+#include "win/afxwinbridge_p.h"
 #include "gdi/afxgdi.h"
 #include "print/afxprintinfo.h"
 

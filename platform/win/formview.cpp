@@ -1,8 +1,8 @@
 #include "win/formview.h"
 #include "afx.h"
 
-#include "win/afxdlgbridge.h"
-#include "win/afxwinbridge.h"
+#include "win/afxdlgbridge_p.h"
+#include "win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "win/docview.h"
 #include "win/app.h"
 #include "win/menu.h"
-#include "win/wndimpl.h"
+#include "win/wndimpl_p.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 

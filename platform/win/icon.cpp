@@ -1,6 +1,6 @@
 #include "win/icon.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxiconbridge.h"
+#include "gdi/afxgdibridge_p.h"
+#include "win/afxiconbridge_p.h"
 
 #include "core/afxresdata.h"
 

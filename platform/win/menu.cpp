@@ -1,5 +1,5 @@
-#include "win/menuimpl.h"
-#include "win/wndimpl.h"
+#include "win/menuimpl_p.h"
+#include "win/wndimpl_p.h"
 #include "win/resources.h"
 
 #include <QWidget>

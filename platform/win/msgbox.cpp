@@ -1,9 +1,9 @@
 #include "win/msgbox.h"
-#include "win/afxmsgboxbridge.h"
+#include "win/afxmsgboxbridge_p.h"
 
 #include "core/afxcodepage.h"
 #include "core/afxmodalhook.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // Control bars and the tool bar: a strip of buttons from a tool-bar resource and its bitmap.
 #include "win/frame.h"
-#include "win/wndimpl.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxwinbridge.h"
+#include "win/wndimpl_p.h"
+#include "gdi/afxgdibridge_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxresdata.h"
 
 #include <QHBoxLayout>

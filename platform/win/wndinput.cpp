@@ -1,8 +1,8 @@
-#include "win/wndinput.h"
-#include "win/wndactive.h"
-#include "win/wndimpl.h"
-#include "win/wndwidget.h"
-#include "win/afxwinbridge.h"
+#include "win/wndinput_p.h"
+#include "win/wndactive_p.h"
+#include "win/wndimpl_p.h"
+#include "win/wndwidget_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxclock.h"
 
 #include <QApplication>

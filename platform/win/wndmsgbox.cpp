@@ -1,5 +1,5 @@
-#include "win/afxmsgboxbridge.h"
-#include "win/afxwinbridge.h"
+#include "win/afxmsgboxbridge_p.h"
+#include "win/afxwinbridge_p.h"
 #include "win/wnd.h"
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)

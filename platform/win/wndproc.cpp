@@ -1,8 +1,8 @@
 // Delivery of messages to window objects: the current message, exceptions, PreTranslateMessage.
-#include "win/wndimpl.h"
+#include "win/wndimpl_p.h"
 #include "afx.h"
-#include "win/afxwinbridge.h"
-#include "win/wndwidget.h"
+#include "win/afxwinbridge_p.h"
+#include "win/wndwidget_p.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "win/wndqueue.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
+#include "win/wndqueue_p.h"
+#include "win/wndimpl_p.h"
+#include "win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The handle table: which window object and widgets a handle stands for.
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "win/wndwidget.h"
+#include "win/wndimpl_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/wndwidget_p.h"
 #include "core/afxcodepage.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // Window timers on the program's clock: the real one wakes the loop, the manual one fires as it moves.
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
+#include "win/wndimpl_p.h"
+#include "win/afxwinbridge_p.h"
 #include "core/afxclock.h"
 
 #include <QApplication>

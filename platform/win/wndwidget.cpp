@@ -1,7 +1,7 @@
-#include "win/wndwidget.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "win/wndinput.h"
+#include "win/wndwidget_p.h"
+#include "win/wndimpl_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/wndinput_p.h"
 #include "win/wndconst.h"
 
 #include <QCloseEvent>

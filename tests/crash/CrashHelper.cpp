@@ -13,7 +13,7 @@
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
 
-#include "platform/core/afxcrashpoint.h"
+#include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxmodalhook.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "customerdb/NewCustomerDatabase.h"
 #include "test/afxtestinput.h"
-#include "win/afxwinbridge.h"
-#include "win/wndqueue.h"
+#include "win/afxwinbridge_p.h"
+#include "win/wndqueue_p.h"
 
 #include <QIcon>
 #include <QWidget>

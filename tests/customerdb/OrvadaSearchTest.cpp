@@ -2,9 +2,9 @@
 #include "OrvadaFormFixture.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "test/afxtestinput.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 
 #include <filesystem>
 

@@ -4,9 +4,9 @@
 #include "afx.h"
 #include "orvada/OrvadaResources.h"
 #include "rozora/RozoraResources.h"
-#include "win/afxdlgbridge.h"
-#include "win/controls/captionlayout.h"
-#include "win/controls/ctlfactory.h"
+#include "win/afxdlgbridge_p.h"
+#include "win/controls/captionlayout_p.h"
+#include "win/controls/ctlfactory_p.h"
 #include "zentavo/ZentavoResources.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "test/driveroot.h"
 #include "test/launches.h"
 #include "test/tempfolder.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 
 #include "DriveRootFiles.h"
 

@@ -2,7 +2,7 @@
 // between its two renames finished by the next one.
 #include "install/BackupSwap.h"
 
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 #include "test/afxtestscript.h"
 
 #include "DriveRootFiles.h"

@@ -2,7 +2,7 @@
 // once failing at each of them.
 #pragma once
 
-#include "platform/core/afxcrashpoint.h"
+#include "platform/core/afxcrashpoint_p.h"
 
 #include <cerrno>
 #include <climits>

@@ -5,7 +5,7 @@
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 
 #include "test/launches.h"
 #include "zentavo/resource.h"

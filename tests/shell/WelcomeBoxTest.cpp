@@ -8,7 +8,7 @@
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/VersionMarker.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 #include "zentavo/resource.h"
 
 #include "test/afxtestinput.h"

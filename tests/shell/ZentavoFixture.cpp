@@ -4,7 +4,7 @@
 #include "install/InstallLayout.h"
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 #include "zentavo/resource.h"
 
 #include "test/afxtestinput.h"

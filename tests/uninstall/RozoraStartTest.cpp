@@ -4,7 +4,7 @@
 
 #include "test/afxtestscript.h"
 #include "test/driveroot.h"
-#include "win/wndqueue.h"
+#include "win/wndqueue_p.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "win/controls/edit.h"
 #include "win/controls/static.h"
 
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
+#include "win/afxctlbridge_p.h"
+#include "win/afxwinbridge_p.h"
 #include "win/icon.h"
 
-#include "win/controls/ctlfactory.h"
+#include "win/controls/ctlfactory_p.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // WM_CTLCOLOR: before a dialog or one of its controls paints, the parent is asked for the
 // control's colours as Win32 asks (by kind), and the answer is put into the Qt palette.
-#include "win/afxctlbridge.h"
+#include "win/afxctlbridge_p.h"
 
 #include "gdi/afxdc.h"
-#include "gdi/afxgdibridge.h"
+#include "gdi/afxgdibridge_p.h"
 #include "gdi/afxgdidefs.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 #include "win/ctlstyles.h"
 #include "win/wnd.h"
 

@@ -1,6 +1,6 @@
 #include "win/controls/edit.h"
 
-#include "win/afxctlbridge.h"
+#include "win/afxctlbridge_p.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

@@ -1,4 +1,4 @@
-#include "win/controls/editwrap.h"
+#include "win/controls/editwrap_p.h"
 
 #include <algorithm>
 

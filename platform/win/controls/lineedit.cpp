@@ -1,8 +1,8 @@
-#include "win/controls/editwidgets.h"
+#include "win/controls/editwidgets_p.h"
 
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "win/afxctlbridge_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/controls/ctlfactory_p.h"
 #include "win/ctlstyles.h"
 
 #include <QStyle>

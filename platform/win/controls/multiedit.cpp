@@ -1,7 +1,7 @@
-#include "win/controls/editwidgets.h"
+#include "win/controls/editwidgets_p.h"
 
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "win/afxwinbridge_p.h"
+#include "win/controls/ctlfactory_p.h"
 #include "win/ctlstyles.h"
 
 #include <QApplication>

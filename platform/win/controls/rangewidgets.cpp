@@ -1,8 +1,8 @@
 #include "win/controls/progress.h"
 #include "win/controls/spinbutton.h"
 
-#include "win/afxctlbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "win/afxctlbridge_p.h"
+#include "win/controls/ctlfactory_p.h"
 
 #include <QBoxLayout>
 #include <QProgressBar>

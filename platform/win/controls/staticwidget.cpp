@@ -1,12 +1,12 @@
 #include "win/controls/static.h"
 
 #include "core/afxresdata.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxctlbridge.h"
-#include "win/afxiconbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/captionlayout.h"
-#include "win/controls/ctlfactory.h"
+#include "gdi/afxgdibridge_p.h"
+#include "win/afxctlbridge_p.h"
+#include "win/afxiconbridge_p.h"
+#include "win/afxwinbridge_p.h"
+#include "win/controls/captionlayout_p.h"
+#include "win/controls/ctlfactory_p.h"
 #include "win/icon.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 // rename) throws the cause the failure names and leaves the old file whole; a disk that stays full
 // fails every later step too.
 #include "afx.h"
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 
 #include "CoreTestFiles.h"
 

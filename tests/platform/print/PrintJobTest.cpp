@@ -1,8 +1,8 @@
 // The print loop in the framework's order, into the PDF target: pages, positions, cancel, failure.
 #include "platform/afx.h"
 #include "core/afxpath.h"
-#include "print/afxappprinter.h"
-#include "print/afxprintjob.h"
+#include "print/afxappprinter_p.h"
+#include "print/afxprintjob_p.h"
 #include "PdfReader.h"
 #include "test/afxtestinput.h"
 

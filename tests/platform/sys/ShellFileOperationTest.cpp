@@ -1,5 +1,5 @@
 #include "platform/afx.h"
-#include "core/afxcrashpoint.h"
+#include "core/afxcrashpoint_p.h"
 #include "test/driveroot.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Windows of another process, through the window calls the programs make.
 #include "platform/afx.h"
-#include "sys/afxwinregistry.h"
-#include "sys/afxwinstore.h"
+#include "sys/afxwinregistry_p.h"
+#include "sys/afxwinstore_p.h"
 
 #include "SysTestProcess.h"
 #include "test/runtimefolder.h"

@@ -3,7 +3,7 @@
 #include "core/afxclock.h"
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

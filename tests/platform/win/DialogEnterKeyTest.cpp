@@ -7,7 +7,7 @@
 
 #include "afx.h"
 #include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

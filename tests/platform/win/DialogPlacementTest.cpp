@@ -3,7 +3,7 @@
 // client area; DS_CENTER centres it on the screen.
 #include "WndTestSupport.h"
 
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"

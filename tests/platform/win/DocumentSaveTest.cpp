@@ -2,7 +2,7 @@
 #include "DocViewTestSupport.h"
 #include "test/afxtestscript.h"
 #include "test/driveroot.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

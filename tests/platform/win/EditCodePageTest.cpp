@@ -4,7 +4,7 @@
 
 #include "test/afxtestinput.h"
 #include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

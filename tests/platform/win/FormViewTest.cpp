@@ -2,7 +2,7 @@
 #include "test/afxtestinput.h"
 
 #include "afx.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

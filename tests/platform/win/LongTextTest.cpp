@@ -2,7 +2,7 @@
 // takes it, gives it back whole and draws it in time that grows with its length, not faster.
 #include "afx.h"
 #include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "afx.h"
-#include "win/afxwinbridge.h"
-#include "win/wndqueue.h"
+#include "win/afxwinbridge_p.h"
+#include "win/wndqueue_p.h"
 
 #include <string>
 
