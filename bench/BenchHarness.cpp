@@ -1,10 +1,10 @@
 #include "BenchHarness.h"
 
-#include "core/afxlocale.h"
-#include "core/afxpath.h"
-#include "test/tempfolder.h"
-#include "win/afxwinbridge_p.h"
-#include "win/apptranslations_p.h"
+#include "platform/core/afxlocale.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/tempfolder.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/apptranslations_p.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 
 #include "../tests/render/PaperFixture.h"
 
-#include "win/afxwinbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 namespace {
 

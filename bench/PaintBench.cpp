@@ -4,7 +4,7 @@
 
 #include "../tests/render/FormViewFixture.h"
 
-#include "win/afxwinbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 namespace {
 

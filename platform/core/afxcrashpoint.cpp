@@ -1,4 +1,4 @@
-#include "core/afxcrashpoint_p.h"
+#include "platform/core/afxcrashpoint_p.h"
 
 #include <fcntl.h>
 #include <signal.h>

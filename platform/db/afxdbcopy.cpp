@@ -1,9 +1,9 @@
-#include "db/afxdbcopy_p.h"
+#include "platform/db/afxdbcopy_p.h"
 
-#include "core/afxcrashpoint_p.h"
-#include "core/afxregularfile_p.h"
-#include "db/afxdbconnection_p.h"
-#include "db/afxdbcrashvfs_p.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxregularfile_p.h"
+#include "platform/db/afxdbconnection_p.h"
+#include "platform/db/afxdbcrashvfs_p.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "db/afxdbcrashvfs_p.h"
+#include "platform/db/afxdbcrashvfs_p.h"
 
-#include "core/afxcrashpoint_p.h"
+#include "platform/core/afxcrashpoint_p.h"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
-#include "gdi/afxdevicecontext_p.h"
-#include "win/afxwinbridge_p.h"
-#include "core/afxcodepage.h"
-#include "gdi/afxfontrealize_p.h"
-#include "gdi/afxgdibridge_p.h"
-#include "gdi/afxgdidata_p.h"
-#include "gdi/afxstretch_p.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/gdi/afxfontrealize_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/gdi/afxstretch_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "gdi/afxdibdecode_p.h"
-#include "gdi/afxdibrle_p.h"
+#include "platform/gdi/afxdibdecode_p.h"
+#include "platform/gdi/afxdibrle_p.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
-#include "print/afxprinterdc_p.h"
-#include "win/afxwinbridge_p.h"
-#include "core/afxcodepage.h"
-#include "gdi/afxsurfaces_p.h"
-#include "print/afxappprinter_p.h"
+#include "platform/print/afxprinterdc_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/gdi/afxsurfaces_p.h"
+#include "platform/print/afxappprinter_p.h"
 
 #include <QFile>
 #include <QPageLayout>

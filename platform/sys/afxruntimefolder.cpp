@@ -1,4 +1,4 @@
-#include "sys/afxruntimefolder_p.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <cerrno>
 #include <cstdio>

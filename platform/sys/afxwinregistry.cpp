@@ -1,7 +1,7 @@
-#include "sys/afxwinregistry_p.h"
+#include "platform/sys/afxwinregistry_p.h"
 
-#include "sys/afxwinstore_p.h"
-#include "win/afxwin.h"
+#include "platform/sys/afxwinstore_p.h"
+#include "platform/win/afxwin.h"
 
 #include <QSocketNotifier>
 

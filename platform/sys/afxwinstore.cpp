@@ -1,6 +1,6 @@
-#include "sys/afxwinstore_p.h"
+#include "platform/sys/afxwinstore_p.h"
 
-#include "sys/afxruntimefolder_p.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "test/afxtestlook.h"
+#include "platform/test/afxtestlook.h"
 
-#include "win/afxwinbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QPixmap>
 #include <QString>

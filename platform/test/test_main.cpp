@@ -1,10 +1,10 @@
 // Runs every test headless: Qt's offscreen platform on a 1920 x 1080 desktop, numbers in the C locale, a fresh drive root per test.
 #include <gtest/gtest.h>
 
-#include "core/afxlocale.h"
-#include "win/apptranslations_p.h"
-#include "test/driveroot.h"
-#include "test/sourcefilter.h"
+#include "platform/core/afxlocale.h"
+#include "platform/win/apptranslations_p.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/sourcefilter.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "win/apptranslations_p.h"
+#include "platform/win/apptranslations_p.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
-#include "win/afxctlbridge_p.h"
-#include "win/afxwinbridge_p.h"
-#include "win/wndconst.h"
-#include "win/wndimpl_p.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndconst.h"
+#include "platform/win/wndimpl_p.h"
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <QWidget>
 

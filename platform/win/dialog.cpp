@@ -1,13 +1,13 @@
-#include "win/dialog.h"
+#include "platform/win/dialog.h"
 
-#include "core/afxmodalhook.h"
-#include "win/afxctlbridge_p.h"
-#include "win/afxdlgbridge_p.h"
-#include "win/afxwinbridge_p.h"
-#include "win/controls/ctlfactory_p.h"
-#include "win/wndactive_p.h"
-#include "win/wndimpl_p.h"
-#include "win/wndwidget_p.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxdlgbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/wndactive_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/wndwidget_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "win/wndactive_p.h"
+#include "platform/win/wndactive_p.h"
 
 #include <QApplication>
 #include <QPointer>

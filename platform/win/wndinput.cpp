@@ -1,9 +1,9 @@
-#include "win/wndinput_p.h"
-#include "win/wndactive_p.h"
-#include "win/wndimpl_p.h"
-#include "win/wndwidget_p.h"
-#include "win/afxwinbridge_p.h"
-#include "core/afxclock.h"
+#include "platform/win/wndinput_p.h"
+#include "platform/win/wndactive_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/wndwidget_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxclock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

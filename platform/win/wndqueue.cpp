@@ -1,6 +1,6 @@
-#include "win/wndqueue_p.h"
-#include "win/wndimpl_p.h"
-#include "win/afxwinbridge_p.h"
+#include "platform/win/wndqueue_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "win/wndwidget_p.h"
-#include "win/wndimpl_p.h"
-#include "win/afxwinbridge_p.h"
-#include "win/wndinput_p.h"
-#include "win/wndconst.h"
+#include "platform/win/wndwidget_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndinput_p.h"
+#include "platform/win/wndconst.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

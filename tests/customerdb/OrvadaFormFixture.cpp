@@ -1,8 +1,8 @@
 #include "OrvadaFormFixture.h"
 
-#include "test/afxtestinput.h"
-#include "win/afxwinbridge_p.h"
-#include "win/wndqueue_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <cstdlib>
 

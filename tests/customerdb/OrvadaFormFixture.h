@@ -6,8 +6,8 @@
 #include "customerdb/OrvadaApp.h"
 #include "customerdb/OrvadaView.h"
 #include "orvada/resource.h"
-#include "test/afxtestscript.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "OtherDatabaseProcess.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "test/afxtestinput.h"
-#include "win/afxwinbridge_p.h"
-#include "win/wndqueue_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -2,9 +2,9 @@
 #include "OrvadaFormFixture.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "win/afxwinbridge_p.h"
-#include "test/afxtestinput.h"
-#include "win/wndqueue_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 #include "customerdb/CustomerTable.h"
 #include "customerdb/handover/SuiteFiles.h"
 #include "install/InstallLayout.h"
-#include "test/afxtestscript.h"
-#include "test/driveroot.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/driveroot.h"
 
 #include <gtest/gtest.h>
 

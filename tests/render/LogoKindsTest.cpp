@@ -4,7 +4,7 @@
 
 #include "../shell/BmpBuilder.h"
 
-#include "gdi/afximagedc.h"
+#include "platform/gdi/afximagedc.h"
 #include "render/PaperBlocks.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 // Every caption of every dialog template of the three programs fits its control in the installed
 // stand-in face, laid out as the button or static draws it: broken between words where the control
 // breaks words, each line no wider than the control's room for it and all lines within its height.
-#include "afx.h"
+#include "platform/afx.h"
 #include "orvada/OrvadaResources.h"
 #include "rozora/RozoraResources.h"
-#include "win/afxdlgbridge_p.h"
-#include "win/controls/captionlayout_p.h"
-#include "win/controls/ctlfactory_p.h"
+#include "platform/win/afxdlgbridge_p.h"
+#include "platform/win/controls/captionlayout_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
 #include "zentavo/ZentavoResources.h"
 
 #include <gtest/gtest.h>

@@ -13,12 +13,12 @@
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestlook.h"
-#include "test/driveroot.h"
-#include "test/launches.h"
-#include "test/tempfolder.h"
-#include "win/wndqueue_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/launches.h"
+#include "platform/test/tempfolder.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "win/wndqueue_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/wndqueue_p.h"
 
 #include "DriveRootFiles.h"
 

@@ -2,8 +2,8 @@
 // between its two renames finished by the next one.
 #include "install/BackupSwap.h"
 
-#include "core/afxcrashpoint_p.h"
-#include "test/afxtestscript.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/afxtestscript.h"
 
 #include "DriveRootFiles.h"
 

@@ -1,9 +1,9 @@
 #include "DialogTestEnvironment.h"
 
-#include "core/afxclock.h"
+#include "platform/core/afxclock.h"
 #include "shell/VaroState.h"
-#include "test/driveroot.h"
-#include "test/runtimefolder.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/runtimefolder.h"
 #include "zentavo/ZentavoResources.h"
 
 #include <filesystem>

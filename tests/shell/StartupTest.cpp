@@ -5,9 +5,9 @@
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue_p.h"
+#include "platform/win/wndqueue_p.h"
 
-#include "test/launches.h"
+#include "platform/test/launches.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The welcome box: the start counter, the update check against a local web server, and the
 // update notice with the page it opens, also where no browser can open it.
-#include "test/emptydesktop.h"
+#include "platform/test/emptydesktop.h"
 #include "ZentavoFixture.h"
 
 #include "../platform/net/LocalHttpServer.h"
@@ -8,11 +8,11 @@
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/VersionMarker.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue_p.h"
+#include "platform/win/wndqueue_p.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/launches.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/launches.h"
 
 #include <arpa/inet.h>
 #include <chrono>

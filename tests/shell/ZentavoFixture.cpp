@@ -4,12 +4,12 @@
 #include "install/InstallLayout.h"
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
-#include "win/wndqueue_p.h"
+#include "platform/win/wndqueue_p.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/driveroot.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/runtimefolder.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

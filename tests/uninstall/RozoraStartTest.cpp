@@ -2,9 +2,9 @@
 // never shown and no loop ever waits for the user; the two seconds pass with nothing processed.
 #include "uninstall/RozoraApp.h"
 
-#include "test/afxtestscript.h"
-#include "test/driveroot.h"
-#include "win/wndqueue_p.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/driveroot.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <gtest/gtest.h>
 

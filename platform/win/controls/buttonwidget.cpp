@@ -1,12 +1,12 @@
-#include "win/controls/button.h"
+#include "platform/win/controls/button.h"
 
-#include "gdi/afxgdibridge_p.h"
-#include "win/afxctlbridge_p.h"
-#include "win/afxiconbridge_p.h"
-#include "win/afxwinbridge_p.h"
-#include "win/controls/captionlayout_p.h"
-#include "win/controls/ctlfactory_p.h"
-#include "win/icon.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxiconbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/captionlayout_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/icon.h"
 
 #include <QCheckBox>
 #include <QEvent>

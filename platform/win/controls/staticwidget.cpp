@@ -1,13 +1,13 @@
-#include "win/controls/static.h"
+#include "platform/win/controls/static.h"
 
-#include "core/afxresdata.h"
-#include "gdi/afxgdibridge_p.h"
-#include "win/afxctlbridge_p.h"
-#include "win/afxiconbridge_p.h"
-#include "win/afxwinbridge_p.h"
-#include "win/controls/captionlayout_p.h"
-#include "win/controls/ctlfactory_p.h"
-#include "win/icon.h"
+#include "platform/core/afxresdata.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxiconbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/captionlayout_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/icon.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "platform/afx.h"
-#include "core/afxcrashpoint_p.h"
-#include "test/driveroot.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/driveroot.h"
 
 #include <QApplication>
 #include <QWidget>

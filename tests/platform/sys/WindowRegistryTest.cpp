@@ -1,10 +1,10 @@
 // Windows of another process, through the window calls the programs make.
 #include "platform/afx.h"
-#include "sys/afxwinregistry_p.h"
-#include "sys/afxwinstore_p.h"
+#include "platform/sys/afxwinregistry_p.h"
+#include "platform/sys/afxwinstore_p.h"
 
 #include "SysTestProcess.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
