@@ -8,7 +8,7 @@
 #include "platform/win/menuimpl_p.h"
 #include "platform/win/afxiconbridge_p.h"
 #include "platform/win/app.h"
-#include "platform/sys/afxwinregistry_p.h"
+#include "platform/sys/afxpublishedwindows_p.h"
 #include "platform/gdi/afxgdi.h"
 #include "platform/gdi/afxgdibridge_p.h"
 

@@ -27,7 +27,7 @@ protected:
     std::string Navigation() const;
     std::optional<std::string> DatabaseState() const { return m_data.ReadFile("SicherungOKDatenbank.dat"); }
 
-    CTestRuntimeFolder m_runtime;   // the mutex and the window registry of this test alone
+    CTestRuntimeFolder m_runtime;   // the mutex and the published windows of this test alone
     CustomerDataFolder m_data;
     CTestScript m_script;
     COrvadaApp m_app;

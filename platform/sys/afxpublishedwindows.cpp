@@ -1,4 +1,4 @@
-#include "platform/sys/afxwinregistry_p.h"
+#include "platform/sys/afxpublishedwindows_p.h"
 
 #include "platform/sys/afxwinstore_p.h"
 #include "platform/win/afxwin.h"
