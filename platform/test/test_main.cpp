@@ -1,8 +1,7 @@
 // Runs every test headless: Qt's offscreen platform on a 1920 x 1080 desktop, numbers in the C locale, a fresh drive root per test.
 #include <gtest/gtest.h>
 
-#include "platform/core/afxlocale.h"
-#include "platform/win/apptranslations_p.h"
+#include "platform/test/afxtestapp.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/sourcefilter.h"
 
@@ -46,8 +45,7 @@ int main(int argc, char** argv)
         std::filesystem::remove(screen);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    AfxUseCNumericLocale();
-    AfxLoadGermanQtTranslations();
+    AfxTestSetUpApplication();
     AfxInstallFreshDriveRootPerTest();
     return RUN_ALL_TESTS();
 }

@@ -13,7 +13,7 @@
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
 
-#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 #include "platform/core/afxmodalhook.h"
 
 #include <QApplication>

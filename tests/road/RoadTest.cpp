@@ -18,7 +18,7 @@
 #include "platform/test/driveroot.h"
 #include "platform/test/launches.h"
 #include "platform/test/tempfolder.h"
-#include "platform/win/wndqueue_p.h"
+#include "platform/test/afxtestloop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -386,7 +386,7 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
     EXPECT_EQ(Differences(strBackup, atBackup, customersAtBackup), std::vector<std::string>{});
 
     // 7. The next start on the same drive root works on the restored data.
-    AfxResetQuit();
+    AfxTestResetQuit();
     ResetProgramState();
     StartProgram();
     // The start counts its update check; everything else is as the backup holds it.

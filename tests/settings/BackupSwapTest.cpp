@@ -2,7 +2,7 @@
 // between its two renames finished by the next one.
 #include "install/BackupSwap.h"
 
-#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
 
 #include "DriveRootFiles.h"

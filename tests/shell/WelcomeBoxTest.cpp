@@ -8,7 +8,6 @@
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/VersionMarker.h"
 #include "shell/WillkommenDlg.h"
-#include "platform/win/wndqueue_p.h"
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"

@@ -4,7 +4,7 @@
 #include "install/InstallLayout.h"
 #include "shell/MainFrm.h"
 #include "shell/Varo.h"
-#include "platform/win/wndqueue_p.h"
+#include "platform/test/afxtestloop.h"
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
@@ -106,7 +106,7 @@ void ZentavoTest::TearDown()
     }
     // The quit that the main window's end posts arrives with the next events; it belongs to this test.
     QCoreApplication::processEvents();
-    AfxResetQuit();
+    AfxTestResetQuit();
     unsetenv("ZENTAVO_MAKER_WEB_ADDRESS");
     AfxUseRealClock();
 }
@@ -130,7 +130,7 @@ void ZentavoTest::Close()
 bool ZentavoTest::QuitPosted()
 {
     QCoreApplication::processEvents();
-    return AfxIsQuitPending();
+    return AfxTestIsQuitPending();
 }
 
 void StartedZentavoTest::SetUp()

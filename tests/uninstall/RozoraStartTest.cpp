@@ -4,7 +4,7 @@
 
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
-#include "platform/win/wndqueue_p.h"
+#include "platform/test/afxtestloop.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,6 @@ TEST(RozoraStart, EndsUnseenAfterTwoSecondsWithoutAMessageLoop)
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_FALSE(fs::exists(data / "RechnungenVerwalten"));
     QCoreApplication::processEvents();
-    AfxResetQuit();
+    AfxTestResetQuit();
     AfxUseRealClock();
 }

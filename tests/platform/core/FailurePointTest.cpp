@@ -3,6 +3,7 @@
 // fails every later step too.
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 
 #include "CoreTestFiles.h"
 

@@ -1,5 +1,6 @@
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 #include "platform/test/driveroot.h"
 
 #include <QApplication>
