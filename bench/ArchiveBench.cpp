@@ -8,9 +8,9 @@
 
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/driveroot.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/runtimefolder.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,10 +1,9 @@
 #include "BenchHarness.h"
 
-#include "core/afxlocale.h"
-#include "core/afxpath.h"
-#include "test/tempfolder.h"
-#include "win/afxwinbridge.h"
-#include "win/apptranslations.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/afxtestapp.h"
+#include "platform/test/tempfolder.h"
+#include "platform/test/afxtestloop.h"
 
 #include <QApplication>
 
@@ -55,8 +54,7 @@ CBenchRun::CBenchRun(int& argc, char** argv, DriveRoot root)
     if (!pszPlatform || std::strcmp(pszPlatform, "offscreen") == 0)
         setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZENTAVO_BENCH_SCREEN, 1);
     m_pApp = std::make_unique<QApplication>(argc, argv);
-    AfxUseCNumericLocale();
-    AfxLoadGermanQtTranslations();
+    AfxTestSetUpApplication();
     if (root == FreshRoot)
         FreshDriveRoot();
 }
@@ -144,6 +142,6 @@ double AfxBenchPeakResidentMiB()
 
 void AfxBenchReturnToMessageLoop()
 {
-    AfxPumpMessages();
+    AfxTestPumpMessages();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,7 +2,7 @@
 
 #include "../tests/customerdb/CustomerDataFolder.h"
 
-#include "db/afxdbschema.h"
+#include "platform/db/afxdbschema.h"
 
 #include <sqlite3.h>
 

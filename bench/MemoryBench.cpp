@@ -5,7 +5,7 @@
 
 #include "../tests/render/PaperFixture.h"
 
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestloop.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
             a.nResult = r.kind == AfxModalKind::MessageBox ? IDOK : IDCANCEL;
             return true;
         });
-        AfxPumpMessages();
+        AfxTestPumpMessages();
     }
     void Close() { TearDown(); }
     void PaintOnce() { m_pView->UpdateWindow(); }

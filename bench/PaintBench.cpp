@@ -4,7 +4,7 @@
 
 #include "../tests/render/FormViewFixture.h"
 
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestloop.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     pEmpty->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rectClient, pEmptyFrame, 1);
 
     // The windows are shown once the events of their showing have arrived.
-    AfxPumpMessages();
+    AfxTestPumpMessages();
     // The first paints lay out fonts and caches; they are not what a user waits for again.
     form.View()->UpdateWindow();
     pEmpty->UpdateWindow();

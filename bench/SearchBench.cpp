@@ -6,7 +6,7 @@
 
 #include "../tests/customerdb/OrvadaFormFixture.h"
 
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "../tests/shell/ZentavoFixture.h"
 #include "XvfbServer.h"
 
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "core/afxclock.h"
+#include "platform/core/afxclock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "core/afxcodepage.h"
+#include "platform/core/afxcodepage.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ struct BestFit {
 };
 
 const BestFit kBestFit[] = {
-#include "core/afxbestfit.inc"
+#include "platform/core/afxbestfit.inc"
 };
 
 // As Windows' best fit: a letter outside the code page becomes the letter it is built on ("Ł"

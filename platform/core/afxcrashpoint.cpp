@@ -1,4 +1,5 @@
-#include "core/afxcrashpoint.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 
 #include <fcntl.h>
 #include <signal.h>

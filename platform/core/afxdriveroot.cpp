@@ -1,4 +1,4 @@
-#include "core/afxpath.h"
+#include "platform/core/afxpath.h"
 
 #include <cstdlib>
 

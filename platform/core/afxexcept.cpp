@@ -1,6 +1,6 @@
-#include "core/afxexcept.h"
+#include "platform/core/afxexcept.h"
 
-#include "core/afxpath.h"
+#include "platform/core/afxpath.h"
 
 #include <sys/stat.h>
 

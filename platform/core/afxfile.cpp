@@ -1,8 +1,8 @@
-#include "core/afxfile.h"
+#include "platform/core/afxfile.h"
 
-#include "core/afxcrashpoint.h"
-#include "core/afxpath.h"
-#include "core/afxsafesave.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxpath.h"
+#include "platform/core/afxsafesave_p.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "core/afxfileapi.h"
+#include "platform/core/afxfileapi.h"
 
-#include "core/afxcrashpoint.h"
-#include "core/afxpath.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxpath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

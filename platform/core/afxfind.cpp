@@ -1,8 +1,8 @@
-#include "core/afxfind.h"
+#include "platform/core/afxfind.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxfile.h"
-#include "core/afxpath.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxfile.h"
+#include "platform/core/afxpath.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

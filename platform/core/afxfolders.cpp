@@ -1,7 +1,7 @@
-#include "core/afxfolders.h"
+#include "platform/core/afxfolders.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxpath.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxpath.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/afxfontface.h"
+#include "platform/core/afxfontface.h"
 
 namespace {
 struct FaceMapping {

@@ -1,4 +1,4 @@
-#include "core/afxfstream.h"
+#include "platform/core/afxfstream.h"
 
 namespace {
 

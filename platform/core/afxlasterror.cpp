@@ -1,4 +1,4 @@
-#include "core/afxtypes.h"
+#include "platform/core/afxtypes.h"
 
 namespace {
 thread_local DWORD g_lastError = ERROR_SUCCESS;

@@ -1,4 +1,4 @@
-#include "core/afxlocale.h"
+#include "platform/core/afxlocale.h"
 
 #include <clocale>
 

@@ -1,4 +1,4 @@
-#include "core/afxmodalhook.h"
+#include "platform/core/afxmodalhook.h"
 
 namespace {
 AfxModalHook& Hook()

@@ -1,6 +1,6 @@
-#include "core/afxpath.h"
+#include "platform/core/afxpath.h"
 
-#include "core/afxcodepage.h"
+#include "platform/core/afxcodepage.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "core/afxregularfile.h"
+#include "platform/core/afxregularfile_p.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "core/afxresdata.h"
+#include "platform/core/afxresdata.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "core/afxsafesave.h"
+#include "platform/core/afxsafesave_p.h"
 
-#include "core/afxcrashpoint.h"
-#include "core/afxfile.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxfile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "core/afxstdiofile.h"
+#include "platform/core/afxstdiofile.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
-#include "core/afxstr.h"
-#include "core/afxcodepage.h"
+#include "platform/core/afxstr.h"
+#include "platform/core/afxcodepage.h"
 
 #include <algorithm>
 #include <cstdarg>

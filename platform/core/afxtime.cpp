@@ -1,6 +1,6 @@
-#include "core/afxtime.h"
+#include "platform/core/afxtime.h"
 
-#include "core/afxclock.h"
+#include "platform/core/afxclock.h"
 
 #include <locale.h>
 

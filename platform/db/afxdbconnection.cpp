@@ -1,8 +1,8 @@
-#include "db/afxdbconnection.h"
+#include "platform/db/afxdbconnection_p.h"
 
-#include "core/afxcodepage.h"
-#include "db/afxdbcrashvfs.h"
-#include "db/afxoledbtypes.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/db/afxdbcrashvfs_p.h"
+#include "platform/db/afxoledbtypes.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

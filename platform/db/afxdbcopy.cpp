@@ -1,9 +1,9 @@
-#include "db/afxdbcopy.h"
+#include "platform/db/afxdbcopy_p.h"
 
-#include "core/afxcrashpoint.h"
-#include "core/afxregularfile.h"
-#include "db/afxdbconnection.h"
-#include "db/afxdbcrashvfs.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxregularfile_p.h"
+#include "platform/db/afxdbconnection_p.h"
+#include "platform/db/afxdbcrashvfs_p.h"
 
 #include <sqlite3.h>
 

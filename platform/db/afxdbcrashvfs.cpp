@@ -1,6 +1,6 @@
-#include "db/afxdbcrashvfs.h"
+#include "platform/db/afxdbcrashvfs_p.h"
 
-#include "core/afxcrashpoint.h"
+#include "platform/core/afxcrashpoint_p.h"
 
 #include <sqlite3.h>
 

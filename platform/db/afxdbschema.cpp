@@ -1,8 +1,8 @@
-#include "db/afxdbschema.h"
+#include "platform/db/afxdbschema.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxpath.h"
-#include "db/afxdbconnection.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxpath.h"
+#include "platform/db/afxdbconnection_p.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "db/afxoledbview.h"
+#include "platform/db/afxoledbview.h"
 
-#include "win/msgbox.h"
+#include "platform/win/msgbox.h"
 
 IMPLEMENT_DYNAMIC(COleDBRecordView, CFormView)
 

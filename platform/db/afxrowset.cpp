@@ -1,8 +1,8 @@
-#include "db/afxoledb.h"
+#include "platform/db/afxoledb.h"
 
-#include "core/afxclock.h"
-#include "core/afxcodepage.h"
-#include "db/afxdbconnection.h"
+#include "platform/core/afxclock.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/db/afxdbconnection_p.h"
 
 #include <sqlite3.h>
 

@@ -1,9 +1,9 @@
 // CDC's members over the device context behind its handle.
-#include "gdi/afxdc.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxsurfaces.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/gdi/afxdibdecode_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxsurfaces_p.h"
 
 #include <algorithm>
 #include <cmath>

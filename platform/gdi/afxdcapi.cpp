@@ -1,7 +1,7 @@
 // The raw calls on DC handles.
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxgdidata.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/gdi/afxdibdecode_p.h"
+#include "platform/gdi/afxgdidata_p.h"
 
 #include <cstdint>
 #include <cstdlib>

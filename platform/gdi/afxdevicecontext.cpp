@@ -1,10 +1,10 @@
-#include "gdi/afxdevicecontext.h"
-#include "win/afxwinbridge.h"
-#include "core/afxcodepage.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxgdidata.h"
-#include "gdi/afxstretch.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/gdi/afxfontrealize_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/gdi/afxstretch_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxdibrle.h"
+#include "platform/gdi/afxdibdecode_p.h"
+#include "platform/gdi/afxdibrle_p.h"
 
 #include <algorithm>
 #include <bit>

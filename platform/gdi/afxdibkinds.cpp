@@ -1,5 +1,5 @@
 // Which device-independent bitmaps StretchDIBits draws; no Qt, so that file readers can ask too.
-#include "gdi/afxgdidefs.h"
+#include "platform/gdi/afxgdidefs.h"
 
 namespace {
 // Far beyond any picture the programs draw, and small enough to decode in memory.

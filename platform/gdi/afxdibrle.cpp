@@ -1,4 +1,4 @@
-#include "gdi/afxdibrle.h"
+#include "platform/gdi/afxdibrle_p.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "gdi/afxfontrealize.h"
-#include "core/afxcodepage.h"
-#include "core/afxfontface.h"
+#include "platform/gdi/afxfontrealize_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxfontface.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,7 +1,7 @@
 // The object table behind GDI handles, stock objects and the raw object calls.
-#include "gdi/afxgdidata.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxhalftone.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxhalftone_p.h"
 
 #include <cstring>
 #include <memory>

@@ -1,9 +1,9 @@
 // CGdiObject and its kinds over the object table.
-#include "gdi/afxdc.h"
-#include "gdi/afxdibdecode.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxgdidata.h"
-#include "core/afxresdata.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdibdecode_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/core/afxresdata.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "gdi/afxhalftone.h"
+#include "platform/gdi/afxhalftone_p.h"
 
 namespace {
 const BYTE kReserved[20][3] = {

@@ -1,8 +1,8 @@
 // Icon handles decoded from the program's registered icon files.
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdidata.h"
-#include "core/afxresdata.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxfontrealize_p.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/core/afxresdata.h"
 
 #include <map>
 #include <memory>

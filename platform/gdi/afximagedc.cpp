@@ -1,9 +1,9 @@
 // Image and recording DCs, and the devices they stand for.
-#include "gdi/afximagedc.h"
-#include "gdi/afxrecorddc.h"
-#include "core/afxcodepage.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxsurfaces.h"
+#include "platform/gdi/afximagedc.h"
+#include "platform/gdi/afxrecorddc.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/gdi/afxsurfaces_p.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "gdi/afxstretch.h"
-#include "gdi/afxgdidefs.h"
+#include "platform/gdi/afxstretch_p.h"
+#include "platform/gdi/afxgdidefs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "gdi/afxsurfaces.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxgdidata.h"
+#include "platform/gdi/afxsurfaces_p.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/gdi/afxgdidata_p.h"
 
 #include <QGuiApplication>
 #include <QPainter>

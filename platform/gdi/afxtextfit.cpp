@@ -1,8 +1,8 @@
-#include "gdi/afxtextfit.h"
-#include "gdi/afxdevicecontext.h"
-#include "gdi/afxfontrealize.h"
-#include "gdi/afxgdidata.h"
-#include "win/afxwinbridge.h"
+#include "platform/gdi/afxtextfit.h"
+#include "platform/gdi/afxdevicecontext_p.h"
+#include "platform/gdi/afxfontrealize_p.h"
+#include "platform/gdi/afxgdidata_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The DCs of a window: its paint and, outside the paint, its client area.
-#include "gdi/afxdc.h"
-#include "gdi/afxsurfaces.h"
-#include "win/afxwin.h"
-#include "win/afxwinbridge.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxsurfaces_p.h"
+#include "platform/win/afxwin.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "net/afxcurl.h"
+#include "platform/net/afxcurl_p.h"
 
 #include <dlfcn.h>
 

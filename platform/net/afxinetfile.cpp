@@ -1,5 +1,5 @@
-#include "net/afxinetfile.h"
-#include "net/afxinetexcept.h"
+#include "platform/net/afxinetfile.h"
+#include "platform/net/afxinetexcept.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "net/afxinetsession.h"
+#include "platform/net/afxinetsession.h"
 
-#include "net/afxcurl.h"
+#include "platform/net/afxcurl_p.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "print/afxappprinter.h"
-#include "win/afxwinbridge.h"
-#include "core/afxcodepage.h"
+#include "platform/print/afxappprinter_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
 
 #include <QPrinterInfo>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "print/afxprintdlg.h"
-#include "win/afxwinbridge.h"
-#include "core/afxcodepage.h"
-#include "core/afxmodalhook.h"
-#include "core/afxpath.h"
-#include "print/afxappprinter.h"
-#include "print/afxprinterdc.h"
-#include "win/dialogcommon.h"
+#include "platform/print/afxprintdlg.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/core/afxpath.h"
+#include "platform/print/afxappprinter_p.h"
+#include "platform/print/afxprinterdc_p.h"
+#include "platform/win/dialogcommon.h"
 
 #include <QDir>
 #include <QFileInfo>

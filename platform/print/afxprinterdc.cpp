@@ -1,8 +1,8 @@
-#include "print/afxprinterdc.h"
-#include "win/afxwinbridge.h"
-#include "core/afxcodepage.h"
-#include "gdi/afxsurfaces.h"
-#include "print/afxappprinter.h"
+#include "platform/print/afxprinterdc_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/gdi/afxsurfaces_p.h"
+#include "platform/print/afxappprinter_p.h"
 
 #include <QFile>
 #include <QPageLayout>

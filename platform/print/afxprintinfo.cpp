@@ -1,5 +1,5 @@
-#include "print/afxprintinfo.h"
-#include "print/afxprintdlg.h"
+#include "platform/print/afxprintinfo.h"
+#include "platform/print/afxprintdlg.h"
 
 CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE)) {}
 

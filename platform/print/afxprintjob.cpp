@@ -1,10 +1,10 @@
-#include "print/afxprintjob.h"
-#include "gdi/afxdc.h"
-#include "print/afxprintdlg.h"
-#include "print/afxprinttexts.h"
-#include "win/msgbox.h"
-#include "print/afxprintstatus.h"
-#include "win/wndconst.h"
+#include "platform/print/afxprintjob_p.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/print/afxprintdlg.h"
+#include "platform/print/afxprinttexts_p.h"
+#include "platform/win/msgbox.h"
+#include "platform/print/afxprintstatus_p.h"
+#include "platform/win/wndconst.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "print/afxprintstatus.h"
-#include "win/afxwinbridge.h"
-#include "core/afxcodepage.h"
+#include "platform/print/afxprintstatus_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxcodepage.h"
 
 #include <QDialog>
 #include <QLabel>

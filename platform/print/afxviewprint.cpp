@@ -1,8 +1,8 @@
 // The view's and the application's print commands.
-#include "print/afxappprinter.h"
-#include "print/afxprintdlg.h"
-#include "print/afxprintjob.h"
-#include "win/afxwin.h"
+#include "platform/print/afxappprinter_p.h"
+#include "platform/print/afxprintdlg.h"
+#include "platform/print/afxprintjob_p.h"
+#include "platform/win/afxwin.h"
 
 namespace {
 class ViewPrintClient : public AfxPrintClient {

@@ -1,7 +1,7 @@
-#include "sys/afxlaunch.h"
+#include "platform/sys/afxlaunch_p.h"
 
-#include "core/afxpath.h"
-#include "sys/afxruntimefolder.h"
+#include "platform/core/afxpath.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "sys/afxmutex.h"
+#include "platform/sys/afxmutex.h"
 
-#include "sys/afxruntimefolder.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "sys/afxruntimefolder.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <cerrno>
 #include <cstdio>

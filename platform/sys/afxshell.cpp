@@ -1,10 +1,10 @@
-#include "sys/afxshell.h"
+#include "platform/sys/afxshell.h"
 
-#include "core/afxclock.h"
-#include "core/afxcodepage.h"
-#include "core/afxpath.h"
-#include "core/afxstr.h"
-#include "sys/afxlaunch.h"
+#include "platform/core/afxclock.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxpath.h"
+#include "platform/core/afxstr.h"
+#include "platform/sys/afxlaunch_p.h"
 
 #include <QStandardPaths>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "sys/afxshfileop.h"
+#include "platform/sys/afxshfileop.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxcrashpoint.h"
-#include "core/afxfile.h"
-#include "core/afxfind.h"
-#include "core/afxpath.h"
-#include "core/afxregularfile.h"
-#include "core/afxsafesave.h"
-#include "db/afxdbcopy.h"
-#include "sys/afxshfileopui.h"
-#include "win/wndconst.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxfile.h"
+#include "platform/core/afxfind.h"
+#include "platform/core/afxpath.h"
+#include "platform/core/afxregularfile_p.h"
+#include "platform/core/afxsafesave_p.h"
+#include "platform/db/afxdbcopy_p.h"
+#include "platform/sys/afxshfileopui_p.h"
+#include "platform/win/wndconst.h"
 
 #include <algorithm>
 #include <fcntl.h>

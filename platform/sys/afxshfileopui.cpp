@@ -1,9 +1,9 @@
-#include "sys/afxshfileopui.h"
+#include "platform/sys/afxshfileopui_p.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxmodalhook.h"
-#include "sys/afxshfileop.h"
-#include "win/wndconst.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/sys/afxshfileop.h"
+#include "platform/win/wndconst.h"
 
 #include <QLabel>
 #include <QMessageBox>

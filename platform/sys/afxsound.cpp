@@ -1,7 +1,7 @@
-#include "sys/afxsound.h"
+#include "platform/sys/afxsound.h"
 
-#include "core/afxpath.h"
-#include "sys/afxwavefile.h"
+#include "platform/core/afxpath.h"
+#include "platform/sys/afxwavefile_p.h"
 
 #include <alsa/asoundlib.h>
 

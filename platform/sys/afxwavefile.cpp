@@ -1,6 +1,6 @@
-#include "sys/afxwavefile.h"
+#include "platform/sys/afxwavefile_p.h"
 
-#include "core/afxregularfile.h"
+#include "platform/core/afxregularfile_p.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "sys/afxwinstore.h"
+#include "platform/sys/afxwinstore_p.h"
 
-#include "sys/afxruntimefolder.h"
+#include "platform/sys/afxruntimefolder_p.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -2,7 +2,7 @@ target_sources(platform PRIVATE
   sys/afxruntimefolder.cpp
   sys/afxmutex.cpp
   sys/afxwinstore.cpp
-  sys/afxwinregistry.cpp
+  sys/afxpublishedwindows.cpp
   sys/afxlaunch.cpp
   sys/afxshell.cpp
   sys/afxshfileop.cpp

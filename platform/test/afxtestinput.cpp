@@ -1,9 +1,9 @@
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
-#include "core/afxclock.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/combobox.h"
-#include "win/wnd.h"
+#include "platform/core/afxclock.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/combobox.h"
+#include "platform/win/wnd.h"
 
 #include <QApplication>
 #include <QClipboard>

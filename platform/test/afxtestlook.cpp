@@ -1,7 +1,8 @@
-#include "test/afxtestlook.h"
+#include "platform/test/afxtestlook.h"
 
-#include "win/afxwinbridge.h"
+#include "platform/win/afxwinbridge_p.h"
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -13,4 +14,10 @@ BOOL AfxTestSaveWindowPicture(CWnd* pWnd, const char* pszPngPath)
         return FALSE;
     // The path is the file system's own (UTF-8), not a program text.
     return pWidget->window()->grab().save(QString::fromUtf8(pszPngPath), "PNG");
+}
+
+BOOL AfxTestHasWindowIcon(const CWnd* pWnd)
+{
+    const QWidget* pWidget = AfxWidgetOf(pWnd);
+    return pWidget && !pWidget->window()->windowIcon().isNull();
 }

@@ -1,4 +1,5 @@
-// Pictures of the windows a test drives, for a person to look at: never asserted pixel by pixel.
+// How the windows a test drives look: pictures for a person to look at (never asserted pixel by
+// pixel), and whether a window shows an icon.
 #pragma once
 
 #include "platform/core/afxtypes.h"
@@ -8,3 +9,6 @@ class CWnd;
 // Saves what the window shows (itself and its children, drawn afresh) as a PNG file; FALSE when
 // it has no widget or the file cannot be written.
 BOOL AfxTestSaveWindowPicture(CWnd* pWnd, const char* pszPngPath);
+
+// Whether the top-level window of pWnd shows an icon in its title bar.
+BOOL AfxTestHasWindowIcon(const CWnd* pWnd);

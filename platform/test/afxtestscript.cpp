@@ -1,7 +1,7 @@
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
-#include "win/afxwinbridge.h"
-#include "win/dialog.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/dialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "test/driveroot.h"
+#include "platform/test/driveroot.h"
 
-#include "core/afxpath.h"
-#include "test/tempfolder.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/tempfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // tried for real, so the layer meets the real failure. All comes back when it ends.
 #pragma once
 
-#include "test/launches.h"
-#include "test/tempfolder.h"
+#include "platform/test/launches.h"
+#include "platform/test/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>

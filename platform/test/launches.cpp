@@ -1,4 +1,4 @@
-#include "test/launches.h"
+#include "platform/test/launches.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // where a test needs the real process.
 #pragma once
 
-#include "platform/sys/afxlaunch.h"
+#include "platform/sys/afxlaunch_p.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
-#include "test/tempfolder.h"
+#include "platform/test/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "test/sourcefilter.h"
+#include "platform/test/sourcefilter.h"
 
 #include <gtest/gtest.h>
 

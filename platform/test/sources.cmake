@@ -4,6 +4,9 @@ target_sources(platform_test PRIVATE
   test/afxtestscript.cpp
   test/afxtestinput.cpp
   test/afxtestlook.cpp
+  test/afxtestloop.cpp
+  test/afxtestapp.cpp
+  test/afxtestcaptions.cpp
   test/launches.cpp
   test/runtimefolder.cpp
   test/tempfolder.cpp

@@ -1,4 +1,4 @@
-#include "test/tempfolder.h"
+#include "platform/test/tempfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 // Runs every test headless: Qt's offscreen platform on a 1920 x 1080 desktop, numbers in the C locale, a fresh drive root per test.
 #include <gtest/gtest.h>
 
-#include "core/afxlocale.h"
-#include "win/apptranslations.h"
-#include "test/driveroot.h"
-#include "test/sourcefilter.h"
+#include "platform/test/afxtestapp.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/sourcefilter.h"
 
 #include <QApplication>
 
@@ -46,8 +45,7 @@ int main(int argc, char** argv)
         std::filesystem::remove(screen);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    AfxUseCNumericLocale();
-    AfxLoadGermanQtTranslations();
+    AfxTestSetUpApplication();
     AfxInstallFreshDriveRootPerTest();
     return RUN_ALL_TESTS();
 }

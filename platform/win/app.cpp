@@ -1,8 +1,8 @@
-#include "win/app.h"
-#include "win/docview.h"
-#include "win/wndqueue.h"
-#include "win/afxwinbridge.h"
-#include "win/appmru.h"
+#include "platform/win/app.h"
+#include "platform/win/docview.h"
+#include "platform/win/wndqueue_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/appmru_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The program entry of every program of the suite; alone in its file so that test binaries,
 // which bring their own main, never pull it in.
-#include "core/afxlocale.h"
-#include "win/apptranslations.h"
-#include "win/afxwinbridge.h"
+#include "platform/core/afxlocale.h"
+#include "platform/win/apptranslations_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "win/appmru.h"
-#include "win/afxwinbridge.h"
-#include "win/cmdtarget.h"
-#include "win/menu.h"
-#include "win/wndconst.h"
+#include "platform/win/appmru_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/cmdtarget.h"
+#include "platform/win/menu.h"
+#include "platform/win/wndconst.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
 // The application's shortcuts to its own icons and cursors and to the system's cursors.
-#include "win/app.h"
-#include "win/icon.h"
+#include "platform/win/app.h"
+#include "platform/win/icon.h"
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {

@@ -1,4 +1,4 @@
-#include "win/apptranslations.h"
+#include "platform/win/apptranslations_p.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "win/cmdtarget.h"
-#include "win/menu.h"
-#include "win/wnd.h"
+#include "platform/win/cmdtarget.h"
+#include "platform/win/menu.h"
+#include "platform/win/wnd.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

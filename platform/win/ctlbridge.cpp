@@ -1,9 +1,9 @@
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/wndconst.h"
-#include "win/wndimpl.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndconst.h"
+#include "platform/win/wndimpl_p.h"
 
-#include "core/afxstr.h"
+#include "platform/core/afxstr.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
-#include "win/ddx.h"
+#include "platform/win/ddx.h"
 
-#include "core/afxexcept.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/button.h"
-#include "win/controls/combobox.h"
-#include "win/dialog.h"
-#include "win/msgbox.h"
-#include "win/wndimpl.h"
+#include "platform/core/afxexcept.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/button.h"
+#include "platform/win/controls/combobox.h"
+#include "platform/win/dialog.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/wndimpl_p.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "win/ddx.h"
+#include "platform/win/ddx.h"
 
-#include "win/afxctlbridge.h"
-#include "win/controls/datetime.h"
-#include "win/controls/monthcal.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/controls/datetime.h"
+#include "platform/win/controls/monthcal.h"
 
 namespace {
 // The control's date as SYSTEMTIME through its own messages, whatever object the dialog holds for it;

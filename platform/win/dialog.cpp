@@ -1,13 +1,13 @@
-#include "win/dialog.h"
+#include "platform/win/dialog.h"
 
-#include "core/afxmodalhook.h"
-#include "win/afxctlbridge.h"
-#include "win/afxdlgbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
-#include "win/wndactive.h"
-#include "win/wndimpl.h"
-#include "win/wndwidget.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxdlgbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/wndactive_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/wndwidget_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "win/dialogcommon.h"
+#include "platform/win/dialogcommon.h"
 
-#include "core/afxmodalhook.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxwinbridge.h"
-#include "win/app.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/app.h"
 
 #include <QColorDialog>
 

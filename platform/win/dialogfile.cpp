@@ -1,10 +1,10 @@
-#include "win/dialogcommon.h"
+#include "platform/win/dialogcommon.h"
 
-#include "core/afxmodalhook.h"
-#include "core/afxpath.h"
-#include "win/afxwinbridge.h"
-#include "win/app.h"
-#include "win/msgbox.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/core/afxpath.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/app.h"
+#include "platform/win/msgbox.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

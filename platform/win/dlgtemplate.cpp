@@ -1,7 +1,7 @@
-#include "win/afxdlgbridge.h"
+#include "platform/win/afxdlgbridge_p.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxfontface.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxfontface.h"
 
 #include <QFontMetrics>
 #include <QString>

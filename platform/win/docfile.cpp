@@ -1,11 +1,11 @@
 // A document's files: the open and save boxes of the document commands, reading and writing
 // through the document's Serialize.
-#include "win/docview.h"
-#include "afx.h"
-#include "win/app.h"
-#include "win/afxwinbridge.h"
-#include "win/msgbox.h"
-#include "win/dialogcommon.h"
+#include "platform/win/docview.h"
+#include "platform/afx.h"
+#include "platform/win/app.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/dialogcommon.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "win/docview.h"
-#include "win/app.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "gdi/afxgdi.h"
-#include "print/afxprintinfo.h"
+#include "platform/win/docview.h"
+#include "platform/win/app.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/gdi/afxgdi.h"
+#include "platform/print/afxprintinfo.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)

@@ -1,8 +1,8 @@
-#include "win/formview.h"
-#include "afx.h"
+#include "platform/win/formview.h"
+#include "platform/afx.h"
 
-#include "win/afxdlgbridge.h"
-#include "win/afxwinbridge.h"
+#include "platform/win/afxdlgbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "win/frame.h"
-#include "afx.h"
-#include "win/docview.h"
-#include "win/app.h"
-#include "win/menu.h"
-#include "win/wndimpl.h"
+#include "platform/win/frame.h"
+#include "platform/afx.h"
+#include "platform/win/docview.h"
+#include "platform/win/app.h"
+#include "platform/win/menu.h"
+#include "platform/win/wndimpl_p.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 

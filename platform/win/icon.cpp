@@ -1,8 +1,8 @@
-#include "win/icon.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxiconbridge.h"
+#include "platform/win/icon.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxiconbridge_p.h"
 
-#include "core/afxresdata.h"
+#include "platform/core/afxresdata.h"
 
 #include <QApplication>
 #include <QImage>

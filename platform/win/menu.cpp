@@ -1,6 +1,6 @@
-#include "win/menuimpl.h"
-#include "win/wndimpl.h"
-#include "win/resources.h"
+#include "platform/win/menuimpl_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/resources.h"
 
 #include <QWidget>
 

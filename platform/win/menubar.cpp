@@ -1,8 +1,8 @@
 // A window's menu shown as a Qt menu bar: opening a pop-up sends WM_INITMENUPOPUP first,
 // choosing an item posts WM_COMMAND.
-#include "win/menuimpl.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
+#include "platform/win/menuimpl_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QLayout>
 #include <QMenu>

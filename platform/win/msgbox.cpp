@@ -1,9 +1,9 @@
-#include "win/msgbox.h"
-#include "win/afxmsgboxbridge.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/afxmsgboxbridge_p.h"
 
-#include "core/afxcodepage.h"
-#include "core/afxmodalhook.h"
-#include "win/afxwinbridge.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/core/afxmodalhook.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

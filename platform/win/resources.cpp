@@ -1,4 +1,4 @@
-#include "win/resources.h"
+#include "platform/win/resources.h"
 
 #include <map>
 

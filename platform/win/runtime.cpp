@@ -1,4 +1,4 @@
-#include "win/runtime.h"
+#include "platform/win/runtime.h"
 
 CRuntimeClass CObject::classCObject = {"CObject", int(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
 

@@ -1,9 +1,9 @@
 // Control bars and the tool bar: a strip of buttons from a tool-bar resource and its bitmap.
-#include "win/frame.h"
-#include "win/wndimpl.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxwinbridge.h"
-#include "core/afxresdata.h"
+#include "platform/win/frame.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxresdata.h"
 
 #include <QHBoxLayout>
 #include <QImage>

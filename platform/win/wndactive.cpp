@@ -1,4 +1,4 @@
-#include "win/wndactive.h"
+#include "platform/win/wndactive_p.h"
 
 #include <QApplication>
 #include <QPointer>

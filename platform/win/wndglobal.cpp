@@ -1,6 +1,6 @@
-// Win32's calls on window handles: this program's windows directly, other programs' through the registry.
-#include "win/wndimpl.h"
-#include "sys/afxwinregistry.h"
+// Win32's calls on window handles: this program's windows directly, other programs' through their published windows.
+#include "platform/win/wndimpl_p.h"
+#include "platform/sys/afxpublishedwindows_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "win/wndinput.h"
-#include "win/wndactive.h"
-#include "win/wndimpl.h"
-#include "win/wndwidget.h"
-#include "win/afxwinbridge.h"
-#include "core/afxclock.h"
+#include "platform/win/wndinput_p.h"
+#include "platform/win/wndactive_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/wndwidget_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxclock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "win/afxmsgboxbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/wnd.h"
+#include "platform/win/afxmsgboxbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wnd.h"
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {

@@ -1,8 +1,8 @@
 // Delivery of messages to window objects: the current message, exceptions, PreTranslateMessage.
-#include "win/wndimpl.h"
-#include "afx.h"
-#include "win/afxwinbridge.h"
-#include "win/wndwidget.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/afx.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndwidget_p.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "win/wndqueue.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
+#include "platform/win/wndqueue_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
 #include <QDialog>

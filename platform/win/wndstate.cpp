@@ -1,8 +1,8 @@
 // The handle table: which window object and widgets a handle stands for.
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "win/wndwidget.h"
-#include "core/afxcodepage.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndwidget_p.h"
+#include "platform/core/afxcodepage.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Window timers on the program's clock: the real one wakes the loop, the manual one fires as it moves.
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "core/afxclock.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/core/afxclock.h"
 
 #include <QApplication>
 #include <QTimer>

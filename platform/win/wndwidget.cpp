@@ -1,8 +1,8 @@
-#include "win/wndwidget.h"
-#include "win/wndimpl.h"
-#include "win/afxwinbridge.h"
-#include "win/wndinput.h"
-#include "win/wndconst.h"
+#include "platform/win/wndwidget_p.h"
+#include "platform/win/wndimpl_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndinput_p.h"
+#include "platform/win/wndconst.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

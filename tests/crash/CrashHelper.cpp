@@ -13,7 +13,7 @@
 #include "settings/SettingFiles.h"
 #include "suite/DataFolderSwap.h"
 
-#include "platform/core/afxcrashpoint.h"
+#include "platform/test/failpoints.h"
 #include "platform/core/afxmodalhook.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // afterwards every file the operation touches is its old content or its new one, whole, and every
 // customer database passes SQLite's integrity check; a failed run says so with a message, and a run
 // that says it saved left the new files.
-#include "core/afxfile.h"
-#include "test/tempfolder.h"
+#include "platform/core/afxfile.h"
+#include "platform/test/tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

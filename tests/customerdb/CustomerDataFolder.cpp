@@ -1,6 +1,6 @@
 #include "CustomerDataFolder.h"
 
-#include "core/afxcodepage.h"
+#include "platform/core/afxcodepage.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

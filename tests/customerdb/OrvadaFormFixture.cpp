@@ -1,8 +1,7 @@
 #include "OrvadaFormFixture.h"
 
-#include "test/afxtestinput.h"
-#include "win/afxwinbridge.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestloop.h"
 
 #include <cstdlib>
 
@@ -15,8 +14,8 @@ void OrvadaFormTest::TearDown()
 {
     if (m_app.m_pMainWnd)
         m_app.m_pMainWnd->DestroyWindow();
-    AfxPumpMessages();
-    AfxResetQuit();
+    AfxTestPumpMessages();
+    AfxTestResetQuit();
     AfxUseRealClock();
 }
 
@@ -24,7 +23,7 @@ void OrvadaFormTest::Start()
 {
     ASSERT_TRUE(m_app.InitInstance());
     // What the message loop would do first: the maximised frame gets its size, the view with it.
-    AfxPumpMessages();
+    AfxTestPumpMessages();
     m_pFrame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd);
     ASSERT_NE(m_pFrame, nullptr);
     m_pView = dynamic_cast<COrvadaView*>(m_pFrame->GetActiveView());

@@ -6,8 +6,8 @@
 #include "customerdb/OrvadaApp.h"
 #include "customerdb/OrvadaView.h"
 #include "orvada/resource.h"
-#include "test/afxtestscript.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     std::string Navigation() const;
     std::optional<std::string> DatabaseState() const { return m_data.ReadFile("SicherungOKDatenbank.dat"); }
 
-    CTestRuntimeFolder m_runtime;   // the mutex and the window registry of this test alone
+    CTestRuntimeFolder m_runtime;   // the mutex and the published windows of this test alone
     CustomerDataFolder m_data;
     CTestScript m_script;
     COrvadaApp m_app;

@@ -3,9 +3,9 @@
 #include "OtherDatabaseProcess.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "test/afxtestinput.h"
-#include "win/afxwinbridge.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestloop.h"
+#include "platform/test/afxtestlook.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -47,7 +47,7 @@ TEST_F(OrvadaFormTest, StartsOnTheFirstRowWithTheFixedTitle)
     EXPECT_EQ(FindWindowA(NULL, "Orvada - Datenbank Bereit"), m_pFrame->GetSafeHwnd());
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
     // The frame shows the program's icon 128.
-    EXPECT_FALSE(AfxWidgetOf(m_pFrame)->window()->windowIcon().isNull());
+    EXPECT_TRUE(AfxTestHasWindowIcon(m_pFrame));
     EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), "Kunde 1");
     EXPECT_EQ(Text(IDC_CUSTOMER_EMAIL), "k1@example.org");
     EXPECT_EQ(m_pView->m_nFirstCustomerNumber, 1);
@@ -70,8 +70,8 @@ TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
     HANDLE hRunning = CreateMutexA(NULL, TRUE, "KeinDoppelstartDatenbank");
     ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
     Start();
-    AfxPumpMessages();
-    EXPECT_TRUE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_TRUE(AfxTestIsQuitPending());
     EXPECT_FALSE(m_pFrame->IsWindowVisible());
     EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
     EXPECT_EQ(DatabaseState(), "NO");
@@ -84,15 +84,15 @@ TEST_F(OrvadaFormTest, TheCloseBoxIsRefusedButACloseMessageCloses)
     m_data.CreateDatabase({FullCustomer(1)});
     Start();
     AfxTestCloseBox(m_pFrame);
-    AfxPumpMessages();
+    AfxTestPumpMessages();
     ASSERT_NE(m_app.m_pMainWnd, nullptr);
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
 
     m_pFrame->PostMessage(WM_CLOSE);
-    AfxPumpMessages();
+    AfxTestPumpMessages();
     EXPECT_EQ(FindWindowA(NULL, "Orvada - Datenbank Bereit"), nullptr);
-    AfxPumpMessages();
-    EXPECT_TRUE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_TRUE(AfxTestIsQuitPending());
     EXPECT_EQ(m_data.ReadFile("Name.dat"), std::nullopt);
 }
 
@@ -444,6 +444,6 @@ TEST_F(OrvadaFormTest, AMissingDatabaseLeavesTheTableAloneAndTheHandOverWorking)
     AfxTestType(m_pView, IDC_CUSTOMER_LAST_NAME, "Ohne");
     Click(IDC_HAND_OVER_ADDRESS);
     EXPECT_EQ(m_data.ReadFile("Name.dat"), "Ohne\r\n\r\n\r\n\r\n");
-    AfxPumpMessages();
-    EXPECT_TRUE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_TRUE(AfxTestIsQuitPending());
 }

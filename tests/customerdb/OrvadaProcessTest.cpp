@@ -2,7 +2,7 @@
 // a close request from another process.
 #include "CustomerDataFolder.h"
 #include "customerdb/NewCustomerDatabase.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 

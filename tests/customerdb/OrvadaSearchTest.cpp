@@ -2,9 +2,8 @@
 #include "OrvadaFormFixture.h"
 
 #include "customerdb/NewCustomerDatabase.h"
-#include "win/afxwinbridge.h"
-#include "test/afxtestinput.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestloop.h"
+#include "platform/test/afxtestinput.h"
 
 #include <filesystem>
 
@@ -125,8 +124,8 @@ TEST_P(OrvadaHandOver, WritesNameDatWholeAndEnds)
     EXPECT_EQ(m_data.ReadFile("Name.dat"), GetParam().pszFile);
     // The file was there at once: the bounded wait for it did not run out.
     EXPECT_LT(AfxClockMilliseconds() - nBefore, 1000);
-    AfxPumpMessages();
-    EXPECT_TRUE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_TRUE(AfxTestIsQuitPending());
     // The status file keeps what the start-up wrote.
     EXPECT_EQ(DatabaseState(), "");
 }
@@ -165,15 +164,15 @@ TEST_P(OrvadaFailedHandOver, IsReportedAndOrvadaStays)
     EXPECT_NE(strText.Find("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Name.dat"), -1) << strText.GetString();
     EXPECT_EQ(strText.Right(strTail.GetLength()), strTail);
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Adresse übergeben - Fehler");
-    AfxPumpMessages();
-    EXPECT_FALSE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
 
     std::filesystem::remove(m_data.NativePath("Name.dat"));
     Click(GetParam());
     EXPECT_TRUE(m_data.ReadFile("Name.dat"));
-    AfxPumpMessages();
-    EXPECT_TRUE(AfxIsQuitPending());
+    AfxTestPumpMessages();
+    EXPECT_TRUE(AfxTestIsQuitPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OrvadaFailedHandOver, ::testing::Values(IDC_HAND_OVER_ADDRESS, IDC_CANCEL_HAND_OVER));

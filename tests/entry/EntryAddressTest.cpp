@@ -1,8 +1,8 @@
 #include "EntryTestSupport.h"
 
-#include "test/driveroot.h"
-#include "test/emptydesktop.h"
-#include "test/launches.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/emptydesktop.h"
+#include "platform/test/launches.h"
 
 #include <array>
 #include <cstdlib>

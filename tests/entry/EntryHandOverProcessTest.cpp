@@ -2,7 +2,7 @@
 // its own.
 #include "EntryTestSupport.h"
 
-#include "test/launches.h"
+#include "platform/test/launches.h"
 
 #include <QElapsedTimer>
 #include <QThread>

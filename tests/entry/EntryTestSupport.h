@@ -3,9 +3,9 @@
 
 #include "entry/HandeingabeDlg.h"
 #include "entry/EntryRows.h"
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // have, its run-length codes expand within its bits, and the bitmap written back reads as the same
 // bitmap.
 #include "FuzzFiles.h"
-#include "gdi/afxdibrle.h"
+#include "platform/gdi/afxdibrle_p.h"
 #include "shell/base/DibFile.h"
 
 #include <cstring>

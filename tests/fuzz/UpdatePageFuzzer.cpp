@@ -1,8 +1,8 @@
 // Any bytes as the maker's update page, whole or cut short: the joined text is the page without its
 // line ends, and the marker found is the smallest one the text holds.
 #include "FuzzFiles.h"
-#include "net/afxinetexcept.h"
-#include "net/afxinetfile.h"
+#include "platform/net/afxinetexcept.h"
+#include "platform/net/afxinetfile.h"
 #include "shell/UpdatePage.h"
 #include "suite/VersionMarker.h"
 

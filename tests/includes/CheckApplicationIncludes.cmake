@@ -1,7 +1,9 @@
 # cmake -DROOT=<tree> -P CheckApplicationIncludes.cmake
 # Application code reaches the layer through platform/afx.h alone: every include in an application
 # folder names platform/afx.h, a header of its own program's folders (or one beside it), or a header
-# of the C++ standard library. Lists every other include and fails.
+# of the C++ standard library. Nothing else outside the layer and its tests (the other tests,
+# benchmarks, build tools) includes one of the layer's private headers (platform/.../<name>_p.h).
+# Lists every other include and fails.
 cmake_minimum_required(VERSION 3.22)
 
 # Each program's folders, and the folders whose headers its code may include ("zentavo/..." are the
@@ -34,10 +36,12 @@ if(NOT ROOT)
 endif()
 
 set(faults 0)
+set(checked)
 foreach(program IN LISTS programs)
   foreach(folder IN LISTS ${program}_folders)
     file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "${build_tools}")
+    list(APPEND checked ${sources})
     foreach(source IN LISTS sources)
       file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
       foreach(line IN LISTS lines)
@@ -69,6 +73,39 @@ foreach(program IN LISTS programs)
   endforeach()
 endforeach()
 
+# The layer's private headers are its own and its tests': tests/platform, and the fuzz targets,
+# which build some of the layer's readers from its sources. Every other folder of the tree is
+# searched but for build folders (a CMakeCache.txt), hidden folders and the checks' fixtures.
+set(layer_folders platform tests/platform tests/fuzz)
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+foreach(top IN LISTS tops)
+  if(NOT IS_DIRECTORY ${ROOT}/${top} OR top MATCHES "^\\." OR EXISTS ${ROOT}/${top}/CMakeCache.txt)
+    continue()
+  endif()
+  file(GLOB_RECURSE sources ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH name ${ROOT} ${source})
+    set(skip FALSE)
+    if(name MATCHES "(^|/)fixture/" OR source IN_LIST checked)
+      set(skip TRUE)
+    endif()
+    foreach(folder IN LISTS layer_folders)
+      if(name MATCHES "^${folder}/")
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(skip)
+      continue()
+    endif()
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]platform/[^>\"]*_p\\.h[>\"]")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      message("${name}: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) reach past platform/afx.h or into another program")
+  message(FATAL_ERROR "${faults} include(s) reach past platform/afx.h, into another program or into the layer's private headers")
 endif()

@@ -2,7 +2,7 @@
 // root, started again after an upgrade of the installed files, and uninstalled for the user.
 #include "FileTree.h"
 #include "platform/afx.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "FileTree.h"
 #include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/driveroot.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"
-#include "test/afxtestscript.h"
-#include "test/driveroot.h"
 
 #include <gtest/gtest.h>
 

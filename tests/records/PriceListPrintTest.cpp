@@ -2,7 +2,7 @@
 #include "ProductListFixture.h"
 
 #include "PdfReader.h"
-#include "test/driveroot.h"
+#include "platform/test/driveroot.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include "../shell/DialogTestEnvironment.h"
 #include "records/ProduktlisteDlg.h"
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

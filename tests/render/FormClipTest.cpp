@@ -3,7 +3,7 @@
 // letterhead's line is cut at the sheet's edge as it is; the forms' own texts that fit stand as placed.
 #include "FormViewFixture.h"
 
-#include "gdi/afximagedc.h"
+#include "platform/gdi/afximagedc.h"
 
 #include <functional>
 

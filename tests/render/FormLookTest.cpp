@@ -5,8 +5,8 @@
 
 #include "tests/shell/base/BmpBuilder.h"
 
-#include "gdi/afximagedc.h"
-#include "test/afxtestlook.h"
+#include "platform/gdi/afximagedc.h"
+#include "platform/test/afxtestlook.h"
 
 #include <cstdlib>
 

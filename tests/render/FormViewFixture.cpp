@@ -6,8 +6,8 @@
 #include "shell/VaroDoc.h"
 #include "zentavo/ZentavoResources.h"
 
-#include "gdi/afxdevicedesc.h"
-#include "test/driveroot.h"
+#include "platform/gdi/afxdevicedesc.h"
+#include "platform/test/driveroot.h"
 
 #include <sys/stat.h>
 

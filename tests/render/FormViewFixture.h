@@ -5,7 +5,7 @@
 #include "settings/DialogBrush.h"
 #include "shell/VaroView.h"
 
-#include "gdi/afxrecorddc.h"
+#include "platform/gdi/afxrecorddc.h"
 
 #include <gtest/gtest.h>
 

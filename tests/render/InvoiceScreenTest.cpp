@@ -2,7 +2,7 @@
 // and alignment, on page 1 and page 2.
 #include "FormViewFixture.h"
 
-#include "gdi/afximagedc.h"
+#include "platform/gdi/afximagedc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "tests/shell/base/BmpBuilder.h"
 
-#include "gdi/afximagedc.h"
+#include "platform/gdi/afximagedc.h"
 #include "render/PaperBlocks.h"
 
 #include <QFile>

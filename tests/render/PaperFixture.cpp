@@ -1,6 +1,6 @@
 #include "PaperFixture.h"
 
-#include "core/afxcodepage.h"
+#include "platform/core/afxcodepage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,8 +5,8 @@
 
 #include "render/LineSlotsInUse.h"
 
-#include "core/afxpath.h"
-#include "test/afxtestinput.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/afxtestinput.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

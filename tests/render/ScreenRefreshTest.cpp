@@ -1,8 +1,8 @@
 // What a paint re-reads and rebuilds, and a paint whose settings file is missing.
 #include "FormViewFixture.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 namespace {
 

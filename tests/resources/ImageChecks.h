@@ -2,7 +2,7 @@
 // resource loader takes, and the comparison of every table entry with its registered file.
 #pragma once
 
-#include "afx.h"
+#include "platform/afx.h"
 #include "tools/imageentry.h"
 
 #include <QImage>

@@ -14,12 +14,12 @@
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestlook.h"
-#include "test/driveroot.h"
-#include "test/launches.h"
-#include "test/tempfolder.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/launches.h"
+#include "platform/test/tempfolder.h"
+#include "platform/test/afxtestloop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -387,7 +387,7 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
     EXPECT_EQ(Differences(strBackup, atBackup, customersAtBackup), std::vector<std::string>{});
 
     // 7. The next start on the same drive root works on the restored data.
-    AfxResetQuit();
+    AfxTestResetQuit();
     ResetProgramState();
     StartProgram();
     // The start counts its update check; everything else is as the backup holds it.

@@ -6,9 +6,9 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/afxtestloop.h"
 
 #include "DriveRootFiles.h"
 
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        AfxResetQuit();
+        AfxTestResetQuit();
         AfxUseRealClock();
     }
 
@@ -272,7 +272,7 @@ TEST_P(RestoreSource, IsRefusedAndTheProgramGoesOn)
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_GE(boxes[0].strText.Find(c.pszReason), 0) << boxes[0].strText.GetString();
-    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_EQ(g_bSkipBackupOnExit, 0);
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
     EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
@@ -312,7 +312,7 @@ TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_GE(boxes[0].strText.Find("Die Kundendatenbank (Orvada) ist geöffnet"), 0);
-    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
 }
 
@@ -328,7 +328,7 @@ TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);   // the shell's error, then the program's
     EXPECT_GE(boxes[1].strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
-    EXPECT_FALSE(AfxIsQuitPending());
+    EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
     EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
@@ -371,7 +371,7 @@ TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)
         EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowVisible());
         AdvanceOneTick(dlg);
     }, [&] { script.FileDialog("C:\\Sicherung\\Data\\DATENSICHERUNG WIEDERHERSTELLEN.SIC").MessageBox(IDOK); });
-    EXPECT_TRUE(AfxIsQuitPending());
+    EXPECT_TRUE(AfxTestIsQuitPending());
     EXPECT_EQ(g_bSkipBackupOnExit, 1);
     EXPECT_EQ(g_bDataRestored, 1);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();

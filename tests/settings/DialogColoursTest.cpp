@@ -12,8 +12,8 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "core/afxclock.h"
-#include "test/afxtestscript.h"
+#include "platform/core/afxclock.h"
+#include "platform/test/afxtestscript.h"
 
 #include "DriveRootFiles.h"
 

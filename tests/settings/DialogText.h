@@ -1,8 +1,8 @@
 // Reading and typing a dialog's controls as the settings tests do.
 #pragma once
 
-#include "afx.h"
-#include "test/afxtestinput.h"
+#include "platform/afx.h"
+#include "platform/test/afxtestinput.h"
 
 inline CString ItemText(CWnd& dlg, int nID)
 {

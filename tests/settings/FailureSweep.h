@@ -2,7 +2,7 @@
 // once failing at each of them.
 #pragma once
 
-#include "platform/core/afxcrashpoint.h"
+#include "platform/test/failpoints.h"
 
 #include <cerrno>
 #include <climits>

@@ -5,8 +5,8 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include "DialogText.h"
 

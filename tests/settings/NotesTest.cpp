@@ -7,8 +7,8 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include "../platform/print/PdfReader.h"
 #include "DialogText.h"

@@ -1,14 +1,14 @@
 // The about box: its colours as it answers WM_CTLCOLOR, the pointing hand over the two bitmaps
 // and the maker's pages they open, or the address where no browser opens it.
-#include "test/emptydesktop.h"
+#include "platform/test/emptydesktop.h"
 
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "test/launches.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/launches.h"
 
 #include <gtest/gtest.h>
 

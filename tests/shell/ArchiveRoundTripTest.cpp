@@ -7,8 +7,8 @@
 #include "shell/ProgramStateReset.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/driveroot.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/driveroot.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -8,8 +8,8 @@
 #include "zentavo/resource.h"
 
 #include "DriveRootFiles.h"
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "DialogTestEnvironment.h"
 
-#include "core/afxclock.h"
+#include "platform/core/afxclock.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/runtimefolder.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
-#include "test/driveroot.h"
-#include "test/runtimefolder.h"
 #include "zentavo/ZentavoResources.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 
 #include "zentavo/resource.h"
 
-#include "test/driveroot.h"
+#include "platform/test/driveroot.h"
 
 #include <filesystem>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "records/InvoiceArchiveRecord.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/driveroot.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/driveroot.h"
 
 #include <cstdlib>
 #include <string>

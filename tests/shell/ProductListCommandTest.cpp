@@ -4,7 +4,7 @@
 
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
 #include <filesystem>
 

@@ -6,9 +6,9 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestloop.h"
 
-#include "test/launches.h"
+#include "platform/test/launches.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>
@@ -297,7 +297,7 @@ TEST(SecondInstance, ChildRun)
                                         "ausgeführt werden.                     \n"));
     EXPECT_EQ(boxes[0].nType & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
     int nExitCode = -1;
-    EXPECT_TRUE(AfxIsQuitPending(&nExitCode));
+    EXPECT_TRUE(AfxTestIsQuitPending(&nExitCode));
     EXPECT_EQ(nExitCode, 0);
     // The welcome box counted the start before its loop met the quit.
     EXPECT_EQ(ReadFile(DataFile("Update-Suche.dat")), "1");

@@ -1,18 +1,17 @@
 // The welcome box: the start counter, the update check against a local web server, and the
 // update notice with the page it opens, also where no browser can open it.
+#include "platform/test/emptydesktop.h"
 #include "ZentavoFixture.h"
-#include "test/emptydesktop.h"
 
 #include "../platform/net/LocalHttpServer.h"
 
 #include "shell/ProgramStateReset.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
-#include "win/wndqueue.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/launches.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/launches.h"
 
 #include <arpa/inet.h>
 #include <chrono>

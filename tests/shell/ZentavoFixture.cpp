@@ -5,12 +5,12 @@
 #include "shell/Varo.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"
-#include "win/wndqueue.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestinput.h"
-#include "test/driveroot.h"
-#include "test/runtimefolder.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestloop.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/runtimefolder.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -107,7 +107,7 @@ void ZentavoTest::TearDown()
     }
     // The quit that the main window's end posts arrives with the next events; it belongs to this test.
     QCoreApplication::processEvents();
-    AfxResetQuit();
+    AfxTestResetQuit();
     unsetenv("ZENTAVO_MAKER_WEB_ADDRESS");
     AfxUseRealClock();
 }
@@ -131,7 +131,7 @@ void ZentavoTest::Close()
 bool ZentavoTest::QuitPosted()
 {
     QCoreApplication::processEvents();
-    return AfxIsQuitPending();
+    return AfxTestIsQuitPending();
 }
 
 void StartedZentavoTest::SetUp()

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/VaroView.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

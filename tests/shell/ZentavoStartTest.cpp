@@ -3,7 +3,7 @@
 #include "shell/VaroView.h"
 #include "zentavo/resource.h"
 
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // between its two renames finished by the next one.
 #include "suite/DataFolderSwap.h"
 
-#include "core/afxcrashpoint.h"
-#include "test/afxtestscript.h"
+#include "platform/test/failpoints.h"
+#include "platform/test/afxtestscript.h"
 
 #include "DriveRootFiles.h"
 

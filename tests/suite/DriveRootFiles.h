@@ -2,7 +2,7 @@
 // start from.
 #pragma once
 
-#include "test/driveroot.h"
+#include "platform/test/driveroot.h"
 
 #include <filesystem>
 #include <fstream>

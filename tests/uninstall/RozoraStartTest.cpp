@@ -2,9 +2,9 @@
 // never shown and no loop ever waits for the user; the two seconds pass with nothing processed.
 #include "uninstall/RozoraApp.h"
 
-#include "test/afxtestscript.h"
-#include "test/driveroot.h"
-#include "win/wndqueue.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/driveroot.h"
+#include "platform/test/afxtestloop.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,6 @@ TEST(RozoraStart, EndsUnseenAfterTwoSecondsWithoutAMessageLoop)
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_FALSE(fs::exists(data / "RechnungenVerwalten"));
     QCoreApplication::processEvents();
-    AfxResetQuit();
+    AfxTestResetQuit();
     AfxUseRealClock();
 }

@@ -1,4 +1,4 @@
-#include "win/controls/captionlayout.h"
+#include "platform/win/controls/captionlayout_p.h"
 
 #include <QWidget>
 

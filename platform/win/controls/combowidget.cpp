@@ -1,10 +1,10 @@
-#include "win/controls/combobox.h"
+#include "platform/win/controls/combobox.h"
 
-#include "core/afxcodepage.h"
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
-#include "win/controls/editwidgets.h"
+#include "platform/core/afxcodepage.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/controls/editwidgets_p.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,18 +1,18 @@
-#include "win/controls/button.h"
-#include "win/controls/combobox.h"
-#include "win/controls/datetime.h"
-#include "win/controls/listctrl.h"
-#include "win/controls/monthcal.h"
-#include "win/controls/progress.h"
-#include "win/controls/spinbutton.h"
-#include "win/controls/edit.h"
-#include "win/controls/static.h"
+#include "platform/win/controls/button.h"
+#include "platform/win/controls/combobox.h"
+#include "platform/win/controls/datetime.h"
+#include "platform/win/controls/listctrl.h"
+#include "platform/win/controls/monthcal.h"
+#include "platform/win/controls/progress.h"
+#include "platform/win/controls/spinbutton.h"
+#include "platform/win/controls/edit.h"
+#include "platform/win/controls/static.h"
 
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/icon.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/icon.h"
 
-#include "win/controls/ctlfactory.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 // WM_CTLCOLOR: before a dialog or one of its controls paints, the parent is asked for the
 // control's colours as Win32 asks (by kind), and the answer is put into the Qt palette.
-#include "win/afxctlbridge.h"
+#include "platform/win/afxctlbridge_p.h"
 
-#include "gdi/afxdc.h"
-#include "gdi/afxgdibridge.h"
-#include "gdi/afxgdidefs.h"
-#include "win/afxwinbridge.h"
-#include "win/ctlstyles.h"
-#include "win/wnd.h"
+#include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/gdi/afxgdidefs.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/ctlstyles.h"
+#include "platform/win/wnd.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>

@@ -1,8 +1,8 @@
-#include "win/controls/ctlfactory.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
-#include "win/afxwinbridge.h"
-#include "win/wnd.h"
-#include "win/wndimpl.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wnd.h"
+#include "platform/win/wndimpl_p.h"
 
 #include <QComboBox>
 #include <QFrame>

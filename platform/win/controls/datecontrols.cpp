@@ -1,7 +1,7 @@
-#include "win/controls/datetime.h"
-#include "win/controls/monthcal.h"
+#include "platform/win/controls/datetime.h"
+#include "platform/win/controls/monthcal.h"
 
-#include "win/afxctlbridge.h"
+#include "platform/win/afxctlbridge_p.h"
 
 IMPLEMENT_DYNAMIC(CMonthCalCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CDateTimeCtrl, CWnd)

@@ -1,8 +1,8 @@
-#include "win/controls/datetime.h"
-#include "win/controls/monthcal.h"
+#include "platform/win/controls/datetime.h"
+#include "platform/win/controls/monthcal.h"
 
-#include "win/afxctlbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

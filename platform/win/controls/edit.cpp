@@ -1,6 +1,6 @@
-#include "win/controls/edit.h"
+#include "platform/win/controls/edit.h"
 
-#include "win/afxctlbridge.h"
+#include "platform/win/afxctlbridge_p.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

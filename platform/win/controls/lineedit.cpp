@@ -1,9 +1,9 @@
-#include "win/controls/editwidgets.h"
+#include "platform/win/controls/editwidgets_p.h"
 
-#include "win/afxctlbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
-#include "win/ctlstyles.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/ctlstyles.h"
 
 #include <QStyle>
 #include <QStyleOptionFrame>

@@ -1,6 +1,6 @@
-#include "win/controls/listctrl.h"
+#include "platform/win/controls/listctrl.h"
 
-#include "win/afxctlbridge.h"
+#include "platform/win/afxctlbridge_p.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 

@@ -1,9 +1,9 @@
-#include "win/controls/listctrl.h"
+#include "platform/win/controls/listctrl.h"
 
-#include "win/afxctlbridge.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "win/controls/editwidgets.h"
+#include "platform/win/controls/editwidgets_p.h"
 
-#include "win/afxwinbridge.h"
-#include "win/controls/ctlfactory.h"
-#include "win/ctlstyles.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/ctlstyles.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "win/controls/progress.h"
-#include "win/controls/spinbutton.h"
+#include "platform/win/controls/progress.h"
+#include "platform/win/controls/spinbutton.h"
 
-#include "win/afxctlbridge.h"
+#include "platform/win/afxctlbridge_p.h"
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)

@@ -1,8 +1,8 @@
-#include "win/controls/progress.h"
-#include "win/controls/spinbutton.h"
+#include "platform/win/controls/progress.h"
+#include "platform/win/controls/spinbutton.h"
 
-#include "win/afxctlbridge.h"
-#include "win/controls/ctlfactory.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
 #include <QBoxLayout>
 #include <QProgressBar>

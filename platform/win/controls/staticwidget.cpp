@@ -1,13 +1,13 @@
-#include "win/controls/static.h"
+#include "platform/win/controls/static.h"
 
-#include "core/afxresdata.h"
-#include "gdi/afxgdibridge.h"
-#include "win/afxctlbridge.h"
-#include "win/afxiconbridge.h"
-#include "win/afxwinbridge.h"
-#include "win/controls/captionlayout.h"
-#include "win/controls/ctlfactory.h"
-#include "win/icon.h"
+#include "platform/core/afxresdata.h"
+#include "platform/gdi/afxgdibridge_p.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/afxiconbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/controls/captionlayout_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/icon.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Small native-file helpers for the core tests: fixtures under the test's drive root.
 #pragma once
 
-#include "afx.h"
-#include "test/driveroot.h"
+#include "platform/afx.h"
+#include "platform/test/driveroot.h"
 
 #include <filesystem>
 #include <fstream>

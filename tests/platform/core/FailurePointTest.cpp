@@ -1,8 +1,9 @@
 // The failure points of the test support: a save failed at any of its steps (a write, the flush, the
 // rename) throws the cause the failure names and leaves the old file whole; a disk that stays full
 // fails every later step too.
-#include "afx.h"
-#include "core/afxcrashpoint.h"
+#include "platform/afx.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
 
 #include "CoreTestFiles.h"
 

@@ -1,5 +1,5 @@
 // AfxCompareFolders: two paths compared as the folders they stand for on disk.
-#include "afx.h"
+#include "platform/afx.h"
 
 #include "CoreTestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "afx.h"
+#include "platform/afx.h"
 
 #include "CoreTestFiles.h"
 

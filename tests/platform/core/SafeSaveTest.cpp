@@ -1,6 +1,6 @@
 // Saves under conditions a data folder meets in use: folders that take no new file, a full disk,
 // data files that are symbolic links, temporaries left behind by writers that died.
-#include "afx.h"
+#include "platform/afx.h"
 
 #include "CoreTestFiles.h"
 

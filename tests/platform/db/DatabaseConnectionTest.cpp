@@ -2,7 +2,7 @@
 // layer, and the files of earlier builds (raw Windows-1252 bytes) converted once when opened.
 #include "OtherDatabaseProcess.h"
 #include "TestDatabase.h"
-#include "db/afxdbcopy.h"
+#include "platform/db/afxdbcopy_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "db/afxdbcopy.h"
+#include "platform/db/afxdbcopy_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The record view: a form over a table rowset that its record commands move through.
 #include "TestDatabase.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // GDI objects: selection, stock objects, saved states, deletion, resource bitmaps, palettes.
 #include "platform/afx.h"
-#include "gdi/afxgdibridge.h"
+#include "platform/gdi/afxgdibridge_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A real window painted through its message map: what its paint DC draws lands on the window.
 #include "platform/afx.h"
-#include "win/afxwinbridge.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

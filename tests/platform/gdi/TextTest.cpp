@@ -1,6 +1,6 @@
 // Text: alignment against the font's real metrics, GDI's height rules, background modes.
 #include "platform/afx.h"
-#include "gdi/afxfontrealize.h"
+#include "platform/gdi/afxfontrealize_p.h"
 
 #include <gtest/gtest.h>
 

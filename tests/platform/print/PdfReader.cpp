@@ -1,6 +1,6 @@
 #include "PdfReader.h"
 
-#include "core/afxcodepage.h"
+#include "platform/core/afxcodepage.h"
 
 #include <QProcess>
 #include <QRegularExpression>

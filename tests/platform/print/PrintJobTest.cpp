@@ -1,10 +1,10 @@
 // The print loop in the framework's order, into the PDF target: pages, positions, cancel, failure.
 #include "platform/afx.h"
-#include "core/afxpath.h"
-#include "print/afxappprinter.h"
-#include "print/afxprintjob.h"
+#include "platform/core/afxpath.h"
+#include "platform/print/afxappprinter_p.h"
+#include "platform/print/afxprintjob_p.h"
 #include "PdfReader.h"
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
 #include <gtest/gtest.h>
 

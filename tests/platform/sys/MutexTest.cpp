@@ -1,7 +1,7 @@
 #include "platform/afx.h"
 
 #include "SysTestProcess.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/afx.h"
-#include "sys/afxwavefile.h"
+#include "platform/sys/afxwavefile_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/afx.h"
-#include "test/launches.h"
+#include "platform/test/launches.h"
 
 #include "SysTestProcess.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "platform/afx.h"
-#include "core/afxcrashpoint.h"
-#include "test/driveroot.h"
+#include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/failpoints.h"
+#include "platform/test/driveroot.h"
 
 #include <QApplication>
 #include <QWidget>

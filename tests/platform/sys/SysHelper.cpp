@@ -2,7 +2,7 @@
 // window layer (published at creation, never shown unless minimised) that a posted WM_CLOSE closes.
 // Prints one line when it is ready, then runs until told to end.
 #include "platform/afx.h"
-#include "win/wndqueue.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

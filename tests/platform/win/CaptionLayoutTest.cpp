@@ -1,8 +1,8 @@
 // Captions broken as Win32 breaks them: at CR, LF and CR LF, and where the control breaks words,
 // before the word that would pass the line's width; and a multi-line push button shows them so.
-#include "afx.h"
-#include "win/controls/captionlayout.h"
-#include "win/controls/ctlfactory.h"
+#include "platform/afx.h"
+#include "platform/win/controls/captionlayout_p.h"
+#include "platform/win/controls/ctlfactory_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "afx.h"
+#include "platform/afx.h"
 
-#include "core/afxpath.h"
-#include "test/afxtestscript.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

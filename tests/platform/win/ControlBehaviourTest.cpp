@@ -1,8 +1,8 @@
 #include "ControlsTestSupport.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

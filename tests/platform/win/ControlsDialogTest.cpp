@@ -1,6 +1,6 @@
 #include "ControlsTestSupport.h"
 
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
 void ControlsDialogTest::Run(const std::function<void(CControlsDlg&)>& act, int nEnd)
 {

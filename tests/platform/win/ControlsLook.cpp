@@ -2,7 +2,7 @@
 // it stays open until it is closed.
 #include "ControlsTestSupport.h"
 
-#include "core/afxlocale.h"
+#include "platform/core/afxlocale.h"
 
 #include <QApplication>
 

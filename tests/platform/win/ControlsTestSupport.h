@@ -2,8 +2,8 @@
 // statics and colour handlers, recording what reaches it, for the control tests.
 #pragma once
 
-#include "afx.h"
-#include "test/afxtestscript.h"
+#include "platform/afx.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The integer exchange of UpdateData(TRUE): numbers as Win32 holds them, the framework's
 // message for anything else.
-#include "afx.h"
+#include "platform/afx.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

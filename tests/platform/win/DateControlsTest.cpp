@@ -1,9 +1,9 @@
 #include "ControlsTestSupport.h"
 
-#include "core/afxclock.h"
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/core/afxclock.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

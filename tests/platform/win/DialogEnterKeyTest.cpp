@@ -5,9 +5,9 @@
 #include "WndTestSupport.h"
 #include "XDisplay.h"
 
-#include "afx.h"
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/afx.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // client area; DS_CENTER centres it on the screen.
 #include "WndTestSupport.h"
 
-#include "win/afxwinbridge.h"
+#include "platform/win/afxwinbridge_p.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

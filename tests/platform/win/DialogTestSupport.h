@@ -1,7 +1,7 @@
 // A small template-driven dialog that records what reaches it, for the dialog tests.
 #pragma once
 
-#include "afx.h"
+#include "platform/afx.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "WndTestSupport.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Saving a document with the file commands: what ends up in the file on disk.
 #include "DocViewTestSupport.h"
-#include "test/afxtestscript.h"
-#include "test/driveroot.h"
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/test/driveroot.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Colours a program asks for reach the screen as they are: read back by pixel from the painted
 // dialog, inside a group box as well as outside.
-#include "afx.h"
+#include "platform/afx.h"
 
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

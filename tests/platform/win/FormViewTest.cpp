@@ -1,8 +1,8 @@
 // The form view: a view whose client area is a dialog template's controls.
-#include "test/afxtestinput.h"
+#include "platform/test/afxtestinput.h"
 
-#include "afx.h"
-#include "win/afxwinbridge.h"
+#include "platform/afx.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

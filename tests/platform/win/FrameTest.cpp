@@ -1,5 +1,5 @@
 #include "DocViewTestSupport.h"
-#include "win/menuimpl.h"
+#include "platform/win/menuimpl_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Controls with a very long text: a damaged data file can hand any control a megabyte. Each one
 // takes it, gives it back whole and draws it in time that grows with its length, not faster.
-#include "afx.h"
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/afx.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

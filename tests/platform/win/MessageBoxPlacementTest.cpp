@@ -3,8 +3,8 @@
 #include "WndTestSupport.h"
 #include "XDisplay.h"
 
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // path, over a dialog with a default button and over the main frame with its accelerators.
 #include "DocViewTestSupport.h"
 
-#include "core/afxpath.h"
-#include "test/afxtestinput.h"
-#include "test/afxtestscript.h"
+#include "platform/core/afxpath.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ControlsTestSupport.h"
 
-#include "test/afxtestscript.h"
-#include "win/afxwinbridge.h"
+#include "platform/test/afxtestscript.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 

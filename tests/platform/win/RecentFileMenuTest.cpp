@@ -1,7 +1,7 @@
 // The recent-file list in the file menu: the entries replace the menu's placeholder item, newest
 // first, and choosing one opens it again.
 #include "DocViewTestSupport.h"
-#include "test/driveroot.h"
+#include "platform/test/driveroot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A window that records the messages it handles, for the window layer's tests.
 #pragma once
 
-#include "afx.h"
-#include "win/afxwinbridge.h"
-#include "win/wndqueue.h"
+#include "platform/afx.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "XDisplay.h"
 #include "XvfbServer.h"
 
-#include "core/afxlocale.h"
-#include "test/driveroot.h"
+#include "platform/core/afxlocale.h"
+#include "platform/test/driveroot.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "tests/shell/base/BmpBuilder.h"
 #include "tests/shell/base/ReferenceBmpDecoder.h"
 
-#include "test/afxtestscript.h"
+#include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
 

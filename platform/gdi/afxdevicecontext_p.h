@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/gdi/afxdevicedesc.h"
-#include "platform/gdi/afxgdisurface.h"
+#include "platform/gdi/afxgdisurface_p.h"
 #include "platform/gdi/afxrecorddc.h"
 
 #include <QFont>

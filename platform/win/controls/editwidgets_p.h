@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/core/afxstr.h"
-#include "platform/win/afxctlbridge.h"
-#include "platform/win/controls/editwrap.h"
+#include "platform/win/afxctlbridge_p.h"
+#include "platform/win/controls/editwrap_p.h"
 
 #include <QFrame>
 #include <QLineEdit>

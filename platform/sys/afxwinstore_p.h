@@ -1,4 +1,4 @@
-// The files behind the window registry: one entry per published window under the runtime folder,
+// The files behind the published windows: one entry per published window under the runtime folder,
 // alive while its process holds the process's lock. For the layer's own sources only.
 #pragma once
 

@@ -1,10 +1,10 @@
 // Windows of another process, through the window calls the programs make.
 #include "platform/afx.h"
-#include "sys/afxwinregistry.h"
-#include "sys/afxwinstore.h"
+#include "platform/sys/afxpublishedwindows_p.h"
+#include "platform/sys/afxwinstore_p.h"
 
 #include "SysTestProcess.h"
-#include "test/runtimefolder.h"
+#include "platform/test/runtimefolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ CString TextOf(HWND hWnd)
     return CString(text, nLength);
 }
 
-// The window registry's files that belong to a process other than this one.
+// The published windows' files that belong to a process other than this one.
 std::vector<std::string> OtherProcessesFiles(const CTestRuntimeFolder& runtime)
 {
     std::vector<std::string> names;
@@ -111,7 +111,7 @@ TEST_F(ForeignWindow, OfAKilledProcessIsGone)
     EXPECT_EQ(TextOf(hWnd), "");
 }
 
-TEST(WindowRegistry, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
+TEST(PublishedWindows, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
 {
     CTestRuntimeFolder runtime;
     CWnd wnd;
@@ -125,7 +125,7 @@ TEST(WindowRegistry, OurOwnWindowsAreFoundAsOursNotAsForeignOnes)
 
 // Runs of the programs must not fill the runtime folder: a program that ends takes its files
 // along; a killed one's go when another process looks for a window or starts.
-TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
+TEST(PublishedWindows, ProcessesThatAreGoneLeaveNothingBehind)
 {
     struct Case {
         const char* what;
@@ -167,7 +167,7 @@ TEST(WindowRegistry, ProcessesThatAreGoneLeaveNothingBehind)
 // A program may end with its window open, as one that quits after handing something over does.
 // What its window holds (its system menu with a greyed Close) goes with the program: the exit is clean
 // also where a leak checker watches it.
-TEST(WindowRegistry, AProgramEndingWithItsWindowOpenEndsCleanly)
+TEST(PublishedWindows, AProgramEndingWithItsWindowOpenEndsCleanly)
 {
     CTestRuntimeFolder runtime;
     HelperProcess helper({"window", kTitle, "0", "noclose"});

@@ -46,13 +46,7 @@ inline bool AfxFailPointsActive()
     return AfxTestFailPointsActive && AfxTestFailPointsActive();
 }
 
-// Test programs only: for a sweep in one process, counting starts again, and the nAt-th point from
-// now fails with nErrno (and every later one when bPersistent); 0 fails none. The count file stays
-// that of the environment.
-void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent);
-// Test programs only: the points passed since the last arming while one was armed; armed beyond
-// them all, a run counts the steps a sweep over it fails in turn.
-long AfxFailPointsPassed();
+// A test program arms the failure points through platform/test/failpoints.h.
 
 // A system call behind the failure point of its step: -1 with errno set when the point fails it.
 template <class Call>

@@ -1,7 +1,7 @@
-#include "sys/afxwinregistry.h"
+#include "platform/sys/afxpublishedwindows_p.h"
 
-#include "sys/afxwinstore.h"
-#include "win/afxwin.h"
+#include "platform/sys/afxwinstore_p.h"
+#include "platform/win/afxwin.h"
 
 #include <QSocketNotifier>
 
