@@ -4,7 +4,7 @@
 // exit's cost per file at 10,000 against that at 1,000 (it grows linearly).
 #include "BenchHarness.h"
 
-#include "../tests/shell/ZentavoFixture.h"
+#include "tests/shell/ZentavoFixture.h"
 
 #include "zentavo/resource.h"
 

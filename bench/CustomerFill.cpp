@@ -1,6 +1,6 @@
 #include "CustomerFill.h"
 
-#include "../tests/customerdb/CustomerDataFolder.h"
+#include "tests/customerdb/CustomerDataFolder.h"
 
 #include "platform/db/afxdbschema.h"
 

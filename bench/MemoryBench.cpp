@@ -3,7 +3,7 @@
 // add must stay within a small allowance (the allocator's slack), or something leaks.
 #include "BenchHarness.h"
 
-#include "../tests/render/PaperFixture.h"
+#include "tests/render/PaperFixture.h"
 
 #include "platform/test/afxtestloop.h"
 

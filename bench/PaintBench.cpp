@@ -2,7 +2,7 @@
 // the same size: what the form's drawing costs on top of what any paint costs.
 #include "BenchHarness.h"
 
-#include "../tests/render/FormViewFixture.h"
+#include "tests/render/FormViewFixture.h"
 
 #include "platform/test/afxtestloop.h"
 

@@ -2,7 +2,7 @@
 // one-page invoice. Ten pages should cost at most ten times one page.
 #include "BenchHarness.h"
 
-#include "../tests/render/PaperFixture.h"
+#include "tests/render/PaperFixture.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "BenchHarness.h"
 #include "CustomerFill.h"
 
-#include "../tests/customerdb/OrvadaFormFixture.h"
+#include "tests/customerdb/OrvadaFormFixture.h"
 
 #include "platform/test/afxtestinput.h"
 

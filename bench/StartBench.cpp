@@ -6,8 +6,8 @@
 // beforehand, as a start after the first finds it.
 #include "BenchHarness.h"
 
-#include "../tests/shell/ZentavoFixture.h"
-#include "XvfbServer.h"
+#include "tests/platform/win/XvfbServer.h"
+#include "tests/shell/ZentavoFixture.h"
 
 #include "platform/test/runtimefolder.h"
 

@@ -1,11 +1,11 @@
 // The record form of Orvada: start-up, stepping, new / insert / change / delete, the status file.
 #include "OrvadaFormFixture.h"
-#include "OtherDatabaseProcess.h"
+#include "tests/platform/db/OtherDatabaseProcess.h"
 
 #include "customerdb/NewCustomerDatabase.h"
 #include "platform/test/afxtestinput.h"
-#include "platform/test/afxtestloop.h"
 #include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestloop.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "EntryTestSupport.h"
 
-#include "../shell/DialogTestEnvironment.h"
+#include "tests/shell/DialogTestEnvironment.h"
 
 void EntryDialogTest::SetUp()
 {

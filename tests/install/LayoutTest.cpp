@@ -1,11 +1,11 @@
 // The installed skeleton laid out under a drive root on a first start, and again or not at later starts.
 #include "FileTree.h"
-#include "OtherDatabaseProcess.h"
 #include "customerdb/CustomerTable.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"
+#include "tests/platform/db/OtherDatabaseProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "records/InvoiceArchiveFolder.h"
 #include "records/InvoiceArchiveRecord.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

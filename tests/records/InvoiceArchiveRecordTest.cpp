@@ -1,7 +1,7 @@
 // The record of a printed invoice as the archive writes it and the management dialog reads it.
 #include "records/InvoiceArchiveRecord.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

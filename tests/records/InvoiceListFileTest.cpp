@@ -2,7 +2,7 @@
 // archive after a print.
 #include "records/InvoiceListFile.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // short by a list that cannot be written leaves every list as it was.
 #include "records/InvoiceListSave.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

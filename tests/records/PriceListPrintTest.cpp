@@ -1,8 +1,8 @@
 // Button 1058: the shown list printed as a price list, read back from the PDF it went into.
 #include "ProductListFixture.h"
 
-#include "PdfReader.h"
 #include "platform/test/driveroot.h"
+#include "tests/platform/print/PdfReader.h"
 #include "zentavo/resource.h"
 
 #include <algorithm>

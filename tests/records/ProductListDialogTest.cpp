@@ -1,7 +1,7 @@
 // The product-list dialog: the five lists, their files and captions, and the rows edited in place.
 #include "ProductListFixture.h"
 
-#include "../settings/FailureSweep.h"
+#include "tests/settings/FailureSweep.h"
 
 #include "shell/base/VaroState.h"
 #include "zentavo/resource.h"

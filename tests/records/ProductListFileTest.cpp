@@ -1,7 +1,7 @@
 // The product lists' file: four lines a row, continuation rows, the price text "x,yy € ".
 #include "records/ProductListFile.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

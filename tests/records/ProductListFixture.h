@@ -2,10 +2,10 @@
 // driver, on a data folder of the test's own drive root.
 #pragma once
 
-#include "../shell/DialogTestEnvironment.h"
-#include "records/ProduktlisteDlg.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "records/ProduktlisteDlg.h"
+#include "tests/shell/DialogTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "FormViewFixture.h"
 
-#include "../platform/print/PdfReader.h"
+#include "tests/platform/print/PdfReader.h"
 
 #include <QTemporaryDir>
 

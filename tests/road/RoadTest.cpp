@@ -5,10 +5,10 @@
 // starts again on what the backup holds. ZENTAVO_ROAD_SHOTS names a folder for a picture of each step.
 #include "OrvadaFromOutside.h"
 
-#include "../install/FileTree.h"
-#include "../platform/net/LocalHttpServer.h"
-#include "../platform/print/PdfReader.h"
-#include "../shell/PrintingTest.h"
+#include "tests/install/FileTree.h"
+#include "tests/platform/net/LocalHttpServer.h"
+#include "tests/platform/print/PdfReader.h"
+#include "tests/shell/PrintingTest.h"
 
 #include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
@@ -16,10 +16,10 @@
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestloop.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/launches.h"
 #include "platform/test/tempfolder.h"
-#include "platform/test/afxtestloop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

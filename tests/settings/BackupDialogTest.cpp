@@ -7,10 +7,10 @@
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
-#include "platform/test/afxtestscript.h"
 #include "platform/test/afxtestloop.h"
+#include "platform/test/afxtestscript.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

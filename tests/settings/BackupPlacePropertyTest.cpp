@@ -3,7 +3,7 @@
 // it is never a fit place, while the same spellings of an ordinary backup folder are.
 #include "settings/BackupPlace.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "settings/BackupPlace.h"
 
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

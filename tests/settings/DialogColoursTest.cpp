@@ -15,7 +15,7 @@
 #include "platform/core/afxclock.h"
 #include "platform/test/afxtestscript.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Files saved as one change: written in order, and put back, the last written first, when one fails.
 #include "settings/FileChange.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "platform/test/afxtestscript.h"
 
 #include "DialogText.h"
-#include "DriveRootFiles.h"
 #include "FailureSweep.h"
 #include "tests/shell/base/BmpBuilder.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 
-#include "../platform/print/PdfReader.h"
 #include "DialogText.h"
-#include "DriveRootFiles.h"
 #include "FailureSweep.h"
+#include "tests/platform/print/PdfReader.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "settings/SettingFiles.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Printed, archived, opened and printed again: the record the printing writes is the invoice the
 // management opens, line for line, in this run, after a restart, and after it was deleted.
 #include "ZentavoFixture.h"
-#include "../platform/print/PdfReader.h"
+#include "tests/platform/print/PdfReader.h"
 
 #include "records/InvoiceArchiveRecord.h"
 #include "shell/ProgramStateReset.h"

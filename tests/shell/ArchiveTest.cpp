@@ -7,9 +7,9 @@
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
-#include "DriveRootFiles.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of the test's own, whose queue hands the job's document to a file that the test reads back.
 #include "PrintingTest.h"
 
-#include "../platform/print/PdfReader.h"
+#include "tests/platform/print/PdfReader.h"
 
 #include "zentavo/resource.h"
 

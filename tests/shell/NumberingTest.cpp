@@ -6,7 +6,7 @@
 
 #include "platform/test/afxtestinput.h"
 
-#include "../settings/FailureSweep.h"
+#include "tests/settings/FailureSweep.h"
 
 #include <filesystem>
 #include <vector>

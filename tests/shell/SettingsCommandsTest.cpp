@@ -1,15 +1,15 @@
 // The settings commands of the running program: what the letterhead and layout command writes
 // after OK and keeps after Cancel, the stored logo position, the copies, a restore after which
 // the program ends without writing into the restored data, and the calculator.
-#include "platform/test/emptydesktop.h"
 #include "ZentavoFixture.h"
+#include "platform/test/emptydesktop.h"
 
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
 
-#include "../settings/FailureSweep.h"
+#include "tests/settings/FailureSweep.h"
 
 #include <cstdlib>
 #include <filesystem>

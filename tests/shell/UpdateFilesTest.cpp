@@ -1,7 +1,7 @@
 // The update check's files: the start count, the installed version and the version found.
 #include "shell/UpdateFiles.h"
 
-#include "DriveRootFiles.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 

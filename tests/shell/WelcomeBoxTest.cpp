@@ -1,9 +1,9 @@
 // The welcome box: the start counter, the update check against a local web server, and the
 // update notice with the page it opens, also where no browser can open it.
-#include "platform/test/emptydesktop.h"
 #include "ZentavoFixture.h"
+#include "platform/test/emptydesktop.h"
 
-#include "../platform/net/LocalHttpServer.h"
+#include "tests/platform/net/LocalHttpServer.h"
 
 #include "shell/ProgramStateReset.h"
 #include "shell/ProgrammUpdateDlg.h"

@@ -1,6 +1,6 @@
 // The real Rozora program on prepared drive roots, all cases at once: what it removes, what it
 // leaves byte for byte, its exit code, its two seconds, and no profile file anywhere.
-#include "FileTree.h"
+#include "tests/install/FileTree.h"
 
 #include <gtest/gtest.h>
 
