@@ -252,6 +252,10 @@ NumberForm ReadLineAmount(const CString& strText, Decimal& rValue)
     return form;
 }
 
+const char kAmountFormHint[] = "Bitte nur Ziffern und ein Komma eingeben,\n"
+                               "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+                               "Beispiel: 99,99";
+
 CString PickedUnitPrice(const CString& strListPrice)
 {
     // With a comma or a second point beside it, the price is refused already.

@@ -59,6 +59,8 @@ NumberForm ReadTypedDecimal(const CString& strText, Decimal& rValue);
 // ("1 234,56", "1 000") and a text that begins with no number ("€5", "Stück") are Unusable. Only
 // an empty or blank text is None.
 NumberForm ReadLineAmount(const CString& strText, Decimal& rValue);
+// What a message refusing such an amount asks for, after the line naming it.
+extern const char kAmountFormHint[];
 // A product-list price as the entry dialog's store takes it when it is picked. The list holds it
 // as it was typed, with a decimal comma, so a point in its number is no decimal sign; as the store
 // reads a lone point as one, that point is doubled there and the price stays refused ("1.234 € "
