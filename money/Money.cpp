@@ -253,7 +253,7 @@ NumberForm ReadLineAmount(const CString& strText, Decimal& rValue)
 }
 
 const char kAmountFormHint[] = "Bitte nur Ziffern und ein Komma eingeben,\n"
-                               "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+                               "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"  // display text
                                "Beispiel: 99,99";
 
 CString PickedUnitPrice(const CString& strListPrice)
