@@ -151,7 +151,8 @@ private:
     BOOL HasAddress();
     void EmptyAddress();
     void AddressChanged(int nEdit);
-    void AmountChanged(int nRow, int nIDEdit, CString (&shown)[kRows], CString (&page1)[kRows], CString (&page2)[kRows]);
+    void AmountChanged(int nRow, int nIDEdit, CString (&shown)[kRows], CString (&page1)[kRows],
+                       CString (&page2)[kRows]);
     void DescriptionChanged(int nRow);
     void UnitChanged(int nRow);
     void DeleteRow(int nRow);

@@ -173,10 +173,12 @@ const AmountInputCase kAmountInputCases[] = {
      UnusableIn("Seite 1, Zeile 5")},
     {"TypedQuantityGroupedByABlank", PriceInput::Typed, 2, "1 000", "", "2", "2", 0, "0,00 €",
      UnusableIn("Seite 1, Zeile 3")},
-    {"TypedEuroSignBeforeThePrice", PriceInput::Typed, 0, "1", "", "€5", "€5", 0, "0,00 €", UnusableIn("Seite 1, Zeile 1")},
+    {"TypedEuroSignBeforeThePrice", PriceInput::Typed, 0, "1", "", "€5", "€5", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 1")},
     {"PickedEuroSignBeforeThePrice", PriceInput::Picked, 6, "2", "", "\x80" "5", "€5", 0, "0,00 €",
      UnusableIn("Seite 1, Zeile 7")},
-    {"TypedQuantityWithoutANumber", PriceInput::Typed, 3, "viel", "", "2", "2", 0, "0,00 €", UnusableIn("Seite 1, Zeile 4")},
+    {"TypedQuantityWithoutANumber", PriceInput::Typed, 3, "viel", "", "2", "2", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 4")},
     // "1.234 €" in a product list is no 1,234: the pick doubles the point, so the price is plainly
     // no number.
     {"PickedWithALonePoint", PriceInput::Picked, 4, "1", "", "1.234 \x80 ", "1,,234 € ", 0, "0,00 €",
@@ -184,14 +186,17 @@ const AmountInputCase kAmountInputCases[] = {
     {"TypedWithTwoCommas", PriceInput::Typed, 1, "1", "", "1,234,56", "1,234,56", 0, "0,00 €",
      UnusableIn("Seite 1, Zeile 2")},
     // 12 × 2,50 = 30,00 €: words after the number count for nothing.
-    {"WordsAfterTheQuantityAreTaken", PriceInput::Typed, 0, "12 Stück", "", "2,50", "2,50", 0, "30,00 €", "", "30,00 €"},
+    {"WordsAfterTheQuantityAreTaken", PriceInput::Typed, 0, "12 Stück", "", "2,50", "2,50", 0, "30,00 €", "",
+     "30,00 €"},
     // The box takes the point out; the caret stays where it stood, so "1.234" typed is 1234.
-    {"TypedPointLeavesTheCaretInPlace", PriceInput::Typed, 0, "1", "", "1.234", "1234", 1, "1234,00 €", "", "1234,00 €"},
+    {"TypedPointLeavesTheCaretInPlace", PriceInput::Typed, 0, "1", "", "1.234", "1234", 1, "1234,00 €", "",
+     "1234,00 €"},
     // A paste holding a point and a comma is not taken at all; one with points only loses them all
     // at once, and the line is counted again when the invoice is taken.
     {"PastedPointAndCommaLeaveTheFieldAsItWas", PriceInput::Pasted, 0, "2", "5", "12,345.67", "5", 1, "10,00 €", "",
      "10,00 €"},
-    {"PastedGroupedAmountLeavesTheEmptyField", PriceInput::Pasted, 0, "1", "", "1.234,56", "", 1, "0,00 €", kIncompleteText},
+    {"PastedGroupedAmountLeavesTheEmptyField", PriceInput::Pasted, 0, "1", "", "1.234,56", "", 1, "0,00 €",
+     kIncompleteText},
     {"PastedPointsGoAllAtOnce", PriceInput::Pasted, 0, "1", "", "1.2.3", "123", 1, "0,00 €", "", "123,00 €"},
 };
 
