@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entry/DatumDlg.h"
+#include "entry/EntryRows.h"
 #include "money/Money.h"
 #include "platform/afx.h"
 #include "shell/base/StateTable.h"
@@ -115,10 +116,13 @@ protected:
     afx_msg void OnCalculator();
     afx_msg void OnCalendar();
     template <int nEdit> afx_msg void OnAddressChanged() { AddressChanged(nEdit); }
-    template <int nRow> afx_msg void OnQuantityChanged() { AmountChanged(nRow, m_strRowQty, m_strQtyPage1, m_strQtyPage2); }
+    template <int nRow> afx_msg void OnQuantityChanged()
+    {
+        AmountChanged(nRow, kEntryRows[nRow].nQty, m_strRowQty, m_strQtyPage1, m_strQtyPage2);
+    }
     template <int nRow> afx_msg void OnUnitPriceChanged()
     {
-        AmountChanged(nRow, m_strRowUnitPrice, m_strUnitPricePage1, m_strUnitPricePage2);
+        AmountChanged(nRow, kEntryRows[nRow].nUnitPrice, m_strRowUnitPrice, m_strUnitPricePage1, m_strUnitPricePage2);
     }
     template <int nRow> afx_msg void OnDescriptionChanged() { DescriptionChanged(nRow); }
     template <int nRow> afx_msg void OnUnitChanged() { UnitChanged(nRow); }
@@ -147,7 +151,8 @@ private:
     BOOL HasAddress();
     void EmptyAddress();
     void AddressChanged(int nEdit);
-    void AmountChanged(int nRow, CString (&shown)[kRows], CString (&page1)[kRows], CString (&page2)[kRows]);
+    void AmountChanged(int nRow, int nIDEdit, CString (&shown)[kRows], CString (&page1)[kRows],
+                       CString (&page2)[kRows]);
     void DescriptionChanged(int nRow);
     void UnitChanged(int nRow);
     void DeleteRow(int nRow);

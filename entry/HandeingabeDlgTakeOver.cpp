@@ -19,12 +19,6 @@ const char kIncompleteText[] =
 
 const char kPlausibilityCaption[] = "Plausibilitäts - Prüfung...";
 
-const char kUnusableNumberText[] =
-    "Menge oder Preis ist keine gültige Zahl.\n"
-    "Bitte nur Ziffern und ein Komma eingeben,\n"
-    "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
-    "Beispiel: 99,99";
-
 const char kLineTotalTooLargeText[] =
     "Der Betrag der Zeile ist zu groß.\n"
     "Menge mal Preis darf höchstens 999.999.999,99 € sein.\n"
@@ -37,7 +31,7 @@ CString RefusedNumbers(const CString& strQty, const CString& strUnitPrice)
     Decimal price;
     if (ReadLineAmount(strQty, qty) == NumberForm::Unusable ||
         ReadUnitPrice(strUnitPrice, price) == NumberForm::Unusable)
-        return kUnusableNumberText;
+        return CString("Menge oder Preis ist keine gültige Zahl.\n") + kAmountFormHint;
     if (Money::Product(qty, price).Exceeds(MaxLineTotal()))
         return kLineTotalTooLargeText;
     return "";

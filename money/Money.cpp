@@ -240,13 +240,21 @@ NumberForm ReadTypedDecimal(const CString& strText, Decimal& rValue)
 
 NumberForm ReadLineAmount(const CString& strText, Decimal& rValue)
 {
+    rValue = Decimal();
+    const char* const pBegin = strText.GetString();
+    const char* const pEnd = pBegin + strText.GetLength();
     const LineNumber number = FindLineNumber(strText);
-    if (number.nCommas + number.nPoints > 1) {
-        rValue = Decimal();
+    if (number.nCommas + number.nPoints > 1 || std::any_of(pBegin + number.nEnd, pEnd, IsDigit))
         return NumberForm::Unusable;
-    }
-    return ReadTypedDecimal(strText, rValue);
+    const NumberForm form = ReadTypedDecimal(strText, rValue);
+    if (form == NumberForm::None && !std::all_of(pBegin, pEnd, IsSpace))
+        return NumberForm::Unusable;
+    return form;
 }
+
+const char kAmountFormHint[] = "Bitte nur Ziffern und ein Komma eingeben,\n"
+                               "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"  // display text
+                               "Beispiel: 99,99";
 
 CString PickedUnitPrice(const CString& strListPrice)
 {

@@ -54,9 +54,13 @@ NumberForm ReadTypedDecimal(const CString& strText, Decimal& rValue);
 
 // A quantity or unit price of an invoice line as the entry dialog's stores hold it: typed or
 // picked with a decimal comma, or with the point its count put in place of the comma. Read as
-// ReadDecimal reads ("12 Stück" is 12), but the number holds one decimal sign at most: one with a
-// second sign, comma or point, is Unusable ("1,234,56", "12.345,67 €").
+// ReadDecimal reads ("12 Stück" is 12), but never as the leading part of something else: a number
+// with a second decimal sign ("1,234,56", "12.345,67 €"), one followed by a text holding a digit
+// ("1 234,56", "1 000") and a text that begins with no number ("€5", "Stück") are Unusable. Only
+// an empty or blank text is None.
 NumberForm ReadLineAmount(const CString& strText, Decimal& rValue);
+// What a message refusing such an amount asks for, after the line naming it.
+extern const char kAmountFormHint[];
 // A product-list price as the entry dialog's store takes it when it is picked. The list holds it
 // as it was typed, with a decimal comma, so a point in its number is no decimal sign; as the store
 // reads a lone point as one, that point is doubled there and the price stays refused ("1.234 € "

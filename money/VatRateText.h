@@ -6,8 +6,9 @@
 #include "money/Money.h"
 #include "platform/afx.h"
 
-// TRUE for the dialog's text of a rate: digits with at most one comma and one decimal after it
-// (blanks around them allowed), from 0 to 100; an empty text is no rate and FALSE.
+// TRUE for the dialog's text of a rate: digits with at most one comma (blanks around them allowed),
+// from 0 to 100, whose value has at most one decimal ("19,00" is 19); an empty text is no rate and
+// FALSE.
 BOOL IsVatRateText(const CString& strText);
 
 // What Mwst.dat holds: the dialog's text with a point in place of the comma.

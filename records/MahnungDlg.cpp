@@ -10,13 +10,19 @@ constexpr int kGreenFrameWidth = 5;
 const char kWrongCharacterCaption[] = "Falsches Zeichen...";
 const char kCheckCaption[] = "Zahlungserinnerungen u. Mahnungen";
 
-// The amount in whole cents: a decimal comma or point, reading up to the first character that
-// cannot continue the number; no number at all is 0.
+// The amount in whole cents, read as an invoice line's amount is: "100 Euro" is 100, an empty
+// field is 0, and so is an unusable one ("1,234,56", "1 234,56"), which the check refuses.
 Money AmountOf(const CString& strText)
 {
     Decimal amount;
-    ReadTypedDecimal(strText, amount);
+    ReadLineAmount(strText, amount);
     return Money::Product(amount, Decimal(1));
+}
+
+BOOL IsUnusableAmount(const CString& strText)
+{
+    Decimal amount;
+    return ReadLineAmount(strText, amount) == NumberForm::Unusable;
 }
 
 }  // namespace
@@ -151,6 +157,15 @@ void CMahnungDlg::OnAcceptReminder()
         refuse("Sie haben den Rechnungsbetrag ( Offener Betrag ) nicht angegeben! \n"
                "                                                                  \n"
                "Bitte vervollständigen Sie Ihre Eingaben.");
+    static const char* const kAmountLabels[kAmounts] = {"Offener Betrag", "Mahnspesen", "Verzugszinsen"};
+    for (int nField = 0; nField < kAmounts; ++nField) {
+        if (IsUnusableAmount(AmountField(nField))) {
+            CString strText;
+            strText.Format("Der Betrag \"%s\" ist keine gültige Zahl.\n%s", kAmountLabels[nField], kAmountFormHint);
+            refuse(strText);
+            break;
+        }
+    }
     if (m_strDueDate.IsEmpty())
         refuse("Sie haben kein Fälligkeitsdatum angegeben!   \n"
                "                                             \n"

@@ -36,6 +36,9 @@ void CVaroView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 
 void CVaroView::ArchiveInvoice()
 {
+    // Each box below paints the view behind it in its own loop: until the record is written, the
+    // guide must not show the invoice stored.
+    g_bPrintedInvoiceNotStored = 1;
     g_strArchiveItemName = InvoiceArchiveName(g_strInvoiceDate, g_nInvoiceNumber);
     g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
     if (g_strArchiveFilePath == g_strLastArchiveFilePath) {
@@ -63,10 +66,8 @@ void CVaroView::ArchiveInvoice()
                            "\n"
                            "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.",
                            static_cast<LPCTSTR>(g_strArchiveItemName));
-        if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDYES) {
-            g_bPrintedInvoiceNotStored = 1;
+        if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDYES)
             return;
-        }
     }
 
     CString strError;
@@ -79,9 +80,9 @@ void CVaroView::ArchiveInvoice()
                           "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
                           static_cast<LPCTSTR>(strError));
         MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
-        g_bPrintedInvoiceNotStored = 1;
         return;
     }
+    g_bPrintedInvoiceNotStored = 0;
     g_strLastArchiveFilePath = g_strArchiveFilePath;
 
     // The lists are the memory: an entry moved to another list, or kept from an earlier run, is

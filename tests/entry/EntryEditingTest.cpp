@@ -4,7 +4,7 @@ namespace {
 
 const char kPointText[] = "Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99";
 
-TEST_F(EntryDialogTest, ATypedPointIsRefusedOnceAndTheCaretGoesToTheStart)
+TEST_F(EntryDialogTest, ATypedPointIsRefusedOnceAndTheCaretStaysWhereItStood)
 {
     FillSlot(1, "1", "", "4", "Ware");
     Run([this](CHandeingabeDlg& d) {
@@ -15,8 +15,8 @@ TEST_F(EntryDialogTest, ATypedPointIsRefusedOnceAndTheCaretGoesToTheStart)
         EXPECT_EQ(Text(d, IDC_ENTRY_QTY_1), "12");
         EXPECT_EQ(d.m_strQtyPage1[0], "12");
         EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), netBefore);
-        AfxTestType(&d, IDC_ENTRY_QTY_1, "3");   // the caret stands at the start
-        EXPECT_EQ(Text(d, IDC_ENTRY_QTY_1), "312");
+        AfxTestType(&d, IDC_ENTRY_QTY_1, "3");   // the caret stands where the point was
+        EXPECT_EQ(Text(d, IDC_ENTRY_QTY_1), "123");
         Leave(d);
     });
     const auto boxes = script.MessageBoxes();
@@ -66,37 +66,6 @@ TEST_F(EntryDialogTest, EnterOnThePlausibilityBoxClosesItWithoutASecondOne)
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_EQ(script.MessageBoxes()[0].strCaption, "Plausibilitäts - Prüfung...");
 }
-
-struct PasteCase {
-    const char* name;
-    const char* pasted;
-    const char* left;
-};
-
-const PasteCase kPasteCases[] = {
-    {"GroupedAmount", "1.234,56", "1234,56"},
-    {"OnlyTheFirstPointGoes", "1.2.3", "12.3"},
-};
-
-class EntryPaste : public EntryDialogTest, public ::testing::WithParamInterface<PasteCase> {};
-
-TEST_P(EntryPaste, APastedPointIsRemovedOnceWithoutRecalculation)
-{
-    const PasteCase& c = GetParam();
-    FillSlot(0, "1", "", "", "Ware");
-    Run([&](CHandeingabeDlg& d) {
-        script.MessageBox(IDOK);
-        AfxTestPaste(&d, IDC_ENTRY_UNIT_PRICE_1, c.pasted);
-        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_PRICE_1), c.left);
-        EXPECT_EQ(d.m_strUnitPricePage1[0], c.left);
-        EXPECT_EQ(Text(d, IDC_ENTRY_LINE_TOTAL_1), "0,00 €");
-        Leave(d);
-    });
-    EXPECT_EQ(script.MessageBoxes().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, EntryPaste, ::testing::ValuesIn(kPasteCases),
-                         [](const ::testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
 
 TEST_F(EntryDialogTest, APointInADescriptionOrAUnitIsAccepted)
 {

@@ -107,7 +107,8 @@ const NumberCase kNumberCases[] = {
     {"StoredPointsAreTaken", {{0, "1.5", "", "2.25", "A"}, {13, "2.5", "", "0.5", "B"}}, "", ""},
     {"WordsAndEuroSignAfterTheNumberAreTaken", {{0, "12 Stück", "", "12,50 € ", "A"}}, "", ""},
     {"LargestLineIsTaken", {{0, "1", "", "999999999,99", "A"}, {1, "-1", "", "999999999,99", "B"}}, "", ""},
-    {"WordsReadAsZeroAreTaken", {{0, "abc", "", "1", "A"}}, "", ""},
+    {"WordsWithoutANumberAreRefused", {{0, "abc", "", "1", "A"}}, "Seite 1, Zeile 1", kUnusableNumber},
+    {"ANumberFollowedByDigitsIsRefused", {{15, "1 000", "", "1", "A"}}, "Seite 2, Zeile 4", kUnusableNumber},
 };
 
 class EntryNumbers : public EntryDialogTest, public ::testing::WithParamInterface<NumberCase> {};
@@ -138,53 +139,112 @@ TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
 INSTANTIATE_TEST_SUITE_P(Cases, EntryNumbers, ::testing::ValuesIn(kNumberCases),
                          [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
-// A price that is no number, picked from a product list or typed: the row shows it, counts nothing
-// and is refused, naming its row.
-struct UnusablePriceCase {
-    const char* name;
-    int nSlot;
-    bool bPicked;          // picked into the stores before the dialog opens, else typed into it
-    const char* pszPrice;  // the list's price when picked
-    const char* pszShown;
-    const char* pszRow;
-};
+// A quantity and price as they reach a row: the quantity typed (or in the store already, with a
+// picked price), the price typed, pasted or picked from a product list. What the row shows and
+// counts then, and what the check says when the invoice is taken.
+enum class PriceInput { Typed, Pasted, Picked };
 
-const UnusablePriceCase kUnusablePriceCases[] = {
-    // "1.234 €" in a product list is no 1,234: the pick doubles the point, so the price is plainly
-    // no number.
-    {"PickedWithALonePoint", 4, true, "1.234 \x80 ", "1,,234 € ", "Seite 1, Zeile 5"},
-    {"TypedWithTwoCommas", 1, false, "1,234,56", "1,234,56", "Seite 1, Zeile 2"},
-};
-
-class EntryUnusablePrice : public EntryDialogTest, public ::testing::WithParamInterface<UnusablePriceCase> {};
-
-TEST_P(EntryUnusablePrice, CountsNothingAndIsRefusedNamingItsRow)
+std::string UnusableIn(const char* pszRow)
 {
-    const UnusablePriceCase& c = GetParam();
-    const EntryRowIds& row = kEntryRows[c.nSlot];
-    if (c.bPicked)
-        FillSlot(c.nSlot, "1", "Stück", PickedUnitPrice(c.pszPrice), "Regal");
-    Run([&](CHandeingabeDlg& d) {
-        if (!c.bPicked) {
-            AfxTestType(&d, row.nQty, "1");
-            AfxTestType(&d, row.nUnitPrice, c.pszPrice);
-            AfxTestType(&d, row.nDescription, "Leiste");
-        }
-        EXPECT_EQ(Text(d, row.nUnitPrice), c.pszShown);
-        EXPECT_EQ(Text(d, row.nLineTotal), "0,00 €");
-        EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), "0,00 €");
-        script.MessageBox(IDOK);
-        AfxTestClick(&d, IDOK);
-        EXPECT_TRUE(d.ContinueModal());
-        Leave(d);
-    });
-    const auto boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, CString(c.pszRow) + kUnusableNumber);
+    return std::string(pszRow) + kUnusableNumber;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EntryUnusablePrice, ::testing::ValuesIn(kUnusablePriceCases),
-                         [](const ::testing::TestParamInfo<UnusablePriceCase>& info) { return info.param.name; });
+struct AmountInputCase {
+    const char* name;
+    PriceInput input;
+    int nSlot;
+    const char* pszQty;
+    const char* pszTypedBefore;   // typed into the price field before the paste
+    const char* pszPrice;         // the list's price when picked
+    const char* pszShownPrice;
+    int nPointBoxes;
+    const char* pszShownLineTotal;
+    std::string refusal;          // empty when the invoice is taken
+    const char* pszTakenLineTotal = "";
+};
+
+const AmountInputCase kAmountInputCases[] = {
+    // 3 × 1 234,56 would be 3703,68 €; read as its leading 1 it was 3,00 €.
+    {"TypedPriceGroupedByABlank", PriceInput::Typed, 1, "3", "", "1 234,56", "1 234,56", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 2")},
+    {"PastedPriceGroupedByABlank", PriceInput::Pasted, 1, "3", "", "1 234,56", "1 234,56", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 2")},
+    {"PickedPriceGroupedByABlank", PriceInput::Picked, 4, "3", "", "1 234,56 \x80 ", "1 234,56 € ", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 5")},
+    {"TypedQuantityGroupedByABlank", PriceInput::Typed, 2, "1 000", "", "2", "2", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 3")},
+    {"TypedEuroSignBeforeThePrice", PriceInput::Typed, 0, "1", "", "€5", "€5", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 1")},
+    {"PickedEuroSignBeforeThePrice", PriceInput::Picked, 6, "2", "", "\x80" "5", "€5", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 7")},
+    {"TypedQuantityWithoutANumber", PriceInput::Typed, 3, "viel", "", "2", "2", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 4")},
+    // "1.234 €" in a product list is no 1,234: the pick doubles the point, so the price is plainly
+    // no number.
+    {"PickedWithALonePoint", PriceInput::Picked, 4, "1", "", "1.234 \x80 ", "1,,234 € ", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 5")},
+    {"TypedWithTwoCommas", PriceInput::Typed, 1, "1", "", "1,234,56", "1,234,56", 0, "0,00 €",
+     UnusableIn("Seite 1, Zeile 2")},
+    // 12 × 2,50 = 30,00 €: words after the number count for nothing.
+    {"WordsAfterTheQuantityAreTaken", PriceInput::Typed, 0, "12 Stück", "", "2,50", "2,50", 0, "30,00 €", "",
+     "30,00 €"},
+    // The box takes the point out; the caret stays where it stood, so "1.234" typed is 1234.
+    {"TypedPointLeavesTheCaretInPlace", PriceInput::Typed, 0, "1", "", "1.234", "1234", 1, "1234,00 €", "",
+     "1234,00 €"},
+    // A paste holding a point and a comma is not taken at all; one with points only loses them all
+    // at once, and the line is counted again when the invoice is taken.
+    {"PastedPointAndCommaLeaveTheFieldAsItWas", PriceInput::Pasted, 0, "2", "5", "12,345.67", "5", 1, "10,00 €", "",
+     "10,00 €"},
+    {"PastedGroupedAmountLeavesTheEmptyField", PriceInput::Pasted, 0, "1", "", "1.234,56", "", 1, "0,00 €",
+     kIncompleteText},
+    {"PastedPointsGoAllAtOnce", PriceInput::Pasted, 0, "1", "", "1.2.3", "123", 1, "0,00 €", "", "123,00 €"},
+};
+
+class EntryAmountInput : public EntryDialogTest, public ::testing::WithParamInterface<AmountInputCase> {};
+
+TEST_P(EntryAmountInput, IsANumberOrRefusedNamingItsRow)
+{
+    const AmountInputCase& c = GetParam();
+    const EntryRowIds& row = kEntryRows[c.nSlot];
+    const bool bRefused = !c.refusal.empty();
+    if (c.input == PriceInput::Picked)
+        FillSlot(c.nSlot, c.pszQty, "Stück", PickedUnitPrice(c.pszPrice), "Regal");
+    Run([&](CHandeingabeDlg& d) {
+        for (int n = 0; n < c.nPointBoxes; ++n)
+            script.MessageBox(IDOK);
+        if (c.input != PriceInput::Picked) {
+            AfxTestType(&d, row.nQty, c.pszQty);
+            AfxTestType(&d, row.nUnitPrice, c.pszTypedBefore);
+            if (c.input == PriceInput::Pasted)
+                AfxTestPaste(&d, row.nUnitPrice, c.pszPrice);
+            else
+                AfxTestType(&d, row.nUnitPrice, c.pszPrice);
+            AfxTestType(&d, row.nDescription, "Leiste");
+        }
+        EXPECT_EQ(Text(d, row.nQty), c.pszQty);
+        EXPECT_EQ(Text(d, row.nUnitPrice), c.pszShownPrice);
+        EXPECT_EQ(Text(d, row.nLineTotal), c.pszShownLineTotal);
+        EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), c.pszShownLineTotal);
+        EXPECT_EQ(script.MessageBoxes().size(), size_t(c.nPointBoxes));
+        if (bRefused)
+            script.MessageBox(IDOK);
+        AfxTestClick(&d, IDOK);
+        EXPECT_EQ(bool(d.ContinueModal()), bRefused);
+        if (bRefused)
+            Leave(d);
+    });
+    const auto boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), size_t(c.nPointBoxes) + (bRefused ? 1 : 0));
+    if (bRefused) {
+        EXPECT_EQ(boxes.back().strText, CString(c.refusal.c_str()));
+        EXPECT_EQ(boxes.back().strCaption, "Plausibilitäts - Prüfung...");
+    } else {
+        EXPECT_EQ(dlg.m_strLineTotalPage1[c.nSlot], c.pszTakenLineTotal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryAmountInput, ::testing::ValuesIn(kAmountInputCases),
+                         [](const ::testing::TestParamInfo<AmountInputCase>& info) { return info.param.name; });
 
 TEST_F(EntryDialogTest, AnIncompleteLineIsReportedBeforeANumber)
 {
@@ -310,14 +370,15 @@ TEST_F(EntryDialogTest, OkOnPageTwoClosesOnPageOneWithBothPagesRecalculated)
     Run([this](CHandeingabeDlg& d) {
         AfxTestClick(&d, IDC_ENTRY_SHOW_PAGE_2);
         script.MessageBox(IDOK);
-        AfxTestPaste(&d, IDC_ENTRY_UNIT_PRICE_1, "1.234,56");   // the point is refused, nothing recalculated
+        AfxTestPaste(&d, IDC_ENTRY_UNIT_PRICE_1, "1.234");   // the point is refused, nothing recalculated
+        EXPECT_EQ(Text(d, IDC_ENTRY_UNIT_PRICE_1), "1234");
         EXPECT_EQ(Text(d, IDC_ENTRY_LINE_TOTAL_1), "0,00 €");
         AfxTestClick(&d, IDOK);
     });
     EXPECT_EQ(dlg.m_nPage, 1);
-    EXPECT_EQ(dlg.m_strLineTotalPage2[0], "2469,12 €");
-    EXPECT_EQ(dlg.m_strNetTotal, "2493,12 €");
-    EXPECT_EQ(dlg.m_strUnitPricePage2[0], "1234.56");
+    EXPECT_EQ(dlg.m_strLineTotalPage2[0], "2468,00 €");
+    EXPECT_EQ(dlg.m_strNetTotal, "2492,00 €");
+    EXPECT_EQ(dlg.m_strUnitPricePage2[0], "1234");
 }
 
 TEST_F(EntryDialogTest, OpenProductListEndsWithoutCheckOnThePageShown)

@@ -73,7 +73,7 @@ TEST(ReadDecimal, TypedNumbersTakeACommaAsWell)
 
 class ReadLineAmountTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadLineAmountTest, TakesOneDecimalSignCommaOrPoint)
+TEST_P(ReadLineAmountTest, IsANumberWithOneDecimalSignOrUnusable)
 {
     const ReadCase& c = GetParam();
     Decimal value = 7;
@@ -88,8 +88,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadLineAmountTest, ::testing::Values(
     ReadCase{" -,5", NumberForm::Plain, "-0.5"},
     ReadCase{"5.", NumberForm::Plain, "5"},
     ReadCase{"12,5 Stück, lang", NumberForm::Plain, "12.5"},
+    ReadCase{"5 €", NumberForm::Plain, "5"},
     ReadCase{"", NumberForm::None, "0"},
-    ReadCase{"Stück", NumberForm::None, "0"},
+    ReadCase{" \t ", NumberForm::None, "0"},
+    // Never the leading part of something else: a number followed by digits, or no number at all.
+    ReadCase{"1 234,56", NumberForm::Unusable, "0"},
+    ReadCase{"1 000", NumberForm::Unusable, "0"},
+    ReadCase{"12 Stück à 5", NumberForm::Unusable, "0"},
+    ReadCase{"2 x 3", NumberForm::Unusable, "0"},
+    ReadCase{"€5", NumberForm::Unusable, "0"},
+    ReadCase{"Stück", NumberForm::Unusable, "0"},
+    ReadCase{" - 5", NumberForm::Unusable, "0"},
+    ReadCase{"-", NumberForm::Unusable, "0"},
+    ReadCase{",", NumberForm::Unusable, "0"},
     ReadCase{"1,234,56", NumberForm::Unusable, "0"},
     ReadCase{"1.234.56", NumberForm::Unusable, "0"},
     ReadCase{"12.345,67 € ", NumberForm::Unusable, "0"},

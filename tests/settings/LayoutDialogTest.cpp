@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutOk, ::testing::Values(
     OkCase{"rate_with_two_commas", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "1,2,3"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_negative", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "-7"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_with_one_decimal", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "19,5"); }, {}},
+    OkCase{"rate_with_zero_decimals", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "19,00"); }, {}},
+    OkCase{"rate_with_a_zero_after_its_decimal", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "7,50"); }, {}},
     OkCase{"rate_with_two_decimals", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "7,25"); }, {"Mehrwertsteuer..."}},
     OkCase{"rate_with_three_decimals", Unchanged, [](CDialog& d) { Retype(d, IDC_LAYOUT_VAT_RATE, "19,555"); },
            {"Mehrwertsteuer..."}},

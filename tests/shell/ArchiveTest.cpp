@@ -2,11 +2,14 @@
 // printed new invoice. The jobs run through the framework's print loop into a PDF file.
 #include "records/InvoiceListFile.h"
 #include "shell/ProgramStateReset.h"
+#include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
 
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
+#include "platform/gdi/afxdevicedesc.h"
+#include "platform/gdi/afxrecorddc.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 #include "tests/suite/DriveRootFiles.h"
@@ -377,6 +380,83 @@ TEST_F(EndOfPrinting, ARecordThisRunDidNotWriteIsReplacedOnlyWhenTheUserSaysYes)
         EXPECT_EQ(script.MessageBoxes()[1].strCaption,
                   CString(c.bReplaced ? "Rechnung drucken..." : "Rechnung speichern..."));
     }
+}
+
+// The side panel's guide as a paint of the view draws it now, as an open box's loop paints the
+// view behind it.
+std::vector<CString> GuidePaintedNow(CVaroView& view)
+{
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(1000, 1000));
+    view.OnPrepareDC(&dc);
+    view.OnDraw(&dc);
+    std::vector<CString> lines;
+    for (const AFX_DC_CALL& call : dc.GetCalls()) {
+        if (call.strCall == "TextOut" && call.strText.Left(3) == ">> ")
+            lines.push_back(call.strText);
+    }
+    return lines;
+}
+
+const std::vector<CString> kGuideNotStored = {">> Daten wurden übernommen", ">> Rechnung Drucken"};
+const std::vector<CString> kGuideStored = {">> Daten wurden übernommen", ">> Rechnung Drucken",
+                                           ">> Rechnung Speichern", ">> Fertig"};
+
+// Every box of the archive comes after the print: the view painted while it is open shows the
+// invoice stored only once its record is written.
+TEST_F(EndOfPrinting, TheGuideBehindEachBoxShowsTheInvoiceStoredOnlyWhenItIs)
+{
+    struct Case {
+        const char* pszName;
+        void (*prepare)();
+        const char* pszCaption;
+        const std::vector<CString>& guide;
+        int bNotStoredAfter;
+    };
+    const Case cases[] = {
+        {"replace question, before it is answered", [] { Put(kRecord, "alte Rechnung\r\n"); }, "Rechnung speichern...",
+         kGuideNotStored, 1},
+        {"second print's notice, before the update", [] { g_strLastArchiveFilePath = kRecordPath.c_str(); },
+         "Rechnung drucken...", kGuideNotStored, 0},
+        {"record that cannot be written", [] { std::filesystem::create_directories(Native(kRecord)); },
+         "Rechnung speichern...", kGuideNotStored, 1},
+        {"open list that cannot be written",
+         [] {
+             std::filesystem::remove(Native(kOpenListPath));
+             std::filesystem::create_directories(Native(kOpenListPath));
+         },
+         "Rechnung speichern...", kGuideStored, 0},
+    };
+    // What a paint reads from the data folder.
+    Put(kData + "RechnungenSpeichernJaNein.dat", "Ein");
+    Put(kData + "Steuernummer.dat", "214/5678/0123");
+    Put(kData + "UmsatzsteuerIDNummer.dat", "");
+    Put(kData + "OptionSteuerID.dat", "0");
+    Put(kData + "OptionLayout.dat", "1");
+    std::unique_ptr<CDocument> pDoc(static_cast<CDocument*>(RUNTIME_CLASS(CVaroDoc)->CreateObject()));
+    pDoc->m_bAutoDelete = FALSE;
+    pDoc->AddView(m_pView.get());
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(Native(kArchive));
+        std::filesystem::create_directories(Native(kArchive));
+        std::filesystem::remove_all(Native(kOpenListPath));
+        Put(kOpenListPath, "");
+        DrawAndFillInvoice(kRate19);
+        m_pView->m_nShownPage = 1;
+        c.prepare();
+        std::vector<CString> guideWhileOpen;
+        CTestScript script;
+        script.Live(AfxModalKind::MessageBox, [&] {
+            guideWhileOpen = GuidePaintedNow(*m_pView);
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), 1u) << c.pszName;
+        EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString(c.pszCaption)) << c.pszName;
+        EXPECT_EQ(guideWhileOpen, c.guide) << c.pszName;
+        EXPECT_EQ(g_bPrintedInvoiceNotStored, c.bNotStoredAfter) << c.pszName;
+        EXPECT_TRUE(GuidePaintedNow(*m_pView).empty()) << c.pszName << ": the guide shows once after a print";
+    }
+    pDoc->RemoveView(m_pView.get());
 }
 
 TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)

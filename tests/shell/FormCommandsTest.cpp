@@ -288,12 +288,64 @@ INSTANTIATE_TEST_SUITE_P(Table, ReminderAmounts, ::testing::Values(
     AmountCase{"decimal_comma", "100,5", "", "", false, "100,5", "100,50", {}},
     AmountCase{"fees_and_interest", "100,5", "5", "1,255", false, "100,5", "106,76", {}},
     AmountCase{"negative", "-20", "5", "", false, "-20", "-15,00", {}},
-    AmountCase{"not_a_number", "abc", "2,5", "", false, "abc", "2,50", {}},
+    AmountCase{"words_after_the_number", "100 Euro", "2,5", "", false, "100 Euro", "102,50", {}},
     AmountCase{"typed_point_is_dropped", "12.50", "", "", false, "1250", "1250,00", {kComma}},
     AmountCase{"pasted_thousands", "1.234.567,00", "", "", true, "1234567,00", "1234567,00", {kComma}},
     AmountCase{"pasted_euro_sign", "5 €", "", "", true, "5 ", "5,00", {kEuro}},
     AmountCase{"pasted_point_and_euro", "1.000,10 €", "", "", true, "1000,10 ", "1000,10", {kComma, kEuro}}),
     [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.pszName); });
+
+struct UnusableAmountCase {
+    const char* pszName;
+    const char* pszOpen;
+    const char* pszFees;
+    const char* pszInterest;
+    const char* pszTotal;   // what the total field shows: the unusable amount counts nothing
+    const char* pszLabel;   // the field the message names
+};
+
+class ReminderUnusableAmount : public FormCommands, public ::testing::WithParamInterface<UnusableAmountCase> {};
+
+// An amount is read as an invoice line's: never as the leading part of something else.
+TEST_P(ReminderUnusableAmount, CountsNothingAndIsRefusedNamingItsField)
+{
+    const UnusableAmountCase& c = GetParam();
+    Command(ID_FORM_SECOND_DUNNING);
+    CString strTotal;
+    Remind(
+        [&](CDialog& d) {
+            TypeAddressAndNumber(d);
+            AfxTestType(&d, IDC_REMINDER_OPEN_AMOUNT, c.pszOpen);
+            AfxTestType(&d, IDC_REMINDER_FEES, c.pszFees);
+            AfxTestType(&d, IDC_REMINDER_INTEREST, c.pszInterest);
+            strTotal = FieldOf(d, IDC_REMINDER_TOTAL);
+            PickTomorrow(d);
+            AfxTestClick(&d, IDOK);
+            AfxTestClick(&d, IDCANCEL);
+        },
+        {IDOK});
+    EXPECT_EQ(strTotal, CString(c.pszTotal));
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    CString strExpected;
+    strExpected.Format("Der Betrag \"%s\" ist keine gültige Zahl.\n"
+                       "Bitte nur Ziffern und ein Komma eingeben,\n"
+                       "höchstens 18 Ziffern, davon 12 vor dem Komma.\n"
+                       "Beispiel: 99,99",
+                       c.pszLabel);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, strExpected);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Zahlungserinnerungen u. Mahnungen"));
+    EXPECT_EQ(g_strReminderTotal, CString("")) << "a refused dialog gives the letter no total";
+}
+
+// "1,234,56" was read as 1,23 and "1 234,56" as 1,00.
+INSTANTIATE_TEST_SUITE_P(Table, ReminderUnusableAmount, ::testing::Values(
+    UnusableAmountCase{"two_commas", "1,234,56", "5", "", "5,00", "Offener Betrag"},
+    UnusableAmountCase{"grouped_by_a_blank", "1 234,56", "", "", "0,00", "Offener Betrag"},
+    UnusableAmountCase{"no_number", "abc", "2,5", "", "2,50", "Offener Betrag"},
+    UnusableAmountCase{"fees_grouped_by_a_blank", "100", "5 000", "", "100,00", "Mahnspesen"},
+    UnusableAmountCase{"interest_without_a_number", "100", "", "viel", "100,00", "Verzugszinsen"},
+    UnusableAmountCase{"first_of_two_is_named", "100", "1,2,3", "x1", "100,00", "Mahnspesen"}),
+    [](const ::testing::TestParamInfo<UnusableAmountCase>& info) { return std::string(info.param.pszName); });
 
 // An opened archived invoice fills the dialog until a reminder was confirmed.
 TEST_F(FormCommands, AnOpenedInvoicePrefillsTheReminderDialog)
