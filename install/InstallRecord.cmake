@@ -4,10 +4,10 @@
 # to <prefix>/share/zentavo/install_manifest.txt, where scripts/uninstall.sh reads it. An earlier
 # record in the same prefix is taken over, so a second install over the first still removes all.
 # Set by the caller: installed_folders (relative to the prefix), skeleton (the built skeleton),
-# skeleton_destination and record_destination.
+# skeleton_destination, record_destination and record_name.
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE record_prefix)
 string(REGEX REPLACE "(.)/$" "\\1" record_prefix "${record_prefix}")
-set(record_file "${record_prefix}/${record_destination}/install_manifest.txt")
+set(record_file "${record_prefix}/${record_destination}/${record_name}")
 set(record_header "# Zentavo install record of ${record_prefix}")
 set(record_destdir "$ENV{DESTDIR}")
 
