@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -270,6 +271,8 @@ TEST_F(InstalledSuite, RefusesWhileAProgramOfTheSuiteRuns)
 // is told so before Rozora deletes his archive.
 TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
 {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root installs for another user here";
     ASSERT_EQ(InstallInto(Prefix()), 0);
     const std::map<std::string, std::string> installed = FileTree(Prefix());
     const fs::path home = Scratch() / "Konto ohne Rechte";
@@ -319,6 +322,41 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
     EXPECT_TRUE(fs::is_regular_file(Data() / "Version.dat"));
+}
+
+// An install that fails half-way (here on a file where the menu entries' folder belongs) leaves a
+// record of all it may have put there, so that uninstalling removes what it did and every folder it
+// made; without its Rozora the archive stays.
+TEST_F(InstalledSuite, UninstallsWhatAnInstallThatFailedLaidDown)
+{
+    Put(Prefix() / "share/applications", "kein Ordner");
+    Put(ArchivedInvoice(), "Berger\r\n");
+    ASSERT_NE(InstallInto(Prefix()), 0);
+    ASSERT_TRUE(fs::is_regular_file(Prefix() / "share/zentavo/skeleton/Data/Version.dat"));
+
+    QByteArray told;
+    ASSERT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Rozora fehlt in der Installation; das Rechnungsarchiv bleibt erhalten.\n"
+                                  "Die Installation in " + Prefix().string() + " wurde entfernt.\n");
+    EXPECT_EQ(FileTree(Prefix()), (std::map<std::string, std::string>{{"share", "folder"}, {"share/applications", "file kein Ordner"}}));
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+}
+
+// An install from a build that lacks part of the installation puts nothing into the prefix.
+TEST_F(InstalledSuite, InstallsNothingOfAnIncompleteBuild)
+{
+    const fs::path unbuilt = Scratch() / "build/bin/Rozora";
+    QByteArray told;
+    EXPECT_NE(Run(CMAKE_PROGRAM, {"-DCMAKE_INSTALL_PREFIX=" + QString::fromStdString(Prefix().string()), "-Drecord_step=begin",
+                                  "-Dinstalled_folders=bin", "-Dinstalled_files=bin/Rozora",
+                                  "-Dbuilt_inputs=" + QString::fromStdString(unbuilt.string()), "-Dskeleton=" ZENTAVO_SKELETON,
+                                  "-Dskeleton_destination=share/zentavo/skeleton", "-Drecord_destination=share/zentavo",
+                                  "-Drecord_name=install_manifest.txt", "-P", ZENTAVO_INSTALL_RECORD_SCRIPT},
+                  &told),
+              0);
+    EXPECT_NE(told.indexOf("Not built yet, so nothing was installed:"), -1) << told.constData();
+    EXPECT_NE(told.indexOf(unbuilt.string().c_str()), -1) << told.constData();
+    EXPECT_FALSE(fs::exists(Prefix()));
 }
 
 } // namespace
