@@ -84,9 +84,11 @@ for line in "${lines[@]:1}"; do
     "$recorded_prefix"/*) inside="${path#"$recorded_prefix"/}" ;;
     *) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
   esac
-  case "/$inside/" in
-    */./* | */../* | *//*) [ -z "$inside" ] || refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
-  esac
+  if [ -n "$inside" ]; then
+    case "/$inside/" in
+      */./* | */../* | *//*) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+    esac
+  fi
   if [ "$kind" = file ]; then
     own_file "$inside" || refuse "Die Liste $record nennt eine Datei, die nicht zur Installation gehört: $path"
   else
@@ -198,11 +200,17 @@ if [ "$failed" -ne 0 ]; then
   echo "Die Installation in $prefix wurde nicht vollständig entfernt." >&2
   exit 1
 fi
-if [ "${#others[@]}" -gt 0 ]; then
-  echo "Das Rechnungsarchiv bleibt erhalten: die Installation in ${others[*]} verwendet es noch."
+if [ "${#others[@]}" -eq 1 ]; then
+  echo "Das Rechnungsarchiv bleibt erhalten: die Installation in ${others[0]} verwendet es noch."
+elif [ "${#others[@]}" -gt 1 ]; then
+  printf -v named '%s, ' "${others[@]}"
+  echo "Das Rechnungsarchiv bleibt erhalten: die Installationen in ${named%, } verwenden es noch."
 elif [ -x "$rozora" ]; then
   # Rozora never shows its window, so it needs no display.
-  QT_QPA_PLATFORM=offscreen "$rozora"
+  if ! QT_QPA_PLATFORM=offscreen "$rozora"; then
+    echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2
+    exit 1
+  fi
   echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
 else
   echo "Rozora fehlt in der Installation; das Rechnungsarchiv bleibt erhalten."
