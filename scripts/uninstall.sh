@@ -119,7 +119,12 @@ for i in "${!paths[@]}"; do
   fi
 done
 rozora="$recorded_prefix/bin/Rozora"
-printf '%s\n' "${files[@]}" | grep -qxF -- "$rozora" || refuse "Rozora ist nicht unter den installierten Dateien: $record"
+# A loop, not a pipe into grep -q: that may end before the list is written, failing the pipe.
+listed=""
+for file in "${files[@]}"; do
+  [ "$file" != "$rozora" ] || listed=yes
+done
+[ -n "$listed" ] || refuse "Rozora ist nicht unter den installierten Dateien: $record"
 
 # Nothing goes while a program of the suite runs for this user: each holds its single-instance
 # mutex, a file locked under the runtime folder where the programs meet, as long as it runs.
@@ -148,7 +153,7 @@ removable() {
   if [ -k "$folder" ] && [ "$(id -u)" -ne 0 ] && [ ! -O "$1" ] && [ ! -O "$folder" ]; then
     return 1
   fi
-  [ -w "$1" ] || ! lsattr -d -- "$1" 2>/dev/null | grep -q '^[^ ]*[ia]'
+  [ -w "$1" ] || [[ ! "$(lsattr -d -- "$1" 2>/dev/null)" =~ ^[^\ ]*[ia] ]]
 }
 for path in "${files[@]}" "${folders[@]}"; do
   if [ -e "$path" ] || [ -L "$path" ]; then
