@@ -57,18 +57,19 @@ recorded_prefix="${header#"# Zentavo install record of "}"
 if [ "$recorded_prefix" = "$header" ] || [ "$(realpath -m -- "$recorded_prefix")" != "$real_prefix" ]; then
   refuse "Die Liste $record gehört nicht zur Installation in $prefix."
 fi
-size='+([0-9])x+([0-9])'
 own_file() {
   case "$1" in
     bin/@(Zentavo|Orvada|Rozora) | share/applications/@(zentavo|orvada).desktop | \
-    share/icons/hicolor/$size/apps/@(zentavo|orvada).png | share/zentavo/skeleton/* | "$record_name") ;;
+    share/icons/hicolor/+([0-9])x+([0-9])/apps/@(zentavo|orvada).png | \
+    share/zentavo/skeleton/* | "$record_name") ;;
     *) return 1 ;;
   esac
 }
 own_folder() {
   case "$1" in
-    "" | bin | share | share/applications | share/icons | share/icons/hicolor | share/icons/hicolor/$size | \
-    share/icons/hicolor/$size/apps | share/zentavo | share/zentavo/skeleton | share/zentavo/skeleton/*) ;;
+    "" | bin | share | share/applications | share/icons | share/icons/hicolor | \
+    share/icons/hicolor/+([0-9])x+([0-9]) | share/icons/hicolor/+([0-9])x+([0-9])/apps | \
+    share/zentavo | share/zentavo/skeleton | share/zentavo/skeleton/*) ;;
     *) return 1 ;;
   esac
 }
@@ -185,7 +186,9 @@ if [ -f "$used_list" ]; then
     esac
     native="${native//\\//}"
     other="${native%/"$record_name"}"
-    [ "$other" != "$native" ] && [ "$(realpath -m -- "$other")" != "$real_prefix" ] || continue
+    if [ "$other" = "$native" ] || [ "$(realpath -m -- "$other")" = "$real_prefix" ]; then
+      continue
+    fi
     if [ -f "$native" ] && [ "$(head -n 1 -- "$native")" = "# Zentavo install record of $other" ] \
        && { [ -x "$other/bin/Zentavo" ] || [ -x "$other/bin/Orvada" ]; }; then
       still_used+=("$line")
