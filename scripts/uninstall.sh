@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Uninstalls one installation of the suite for the user who runs it: first its Rozora cleans up under
-# that user's drive root (it deletes the archived invoices and the update marker; settings, lists,
-# notes, customers and backups stay), then every file that the installation's record names and every
-# folder it made, when empty, are removed. Each install writes that record into its prefix
-# (<prefix>/share/zentavo/install_manifest.txt); a record that names anything outside it is refused.
+# Uninstalls one installation of the suite for the user who runs it. Each install writes a record
+# into its prefix (<prefix>/share/zentavo/install_manifest.txt) of the files it put there and the
+# folders it made; a record that names anything but the installation's own files is refused. Nothing
+# is removed while Zentavo or Orvada runs for this user, nor unless every recorded file can go. Then
+# the files go, every folder the installation made once it is empty, and last, when no other
+# installation of the suite is still used by this user (the programs note theirs at each start in
+# Installationen.dat under the drive root), the installation's Rozora cleans up under the drive root:
+# it deletes the archived invoices and the update marker; settings, lists, notes, customers and
+# backups stay.
 #   bash scripts/uninstall.sh [<prefix> | <build folder> | <its install_manifest.txt>]
 # A build folder stands for the prefix it was last installed into. Default: the build folder
 # (ZENTAVO_BUILD_DIR, else build/ beside scripts/).
 set -euo pipefail
+shopt -s extglob
 here="$(cd "$(dirname "$0")/.." && pwd)"
 given="${1:-${ZENTAVO_BUILD_DIR:-$here/build}}"
 record_name="share/zentavo/install_manifest.txt"
@@ -42,34 +47,59 @@ fi
 record="$prefix/$record_name"
 real_prefix="$(realpath -e -- "$prefix")"
 
-# The record must be this prefix's: its header names the prefix it lies in, and each path lies inside
-# it, without "." or ".." steps and without a link that leads out of it.
+# The record must be this prefix's: its header names the prefix it lies in, and it names only the
+# installation's own files and folders, each by its place in the prefix, without "." or ".." steps
+# and without a link on the way. With a prefix such as ~/.local the drive root lies inside it too,
+# so lying inside is not enough.
 mapfile -t lines < "$record"
 header="${lines[0]:-}"
 recorded_prefix="${header#"# Zentavo install record of "}"
 if [ "$recorded_prefix" = "$header" ] || [ "$(realpath -m -- "$recorded_prefix")" != "$real_prefix" ]; then
   refuse "Die Liste $record gehört nicht zur Installation in $prefix."
 fi
+own_file() {
+  case "$1" in
+    bin/@(Zentavo|Orvada|Rozora) | share/applications/@(zentavo|orvada).desktop | \
+    share/icons/hicolor/+([0-9])x+([0-9])/apps/@(zentavo|orvada).png | \
+    share/zentavo/skeleton/* | "$record_name") ;;
+    *) return 1 ;;
+  esac
+}
+own_folder() {
+  case "$1" in
+    "" | bin | share | share/applications | share/icons | share/icons/hicolor | \
+    share/icons/hicolor/+([0-9])x+([0-9]) | share/icons/hicolor/+([0-9])x+([0-9])/apps | \
+    share/zentavo | share/zentavo/skeleton | share/zentavo/skeleton/*) ;;
+    *) return 1 ;;
+  esac
+}
 kinds=()
 paths=()
-outside() {
-  refuse "Die Liste $record nennt $1 außerhalb von $prefix."
-}
 for line in "${lines[@]:1}"; do
   case "$line" in
-    "file "* | "folder "*) kinds+=("${line%% *}"); path="${line#* }" ;;
+    "file "* | "folder "*) kind="${line%% *}"; path="${line#* }" ;;
     *) refuse "Die Liste $record enthält eine unbekannte Zeile: $line" ;;
   esac
   case "$path" in
-    "$recorded_prefix" | "$recorded_prefix"/*) ;;
-    *) outside "$path" ;;
+    "$recorded_prefix") inside="" ;;
+    "$recorded_prefix"/*) inside="${path#"$recorded_prefix"/}" ;;
+    *) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
   esac
-  case "$path/" in
-    */./* | */../* | *//*) outside "$path" ;;
-  esac
+  if [ -n "$inside" ]; then
+    case "/$inside/" in
+      */./* | */../* | *//*) refuse "Die Liste $record nennt $path außerhalb von $prefix." ;;
+    esac
+  fi
+  if [ "$kind" = file ]; then
+    own_file "$inside" || refuse "Die Liste $record nennt eine Datei, die nicht zur Installation gehört: $path"
+  else
+    own_folder "$inside" || refuse "Die Liste $record nennt einen Ordner, der nicht zur Installation gehört: $path"
+  fi
+  kinds+=("$kind")
   paths+=("$path")
 done
-# The folder each path lies in, with its links resolved, in one call.
+# The folder each path lies in, with its links resolved, in one call: it must be the folder the
+# record names, inside the prefix.
 parents=()
 for path in "${paths[@]}"; do
   parents+=("${path%/*}/")
@@ -79,27 +109,129 @@ mapfile -t real_folders < <(printf '%s\0' "${parents[@]}" | xargs -0 -r realpath
 files=()
 folders=()
 for i in "${!paths[@]}"; do
-  case "${real_folders[$i]}/" in
-    "$real_prefix"/*) ;;
-    *) [ "${paths[$i]}" = "$recorded_prefix" ] || outside "${paths[$i]}" ;;
-  esac
+  parent="${paths[$i]%/*}"
+  if [ "${paths[$i]}" != "$recorded_prefix" ] && [ "${real_folders[$i]}" != "$real_prefix${parent#"$recorded_prefix"}" ]; then
+    refuse "Die Liste $record nennt ${paths[$i]} außerhalb von $prefix."
+  fi
   if [ "${kinds[$i]}" = file ]; then
     files+=("${paths[$i]}")
   else
     folders+=("${paths[$i]}")
   fi
 done
-
 rozora="$recorded_prefix/bin/Rozora"
-if ! printf '%s\n' "${files[@]}" | grep -qxF -- "$rozora" || [ ! -x "$rozora" ]; then
-  refuse "Rozora ist nicht unter den installierten Dateien: $record"
-fi
-# Rozora never shows its window, so it needs no display.
-QT_QPA_PLATFORM=offscreen "$rozora"
-echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
+# A loop, not a pipe into grep -q: that may end before the list is written, failing the pipe.
+listed=""
+for file in "${files[@]}"; do
+  [ "$file" != "$rozora" ] || listed=yes
+done
+[ -n "$listed" ] || refuse "Rozora ist nicht unter den installierten Dateien: $record"
 
+# Nothing goes while a program of the suite runs for this user: each holds its single-instance
+# mutex, a file locked under the runtime folder where the programs meet, as long as it runs.
+runtime="${ZENTAVO_RUNTIME_DIR:-}"
+if [ -z "$runtime" ]; then
+  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ]; then
+    runtime="$XDG_RUNTIME_DIR/zentavo"
+  else
+    runtime="/tmp/zentavo-$(id -u)"
+  fi
+fi
+for program in Zentavo:KeinDoppelstart Orvada:KeinDoppelstartDatenbank; do
+  lock="$runtime/mutex/${program#*:}.lock"
+  if [ -f "$lock" ]; then
+    held=0
+    flock -n -E 75 "$lock" true || held=$?
+    [ "$held" -ne 75 ] || refuse "${program%%:*} läuft noch. Beenden Sie ${program%%:*}, bevor Sie die Installation entfernen."
+  fi
+done
+
+# Every file and folder that is to go must be removable before the first goes: its folder writable
+# by this user (a sticky folder lets only the owner remove an entry) and the entry not immutable.
+removable() {
+  local folder="${1%/*}"
+  [ -w "$folder" ] && [ -x "$folder" ] || return 1
+  if [ -k "$folder" ] && [ "$(id -u)" -ne 0 ] && [ ! -O "$1" ] && [ ! -O "$folder" ]; then
+    return 1
+  fi
+  [ -w "$1" ] || [[ ! "$(lsattr -d -- "$1" 2>/dev/null)" =~ ^[^\ ]*[ia] ]]
+}
+for path in "${files[@]}" "${folders[@]}"; do
+  if [ -e "$path" ] || [ -L "$path" ]; then
+    removable "$path" || refuse "Keine Berechtigung, $path zu entfernen."
+  fi
+done
+
+# The other installations this user's data is still used from: those the programs noted that are
+# still installed (their record is there, with a program beside it).
+drive_root="${ZENTAVO_DRIVE_ROOT:-}"
+if [ -z "$drive_root" ]; then
+  data_home="${XDG_DATA_HOME:-}"
+  [ "${data_home:0:1}" = / ] || data_home="${HOME:+$HOME/.local/share}"
+  drive_root="${data_home:-/tmp}/zentavo/drive_c"
+fi
+used_list="$drive_root/Users/Public/QUENTARO/Zentavo/Installationen.dat"
+still_used=()
+others=()
+if [ -f "$used_list" ]; then
+  mapfile -t noted < "$used_list"
+  for line in "${noted[@]}"; do
+    line="${line%$'\r'}"
+    # The programs name the record as a Windows path in their code page.
+    native="$(printf '%s' "$line" | iconv -c -f CP1252 -t UTF-8)"
+    case "$native" in
+      [Zz]:\\*) native="${native:2}" ;;
+      [Cc]:\\*) native="$drive_root${native:2}" ;;
+      *) continue ;;
+    esac
+    native="${native//\\//}"
+    other="${native%/"$record_name"}"
+    if [ "$other" = "$native" ] || [ "$(realpath -m -- "$other")" = "$real_prefix" ]; then
+      continue
+    fi
+    if [ -f "$native" ] && [ "$(head -n 1 -- "$native")" = "# Zentavo install record of $other" ] \
+       && { [ -x "$other/bin/Zentavo" ] || [ -x "$other/bin/Orvada" ]; }; then
+      still_used+=("$line")
+      others+=("$other")
+    fi
+  done
+fi
+
+# The installation goes; Rozora and the record last, so that a removal that fails can be tried again.
 failed=0
-rm -f -- "${files[@]}" || failed=1
+rest=()
+for file in "${files[@]}"; do
+  [ "$file" = "$rozora" ] || [ "$file" = "$record" ] || rest+=("$file")
+done
+rm -f -- "${rest[@]}" || failed=1
+if [ "$failed" -ne 0 ]; then
+  echo "Die Installation in $prefix wurde nicht vollständig entfernt." >&2
+  exit 1
+fi
+if [ "${#others[@]}" -eq 1 ]; then
+  echo "Das Rechnungsarchiv bleibt erhalten: die Installation in ${others[0]} verwendet es noch."
+elif [ "${#others[@]}" -gt 1 ]; then
+  printf -v named '%s, ' "${others[@]}"
+  echo "Das Rechnungsarchiv bleibt erhalten: die Installationen in ${named%, } verwenden es noch."
+elif [ -x "$rozora" ]; then
+  # Rozora never shows its window, so it needs no display.
+  if ! QT_QPA_PLATFORM=offscreen "$rozora"; then
+    echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2
+    exit 1
+  fi
+  echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
+else
+  echo "Rozora fehlt in der Installation; das Rechnungsarchiv bleibt erhalten."
+fi
+# The list of installations in use keeps only the others.
+if [ -f "$used_list" ]; then
+  if [ "${#still_used[@]}" -gt 0 ]; then
+    printf '%s\r\n' "${still_used[@]}" > "$used_list.neu" && mv -f -- "$used_list.neu" "$used_list" || failed=1
+  else
+    rm -f -- "$used_list" || failed=1
+  fi
+fi
+rm -f -- "$rozora" "$record" || failed=1
 # The record lists the folders the installation made innermost first; those that hold something else stay.
 made=()
 for folder in "${folders[@]}"; do

@@ -4,6 +4,7 @@
 #include "suite/LineFile.h"
 #include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
+#include "suite/UsedInstallations.h"
 #include "suite/VersionMarker.h"
 
 #include <vector>
@@ -169,7 +170,9 @@ BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBase
 void LayOutInstallationAtStart()
 {
     const CString strSkeleton = InstalledSkeletonFolder();
-    if (LayOutInstallation(strSkeleton, kSuiteBasePath))
+    const BOOL bLaidOut = LayOutInstallation(strSkeleton, kSuiteBasePath);
+    NoteUsedInstallation(strSkeleton, kSuiteBasePath);
+    if (bLaidOut)
         return;
     CString strText;
     strText.Format("Die Programmdateien konnten nicht vollständig aus\n\"%s\"\nnach \"%s\" kopiert werden.",

@@ -16,6 +16,7 @@ CString InstalledSkeletonFolder();
 // when the skeleton holds no version or a copy failed.
 BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBasePath);
 
-// Each program's first step (but the clean-up program's): the layout from the installed skeleton;
-// a failure is told in a message box and the program goes on.
+// Each program's first step (but the clean-up program's): the layout from the installed skeleton,
+// and the note of the installation this user's data is now used from; a failure of the layout is
+// told in a message box and the program goes on.
 void LayOutInstallationAtStart();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,12 @@ namespace {
 
 const char kZentavoTitle[] = "Zentavo - Bereit";
 const char kOrvadaTitle[] = "Orvada - Datenbank Bereit";
+
+// The script speaks UTF-8, and names on disk are UTF-8; narrow literals here are Windows-1252.
+std::string Utf8(const char8_t* psz)
+{
+    return reinterpret_cast<const char*>(psz);
+}
 
 class InstalledSuite : public ::testing::Test {
 protected:
@@ -70,16 +77,16 @@ protected:
     fs::path Record(const fs::path& prefix) const { return prefix / "share/zentavo/install_manifest.txt"; }
     fs::path ArchivedInvoice() const { return Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"; }
 
-    // Starts an installed program for the account of that home, waits for its main window and
-    // closes it as the desktop does.
-    void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home)
+    // Starts a program installed in the prefix for the account of that home, waits for its main
+    // window and closes it as the desktop does.
+    void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home, const fs::path& prefix)
     {
         QProcessEnvironment environment = m_environment;
         environment.insert("HOME", QString::fromStdString(home.string()));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QString::fromStdString((Prefix() / "bin" / pszProgram).string()), QStringList());
+        program.start(QString::fromStdString((prefix / "bin" / pszProgram).string()), QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
         const bool bShown = WaitUntil([pszTitle] { return FindWindowA(NULL, pszTitle) != nullptr; });
         if (!bShown)
@@ -89,7 +96,7 @@ protected:
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitCode(), 0);
     }
-    void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home"); }
+    void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home", Prefix()); }
 
     QTemporaryDir m_scratch;
     // The programs started here meet in a runtime folder of this test alone.
@@ -117,7 +124,7 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
 
     // Whichever program starts first on a fresh account lays the installation out.
     const fs::path otherHome = Scratch() / "anderes Konto";
-    StartAndClose("Orvada", kOrvadaTitle, otherHome);
+    StartAndClose("Orvada", kOrvadaTitle, otherHome, Prefix());
     const fs::path otherData = otherHome / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo/Data";
     EXPECT_EQ(Content(otherData / "Version.dat"), Content(Prefix() / "share/zentavo/skeleton/Data/Version.dat"));
     EXPECT_TRUE(fs::is_regular_file(otherData / "Orvada.mdb"));
@@ -195,15 +202,18 @@ TEST_F(InstalledSuite, UninstallsExactlyTheInstallationOfItsPrefix)
     EXPECT_NE(Uninstall(ZENTAVO_BUILD_FOLDER, &told), 0);
 }
 
-// A record that names anything outside its prefix is refused before Rozora runs or a file goes.
+// A record that names anything but the installation's own files is refused before Rozora runs or a
+// file goes. In the prefix ~/.local the user's drive root lies inside the prefix too.
 TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
 {
-    const fs::path prefix = Scratch() / "Installation", other = Scratch() / "andere Installation";
+    const fs::path prefix = Scratch() / "home/.local", other = Scratch() / "andere Installation";
     ASSERT_EQ(InstallInto(other), 0);
     ASSERT_EQ(InstallInto(prefix), 0);
     const std::string record = Content(Record(prefix));
     Put(Scratch() / "fremd/Rechnungen.ods", "fremd");
     fs::create_symlink(Scratch() / "fremd", prefix / "share/Verweis");
+    Put(Data() / "Orvada.mdb", "SQLite format 3");
+    Put(Data() / "Notiz1.dat", "Holz bestellen\r\n");
     const std::pair<const char*, std::string> tampered[] = {
         {"another installation's file", record + "file " + (other / "bin/Zentavo").string() + "\n"},
         {"a step out of the prefix", record + "file " + (prefix / "../fremd/Rechnungen.ods").string() + "\n"},
@@ -211,7 +221,12 @@ TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
         {"a folder out of the prefix", record + "folder " + (Scratch() / "fremd").string() + "\n"},
         {"another prefix's record", Content(Record(other))},
         {"no header", record.substr(record.find('\n') + 1)},
+        {"the user's customers", record + "file " + (Data() / "Orvada.mdb").string() + "\n"},
+        {"the user's notes", record + "file " + (Data() / "Notiz1.dat").string() + "\n"},
+        {"the user's data folder", record + "folder " + Data().string() + "\n"},
+        {"a file beside the programs", record + "file " + (prefix / "bin/Notiz1.dat").string() + "\n"},
     };
+    Put(prefix / "bin/Notiz1.dat", "fremd");
     Put(ArchivedInvoice(), "Berger\r\n");
     std::map<std::string, std::string> prefixBefore = FileTree(prefix);
     const std::map<std::string, std::string> otherBefore = FileTree(other);
@@ -227,6 +242,121 @@ TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
     prefixBefore["share/zentavo/install_manifest.txt"] = "file " + Content(Record(prefix));
     EXPECT_EQ(FileTree(prefix), prefixBefore);
     EXPECT_EQ(FileTree(other), otherBefore);
+}
+
+// Nothing goes while Zentavo or Orvada runs for this user: each holds its single-instance mutex.
+TEST_F(InstalledSuite, RefusesWhileAProgramOfTheSuiteRuns)
+{
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    const std::map<std::string, std::string> installed = FileTree(Prefix());
+    for (const auto& [pszMutex, pszProgram] : {std::pair{"KeinDoppelstart", "Zentavo"}, std::pair{"KeinDoppelstartDatenbank", "Orvada"}}) {
+        HANDLE hRunning = CreateMutexA(NULL, TRUE, pszMutex);
+        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << pszMutex;
+        QByteArray told;
+        EXPECT_EQ(Uninstall(Prefix(), &told), 1) << pszProgram;
+        EXPECT_EQ(told.toStdString(), pszProgram + Utf8(u8" läuft noch. Beenden Sie ") + pszProgram
+                                          + ", bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n");
+        EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszProgram;
+        EXPECT_EQ(FileTree(Prefix()), installed) << pszProgram;
+        CloseHandle(hRunning);
+    }
+    // Once they have ended, their mutexes' files are left without a holder.
+    QByteArray told;
+    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_FALSE(fs::exists(Prefix()));
+}
+
+// A user who does not own the installation (here one installed by root) can remove none of it: he
+// is told so before Rozora deletes his archive.
+TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root installs for another user here";
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    const std::map<std::string, std::string> installed = FileTree(Prefix());
+    const fs::path home = Scratch() / "Konto ohne Rechte";
+    const fs::path archived = home / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo/Data/RechnungenVerwalten/Rechnung 5.dat";
+    Put(archived, "Berger\r\n");
+    fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(home.string())}), 0);
+
+    m_environment.insert("HOME", QString::fromStdString(home.string()));
+    m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+    QByteArray told;
+    EXPECT_EQ(Run("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "bash", ZENTAVO_UNINSTALL_SCRIPT,
+                              QString::fromStdString(Prefix().string())},
+                  &told),
+              1);
+    EXPECT_EQ(told.toStdString(), "Keine Berechtigung, " + (Prefix() / "bin/Orvada").string() + " zu entfernen.\nEs wurde nichts entfernt.\n");
+    EXPECT_EQ(Content(archived), "Berger\r\n");
+    EXPECT_EQ(FileTree(Prefix()), installed);
+}
+
+// Every installation of one user shares the data: uninstalling one of two keeps the archive that
+// the other still shows, and says so; uninstalling the last deletes it and leaves no folder the
+// installations made.
+TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
+{
+    const fs::path first = Scratch() / "erste Installation", second = Scratch() / Utf8(u8"zweite Installation für das Büro");
+    ASSERT_EQ(InstallInto(first), 0);
+    ASSERT_EQ(InstallInto(second), 0);
+    StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home", first);
+    StartAndClose("Orvada", kOrvadaTitle, Scratch() / "home", second);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    const std::map<std::string, std::string> secondInstalled = FileTree(second);
+
+    QByteArray told;
+    ASSERT_EQ(Uninstall(first, &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Das Rechnungsarchiv bleibt erhalten: die Installation in " + second.string()
+                                      + " verwendet es noch.\nDie Installation in " + first.string() + " wurde entfernt.\n");
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+    EXPECT_EQ(FileTree(second), secondInstalled);
+
+    ASSERT_EQ(Uninstall(second, &told), 0) << told.constData();
+    // After whatever Rozora's libraries tell.
+    EXPECT_TRUE(told.toStdString().ends_with(Utf8(u8"Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten.\n")
+                                             + "Die Installation in " + second.string() + " wurde entfernt.\n"))
+        << told.constData();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
+    EXPECT_TRUE(fs::is_regular_file(Data() / "Version.dat"));
+}
+
+// An install that fails half-way (here on a file where the menu entries' folder belongs) leaves a
+// record of all it may have put there, so that uninstalling removes what it did and every folder it
+// made; without its Rozora the archive stays.
+TEST_F(InstalledSuite, UninstallsWhatAnInstallThatFailedLaidDown)
+{
+    Put(Prefix() / "share/applications", "kein Ordner");
+    Put(ArchivedInvoice(), "Berger\r\n");
+    ASSERT_NE(InstallInto(Prefix()), 0);
+    ASSERT_TRUE(fs::is_regular_file(Prefix() / "share/zentavo/skeleton/Data/Version.dat"));
+
+    QByteArray told;
+    ASSERT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Rozora fehlt in der Installation; das Rechnungsarchiv bleibt erhalten.\n"
+                                  "Die Installation in " + Prefix().string() + " wurde entfernt.\n");
+    EXPECT_EQ(FileTree(Prefix()), (std::map<std::string, std::string>{{"share", "folder"}, {"share/applications", "file kein Ordner"}}));
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+}
+
+// An install from a build that lacks part of the installation puts nothing into the prefix.
+TEST_F(InstalledSuite, InstallsNothingOfAnIncompleteBuild)
+{
+    const fs::path unbuilt = Scratch() / "build/bin/Rozora";
+    QByteArray told;
+    EXPECT_NE(Run(CMAKE_PROGRAM, {"-DCMAKE_INSTALL_PREFIX=" + QString::fromStdString(Prefix().string()), "-Drecord_step=begin",
+                                  "-Dinstalled_folders=bin", "-Dinstalled_files=bin/Rozora",
+                                  "-Dbuilt_inputs=" + QString::fromStdString(unbuilt.string()), "-Dskeleton=" ZENTAVO_SKELETON,
+                                  "-Dskeleton_destination=share/zentavo/skeleton", "-Drecord_destination=share/zentavo",
+                                  "-Drecord_name=install_manifest.txt", "-P", ZENTAVO_INSTALL_RECORD_SCRIPT},
+                  &told),
+              0);
+    EXPECT_NE(told.indexOf("Not built yet, so nothing was installed:"), -1) << told.constData();
+    EXPECT_NE(told.indexOf(unbuilt.string().c_str()), -1) << told.constData();
+    EXPECT_FALSE(fs::exists(Prefix()));
 }
 
 } // namespace
