@@ -415,23 +415,27 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
     }
 }
 
-TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenIsReportedAfterTheRecord)
+// The record and its line are one change: an open list that cannot be read or written keeps the
+// record out of the archive too, so that no stored invoice is missing from the lists.
+TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
 {
     std::filesystem::remove(Native(kOpenListPath));
     std::filesystem::create_directories(Native(kOpenListPath));
     CTestScript script;
     script.MessageBox(IDOK);
     Print();
-    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+    EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     const AfxModalRequest box = script.MessageBoxes()[0];
     EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
-    EXPECT_EQ(box.strText, CString("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
-                                   "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
+    EXPECT_EQ(box.strText, CString("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
                                    "\n"
                                    "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
-                                   "RechnungListenfeldOffeneRechnungen.dat wurde verweigert."));
-    EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+                                   "RechnungListenfeldOffeneRechnungen.dat wurde verweigert.\n"
+                                   "\n"
+                                   "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen."));
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+    EXPECT_EQ(g_strLastArchiveFilePath, CString("1"));
 }
 
 // Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while

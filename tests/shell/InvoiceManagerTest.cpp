@@ -2,6 +2,7 @@
 // invoices opened onto the form, and the three delete commands.
 #include "ZentavoFixture.h"
 
+#include "suite/ChangeJournal.h"
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
@@ -187,7 +188,9 @@ TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
 }
 
 // Moves that cross (an invoice into the open list, another out of it), saved with the disk failing
-// at each step in turn: once, every list is as it was; from then on, every invoice stays in a list.
+// at each step in turn: once, every list is as it was; from then on, every list is old or every list
+// new once the next opening of the lists or start has completed what the save could not put back,
+// and every invoice stands in exactly one list.
 TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed)
 {
     const std::vector<std::string> before = {"A\r\nB\r\n", "P\r\n", "", "", "", "D\r\n"};
@@ -203,7 +206,8 @@ TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed
         move(d);
         nPoints = FailurePointsOf([&] { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
     });
-    ASSERT_EQ(ListContents(), (std::vector<std::string>{"D\r\nB\r\n", "A\r\nP\r\n", "", "", "", ""}));
+    const std::vector<std::string> saved = {"D\r\nB\r\n", "A\r\nP\r\n", "", "", "", ""};
+    ASSERT_EQ(ListContents(), saved);
     ASSERT_GT(nPoints, 6);
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
@@ -221,11 +225,16 @@ TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed
                 EXPECT_EQ(ListContents(), before) << where;
                 continue;
             }
+            FinishJournaledChange(g_strBasePath);
+            const std::vector<std::string> after = ListContents();
+            EXPECT_TRUE(after == before || after == saved) << where;
             std::string listed;
-            for (const std::string& content : ListContents())
+            for (const std::string& content : after)
                 listed += content;
-            for (const char* pszEntry : {"A\r\n", "B\r\n", "P\r\n", "D\r\n"})
+            for (const char* pszEntry : {"A\r\n", "B\r\n", "P\r\n", "D\r\n"}) {
                 EXPECT_NE(listed.find(pszEntry), std::string::npos) << pszEntry << " " << where;
+                EXPECT_EQ(listed.find(pszEntry), listed.rfind(pszEntry)) << pszEntry << " twice " << where;
+            }
         }
     }
 }
