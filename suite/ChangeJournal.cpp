@@ -1,5 +1,6 @@
 #include "suite/ChangeJournal.h"
 
+#include "suite/FileErrorText.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 const char kJournalHead[] = "Zentavo-Aenderung 1\n";
 const char kJournalEnd[] = "Ende ";
-
-CString ReasonOf(const CFileException& error)
-{
-    CString strReason;
-    error.GetErrorMessage(strReason.GetBuffer(512), 512);
-    strReason.ReleaseBuffer();
-    return strReason;
-}
 
 // Byte for byte, a NUL byte too.
 bool SameBytes(const CString& a, const CString& b)
@@ -149,7 +142,7 @@ BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
                 WriteWholeFile(strPath, file.strBytes);
             } catch (CFileException* pError) {
                 rPath = strPath;
-                rReason = ReasonOf(*pError);
+                rReason = FileErrorText(*pError);
                 pError->Delete();
                 return FALSE;
             }
@@ -253,7 +246,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     for (PlannedFile& plan : planned) {
         if (plan.strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0
             || !IsNameBelowDataFolder(plan.strName = plan.strPath.Mid(strFolder.GetLength())))
-            return Failed(rFailure, plan.strPath, ReasonOf(CFileException(CFileException::badPath, -1, plan.strPath)), TRUE);
+            return Failed(rFailure, plan.strPath, FileErrorText(CFileException(CFileException::badPath, -1, plan.strPath)), TRUE);
         // A file that is there but cannot be read could not be put back: it fails before any is written.
         if (!ReadFileBytes(plan.strPath, plan.strOldBytes, plan.bExisted, strReason))
             return Failed(rFailure, plan.strPath, strReason, TRUE);
@@ -269,7 +262,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
         } catch (CFileException* pError) {
             // Told as the first file's failure: the journal is nothing the user knows of.
             const PlannedFile& first = planned.front();
-            strReason = ReasonOf(CFileException(pError->m_cause, pError->m_lOsError, first.strPath));
+            strReason = FileErrorText(CFileException(pError->m_cause, pError->m_lOsError, first.strPath));
             pError->Delete();
             return Failed(rFailure, first.strPath, strReason, TRUE);
         }
@@ -281,7 +274,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
             plan.pSave = std::make_unique<CFile>(plan.strPath, CFile::modeCreate | CFile::modeWrite);
             plan.pSave->Write(plan.strBytes.GetString(), UINT(plan.strBytes.GetLength()));
         } catch (CFileException* pError) {
-            strReason = ReasonOf(*pError);
+            strReason = FileErrorText(*pError);
             pError->Delete();
             DiscardSaves(planned);
             return Failed(rFailure, plan.strPath, strReason, PutBack(strBasePath, planned, 0, bJournaled));
@@ -291,7 +284,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
         try {
             planned[i].pSave->Close();
         } catch (CFileException* pError) {
-            strReason = ReasonOf(*pError);
+            strReason = FileErrorText(*pError);
             pError->Delete();
             DiscardSaves(planned);
             return Failed(rFailure, planned[i].strPath, strReason, PutBack(strBasePath, planned, i, bJournaled));

@@ -1,18 +1,8 @@
 #include "suite/LineFile.h"
 
+#include "suite/FileErrorText.h"
+
 #include <cstring>
-
-namespace {
-
-CString MessageOf(const CFileException& error)
-{
-    CString strMessage;
-    error.GetErrorMessage(strMessage.GetBuffer(512), 512);
-    strMessage.ReleaseBuffer();
-    return strMessage;
-}
-
-}  // namespace
 
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines)
 {
@@ -61,14 +51,14 @@ BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& str
     CFile file;
     CFileException error;
     if (!file.Open(pszPath, CFile::modeCreate | CFile::modeWrite, &error)) {
-        strError = MessageOf(error);
+        strError = FileErrorText(error);
         return FALSE;
     }
     try {
         file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
         file.Close();
     } catch (CFileException* e) {
-        strError = MessageOf(*e);
+        strError = FileErrorText(*e);
         e->Delete();
         file.Abort();
         return FALSE;
@@ -93,7 +83,7 @@ BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& st
     CFile file;
     CFileException error;
     if (!file.Open(pszPath, CFile::modeRead | CFile::shareDenyNone, &error)) {
-        strError = MessageOf(error);
+        strError = FileErrorText(error);
         return error.m_cause == CFileException::fileNotFound;
     }
     try {
@@ -102,7 +92,7 @@ BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& st
             rBytes += CString(buffer, int(nRead));
         file.Close();
     } catch (CFileException* pError) {
-        strError = MessageOf(*pError);
+        strError = FileErrorText(*pError);
         pError->Delete();
         return FALSE;
     }

@@ -127,6 +127,24 @@ TEST_F(InvoiceManager, MovesEntriesAndWritesTheSixListsWhole)
     EXPECT_EQ(m_pView->m_strBackToForm, CString(""));
 }
 
+// A move of A to the paid list that a kill cut short after its journal is completed before the
+// dialog shows the lists: A stands in the paid list only.
+TEST_F(InvoiceManager, AMoveCutShortIsCompletedBeforeTheListsAreShown)
+{
+    PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
+    const CString strJournal = ChangeJournalBytes({{kListFiles[0], "B\r\n"}, {kListFiles[1], "P\r\nA\r\n"}});
+    WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
+    Manage([](CDialog& d) {
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        EXPECT_EQ(TextOf(d, IDC_LIST_OPEN, 0), CString("B"));
+        EXPECT_EQ(CountOf(d, IDC_LIST_PAID), 2);
+        EXPECT_EQ(TextOf(d, IDC_LIST_PAID, 1), CString("A"));
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"B\r\n", "P\r\nA\r\n", "", "", "", ""}));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(kChangeJournalName)));
+}
+
 TEST_F(InvoiceManager, AMissingListIsCreatedEmptyAfterItsWarning)
 {
     std::filesystem::remove(DataFile(kListFiles[4]));
