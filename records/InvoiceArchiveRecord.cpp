@@ -30,6 +30,14 @@ void ForEachLine(Record& record, Visit visit)
         visit(*pValue);
 }
 
+std::vector<CString> LinesOf(const InvoiceArchiveRecord& record)
+{
+    std::vector<CString> lines;
+    lines.reserve(kArchiveRecordLines);
+    ForEachLine(record, [&](const CString& strValue) { lines.push_back(strValue); });
+    return lines;
+}
+
 }  // namespace
 
 CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber)
@@ -72,10 +80,12 @@ BOOL InvoiceArchiveRecordExists(LPCTSTR pszPath)
 
 BOOL WriteInvoiceArchiveRecord(LPCTSTR pszPath, const InvoiceArchiveRecord& record, CString& strError)
 {
-    std::vector<CString> lines;
-    lines.reserve(kArchiveRecordLines);
-    ForEachLine(record, [&](const CString& strValue) { lines.push_back(strValue); });
-    return WriteLineFile(pszPath, lines, strError);
+    return WriteLineFile(pszPath, LinesOf(record), strError);
+}
+
+CString InvoiceArchiveRecordBytes(const InvoiceArchiveRecord& record)
+{
+    return LineFileBytes(LinesOf(record));
 }
 
 BOOL ReadInvoiceArchiveRecord(LPCTSTR pszPath, InvoiceArchiveRecord& rRecord)

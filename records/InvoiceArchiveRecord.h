@@ -53,6 +53,8 @@ BOOL InvoiceArchiveRecordExists(LPCTSTR pszPath);
 // Writes the 137 lines; a record that stood there stays whole until the new one is. FALSE, with
 // the framework's reason in strError, when it could not be written whole.
 BOOL WriteInvoiceArchiveRecord(LPCTSTR pszPath, const InvoiceArchiveRecord& record, CString& strError);
+// The bytes of the record's file, as that write leaves them.
+CString InvoiceArchiveRecordBytes(const InvoiceArchiveRecord& record);
 // The first 137 lines; lines missing at the end leave their values empty. FALSE when the file
 // cannot be opened.
 BOOL ReadInvoiceArchiveRecord(LPCTSTR pszPath, InvoiceArchiveRecord& rRecord);

@@ -29,9 +29,10 @@ BOOL WriteInvoiceList(const CString& strBasePath, SuiteFile list, const std::vec
     return WriteLineFile(SuiteFilePath(strBasePath, list), entries, strError);
 }
 
-BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& strError)
+BOOL InvoiceListWithEntryAdded(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& rBytes,
+                               CString& strError)
 {
-    return AppendLineToFile(SuiteFilePath(strBasePath, list), strEntry, strError);
+    return LineFileWithLineAdded(SuiteFilePath(strBasePath, list), strEntry, rBytes, strError);
 }
 
 BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry)

@@ -19,8 +19,9 @@ BOOL ReadInvoiceList(const CString& strBasePath, SuiteFile list, std::vector<CSt
 // when it could not be written whole; the old list then stays as it was.
 BOOL WriteInvoiceList(const CString& strBasePath, SuiteFile list, const std::vector<CString>& entries,
                       CString& strError);
-// Adds the entry at the end of the list, creating the file when it is missing. FALSE, with the
-// reason, when it could not be written.
-BOOL AppendToInvoiceList(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& strError);
+// The list's bytes with the entry added at its end (the entry alone for a missing list), as its file
+// is to hold them. FALSE, with the framework's reason, when the list is there but cannot be read.
+BOOL InvoiceListWithEntryAdded(const CString& strBasePath, SuiteFile list, const CString& strEntry, CString& rBytes,
+                               CString& strError);
 // Whether the entry stands in any of the six lists; a list that cannot be read holds nothing.
 BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry);

@@ -1,6 +1,6 @@
-// Saving the six invoice lists after moves, as one change: an invoice stands in at least one list on
-// disk at every step, even when the program is killed in between, and in exactly one when the save
-// ends, done or put back.
+// Saving the six invoice lists after moves as one change: after a failure, or a kill and the next
+// start, every list holds its old entries or every list its new ones, so an invoice stands in
+// exactly one list.
 #pragma once
 
 #include "records/InvoiceListFile.h"
@@ -14,14 +14,7 @@ struct InvoiceListContent {
     std::vector<CString> entries;
 };
 
-// The writes that take the lists on file to the contents, in order: first each list that gains an
-// entry, still holding the entries that leave it; then every other list, and each of those that
-// lose an entry, as it should be. A list whose file holds its entries already, byte for byte, is not
-// written.
-std::vector<InvoiceListContent> InvoiceListSavingSteps(const CString& strBasePath,
-                                                       const std::vector<InvoiceListContent>& lists);
-// Writes the steps as one change. FALSE when one could not be written: then every list written
-// before it holds its old entries again, unless rFailure.bRestored is FALSE, when an entry may stand
-// in two lists (never in none).
+// Writes the lists as one change. FALSE when one could not be written: then every list holds its
+// old entries again, unless rFailure.bRestored is FALSE, when the next start completes the change.
 BOOL SaveInvoiceListsAsOneChange(const CString& strBasePath, const std::vector<InvoiceListContent>& lists,
                                  FileChangeFailure& rFailure);

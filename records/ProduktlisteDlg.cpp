@@ -223,7 +223,7 @@ void CProduktlisteDlg::OnEditCaptions()
 void CProduktlisteDlg::OnTakeCaptions()
 {
     UpdateData(TRUE);
-    CFileChange change;
+    CFileChange change(m_strBasePath);
     for (int n = 1; n <= kProductLists; ++n)
         AddSettingString(change, SuiteFilePath(m_strBasePath, ProductListCaptionFile(n)), m_strListCaption[n - 1]);
     // Captions that could not be saved stay in their edits for another try.

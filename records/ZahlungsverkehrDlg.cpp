@@ -118,6 +118,9 @@ BOOL CZahlungsverkehrDlg::OnInitDialog()
 
 void CZahlungsverkehrDlg::LoadInvoiceLists()
 {
+    // A change of the lists left unfinished, by a kill or by a failed save that could not put them
+    // back, is completed before they are shown.
+    FinishJournaledChange(m_strBasePath);
     for (int i = 0; i < kLists; ++i) {
         CListCtrl& list = m_listInvoices[i];
         list.DeleteAllItems();
@@ -190,8 +193,8 @@ void CZahlungsverkehrDlg::ReportUnsavedLists(const FileChangeFailure& failure)
                    pszList, static_cast<LPCTSTR>(failure.strReason),
                    failure.bRestored ? "Die Verschiebungen wurden nicht gespeichert. Jede Rechnung steht\n"
                                        "weiter in ihrer bisherigen Liste."
-                                     : "Die Verschiebungen wurden nicht alle gespeichert. Nicht alle Listen konnten\n"
-                                       "zurückgesetzt werden: eine verschobene Rechnung kann in zwei Listen stehen.");
+                                     : "Nicht alle Listen konnten zurückgesetzt werden: die Verschiebungen werden\n"
+                                       "beim nächsten Öffnen der Listen vollständig gespeichert.");
     MessageBox(strText, "Fehler", MB_ICONINFORMATION | MB_OK);
 }
 

@@ -176,7 +176,7 @@ void CAdresseSaegewerkDlg::OnOK()
 
 CFileChange CAdresseSaegewerkDlg::SettingsChange() const
 {
-    CFileChange change;
+    CFileChange change(m_strBasePath);
     auto write = [&](SuiteFile file, const CString& strValue) {
         AddSettingString(change, SuiteFilePath(m_strBasePath, file), strValue);
     };

@@ -8,9 +8,15 @@ void ReadNoteFile(LPCTSTR pszPath, CString& rText)
         rText += strLine + "\r\n";
 }
 
+CString NoteFileBytes(const CString& strText)
+{
+    return strText;
+}
+
 void WriteNoteFile(LPCTSTR pszPath, const CString& strText)
 {
+    const CString strBytes = NoteFileBytes(strText);
     CFile file(pszPath, CFile::modeCreate | CFile::modeWrite);
-    file.Write(strText.GetString(), UINT(strText.GetLength()));
+    file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
     file.Close();
 }

@@ -7,6 +7,8 @@
 // Appends every line of the file, each followed by CR LF, to rText; a last line without its end
 // counts as a line. A missing file throws CFileException*.
 void ReadNoteFile(LPCTSTR pszPath, CString& rText);
+// The bytes of a page's file: its text byte for byte.
+CString NoteFileBytes(const CString& strText);
 // Replaces the file with the text byte for byte. A failed write throws CFileException*; the file
 // then keeps its old content.
 void WriteNoteFile(LPCTSTR pszPath, const CString& strText);

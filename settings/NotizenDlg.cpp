@@ -159,7 +159,7 @@ void CNotizenDlg::OnRename()
 void CNotizenDlg::OnSaveCaptions()
 {
     UpdateData(TRUE);
-    CFileChange change;
+    CFileChange change(m_strBasePath);
     for (int i = 0; i < kPages; ++i)
         AddSettingString(change, CaptionPath(i + 1), m_strPageCaption[i]);
     // Captions that could not be saved stay in their fields for another try.
@@ -263,8 +263,8 @@ void CNotizenDlg::OnOK()
 BOOL CNotizenDlg::SavePage(const CString& strText)
 {
     const CString strPath = NotePath(m_nCurrentPage);
-    CFileChange change;
-    change.Add(strPath, ThrowingFileWrite([&] { WriteNoteFile(strPath, strText); }));
+    CFileChange change(m_strBasePath);
+    change.Add(strPath, NoteFileBytes(strText));
     return SaveUserInput(this, change, "Die Notizen konnten nicht gespeichert werden!");
 }
 

@@ -1,6 +1,7 @@
 #include "settings/SettingFiles.h"
 
 #include "money/VatRateText.h"
+#include "suite/LineFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -95,9 +96,9 @@ void ReadSettingNumbers(LPCTSTR pszPath, Number* pValues, int nCount, MissingFil
 
 void WriteSettingText(LPCTSTR pszPath, const CString& strText)
 {
-    CStdioFile file(pszPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-    // Byte for byte: WriteString would end the value at a NUL byte.
-    file.Write(strText.GetString(), UINT(strText.GetLength()));
+    const CString strBytes = SettingFileBytes(strText);
+    CFile file(pszPath, CFile::modeCreate | CFile::modeWrite);
+    file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
     file.Close();
 }
 
@@ -211,11 +212,21 @@ BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue)
 
 void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount)
 {
+    WriteSettingText(pszPath, SettingIntsText(pValues, nCount));
+}
+
+CString SettingFileBytes(const CString& strText)
+{
+    return TextFileBytes(strText);
+}
+
+CString SettingIntsText(const int* pValues, int nCount)
+{
     CString strText;
     for (int i = 0; i < nCount; ++i) {
         CString strLine;
         strLine.Format("%d\n", pValues[i]);
         strText += strLine;
     }
-    WriteSettingText(pszPath, strText);
+    return strText;
 }

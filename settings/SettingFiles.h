@@ -39,4 +39,8 @@ void WriteSettingInts(LPCTSTR pszPath, const int* pValues, int nCount);
 // The same writes where a failure is not reported: FALSE, and the file stays as it was.
 BOOL TryWriteSettingString(LPCTSTR pszPath, const CString& strValue);
 BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue);
+// The bytes those writers put in the file for a text, a line end as CR LF; the text of several
+// numbers, one per line.
+CString SettingFileBytes(const CString& strText);
+CString SettingIntsText(const int* pValues, int nCount);
 

@@ -3,7 +3,7 @@
 #include "shell/VaroView.h"
 
 #include "records/InvoiceArchiveRecord.h"
-#include "records/InvoiceListFile.h"
+#include "records/InvoiceArchiveSave.h"
 
 namespace {
 
@@ -70,34 +70,31 @@ void CVaroView::ArchiveInvoice()
             return;
     }
 
-    CString strError;
-    if (!WriteInvoiceArchiveRecord(g_strArchiveFilePath, ArchiveRecordOfInvoice(), strError)) {
-        CString strMessage;
+    FileChangeFailure failure;
+    if (SaveListedArchiveRecord(g_strBasePath, g_strArchiveItemName, ArchiveRecordOfInvoice(), failure)) {
+        g_bPrintedInvoiceNotStored = 0;
+        g_strLastArchiveFilePath = g_strArchiveFilePath;
+        return;
+    }
+    CString strMessage;
+    if (failure.bRestored) {
         strMessage.Format("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
                           "\n"
                           "%s\n"
                           "\n"
                           "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
-                          static_cast<LPCTSTR>(strError));
-        MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
-        return;
-    }
-    g_bPrintedInvoiceNotStored = 0;
-    g_strLastArchiveFilePath = g_strArchiveFilePath;
-
-    // The lists are the memory: an entry moved to another list, or kept from an earlier run, is
-    // not added twice; one deleted in the management dialog comes back.
-    if (AnyInvoiceListHolds(g_strBasePath, g_strArchiveItemName))
-        return;
-    if (!AppendToInvoiceList(g_strBasePath, SuiteFile::OpenInvoices, g_strArchiveItemName, strError)) {
-        CString strMessage;
+                          static_cast<LPCTSTR>(failure.strReason));
+    } else {
+        // The record stands; the next start adds its line.
+        g_bPrintedInvoiceNotStored = 0;
         strMessage.Format("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
                           "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
                           "\n"
                           "%s",
-                          static_cast<LPCTSTR>(strError));
-        MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
+                          static_cast<LPCTSTR>(failure.strReason));
+        g_strLastArchiveFilePath = g_strArchiveFilePath;
     }
+    MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
 }
 
 InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const

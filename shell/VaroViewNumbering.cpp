@@ -25,7 +25,7 @@ BOOL StoreAndCheckNumber(LPCTSTR pszPath, int nNumber)
 // not be saved.
 BOOL SaveCounters(CWnd* pWnd, std::initializer_list<std::pair<SuiteFile, long>> counters)
 {
-    CFileChange change;
+    CFileChange change(g_strBasePath);
     for (const auto& [file, nValue] : counters) {
         CString strValue;
         strValue.Format("%ld", nValue);

@@ -30,7 +30,7 @@ CString SettingPath(SuiteFile file)
 // file then stays as it was).
 BOOL SaveChosenSetting(CWnd* pWnd, SuiteFile file, const CString& strValue, LPCTSTR pszHeadline)
 {
-    CFileChange change;
+    CFileChange change(g_strBasePath);
     AddSettingString(change, SettingPath(file), strValue);
     return SaveUserInput(pWnd, change, pszHeadline);
 }
@@ -158,8 +158,8 @@ void CVaroView::OnLogoPositionDlg()
         // A position that could not be saved is not taken.
         const int nStored[4] = {ptScreen.y, ptScreen.x, ptPrint.y, ptPrint.x};
         const CString strPath = SettingPath(SuiteFile::LogoPosition);
-        CFileChange change;
-        change.Add(strPath, ThrowingFileWrite([&] { WriteSettingInts(strPath, nStored, 4); }));
+        CFileChange change(g_strBasePath);
+        AddSettingInts(change, strPath, nStored, 4);
         if (SaveUserInput(this, change, "Die Position des Logos konnte nicht gespeichert werden!")) {
             m_ptLogoScreen = ptScreen;
             m_ptLogoPrint = ptPrint;

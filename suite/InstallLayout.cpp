@@ -1,5 +1,6 @@
 #include "suite/InstallLayout.h"
 
+#include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/LineFile.h"
 #include "suite/PathExists.h"
@@ -147,6 +148,7 @@ BOOL LayOutInstallation(const CString& strSkeletonFolder, const CString& strBase
 {
     // A restore killed between its two renames left no data folder, which a layout would lay out afresh.
     FinishInterruptedRestore(SuiteFolderPath(strBasePath, SuiteFolder::Install));
+    FinishJournaledChange(strBasePath);
     const CString strSkeletonVersion = strSkeletonFolder + "\\" + kDataFolderName + "\\" + SuiteFileName(SuiteFile::InstalledVersion);
     const int nSkeleton = VersionOf(strSkeletonVersion);
     if (nSkeleton == 0)

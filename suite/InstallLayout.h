@@ -9,7 +9,8 @@
 // The skeleton of the running program: the folder the build placed it in, relative to the program's own.
 CString InstalledSkeletonFolder();
 
-// First finishes a restore of the data folder that was killed half-way. Then lays the skeleton out
+// First finishes a restore of the data folder that was killed half-way, then a change of several
+// files that was (suite/ChangeJournal.h). Then lays the skeleton out
 // under the base path when the installation there has no Version.dat, an
 // older one than the skeleton, or misses one of the archive's two folders; Version.dat comes last,
 // so a layout cut short is done again. TRUE when all of it worked or nothing had to be done; FALSE

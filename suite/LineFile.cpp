@@ -1,57 +1,8 @@
 #include "suite/LineFile.h"
 
-namespace {
+#include "suite/FileErrorText.h"
 
-CString MessageOf(const CFileException& error)
-{
-    CString strMessage;
-    error.GetErrorMessage(strMessage.GetBuffer(512), 512);
-    strMessage.ReleaseBuffer();
-    return strMessage;
-}
-
-// Opens the file and hands it to write; a failure of either leaves the framework's message in
-// strError, and an unfinished save is dropped.
-template <typename Write>
-BOOL WriteFile(LPCTSTR pszPath, UINT nOpenFlags, CString& strError, Write write)
-{
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(pszPath, nOpenFlags | CFile::typeText, &error)) {
-        strError = MessageOf(error);
-        return FALSE;
-    }
-    try {
-        write(file);
-        file.Close();
-    } catch (CFileException* e) {
-        strError = MessageOf(*e);
-        e->Delete();
-        file.Abort();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The text as it stands, a NUL byte too: WriteString would stop at it and drop the line end after
-// it, joining two lines.
-void WriteText(CStdioFile& file, const CString& strText)
-{
-    file.Write(strText.GetString(), UINT(strText.GetLength()));
-}
-
-// Whether the file ends inside a line: it is not empty and its last byte is no line feed.
-BOOL EndsWithoutLineEnd(CFile& file)
-{
-    const ULONGLONG nLength = file.GetLength();
-    if (nLength == 0)
-        return FALSE;
-    file.Seek(LONGLONG(nLength) - 1, CFile::begin);
-    char cLast = 0;
-    return file.Read(&cLast, 1) == 1 && cLast != '\n';
-}
-
-}  // namespace
+#include <cstring>
 
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines)
 {
@@ -75,20 +26,84 @@ size_t FirstLineWithNul(std::span<const CString> lines)
     return 0;
 }
 
-BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError)
+CString TextFileBytes(const CString& strText)
 {
-    return WriteFile(pszPath, CFile::modeCreate | CFile::modeWrite, strError, [&](CStdioFile& file) {
-        for (const CString& strLine : lines)
-            WriteText(file, strLine + "\n");
-    });
+    CString strBytes;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        if (strText.GetString()[i] == '\n')
+            strBytes += '\r';
+        strBytes += strText.GetString()[i];
+    }
+    return strBytes;
 }
 
-BOOL AppendLineToFile(LPCTSTR pszPath, const CString& strLine, CString& strError)
+CString LineFileBytes(std::span<const CString> lines)
 {
-    return WriteFile(pszPath, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite, strError,
-                     [&](CStdioFile& file) {
-                         const BOOL bOpenLine = EndsWithoutLineEnd(file);
-                         file.SeekToEnd();
-                         WriteText(file, (bOpenLine ? "\n" : "") + strLine + "\n");
-                     });
+    CString strBytes;
+    for (const CString& strLine : lines)
+        strBytes += TextFileBytes(strLine + "\n");
+    return strBytes;
+}
+
+BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError)
+{
+    const CString strBytes = LineFileBytes(lines);
+    CFile file;
+    CFileException error;
+    if (!file.Open(pszPath, CFile::modeCreate | CFile::modeWrite, &error)) {
+        strError = FileErrorText(error);
+        return FALSE;
+    }
+    try {
+        file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
+        file.Close();
+    } catch (CFileException* e) {
+        strError = FileErrorText(*e);
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL LineFileWithLineAdded(LPCTSTR pszPath, const CString& strLine, CString& rBytes, CString& strError)
+{
+    BOOL bExists = FALSE;
+    if (!ReadFileBytes(pszPath, rBytes, bExists, strError))
+        return FALSE;
+    const BOOL bOpenLine = !rBytes.IsEmpty() && rBytes.GetString()[rBytes.GetLength() - 1] != '\n';
+    rBytes += TextFileBytes((bOpenLine ? "\n" : "") + strLine + "\n");
+    return TRUE;
+}
+
+BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError)
+{
+    rBytes.Empty();
+    rbExists = FALSE;
+    CFile file;
+    CFileException error;
+    if (!file.Open(pszPath, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        strError = FileErrorText(error);
+        return error.m_cause == CFileException::fileNotFound;
+    }
+    try {
+        char buffer[4096];
+        for (UINT nRead; (nRead = file.Read(buffer, sizeof buffer)) > 0;)
+            rBytes += CString(buffer, int(nRead));
+        file.Close();
+    } catch (CFileException* pError) {
+        strError = FileErrorText(*pError);
+        pError->Delete();
+        return FALSE;
+    }
+    rbExists = TRUE;
+    return TRUE;
+}
+
+BOOL FileHoldsBytes(LPCTSTR pszPath, const CString& strBytes)
+{
+    CString strOnFile, strIgnored;
+    BOOL bExists = FALSE;
+    return ReadFileBytes(pszPath, strOnFile, bExists, strIgnored) && bExists && strOnFile.GetLength() == strBytes.GetLength()
+        && std::memcmp(strOnFile.GetString(), strBytes.GetString(), size_t(strBytes.GetLength())) == 0;
 }

@@ -14,9 +14,19 @@ BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLine
 // The number (from 1) of the first line that holds a NUL byte, 0 when none does. A list or edit
 // control ends its text at a NUL, so such a line cannot go through one and come back whole.
 size_t FirstLineWithNul(std::span<const CString> lines);
+// The bytes a text written in text mode puts in a file, each "\n" as CR LF, a NUL byte too.
+CString TextFileBytes(const CString& strText);
+// The bytes of a file of the lines, each ended by CR LF.
+CString LineFileBytes(std::span<const CString> lines);
 // Creates or replaces the file with the lines, each ended by CR LF; an old file stays whole until
 // the new one is. FALSE, with the framework's reason in strError, when it could not be written whole.
 BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& strError);
-// Adds the line and CR LF at the end, creating the file when it is missing; a last line that had
-// no end gets one first, so it stays a line of its own. FALSE, with the reason, as above.
-BOOL AppendLineToFile(LPCTSTR pszPath, const CString& strLine, CString& strError);
+// The file's bytes with the line and CR LF added at the end (the line alone for a missing file); a
+// last line that had no end gets one first, so it stays a line of its own. FALSE, with the reason,
+// when the file is there but cannot be read.
+BOOL LineFileWithLineAdded(LPCTSTR pszPath, const CString& strLine, CString& rBytes, CString& strError);
+// The file's whole content, a NUL byte too; rbExists FALSE when it is missing. FALSE, with the
+// framework's reason, when it is there but cannot be read.
+BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError);
+// Whether the file is there and holds exactly the bytes.
+BOOL FileHoldsBytes(LPCTSTR pszPath, const CString& strBytes);

@@ -1,6 +1,7 @@
 #include "uninstall/RozoraDlg.h"
 
 #include "rozora/resource.h"
+#include "suite/ChangeJournal.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
 
@@ -56,6 +57,9 @@ BOOL CRozoraDlg::OnInitDialog()
 
     ShowWindow(SW_HIDE);
 
+    // A change cut short is completed first, so that no later start writes a record into the
+    // emptied archive.
+    FinishJournaledChange(kSuiteBasePath);
     g_strArchiveFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Archive);
     CString strUpdateMarker = SuiteFilePath(kSuiteBasePath, SuiteFile::FoundVersion);
 

@@ -7,10 +7,11 @@
 // "saved" or "failed" and the messages the user was shown.
 #include "customerdb/CustomerTable.h"
 #include "customerdb/NewCustomerDatabase.h"
-#include "records/InvoiceArchiveRecord.h"
+#include "records/InvoiceArchiveSave.h"
 #include "records/InvoiceListSave.h"
 #include "records/ProductListFile.h"
 #include "settings/SettingFiles.h"
+#include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 
 #include "platform/test/failpoints.h"
@@ -48,16 +49,32 @@ CString InstallFolder()
 // What a failed step's caller shows; the helper's own steps that only lay out a state ignore it.
 CString g_strError;
 
+bool Reported(BOOL bSaved, const FileChangeFailure& failure)
+{
+    if (!bSaved)
+        g_strError = failure.strReason;
+    return bSaved;
+}
+
 bool WriteLists(std::vector<InvoiceListContent> lists)
 {
     FileChangeFailure failure;
-    if (SaveInvoiceListsAsOneChange(kSuiteBasePath, lists, failure))
-        return true;
-    g_strError = failure.strReason;
-    return false;
+    return Reported(SaveInvoiceListsAsOneChange(kSuiteBasePath, lists, failure), failure);
 }
 
-// As the print archives an invoice: the record, then its line in the open list unless a list holds it.
+// As the layout dialog's OK saves the letterhead's bank and tax identifiers.
+bool WriteLetterhead(const char* pszIban, const char* pszBic, const char* pszBank, const char* pszTaxNumber)
+{
+    CFileChange change(kSuiteBasePath);
+    const std::pair<SuiteFile, const char*> settings[] = {
+        {SuiteFile::Iban, pszIban}, {SuiteFile::Bic, pszBic}, {SuiteFile::BankName, pszBank}, {SuiteFile::TaxNumber, pszTaxNumber}};
+    for (const auto& [file, pszValue] : settings)
+        AddSettingString(change, SuiteFilePath(kSuiteBasePath, file), pszValue);
+    FileChangeFailure failure;
+    return Reported(change.Save(failure), failure);
+}
+
+// As the print archives an invoice: the record with its line in the open list unless a list holds it.
 bool ArchiveInvoice(const CString& strName, const CString& strCustomer)
 {
     InvoiceArchiveRecord record;
@@ -69,11 +86,8 @@ bool ArchiveInvoice(const CString& strName, const CString& strCustomer)
     record.strUnitPrice[0] = "120,00 €";
     record.strLinePrice[0] = "240,00 €";
     record.strGrossTotal = "285,60 €";
-    CString& strError = g_strError;
-    if (!WriteInvoiceArchiveRecord(InvoiceArchiveRecordPath(kSuiteBasePath, strName), record, strError))
-        return false;
-    return AnyInvoiceListHolds(kSuiteBasePath, strName)
-        || AppendToInvoiceList(kSuiteBasePath, SuiteFile::OpenInvoices, strName, strError);
+    FileChangeFailure failure;
+    return Reported(SaveListedArchiveRecord(kSuiteBasePath, strName, record, failure), failure);
 }
 
 bool WriteProducts(int nRows)
@@ -170,13 +184,29 @@ bool Nothing()
     return true;
 }
 
+// What every start does first: a change cut short is completed or dropped.
+bool FinishChange()
+{
+    return FinishJournaledChange(kSuiteBasePath);
+}
+
 const Operation kOperations[] = {
     {"setting", Nothing, [] { return WriteSetting("7"); }, Nothing},
     {"invoice_lists",
      [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryA, kEntryB}}}); },
      // The management dialog's save after moving one invoice from the open to the paid list.
      [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryB}}, {SuiteFile::PaidInvoices, {kEntryA}}}); },
-     Nothing},
+     FinishChange},
+    // Two moves at once ("Offene" to "Bezahlte", "1. Mahnung" to "2. Mahnung").
+    {"invoice_lists_two_moves",
+     [] {
+         return WriteLists({{SuiteFile::OpenInvoices, {kEntryA, kEntryB}}, {SuiteFile::Dunning1Invoices, {kEntryC}}});
+     },
+     [] {
+         return WriteLists({{SuiteFile::OpenInvoices, {kEntryB}}, {SuiteFile::PaidInvoices, {kEntryA}},
+                            {SuiteFile::Dunning1Invoices, {}}, {SuiteFile::Dunning2Invoices, {kEntryC}}});
+     },
+     FinishChange},
     // Moves that cross: the open and the paid list each gain one invoice and lose another.
     {"invoice_lists_crossed",
      [] {
@@ -187,11 +217,14 @@ const Operation kOperations[] = {
          return WriteLists({{SuiteFile::OpenInvoices, {kEntryC, kEntryB}}, {SuiteFile::PaidInvoices, {kEntryA}},
                             {SuiteFile::ReminderInvoices, {}}});
      },
-     Nothing},
+     FinishChange},
     {"archive_record", [] { return WriteLists({{SuiteFile::OpenInvoices, {kEntryA}}}); },
-     [] { return ArchiveInvoice(kEntryC, "Jana Berger"); }, Nothing},
+     [] { return ArchiveInvoice(kEntryC, "Jana Berger"); }, FinishChange},
     {"archive_record_replaced", [] { return ArchiveInvoice(kEntryC, "Jana Berger"); },
-     [] { return ArchiveInvoice(kEntryC, "Jana Berger-Lind"); }, Nothing},
+     [] { return ArchiveInvoice(kEntryC, "Jana Berger-Lind"); }, FinishChange},
+    {"letterhead", [] { return WriteLetterhead("DE02 1203 0000 0000 2020 51", "BYLADEM1001", "Sparkasse Holzhausen", "12/345/67890"); },
+     [] { return WriteLetterhead("DE89 3704 0044 0532 0130 00", "COBADEFFXXX", "Commerzbank Köln", "21/543/09876"); },
+     FinishChange},
     {"product_list", [] { return WriteProducts(3); }, [] { return WriteProducts(7); }, Nothing},
     {"customer_insert", [] { return InsertCustomer("Albers") && InsertCustomer("Brandt"); },
      [] { return InsertCustomer("Berger"); }, Nothing},

@@ -1,8 +1,9 @@
 // Each operation that writes the suite's files is killed at every one of its crash points, and at
-// random points of a run after a killed one, and fails at every one of its failure points:
-// afterwards every file the operation touches is its old content or its new one, whole, and every
-// customer database passes SQLite's integrity check; a failed run says so with a message, and a run
-// that says it saved left the new files.
+// random points of a run after a killed one, and fails at every one of its failure points: after
+// the next start the files the operation touches are all their old content or all their new one,
+// whole, every invoice and every record stands in exactly one list, and every customer database
+// passes SQLite's integrity check; a failed run says so with a message, and a run that says it saved
+// left the new files.
 #include "platform/core/afxfile.h"
 #include "platform/test/tempfolder.h"
 
@@ -35,8 +36,8 @@ const char kBackup[] = "Sicherung/Data";
 
 struct Operation {
     const char* pszName;
-    std::vector<std::string> watched; // below the drive root; each is wholly old or wholly new
-    bool bEveryOldEntryListed;        // an invoice listed before stays in some list
+    std::vector<std::string> watched; // below the drive root; all wholly old or all wholly new
+    bool bListsKept;                  // every invoice listed before, and every record, is in exactly one list
     bool bRecovers = false;           // the next start or backup finishes what was cut short
 };
 
@@ -45,16 +46,22 @@ std::string InData(const char* pszName)
     return std::string(kData) + "/" + pszName;
 }
 
+const std::string kOpen = InData("RechnungListenfeldOffeneRechnungen.dat");
+const std::string kPaid = InData("RechnungListenfeldBezahlteRechnungen.dat");
+const std::string kRecord = InData("RechnungenVerwalten/Datum 06.05.2024  -  Rechnungsnummer 1003.dat");
+
 const Operation kOperations[] = {
     {"setting", {InData("Mwst.dat")}, false},
-    {"invoice_lists", {InData("RechnungListenfeldOffeneRechnungen.dat"), InData("RechnungListenfeldBezahlteRechnungen.dat")}, true},
-    // The two lists that cross pass through a state holding both old and new entries.
-    {"invoice_lists_crossed", {InData("RechnungListenfeldZahlungserinnerung.dat")}, true},
-    {"archive_record",
-     {InData("RechnungenVerwalten/Datum 06.05.2024  -  Rechnungsnummer 1003.dat"),
-      InData("RechnungListenfeldOffeneRechnungen.dat")},
-     true},
-    {"archive_record_replaced", {InData("RechnungenVerwalten/Datum 06.05.2024  -  Rechnungsnummer 1003.dat")}, true},
+    {"invoice_lists", {kOpen, kPaid}, true, true},
+    {"invoice_lists_two_moves",
+     {kOpen, kPaid, InData("RechnungListenfeldMahnung1.dat"), InData("RechnungListenfeldMahnung2.dat")}, true, true},
+    // Moves that cross: the open and the paid list each gain one invoice and lose another.
+    {"invoice_lists_crossed", {kOpen, kPaid, InData("RechnungListenfeldZahlungserinnerung.dat")}, true, true},
+    {"archive_record", {kRecord, kOpen}, true, true},
+    {"archive_record_replaced", {kRecord}, true, true},
+    {"letterhead",
+     {InData("Kontonummer.dat"), InData("Bankleitzahl.dat"), InData("BankName.dat"), InData("Steuernummer.dat")},
+     false, true},
     {"product_list", {InData("Produktdaten1.dat")}, false},
     {"customer_insert", {InData("Orvada.mdb")}, false},
     {"customer_update", {InData("Orvada.mdb")}, false},
@@ -169,6 +176,18 @@ long CountLines(const fs::path& file)
     return n;
 }
 
+// The archive's records by their entry names.
+std::vector<std::string> ArchivedEntries(const fs::path& root)
+{
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& item : fs::directory_iterator(root / kData / "RechnungenVerwalten")) {
+        const std::string name = item.path().filename().string();
+        if (!AfxIsTemporarySaveName(name.c_str()) && item.path().extension() == ".dat")
+            entries.push_back(item.path().stem().string());
+    }
+    return entries;
+}
+
 std::vector<std::string> ListedEntries(const fs::path& root)
 {
     std::vector<std::string> entries;
@@ -177,7 +196,7 @@ std::vector<std::string> ListedEntries(const fs::path& root)
             continue;
         std::ifstream in(item.path(), std::ios::binary);
         for (std::string line; std::getline(in, line);)
-            entries.push_back(line);
+            entries.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
     }
     return entries;
 }
@@ -226,24 +245,30 @@ protected:
         }
         return outcome;
     }
-    void ExpectOldOrNew(const std::string& where) const { ExpectOldOrNewIn(Run(), where, true); }
-    // bTwiceAllowed: a save of two lists cut short between them may leave a moved entry in both,
-    // never in none.
-    void ExpectOldOrNewIn(const fs::path& root, const std::string& where, bool bTwiceAllowed) const
+    void ExpectOldOrNew(const std::string& where) const { ExpectOldOrNewIn(Run(), where); }
+    // The files of one change are wholly old or wholly new together.
+    void ExpectOldOrNewIn(const fs::path& root, const std::string& where) const
     {
+        bool bAllOld = true, bAllNew = true;
         for (const std::string& watched : GetParam().watched) {
             const auto now = Snapshot(root / watched);
+            bAllOld = bAllOld && now == m_before.at(watched);
+            bAllNew = bAllNew && now == m_after.at(watched);
             if (now != m_before.at(watched) && now != m_after.at(watched))
                 ADD_FAILURE() << watched << " is neither old nor new " << where;
         }
-        if (GetParam().bEveryOldEntryListed) {
+        EXPECT_TRUE(bAllOld || bAllNew) << "part of the change is old, part new " << where;
+        if (GetParam().bListsKept) {
             std::vector<std::string> listed = ListedEntries(root);
             for (const std::string& entry : m_listedBefore) {
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end()) << entry << " " << where;
             }
+            for (const std::string& entry : ArchivedEntries(root)) {
+                EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end())
+                    << "the record " << entry << " is in no list " << where;
+            }
             std::sort(listed.begin(), listed.end());
-            EXPECT_TRUE(bTwiceAllowed || std::adjacent_find(listed.begin(), listed.end()) == listed.end())
-                << "an entry listed twice " << where;
+            EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end()) << "an entry listed twice " << where;
         }
     }
     bool IsNew(const fs::path& root) const
@@ -312,9 +337,7 @@ TEST_P(CrashSafety, FailedAtEveryStepLeavesTheOldOrTheNewFilesAndTellsTheUser)
             const std::string where = "after " + run + " of " + std::to_string(nPoints);
             const std::string report = Content(out / (run + ".txt"));
             const bool bSaved = report.rfind("saved\n", 0) == 0;
-            // Only a disk that stays full may also refuse the writes that put a failed save's
-            // lists back; one failed step leaves each entry in exactly one list.
-            ExpectOldOrNewIn(out / run, where, !bSaved && std::string(pszKind) == "ENOSPC");
+            ExpectOldOrNewIn(out / run, where);
             if (bSaved)
                 EXPECT_TRUE(IsNew(out / run)) << "a save reported that left old files " << where;
             else

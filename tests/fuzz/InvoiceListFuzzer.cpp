@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (const CString& strEntry : entries)
         FUZZ_EXPECT(FuzzCount(strEntry, "\n") == 0);
 
-    CString strError;
+    CString strBytes, strError;
     const CString strAdded = "Datum 01.02.2026  -  Rechnungsnummer 7";
-    FUZZ_EXPECT(AppendToInvoiceList(strBasePath, list, strAdded, strError));
+    FUZZ_EXPECT(InvoiceListWithEntryAdded(strBasePath, list, strAdded, strBytes, strError));
+    PutFuzzFile(strPath, reinterpret_cast<const uint8_t*>(strBytes.GetString()), size_t(strBytes.GetLength()));
     std::vector<CString> appended;
     FUZZ_EXPECT(ReadInvoiceList(strBasePath, list, appended));
     std::vector<CString> expected = entries;

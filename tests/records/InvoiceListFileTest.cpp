@@ -68,8 +68,8 @@ TEST_F(InvoiceListFile, AMissingListIsNotRead)
     EXPECT_EQ(read, Entries{"bleibt"});
 }
 
-// An appended entry is a line of its own, also after a last line that had no end.
-TEST_F(InvoiceListFile, AppendAddsOneLineAtTheEndAndCreatesAMissingList)
+// An added entry is a line of its own, also after a last line that had no end.
+TEST_F(InvoiceListFile, AnAddedEntryIsOneLineAtTheEndOrAListOfItsOwn)
 {
     struct Case {
         const char* pszBefore;   // null: no file
@@ -86,17 +86,18 @@ TEST_F(InvoiceListFile, AppendAddsOneLineAtTheEndAndCreatesAMissingList)
         std::filesystem::remove(Native(kOpen));
         if (c.pszBefore)
             Put(kOpen, c.pszBefore);
-        CString strError;
-        ASSERT_TRUE(AppendToInvoiceList(kBasePath, SuiteFile::OpenInvoices, "Neu", strError));
-        EXPECT_EQ(Content(kOpen), c.strAfter) << (c.pszBefore ? c.pszBefore : "(none)");
+        CString strBytes, strError;
+        ASSERT_TRUE(InvoiceListWithEntryAdded(kBasePath, SuiteFile::OpenInvoices, "Neu", strBytes, strError));
+        EXPECT_EQ(std::string(strBytes.GetString(), size_t(strBytes.GetLength())), c.strAfter)
+            << (c.pszBefore ? c.pszBefore : "(none)");
     }
 }
 
 TEST_F(InvoiceListFile, AListThatCannotBeWrittenSaysWhyAndStaysAsItWas)
 {
     std::filesystem::create_directories(Native(kOpen));
-    CString strError;
-    EXPECT_FALSE(AppendToInvoiceList(kBasePath, SuiteFile::OpenInvoices, "Neu", strError));
+    CString strBytes, strError;
+    EXPECT_FALSE(InvoiceListWithEntryAdded(kBasePath, SuiteFile::OpenInvoices, "Neu", strBytes, strError));
     EXPECT_EQ(strError, "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
                         "RechnungListenfeldOffeneRechnungen.dat wurde verweigert.");
     EXPECT_FALSE(WriteInvoiceList(kBasePath, SuiteFile::OpenInvoices, {"Neu"}, strError));

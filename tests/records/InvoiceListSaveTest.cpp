@@ -1,10 +1,12 @@
-// The six lists saved after moves as one change: an entry arrives before it leaves, and a save cut
+// The six lists saved after moves as one change: every list gets its new entries, and a save cut
 // short by a list that cannot be written leaves every list as it was.
 #include "records/InvoiceListSave.h"
 
 #include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -16,16 +18,11 @@ std::string ListFile(SuiteFile list)
     return kData + SuiteFileName(list);
 }
 
-std::vector<std::string> Steps(const std::vector<InvoiceListContent>& lists)
+ino_t InodeOf(const std::string& relative)
 {
-    std::vector<std::string> steps;
-    for (const InvoiceListContent& step : InvoiceListSavingSteps(kBasePath, lists)) {
-        std::string text = std::string(SuiteFileName(step.list)) + ":";
-        for (const CString& strEntry : step.entries)
-            text += " " + std::string(strEntry);
-        steps.push_back(text);
-    }
-    return steps;
+    struct stat st {};
+    stat(Native(relative).c_str(), &st);
+    return st.st_ino;
 }
 
 class InvoiceListSave : public ::testing::Test {
@@ -33,40 +30,34 @@ protected:
     void SetUp() override { std::filesystem::create_directories(Native(kData)); }
 };
 
-// The lists an entry arrives in are written before those it leaves; a list that gains one entry and
-// loses another is written twice, first still holding what leaves it; one that holds exactly what
-// would be written is left alone.
-TEST_F(InvoiceListSave, AnEntryArrivesBeforeItLeaves)
+// Every list of the change holds its new entries, each line ended by CR LF; one that holds exactly
+// what would be written is left alone.
+TEST_F(InvoiceListSave, EveryListHoldsItsNewEntries)
 {
     Put(ListFile(SuiteFile::OpenInvoices), "A\r\nB\r\n");
     Put(ListFile(SuiteFile::PaidInvoices), "C\r\n");
     Put(ListFile(SuiteFile::Dunning2Invoices), "E\r\n");
     Put(ListFile(SuiteFile::LastDunningInvoices), "F");
-    EXPECT_EQ(Steps({
-                  {SuiteFile::OpenInvoices, {"B"}},         // loses A
-                  {SuiteFile::PaidInvoices, {"C", "A"}},    // gains A
-                  {SuiteFile::ReminderInvoices, {}},        // missing and stays empty
-                  {SuiteFile::Dunning1Invoices, {"B"}},     // missing, gains B
-                  {SuiteFile::Dunning2Invoices, {"E"}},     // holds it already
-                  {SuiteFile::LastDunningInvoices, {"F"}},  // its last line gets its end
-              }),
-              (std::vector<std::string>{
-                  "RechnungListenfeldBezahlteRechnungen.dat: C A",
-                  "RechnungListenfeldMahnung1.dat: B",
-                  "RechnungListenfeldOffeneRechnungen.dat: B",
-                  "RechnungListenfeldZahlungserinnerung.dat:",
-                  "RechnungListenfeldMahnung3.dat: F",
-              }));
-    EXPECT_EQ(Steps({
-                  {SuiteFile::OpenInvoices, {"C", "B"}},  // gains C, loses A
-                  {SuiteFile::PaidInvoices, {"A"}},       // gains A, loses C
-              }),
-              (std::vector<std::string>{
-                  "RechnungListenfeldOffeneRechnungen.dat: C B A",
-                  "RechnungListenfeldBezahlteRechnungen.dat: A C",
-                  "RechnungListenfeldOffeneRechnungen.dat: C B",
-                  "RechnungListenfeldBezahlteRechnungen.dat: A",
-              }));
+    const ino_t nUntouched = InodeOf(ListFile(SuiteFile::Dunning2Invoices));
+    FileChangeFailure failure;
+    ASSERT_TRUE(SaveInvoiceListsAsOneChange(kBasePath,
+                                            {
+                                                {SuiteFile::OpenInvoices, {"B"}},         // loses A
+                                                {SuiteFile::PaidInvoices, {"C", "A"}},    // gains A
+                                                {SuiteFile::ReminderInvoices, {}},        // missing and stays empty
+                                                {SuiteFile::Dunning1Invoices, {"B"}},     // missing, gains B
+                                                {SuiteFile::Dunning2Invoices, {"E"}},     // holds it already
+                                                {SuiteFile::LastDunningInvoices, {"F"}},  // its last line gets its end
+                                            },
+                                            failure));
+    EXPECT_EQ(Content(ListFile(SuiteFile::OpenInvoices)), "B\r\n");
+    EXPECT_EQ(Content(ListFile(SuiteFile::PaidInvoices)), "C\r\nA\r\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Native(ListFile(SuiteFile::ReminderInvoices))));
+    EXPECT_EQ(Content(ListFile(SuiteFile::ReminderInvoices)), "");
+    EXPECT_EQ(Content(ListFile(SuiteFile::Dunning1Invoices)), "B\r\n");
+    EXPECT_EQ(Content(ListFile(SuiteFile::Dunning2Invoices)), "E\r\n");
+    EXPECT_EQ(InodeOf(ListFile(SuiteFile::Dunning2Invoices)), nUntouched);
+    EXPECT_EQ(Content(ListFile(SuiteFile::LastDunningInvoices)), "F\r\n");
 }
 
 struct Move {

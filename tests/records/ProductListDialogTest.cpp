@@ -4,6 +4,7 @@
 #include "tests/settings/FailureSweep.h"
 
 #include "shell/base/VaroState.h"
+#include "suite/ChangeJournal.h"
 #include "zentavo/resource.h"
 
 #include <filesystem>
@@ -383,6 +384,8 @@ TEST_F(ProductListTest, CaptionsThatCannotBeSavedStayInTheirEdits)
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
             for (int n = 1; n <= 5; ++n)
                 WriteTestDataFile(("ButtonProduktliste" + std::to_string(n) + ".dat").c_str(), "Liste " + std::to_string(n));
+            // A change an earlier failed save could not put back is no part of the next try.
+            std::filesystem::remove(TestDataFolder() + "/" + kChangeJournalName);
             Answer(IDOK);
             Run([&](CProduktlisteDlg& d) {
                 type(d);

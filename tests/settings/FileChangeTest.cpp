@@ -1,6 +1,9 @@
-// Files saved as one change: written in order, and put back, the last written first, when one fails.
+// Files saved as one change: each gets its last bytes, and a change that fails at any step of the
+// disk leaves the old files, or, when even putting them back failed, the new ones at the next start.
 #include "settings/FileChange.h"
 
+#include "settings/SettingFiles.h"
+#include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,88 +13,94 @@
 
 namespace {
 
-const std::string kFolder = "Users/Public/Change/";
-
 CString PathOf(const std::string& name)
 {
-    return ("C:\\Users\\Public\\Change\\" + name).c_str();
-}
-
-FileWrite WriteBytes(const std::string& name, const std::string& bytes)
-{
-    return ThrowingFileWrite([=] {
-        CFile file(PathOf(name), CFile::modeCreate | CFile::modeWrite);
-        file.Write(bytes.data(), UINT(bytes.size()));
-        file.Close();
-    });
+    return CString(kDataFolder) + "\\" + name.c_str();
 }
 
 class FileChange : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Put(kFolder + "a.dat", "alt a\r\n");
-        Put(kFolder + "b.dat", "");
+        std::filesystem::remove_all(Native(kData));
+        Put(InData("a.dat"), "alt a\r\n");
+        Put(InData("b.dat"), "");
     }
-    // a, b and the new c, then a again; the step nFailing (from 0) fails without writing.
-    BOOL SaveFailingAt(size_t nFailing, FileChangeFailure& rFailure)
+    // a, b and the new c, then a again.
+    static BOOL Save(FileChangeFailure& rFailure)
     {
-        const std::vector<std::pair<std::string, std::string>> steps = {
-            {"a.dat", "neu a 1"}, {"b.dat", "neu b"}, {"c.dat", "neu c"}, {"a.dat", "neu a 2"}};
-        CFileChange change;
-        for (size_t i = 0; i < steps.size(); ++i) {
-            FileWrite write = WriteBytes(steps[i].first, steps[i].second);
-            // As the framework's save fails: a missing file appears, empty, an existing one stays.
-            if (i == nFailing)
-                write = [name = steps[i].first](CString& rReason) {
-                    if (!std::filesystem::exists(Native(kFolder + name)))
-                        Put(kFolder + name, "");
-                    return rReason = "kein Platz", FALSE;
-                };
-            change.Add(PathOf(steps[i].first), write);
-        }
+        CFileChange change(kBasePath);
+        change.Add(PathOf("a.dat"), "neu a 1");
+        change.Add(PathOf("b.dat"), "neu b");
+        AddSettingString(change, PathOf("c.dat"), "neu\nc");
+        change.Add(PathOf("a.dat"), "neu a 2");
         return change.Save(rFailure);
+    }
+    static bool IsOld()
+    {
+        return Content(InData("a.dat")) == "alt a\r\n" && Content(InData("b.dat")) == ""
+            && std::filesystem::exists(Native(InData("b.dat"))) && !std::filesystem::exists(Native(InData("c.dat")));
+    }
+    static bool IsNew()
+    {
+        return Content(InData("a.dat")) == "neu a 2" && Content(InData("b.dat")) == "neu b"
+            && Content(InData("c.dat")) == "neu\r\nc";
     }
 };
 
-TEST_F(FileChange, WritesEveryFileInOrder)
+TEST_F(FileChange, WritesEveryFileWithItsLastBytes)
 {
     FileChangeFailure failure;
-    EXPECT_TRUE(SaveFailingAt(SIZE_MAX, failure));
-    EXPECT_EQ(Content(kFolder + "a.dat"), "neu a 2");
-    EXPECT_EQ(Content(kFolder + "b.dat"), "neu b");
-    EXPECT_EQ(Content(kFolder + "c.dat"), "neu c");
+    EXPECT_TRUE(Save(failure));
+    EXPECT_TRUE(IsNew());
+    EXPECT_FALSE(std::filesystem::exists(Native(InData(kChangeJournalName))));
 }
 
-// Whichever write fails, the change leaves the old files: a file that was missing is missing again.
-TEST_F(FileChange, AFailedWriteLeavesTheOldFiles)
+// Whichever step fails, on a disk that stays full or with one I/O error, the change leaves the old
+// files (a file that was missing is missing again) and says which file failed; where it could not
+// put them back, the next start gives the new ones.
+TEST_F(FileChange, AFailedStepLeavesTheOldFiles)
 {
-    for (size_t nFailing = 0; nFailing < 4; ++nFailing) {
-        SetUp();
-        FileChangeFailure failure;
-        EXPECT_FALSE(SaveFailingAt(nFailing, failure));
-        const char* const kFailingFile[] = {"a.dat", "b.dat", "c.dat", "a.dat"};
-        EXPECT_EQ(failure.strPath, PathOf(kFailingFile[nFailing]));
-        EXPECT_EQ(failure.strReason, "kein Platz");
-        EXPECT_TRUE(failure.bRestored);
-        EXPECT_EQ(Content(kFolder + "a.dat"), "alt a\r\n") << nFailing;
-        EXPECT_EQ(Content(kFolder + "b.dat"), "") << nFailing;
-        EXPECT_TRUE(std::filesystem::exists(Native(kFolder + "b.dat"))) << nFailing;
-        EXPECT_FALSE(std::filesystem::exists(Native(kFolder + "c.dat"))) << nFailing;
+    const long nPoints = FailurePointsOf([] { FileChangeFailure failure; Save(failure); });
+    ASSERT_GT(nPoints, 0);
+    for (bool bPersistent : {false, true}) {
+        for (long n = 1; n <= nPoints; ++n) {
+            SetUp();
+            FileChangeFailure failure;
+            BOOL bSaved = TRUE;
+            FailingAt(n, bPersistent, [&] { bSaved = Save(failure); });
+            const std::string where = "step " + std::to_string(n) + (bPersistent ? " and later" : "");
+            if (bSaved) {
+                EXPECT_TRUE(IsNew()) << where;
+                continue;
+            }
+            EXPECT_FALSE(failure.strReason.IsEmpty()) << where;
+            EXPECT_NE(failure.strReason.Find(failure.strPath), -1) << where;
+            EXPECT_EQ(failure.strReason.Find(kChangeJournalName), -1) << where;
+            if (failure.bRestored) {
+                EXPECT_TRUE(IsOld()) << where;
+                EXPECT_FALSE(std::filesystem::exists(Native(InData(kChangeJournalName)))) << where;
+            } else {
+                EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
+                FinishJournaledChange(kBasePath);
+                EXPECT_TRUE(IsNew()) << where;
+            }
+        }
     }
 }
 
-// A file that is there but cannot be read could not be put back: it fails before it is written.
+// A file that is there but cannot be read could not be put back: it fails before any is written.
 TEST_F(FileChange, AFileThatCannotBeReadIsNotWritten)
 {
-    PutFolderInPlaceOf(kFolder + "c.dat");
+    PutFolderInPlaceOf(InData("c.dat"));
     FileChangeFailure failure;
-    EXPECT_FALSE(SaveFailingAt(SIZE_MAX, failure));
+    EXPECT_FALSE(Save(failure));
     EXPECT_EQ(failure.strPath, PathOf("c.dat"));
     EXPECT_NE(failure.strReason.Find("c.dat"), -1);
-    EXPECT_EQ(Content(kFolder + "a.dat"), "alt a\r\n");
-    EXPECT_EQ(Content(kFolder + "b.dat"), "");
-    EXPECT_TRUE(std::filesystem::is_directory(Native(kFolder + "c.dat")));
+    EXPECT_TRUE(failure.bRestored);
+    EXPECT_EQ(Content(InData("a.dat")), "alt a\r\n");
+    EXPECT_EQ(Content(InData("b.dat")), "");
+    EXPECT_TRUE(std::filesystem::is_directory(Native(InData("c.dat"))));
 }
 
 }  // namespace

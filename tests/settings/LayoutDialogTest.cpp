@@ -1,6 +1,7 @@
 // The letterhead and layout dialog on its own: the checks of its OK, the header line written only
 // by an accepted OK, the VAT field's comma, the header colour and the logo import.
 #include "settings/AdresseSaegewerkDlg.h"
+#include "suite/ChangeJournal.h"
 #include "settings/LayoutSettingFiles.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
@@ -98,6 +99,8 @@ std::vector<SuiteFile> PutLayoutFiles()
         fs::remove_all(Native(InData(SuiteFileName(file))));
         Put(InData(SuiteFileName(file)), "alt");
     }
+    // A change an earlier failed save could not put back is no part of the next try.
+    fs::remove(Native(InData(kChangeJournalName)));
     return files;
 }
 

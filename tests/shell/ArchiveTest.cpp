@@ -1,6 +1,7 @@
 // The end of a print job: what counts as printed, and the archive record and open-invoice line of a
 // printed new invoice. The jobs run through the framework's print loop into a PDF file.
 #include "records/InvoiceListFile.h"
+#include "suite/ChangeJournal.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
@@ -12,6 +13,7 @@
 #include "platform/gdi/afxrecorddc.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
@@ -495,23 +497,62 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
     }
 }
 
-TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenIsReportedAfterTheRecord)
+// The record and its line are one change: an open list that cannot be read or written keeps the
+// record out of the archive too, so that no stored invoice is missing from the lists.
+TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
 {
     std::filesystem::remove(Native(kOpenListPath));
     std::filesystem::create_directories(Native(kOpenListPath));
     CTestScript script;
     script.MessageBox(IDOK);
     Print();
-    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+    EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     const AfxModalRequest box = script.MessageBoxes()[0];
     EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
-    EXPECT_EQ(box.strText, CString("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
-                                   "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
+    EXPECT_EQ(box.strText, CString("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
                                    "\n"
                                    "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
-                                   "RechnungListenfeldOffeneRechnungen.dat wurde verweigert."));
-    EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+                                   "RechnungListenfeldOffeneRechnungen.dat wurde verweigert.\n"
+                                   "\n"
+                                   "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen."));
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+    EXPECT_EQ(g_strLastArchiveFilePath, CString("1"));
+}
+
+// The record and its line saved with the disk failing at each step in turn, once or from then on:
+// the user is told every time; a record said not to be stored is neither stored nor listed, and one
+// said stored is, with its line, once the next start has completed what could not be put back.
+TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNotAtAll)
+{
+    const long nPoints = FailurePointsOf([&] { Print(); });
+    ASSERT_GT(nPoints, 0);
+    const std::string record = Content(kRecord);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            std::filesystem::remove(Native(kRecord));
+            std::filesystem::remove(Native(kData + kChangeJournalName));
+            Put(kOpenListPath, "");
+            DrawAndFillInvoice(kRate19);
+            CTestScript script;
+            script.MessageBox(IDOK);
+            FailingAt(nAt, bPersistent, [&] { Print(); });
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
+            const CString strText = script.MessageBoxes()[0].strText;
+            FinishJournaledChange(kSuiteBasePath);
+            if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), "") << where;
+                EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << where;
+            } else {
+                EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
+                EXPECT_EQ(strText.Find("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"), 0) << where;
+                EXPECT_EQ(Content(kRecord), record) << where;
+                EXPECT_EQ(Content(kOpenListPath), kName + "\r\n") << where;
+            }
+        }
+    }
 }
 
 // Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while

@@ -2,6 +2,7 @@
 // invoices opened onto the form, and the three delete commands.
 #include "ZentavoFixture.h"
 
+#include "suite/ChangeJournal.h"
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
@@ -126,6 +127,24 @@ TEST_F(InvoiceManager, MovesEntriesAndWritesTheSixListsWhole)
     EXPECT_EQ(m_pView->m_strBackToForm, CString(""));
 }
 
+// A move of A to the paid list that a kill cut short after its journal is completed before the
+// dialog shows the lists: A stands in the paid list only.
+TEST_F(InvoiceManager, AMoveCutShortIsCompletedBeforeTheListsAreShown)
+{
+    PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
+    const CString strJournal = ChangeJournalBytes({{kListFiles[0], "B\r\n"}, {kListFiles[1], "P\r\nA\r\n"}});
+    WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
+    Manage([](CDialog& d) {
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        EXPECT_EQ(TextOf(d, IDC_LIST_OPEN, 0), CString("B"));
+        EXPECT_EQ(CountOf(d, IDC_LIST_PAID), 2);
+        EXPECT_EQ(TextOf(d, IDC_LIST_PAID, 1), CString("A"));
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"B\r\n", "P\r\nA\r\n", "", "", "", ""}));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(kChangeJournalName)));
+}
+
 TEST_F(InvoiceManager, AMissingListIsCreatedEmptyAfterItsWarning)
 {
     std::filesystem::remove(DataFile(kListFiles[4]));
@@ -187,7 +206,9 @@ TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
 }
 
 // Moves that cross (an invoice into the open list, another out of it), saved with the disk failing
-// at each step in turn: once, every list is as it was; from then on, every invoice stays in a list.
+// at each step in turn: once, every list is as it was; from then on, every list is old or every list
+// new once the next opening of the lists or start has completed what the save could not put back,
+// and every invoice stands in exactly one list.
 TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed)
 {
     const std::vector<std::string> before = {"A\r\nB\r\n", "P\r\n", "", "", "", "D\r\n"};
@@ -203,7 +224,8 @@ TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed
         move(d);
         nPoints = FailurePointsOf([&] { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
     });
-    ASSERT_EQ(ListContents(), (std::vector<std::string>{"D\r\nB\r\n", "A\r\nP\r\n", "", "", "", ""}));
+    const std::vector<std::string> saved = {"D\r\nB\r\n", "A\r\nP\r\n", "", "", "", ""};
+    ASSERT_EQ(ListContents(), saved);
     ASSERT_GT(nPoints, 6);
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
@@ -221,11 +243,16 @@ TEST_F(InvoiceManager, TheCloseFailingAtEachStepOfItsSaveKeepsEveryInvoiceListed
                 EXPECT_EQ(ListContents(), before) << where;
                 continue;
             }
+            FinishJournaledChange(g_strBasePath);
+            const std::vector<std::string> after = ListContents();
+            EXPECT_TRUE(after == before || after == saved) << where;
             std::string listed;
-            for (const std::string& content : ListContents())
+            for (const std::string& content : after)
                 listed += content;
-            for (const char* pszEntry : {"A\r\n", "B\r\n", "P\r\n", "D\r\n"})
+            for (const char* pszEntry : {"A\r\n", "B\r\n", "P\r\n", "D\r\n"}) {
                 EXPECT_NE(listed.find(pszEntry), std::string::npos) << pszEntry << " " << where;
+                EXPECT_EQ(listed.find(pszEntry), listed.rfind(pszEntry)) << pszEntry << " twice " << where;
+            }
         }
     }
 }

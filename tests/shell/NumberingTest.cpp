@@ -2,6 +2,7 @@
 // number given back at exit.
 #include "ZentavoFixture.h"
 
+#include "suite/ChangeJournal.h"
 #include "zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
@@ -297,6 +298,8 @@ TEST_P(NumbersNotSaved, AreShownAgainAndChangeNothing)
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
             WriteFile(DataFile("Rechnungsnummer1.dat"), "41");
             std::filesystem::remove(DataFile(c.pszSecondFile));
+            // A change an earlier failed save could not put back is no part of the next try.
+            std::filesystem::remove(DataFile(kChangeJournalName));
             CTestScript script;
             script.Dialog(IDD_INVOICE_NUMBER, raise);
             script.MessageBox(IDOK);

@@ -2,6 +2,8 @@
 // never shown and no loop ever waits for the user; the two seconds pass with nothing processed.
 #include "uninstall/RozoraApp.h"
 
+#include "suite/ChangeJournal.h"
+
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/afxtestloop.h"
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +35,31 @@ TEST(RozoraStart, EndsUnseenAfterTwoSecondsWithoutAMessageLoop)
     EXPECT_EQ(AfxClockMilliseconds() - nStart, 2000);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_FALSE(fs::exists(data / "RechnungenVerwalten"));
+    QCoreApplication::processEvents();
+    AfxTestResetQuit();
+    AfxUseRealClock();
+}
+
+// A change of the record and its list line cut short before the clean-up is completed first: its
+// record goes with the archive, and no later start brings it back into an emptied archive.
+TEST(RozoraStart, CompletesAChangeCutShortBeforeEmptyingTheArchive)
+{
+    const fs::path data = fs::path(AfxTestDriveRoot()) / "Users/Public/QUENTARO/Zentavo/Data";
+    fs::create_directories(data / "RechnungenVerwalten");
+    std::ofstream(data / "RechnungListenfeldOffeneRechnungen.dat", std::ios::binary) << "A\r\n";
+    const CString strJournal = ChangeJournalBytes({{"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", "Berger\r\n"},
+                                                   {"RechnungListenfeldOffeneRechnungen.dat",
+                                                    "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"}});
+    std::ofstream(data / kChangeJournalName, std::ios::binary).write(strJournal.GetString(), strJournal.GetLength());
+    AfxUseManualClock(1781000000);
+    {
+        CTestScript script;
+        EXPECT_FALSE(theApp.InitInstance());
+    }
+    EXPECT_FALSE(fs::exists(data / "RechnungenVerwalten"));
+    EXPECT_FALSE(fs::exists(data / kChangeJournalName));
+    std::ifstream list(data / "RechnungListenfeldOffeneRechnungen.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n");
     QCoreApplication::processEvents();
     AfxTestResetQuit();
     AfxUseRealClock();

@@ -1,0 +1,161 @@
+// The journal of a change of several files: a complete one is rolled forward at the start, one cut
+// short or damaged anywhere is dropped, one naming a file outside the data folder writes nothing,
+// and no listing, copy or backup ever sees it.
+#include "suite/ChangeJournal.h"
+
+#include "suite/DataFolderSwap.h"
+#include "suite/InstallLayout.h"
+
+#include "DriveRootFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kJournal = InData(kChangeJournalName);
+const std::string kRecord = kArchive + "Datum 06.05.2024  -  Rechnungsnummer 1003.dat";
+
+std::string Text(const CString& str)
+{
+    return std::string(str.GetString(), size_t(str.GetLength()));
+}
+
+// A record and its line, each with a NUL byte and a line end of its own, as a journal holds them.
+const std::vector<ChangedFile> kChange = {
+    {"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", CString("Jana\0Berger\r\n", 13)},
+    {"RechnungListenfeldOffeneRechnungen.dat", "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"},
+};
+
+class ChangeJournal : public ::testing::Test {
+protected:
+    void SetUp() override { PutOldFiles(); }
+    static void PutOldFiles()
+    {
+        fs::remove_all(Native(kArchive));
+        fs::create_directories(Native(kArchive));
+        Put(InData("RechnungListenfeldOffeneRechnungen.dat"), "A\r\n");
+    }
+    static void PutJournal(const std::string& bytes) { Put(kJournal, bytes); }
+    static bool IsOld()
+    {
+        return !fs::exists(Native(kRecord)) && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == "A\r\n";
+    }
+    static bool IsNew()
+    {
+        return Content(kRecord) == Text(kChange[0].strBytes)
+            && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == Text(kChange[1].strBytes);
+    }
+};
+
+TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
+{
+    PutJournal(Text(ChangeJournalBytes(kChange)));
+    LayOutInstallation("C:\\Nirgends", kBasePath); // no skeleton there: only what comes first is done
+    EXPECT_TRUE(IsNew());
+    EXPECT_FALSE(fs::exists(Native(kJournal)));
+}
+
+// Cut short after any of its bytes, or with any byte changed, the journal is no change at all.
+TEST_F(ChangeJournal, AJournalCutShortOrDamagedIsDropped)
+{
+    const std::string complete = Text(ChangeJournalBytes(kChange));
+    std::vector<std::string> damaged;
+    for (size_t n = 0; n < complete.size(); ++n) {
+        damaged.push_back(complete.substr(0, n));
+        std::string changed = complete;
+        changed[n] = char(changed[n] ^ 0x01);
+        damaged.push_back(changed);
+    }
+    damaged.push_back(complete + "x");
+    for (const std::string& journal : damaged) {
+        PutOldFiles();
+        PutJournal(journal);
+        EXPECT_TRUE(FinishJournaledChange(kBasePath));
+        EXPECT_TRUE(IsOld()) << journal;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << journal;
+    }
+}
+
+// A name that would lead out of the data folder, or onto a save's temporary, makes the journal
+// damaged: none of its files is written.
+TEST_F(ChangeJournal, AJournalNamingAFileOutsideTheDataFolderWritesNothing)
+{
+    for (const char* pszName : {"..\\Boese.dat", "C:\\Boese.dat", "\\Boese.dat", "RechnungenVerwalten\\..\\..\\Boese.dat",
+                                "../Boese.dat", "RechnungenVerwalten\\\\Boese.dat", ".~Boese.dat.Ab12Cd.zsave", ""}) {
+        PutOldFiles();
+        std::vector<ChangedFile> change = kChange;
+        change.push_back({pszName, "böse"});
+        PutJournal(Text(ChangeJournalBytes(change)));
+        EXPECT_TRUE(FinishJournaledChange(kBasePath));
+        EXPECT_TRUE(IsOld()) << pszName;
+        EXPECT_FALSE(fs::exists(Native("Users/Public/QUENTARO/Zentavo/Boese.dat"))) << pszName;
+        EXPECT_FALSE(fs::exists(Native("Boese.dat"))) << pszName;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << pszName;
+    }
+}
+
+TEST_F(ChangeJournal, AChangeOfAFileOutsideTheDataFolderIsRefused)
+{
+    const CString strOutside = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Boese.dat";
+    FileChangeFailure failure;
+    EXPECT_FALSE(SaveFilesAsOneChange(kBasePath, {{CString(kDataFolder) + "\\Mwst.dat", "7"}, {strOutside, "böse"}}, failure));
+    EXPECT_EQ(failure.strPath, strOutside);
+    EXPECT_EQ(failure.strReason, strOutside + " enthält einen ungültigen Pfad.");
+    EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat"))));
+    EXPECT_FALSE(fs::exists(Native("Users/Public/QUENTARO/Zentavo/Boese.dat")));
+}
+
+// Changes reach the files in their order: one a run left behind is completed before the next.
+TEST_F(ChangeJournal, AChangeLeftBehindIsCompletedBeforeTheNext)
+{
+    PutJournal(Text(ChangeJournalBytes(kChange)));
+    FileChangeFailure failure;
+    const CString strList = CString(kDataFolder) + "\\RechnungListenfeldOffeneRechnungen.dat";
+    const CString strPaid = CString(kDataFolder) + "\\RechnungListenfeldBezahlteRechnungen.dat";
+    ASSERT_TRUE(SaveFilesAsOneChange(kBasePath, {{strList, "A\r\n"}, {strPaid, "B\r\n"}}, failure));
+    EXPECT_EQ(Content(kRecord), Text(kChange[0].strBytes));
+    EXPECT_EQ(Content(InData("RechnungListenfeldOffeneRechnungen.dat")), "A\r\n");
+    EXPECT_EQ(Content(InData("RechnungListenfeldBezahlteRechnungen.dat")), "B\r\n");
+    EXPECT_FALSE(fs::exists(Native(kJournal)));
+}
+
+// The journal is never listed, copied or backed up: a restored backup holds no change of the past.
+TEST_F(ChangeJournal, NoListingCopyOrBackupSeesTheJournal)
+{
+    PutDataFolderAndOldBackup();
+    PutJournal(Text(ChangeJournalBytes(kChange)));
+    std::vector<std::string> listed;
+    CFileFind finder;
+    for (BOOL bMore = finder.FindFile(CString(kDataFolder) + "\\*.*"); bMore;) {
+        bMore = finder.FindNextFile();
+        listed.push_back(finder.GetFileName().GetString());
+    }
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), std::string(kChangeJournalName)), listed.end());
+
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, "C:\\Sicherung"));
+    EXPECT_TRUE(fs::exists(Native("Sicherung/Data/Mwst.dat")));
+    EXPECT_FALSE(fs::exists(Native(std::string("Sicherung/Data/") + kChangeJournalName)));
+
+    ASSERT_TRUE(CreateDirectoryA("C:\\Kopie", NULL));
+    CString strFrom = CString(kDataFolder) + "\\*.*";
+    strFrom += '\0';
+    CString strTo = "C:\\Kopie";
+    strTo += '\0';
+    SHFILEOPSTRUCT op{};
+    op.wFunc = FO_COPY;
+    op.pFrom = strFrom;
+    op.pTo = strTo;
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
+    ASSERT_EQ(SHFileOperation(&op), 0);
+    EXPECT_TRUE(fs::exists(Native("Kopie/Mwst.dat")));
+    EXPECT_FALSE(fs::exists(Native(std::string("Kopie/") + kChangeJournalName)));
+}
+
+}  // namespace
