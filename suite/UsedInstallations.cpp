@@ -22,6 +22,7 @@ void NoteUsedInstallation(const CString& strSkeletonFolder, const CString& strBa
     ReadLineFile(strList, listed);
     if (std::find(listed.begin(), listed.end(), strRecord) != listed.end())
         return;
+    listed.push_back(strRecord);
     CString strError;
-    AppendLineToFile(strList, strRecord, strError);
+    WriteLineFile(strList, listed, strError);
 }
