@@ -87,8 +87,9 @@ void CVaroView::OnHelpOpen()
     OpenOnDesktop(this, SuiteFilePath(kSuiteBasePath, SuiteFile::Help),
                   {"Hilfe öffnen...", "Die Hilfe konnte nicht geöffnet werden:",
                    "Die Hilfedatei fehlt oder ist keine lesbare Datei.",
-                   "Auf diesem Computer ist kein Programm eingerichtet, das Hilfedateien (.chm)\n"
-                   "anzeigt. Bitte installieren Sie eines, zum Beispiel xchm."});
+                   "Auf diesem Computer ist kein Programm eingerichtet, das\n"
+                   "Hilfedateien (.chm) anzeigt. Bitte installieren Sie eines,\n"
+                   "zum Beispiel xchm."});
 }
 
 void CVaroView::OnCtxNewInvoice()

@@ -27,8 +27,9 @@ struct HelpCase {
 };
 
 const char kNoFile[] = "Die Hilfedatei fehlt oder ist keine lesbare Datei.";
-const char kNoViewer[] = "Auf diesem Computer ist kein Programm eingerichtet, das Hilfedateien (.chm)\n"
-                         "anzeigt. Bitte installieren Sie eines, zum Beispiel xchm.";
+const char kNoViewer[] = "Auf diesem Computer ist kein Programm eingerichtet, das\n"
+                         "Hilfedateien (.chm) anzeigt. Bitte installieren Sie eines,\n"
+                         "zum Beispiel xchm.";
 
 void PutHelpFile(HelpFile file)
 {

@@ -156,24 +156,32 @@ TEST_P(FarOffBlit, LandsOnItsSideOfTheOriginAndDrawsNothingHere)
         device.nDpiX = device.nDpiY = 600;
     CRecordingDC recorder(device);
     CImageDC page(device);
+    // A 4 x 2 bitmap at 24 bits, as a DIB too, as the logo is drawn.
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const std::vector<BYTE> bits(24, 0x40);
     for (CDC* pDC : {static_cast<CDC*>(&recorder), static_cast<CDC*>(&page)}) {
         pDC->SetMapMode(c.nMapMode);
         TwoRowBitmap source(pDC);
         ASSERT_TRUE(pDC->StretchBlt(c.x, c.y, c.cx, c.cy, &source.mem, 0, 0, 4, 2, SRCCOPY)) << c.pszWhat;
+        StretchDIBits(*pDC, c.x, c.y, c.cx, c.cy, 0, 0, 4, 2, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
     }
-    const CRect rect = recorder.GetCalls().back().rectDevice;
-    EXPECT_GE(rect.Width(), 0) << c.pszWhat;
-    EXPECT_GE(rect.Height(), 0) << c.pszWhat;
+    ASSERT_EQ(recorder.GetCalls().size(), 2u);
     // The low English mode's y axis points up.
     const bool bBelowOrigin = c.nMapMode == MM_TEXT ? c.y > 0 : c.y < 0;
-    if (c.x > 0)
-        EXPECT_GE(rect.left, 0) << c.pszWhat;
-    else
-        EXPECT_LE(rect.right, 0) << c.pszWhat;
-    if (bBelowOrigin)
-        EXPECT_GE(rect.top, 0) << c.pszWhat;
-    else
-        EXPECT_LE(rect.bottom, 0) << c.pszWhat;
+    for (const AFX_DC_CALL& call : recorder.GetCalls()) {
+        const CRect rect = call.rectDevice;
+        EXPECT_GE(rect.Width(), 0) << c.pszWhat << " " << call.strCall;
+        EXPECT_GE(rect.Height(), 0) << c.pszWhat << " " << call.strCall;
+        if (c.x > 0)
+            EXPECT_GE(rect.left, 0) << c.pszWhat << " " << call.strCall;
+        else
+            EXPECT_LE(rect.right, 0) << c.pszWhat << " " << call.strCall;
+        if (bBelowOrigin)
+            EXPECT_GE(rect.top, 0) << c.pszWhat << " " << call.strCall;
+        else
+            EXPECT_LE(rect.bottom, 0) << c.pszWhat << " " << call.strCall;
+    }
     page.SetMapMode(MM_TEXT);
     for (POINT pt : {POINT{0, 0}, POINT{50, 60}, POINT{99, 119}})
         EXPECT_EQ(page.GetPixel(pt.x, pt.y), RGB(255, 255, 255)) << c.pszWhat;
