@@ -26,14 +26,14 @@ BOOL EntryNamesOneFile(const CString& strEntry)
 
 }  // namespace
 
-BOOL ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath)
+ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath)
 {
     if (!EntryNamesOneFile(strEntry))
-        return FALSE;
+        return ArchiveEntryPath::NoRecordName;
     const CString strPath = InvoiceArchiveRecordPath(strBasePath, strEntry);
     // Resolved as the file system finds it: a record that is a link to a file elsewhere is not one.
     if (AfxCompareFolders(strPath, SuiteFolderPath(strBasePath, SuiteFolder::Archive)) != AfxFolderRelation::Inside)
-        return FALSE;
+        return ArchiveEntryPath::LeadsOut;
     rPath = strPath;
-    return TRUE;
+    return ArchiveEntryPath::Record;
 }

@@ -4,8 +4,14 @@
 
 #include "platform/afx.h"
 
+enum class ArchiveEntryPath {
+    Record,         // rPath is the record's
+    NoRecordName,   // the entry is no name of a record
+    LeadsOut,       // the entry's file is a link that leads out of the archive folder
+};
+
 // The record path of the entry, <archive folder>\<entry>.dat, when the entry is no longer than
 // the longest record name the program gives, holds no path separator, no ".." component, no
 // wildcard and no NUL (single dots, as in the dates, are fine) and the path lies in the archive
-// folder; FALSE otherwise. An entry too long is refused before anything looks at it.
-BOOL ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath);
+// folder; rPath stays as it was otherwise. An entry too long is refused before anything looks at it.
+ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath);

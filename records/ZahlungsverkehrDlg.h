@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx.h"
+#include "records/InvoiceArchiveEntry.h"
 #include "records/InvoiceArchiveRecord.h"
 #include "settings/DialogBrush.h"
 #include "settings/FileChange.h"
@@ -64,7 +65,7 @@ private:
     void ClearLastClicked();
     // The record path of an entry, or the refusal's message and FALSE.
     BOOL RecordPathOfEntry(const CString& strEntry, CString& rPath);
-    void ReportRefusedEntry(const CString& strEntry);
+    void ReportRefusedEntry(const CString& strEntry, ArchiveEntryPath refusal);
     void ReportUnloadedList(int nList);
     void ReportUnsavedLists(const FileChangeFailure& failure);
     // The globals of list nList.

@@ -13,32 +13,44 @@ namespace {
 constexpr int kPaidList = 1;
 const char kManagerCaption[] = "Rechnungen verwalten...";
 const char kChooseFirstText[] = "Bitte wählen Sie zuerst eine Zeile aus.";
+const char kRefusedEntryStays[] = "Es wird keine Datei geöffnet oder gelöscht; der Eintrag bleibt in der Liste.";
 
 }  // namespace
 
 BOOL CZahlungsverkehrDlg::RecordPathOfEntry(const CString& strEntry, CString& rPath)
 {
-    if (ArchiveRecordPathOfEntry(m_strBasePath, strEntry, rPath))
+    const ArchiveEntryPath found = ArchiveRecordPathOfEntry(m_strBasePath, strEntry, rPath);
+    if (found == ArchiveEntryPath::Record)
         return TRUE;
-    ReportRefusedEntry(strEntry);
+    ReportRefusedEntry(strEntry, found);
     return FALSE;
 }
 
-void CZahlungsverkehrDlg::ReportRefusedEntry(const CString& strEntry)
+void CZahlungsverkehrDlg::ReportRefusedEntry(const CString& strEntry, ArchiveEntryPath refusal)
 {
-    const char* const pszReason = strEntry.GetLength() > LongestInvoiceArchiveName()
-                                      ? "er ist länger als jeder Name, den das Programm\n"
-                                        "einer gespeicherten Rechnung gibt"
-                                      : "er enthält \\, /, *, ? oder ..\n"
-                                        "oder führt aus dem Ordner der gespeicherten Rechnungen hinaus";
     CString strText;
-    strText.Format("Der Eintrag\n"
-                   "\n"
-                   "%s\n"
-                   "\n"
-                   "ist kein Name einer gespeicherten Rechnung (%s).\n"
-                   "Es wird keine Datei geöffnet oder gelöscht; der Eintrag bleibt in der Liste.",
-                   static_cast<LPCTSTR>(strEntry), pszReason);
+    if (refusal == ArchiveEntryPath::LeadsOut) {
+        strText.Format("Die Datei\n"
+                       "\n"
+                       "%s\n"
+                       "\n"
+                       "ist keine gespeicherte Rechnung (sie verweist auf eine Datei\n"
+                       "außerhalb des Ordners der gespeicherten Rechnungen).\n"
+                       "%s",
+                       static_cast<LPCTSTR>(InvoiceArchiveRecordPath(m_strBasePath, strEntry)), kRefusedEntryStays);
+    } else {
+        const char* const pszReason = strEntry.GetLength() > LongestInvoiceArchiveName()
+                                          ? "er ist länger als jeder Name, den das Programm\n"
+                                            "einer gespeicherten Rechnung gibt"
+                                          : "er enthält \\, /, *, ? oder ..";
+        strText.Format("Der Eintrag\n"
+                       "\n"
+                       "%s\n"
+                       "\n"
+                       "ist kein Name einer gespeicherten Rechnung (%s).\n"
+                       "%s",
+                       static_cast<LPCTSTR>(strEntry), pszReason, kRefusedEntryStays);
+    }
     MessageBox(strText, kManagerCaption, MB_ICONINFORMATION | MB_OK);
 }
 
@@ -129,19 +141,24 @@ void CZahlungsverkehrDlg::OnDeletePaidInvoices()
     CListCtrl& list = m_listInvoices[kPaidList];
     // An entry that names no record of the archive is refused once and stays.
     std::vector<CString> refused;
+    ArchiveEntryPath firstRefusal = ArchiveEntryPath::Record;
     for (int nItem = 0; nItem < list.GetItemCount(); ++nItem) {
         const CString strEntry = list.GetItemText(nItem, 0);
         CString strPath;
-        if (ArchiveRecordPathOfEntry(m_strBasePath, strEntry, strPath))
+        const ArchiveEntryPath found = ArchiveRecordPathOfEntry(m_strBasePath, strEntry, strPath);
+        if (found == ArchiveEntryPath::Record) {
             DeleteArchiveRecord(strPath);
-        else
-            refused.push_back(strEntry);
+            continue;
+        }
+        if (refused.empty())
+            firstRefusal = found;
+        refused.push_back(strEntry);
     }
     list.DeleteAllItems();
     for (const CString& strEntry : refused)
         list.InsertItem(list.GetItemCount(), strEntry);
     if (!refused.empty())
-        ReportRefusedEntry(refused.front());
+        ReportRefusedEntry(refused.front(), firstRefusal);
 }
 
 void CZahlungsverkehrDlg::OnDeleteAllInvoices()

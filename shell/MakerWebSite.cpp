@@ -1,4 +1,5 @@
 #include "shell/MakerWebSite.h"
+#include "shell/DesktopOpen.h"
 
 #include <cstdlib>
 
@@ -41,17 +42,8 @@ CString MakerSecurePage(LPCTSTR pszPath)
 
 BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress)
 {
-    const auto nResult = reinterpret_cast<intptr_t>(ShellExecuteA(NULL, "open", strAddress, NULL, NULL, SW_SHOWNORMAL));
-    if (nResult > 32)
-        return TRUE;
-    CString strMessage;
-    strMessage.Format("Die Internetseite konnte nicht geöffnet werden:\n"
-                      "\n"
-                      "%s\n"
-                      "\n"
-                      "Auf diesem Computer ist kein Browser eingerichtet, der sie öffnet.\n"
-                      "Geben Sie die Adresse bitte selbst in einen Browser ein.",
-                      static_cast<LPCTSTR>(strAddress));
-    pOwner->MessageBox(strMessage, "Internetseite öffnen...", MB_ICONWARNING | MB_OK);
-    return FALSE;
+    static const char kNoBrowser[] = "Auf diesem Computer ist kein Browser eingerichtet, der sie öffnet.\n"
+                                     "Geben Sie die Adresse bitte selbst in einen Browser ein.";
+    return OpenOnDesktop(pOwner, strAddress,
+                         {"Internetseite öffnen...", "Die Internetseite konnte nicht geöffnet werden:", kNoBrowser, kNoBrowser});
 }

@@ -12,6 +12,7 @@
 #include "settings/DRUCKENKOPIENDLG.h"
 #include "settings/DatensicherungDlg.h"
 #include "settings/LogoDlg.h"
+#include "settings/LogoPosition.h"
 #include "settings/NotizenDlg.h"
 #include "settings/RechnungErhoehenDlg.h"
 #include "settings/RechnungsnummerDlg.h"
@@ -75,8 +76,8 @@ public:
     int m_nCopies = 0;
     CDib m_dibLogo;
     CSize m_sizeLogo{0, 0};
-    CPoint m_ptLogoScreen{-40, 470};
-    CPoint m_ptLogoPrint{550, -40};
+    CPoint m_ptLogoScreen = kDefaultLogoScreen;
+    CPoint m_ptLogoPrint = kDefaultLogoPrint;
 
     // Page of the invoice shown, and the management form's exit word.
     int m_nShownPage = 0;

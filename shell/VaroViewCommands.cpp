@@ -2,6 +2,7 @@
 // commands, the help command, the context-menu commands and the enabling rule.
 #include "shell/VaroView.h"
 
+#include "shell/DesktopOpen.h"
 #include "suite/SuiteFiles.h"
 #include "zentavo/resource.h"
 
@@ -83,7 +84,12 @@ void CVaroView::OnShowPage2()
 // The help file's path is fixed: it opens also when the data lie elsewhere.
 void CVaroView::OnHelpOpen()
 {
-    ShellExecuteA(NULL, "open", SuiteFilePath(kSuiteBasePath, SuiteFile::Help), NULL, NULL, SW_SHOWNORMAL);
+    OpenOnDesktop(this, SuiteFilePath(kSuiteBasePath, SuiteFile::Help),
+                  {"Hilfe öffnen...", "Die Hilfe konnte nicht geöffnet werden:",
+                   "Die Hilfedatei fehlt oder ist keine lesbare Datei.",
+                   "Auf diesem Computer ist kein Programm eingerichtet, das\n"
+                   "Hilfedateien (.chm) anzeigt. Bitte installieren Sie eines,\n"
+                   "zum Beispiel xchm."});
 }
 
 void CVaroView::OnCtxNewInvoice()

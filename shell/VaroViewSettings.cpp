@@ -8,6 +8,7 @@
 #include "settings/FileChange.h"
 #include "settings/LayoutSettingFiles.h"
 #include "settings/LetterheadLines.h"
+#include "settings/LogoPosition.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
 
@@ -15,11 +16,9 @@
 
 namespace {
 
-// Screen units to the printed page's, and the defaults a reset asks for.
+// Screen units to the printed page's.
 constexpr int kPrintOffsetX = 590;
 constexpr int kPrintOffsetY = -490;
-const CPoint kDefaultLogoScreen{-40, 470};
-const CPoint kDefaultLogoPrint{550, -40};
 
 CString SettingPath(SuiteFile file)
 {
@@ -140,10 +139,7 @@ void CVaroView::OnCopiesDlg()
 
 void CVaroView::OnLogoPositionDlg()
 {
-    int nPosition[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
-    ReadSettingInts(SettingPath(SuiteFile::LogoPosition), nPosition, 4, MissingFile::Keep);
-    m_ptLogoScreen = CPoint(nPosition[1], nPosition[0]);
-    m_ptLogoPrint = CPoint(nPosition[3], nPosition[2]);
+    ReadLogoPosition(g_strBasePath, m_ptLogoScreen, m_ptLogoPrint);
     m_dlgLogo.m_strBasePath = g_strBasePath;
     m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_ptLogoScreen.y;
     m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_ptLogoScreen.x;

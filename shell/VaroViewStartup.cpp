@@ -4,6 +4,7 @@
 
 #include "settings/BackupPlace.h"
 #include "settings/LetterheadLines.h"
+#include "settings/LogoPosition.h"
 #include "settings/SettingFiles.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/DatabaseStateFile.h"
@@ -74,10 +75,7 @@ void CVaroView::OnInitialUpdate()
 
 void CVaroView::LoadSettingFiles()
 {
-    int nLogo[4] = {m_ptLogoScreen.y, m_ptLogoScreen.x, m_ptLogoPrint.y, m_ptLogoPrint.x};
-    ReadSettingInts(g_strBasePath, SuiteFile::LogoPosition, nLogo, 4);
-    m_ptLogoScreen = CPoint(nLogo[1], nLogo[0]);
-    m_ptLogoPrint = CPoint(nLogo[3], nLogo[2]);
+    ReadLogoPosition(g_strBasePath, m_ptLogoScreen, m_ptLogoPrint);
 
     LoadCopiesAndOptionFiles();
     ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);

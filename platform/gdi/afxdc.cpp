@@ -50,10 +50,10 @@ bool ReadSource(CDC* pSrcDC, int xSrc, int ySrc, int nWidth, int nHeight, Source
     area.pixels = src->SourcePixels();
     if (area.pixels.isNull())
         return false;
-    POINT a = src->LPtoDP(POINT{xSrc, ySrc}), b = src->LPtoDP(POINT{xSrc + nWidth, ySrc + nHeight});
+    POINT a = src->LPtoDP(POINT{xSrc, ySrc}), b = src->LPtoDP(double(xSrc) + nWidth, double(ySrc) + nHeight);
     area.flipX = b.x < a.x;
     area.flipY = b.y < a.y;
-    area.rect = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    area.rect = AfxDeviceRect(a, b);
     return true;
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/gdi/afxdibdecode_p.h"
 #include "platform/gdi/afxgdidata_p.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -66,13 +68,15 @@ int StretchDIBits(HDC hDC, int xDest, int yDest, int nDestWidth, int nDestHeight
     QImage image = AfxDecodeDib(pBitsInfo, pBits, SIZE_MAX);
     if (image.isNull())
         return 0;
-    // Source coordinates of a bottom-up DIB count from its bottom row.
-    int left = nSrcWidth < 0 ? xSrc + nSrcWidth : xSrc;
-    int rows = std::abs(nSrcHeight);
-    int bottomOrTop = nSrcHeight < 0 ? ySrc + nSrcHeight : ySrc;
-    int top = pBitsInfo->bmiHeader.biHeight > 0 ? image.height() - bottomOrTop - rows : bottomOrTop;
-    QRect source(left, top, std::abs(nSrcWidth), rows);
+    // Source coordinates of a bottom-up DIB count from its bottom row. They may lie anywhere: the
+    // sums are taken wide, and the rectangle reaches no further than a device point does.
+    const long long left = nSrcWidth < 0 ? (long long)xSrc + nSrcWidth : xSrc;
+    const long long rows = std::llabs(nSrcHeight);
+    const long long bottomOrTop = nSrcHeight < 0 ? (long long)ySrc + nSrcHeight : ySrc;
+    const long long top = pBitsInfo->bmiHeader.biHeight > 0 ? image.height() - bottomOrTop - rows : bottomOrTop;
+    const QRect source = AfxDeviceRect(AfxDevicePoint(double(left), double(top)),
+                                     AfxDevicePoint(double(left + std::llabs(nSrcWidth)), double(top + rows)));
     ctx->DrawImage("StretchDIBits", {xDest, yDest, nDestWidth, nDestHeight, xSrc, ySrc, nSrcWidth, nSrcHeight},
                    image, source, nSrcWidth < 0, nSrcHeight < 0, xDest, yDest, nDestWidth, nDestHeight);
-    return rows;
+    return int(std::min<long long>(rows, INT_MAX));
 }

@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -19,9 +20,15 @@ std::unordered_set<AfxDeviceContext*>& LiveContexts()
     return live;
 }
 
+// Device points stay within this reach, far beyond any device, so that the rectangle between two
+// of them never overflows, whatever logical coordinates they come from.
+constexpr double kDeviceReach = double(1 << 28);
+
 LONG Round(double v)
 {
-    return LONG(std::floor(v + 0.5));
+    if (std::isnan(v))
+        return 0;
+    return LONG(std::floor(std::clamp(v, -kDeviceReach, kDeviceReach) + 0.5));
 }
 
 COLORREF ToColorRef(QRgb rgb)
@@ -29,11 +36,6 @@ COLORREF ToColorRef(QRgb rgb)
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-
-QRect Normalized(POINT a, POINT b)
-{
-    return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-}
 
 void AddRefs(const AfxDCState& s)
 {
@@ -60,6 +62,16 @@ bool FixedModeUnitsPerInch(int nMapMode, int& units)
     return false;
 }
 } // namespace
+
+POINT AfxDevicePoint(double x, double y)
+{
+    return POINT{Round(x), Round(y)};
+}
+
+QRect AfxDeviceRect(POINT a, POINT b)
+{
+    return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+}
 
 AfxDeviceContext::AfxDeviceContext(const AFX_DEVICE_DESC& desc, std::unique_ptr<AfxSurface> s, bool memory)
     : device(desc), surface(std::move(s)), bMemory(memory)
@@ -205,8 +217,13 @@ QPointF AfxDeviceContext::ToDevice(double x, double y) const
 
 POINT AfxDeviceContext::LPtoDP(POINT p) const
 {
-    QPointF d = ToDevice(p.x, p.y);
-    return POINT{Round(d.x()), Round(d.y())};
+    return LPtoDP(p.x, p.y);
+}
+
+POINT AfxDeviceContext::LPtoDP(double x, double y) const
+{
+    QPointF d = ToDevice(x, y);
+    return AfxDevicePoint(d.x(), d.y());
 }
 
 POINT AfxDeviceContext::DPtoLP(POINT p) const
@@ -278,7 +295,7 @@ bool AfxDeviceContext::Restore(int nSavedDC)
 
 int AfxDeviceContext::IntersectClip(int x1, int y1, int x2, int y2)
 {
-    QRect r = Normalized(LPtoDP(POINT{x1, y1}), LPtoDP(POINT{x2, y2}));
+    QRect r = AfxDeviceRect(LPtoDP(POINT{x1, y1}), LPtoDP(POINT{x2, y2}));
     if (state.bClip) {
         const RECT& c = state.rectClip;
         r &= QRect(QPoint(c.left, c.top), QPoint(c.right - 1, c.bottom - 1));
@@ -395,7 +412,7 @@ bool AfxDeviceContext::LineTo(int x, int y)
 {
     POINT from = LPtoDP(state.ptCurrent), to = LPtoDP(POINT{x, y});
     state.ptCurrent = {x, y};
-    Record("LineTo", {x, y}, CString(), Normalized(from, to));
+    Record("LineTo", {x, y}, CString(), AfxDeviceRect(from, to));
     if (QPainter* p = Painter()) {
         AfxGdiObjectData* pen = AfxGdiData(state.hPen, true);
         PrepareShapes(p);
@@ -411,7 +428,7 @@ bool AfxDeviceContext::LineTo(int x, int y)
 
 bool AfxDeviceContext::Shape(const char* pszCall, int x1, int y1, int x2, int y2, int rx, int ry)
 {
-    QRect r = Normalized(LPtoDP(POINT{x1, y1}), LPtoDP(POINT{x2, y2}));
+    QRect r = AfxDeviceRect(LPtoDP(POINT{x1, y1}), LPtoDP(POINT{x2, y2}));
     bool round = std::strcmp(pszCall, "RoundRect") == 0;
     Record(pszCall, round ? std::vector<int>{x1, y1, x2, y2, rx, ry} : std::vector<int>{x1, y1, x2, y2},
            CString(), r);
@@ -436,7 +453,7 @@ bool AfxDeviceContext::Shape(const char* pszCall, int x1, int y1, int x2, int y2
 
 void AfxDeviceContext::FillRect(const RECT& rect, HGDIOBJ hBrush, const char* pszCall)
 {
-    QRect r = Normalized(LPtoDP(POINT{rect.left, rect.top}), LPtoDP(POINT{rect.right, rect.bottom}));
+    QRect r = AfxDeviceRect(LPtoDP(POINT{rect.left, rect.top}), LPtoDP(POINT{rect.right, rect.bottom}));
     Record(pszCall, {int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)}, CString(), r);
     AfxGdiObjectData* brush = AfxGdiData(hBrush);
     QPainter* p = Painter();
@@ -541,8 +558,8 @@ bool AfxDeviceContext::DrawImage(const char* pszCall, const std::vector<int>& ar
                                  QRect sourceRect, bool bFlipSourceX, bool bFlipSourceY, int x, int y, int cx,
                                  int cy)
 {
-    POINT d1 = LPtoDP(POINT{x, y}), d2 = LPtoDP(POINT{x + cx, y + cy});
-    QRect target = Normalized(d1, d2);
+    POINT d1 = LPtoDP(POINT{x, y}), d2 = LPtoDP(double(x) + cx, double(y) + cy);
+    QRect target = AfxDeviceRect(d1, d2);
     Record(pszCall, args, CString(), target, source.size());
     QPainter* p = Painter();
     if (!p || target.isEmpty() || sourceRect.isEmpty())

@@ -58,7 +58,9 @@ public:
     bool SetWindowExt(int cx, int cy);
     bool SetViewportExt(int cx, int cy);
     QPointF ToDevice(double x, double y) const;
+    // Device points as AfxDevicePoint reaches them: whatever is further lies on no device.
     POINT LPtoDP(POINT p) const;
+    POINT LPtoDP(double x, double y) const;
     POINT DPtoLP(POINT p) const;
     double ScaleX() const;   // device pixels per logical unit, signed
     double ScaleY() const;
@@ -99,6 +101,11 @@ private:
     bool SetExtent(SIZE& extent, int cx, int cy);
     void FixIsotropic();
 };
+
+// The nearest device point, within 2^28 pixels of the origin.
+POINT AfxDevicePoint(double x, double y);
+// The rectangle between two device points, whichever corners they are.
+QRect AfxDeviceRect(POINT a, POINT b);
 
 // Drops CDC::FromHandle's temporary wrapper of a DC that is being deleted.
 void AfxForgetDCWrapper(HDC hDC);

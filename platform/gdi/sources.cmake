@@ -4,6 +4,7 @@ target_sources(platform PRIVATE
   gdi/afxdevicecontext.cpp
   gdi/afxdibdecode.cpp
   gdi/afxdibkinds.cpp
+  gdi/afxdibpixels.cpp
   gdi/afxdibrle.cpp
   gdi/afxfontrealize.cpp
   gdi/afxgdiobjects.cpp

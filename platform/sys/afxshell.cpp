@@ -149,9 +149,13 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParame
         if (launch.arguments.empty())
             return reinterpret_cast<HINSTANCE>(intptr_t(SE_ERR_FNF));
     } else {
+        // A folder, FIFO or device is no document: the opener would wait on it for good.
         std::string path = AfxNativePath(lpFile);
-        if (::access(path.c_str(), F_OK) != 0)
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             return reinterpret_cast<HINSTANCE>(intptr_t(SE_ERR_FNF));
+        if (::access(path.c_str(), R_OK) != 0)
+            return reinterpret_cast<HINSTANCE>(intptr_t(SE_ERR_ACCESSDENIED));
         launch.arguments = {"xdg-open", path};
         launch.nWatchMs = kOpenerWatchMs;
     }

@@ -14,8 +14,10 @@
 
 // "open" of: an .exe of the suite (the built program of that name beside this one, else in
 // ZENTAVO_PROGRAM_DIR), "calc.exe" (ZENTAVO_CALCULATOR, else the first installed of a few
-// calculators), a web address or an existing document (the desktop's opener, xdg-open; SE_ERR_NOASSOC
-// when there is none or it reports within a short watch that it cannot open the target).
+// calculators), a web address or a document (the desktop's opener, xdg-open; SE_ERR_NOASSOC when
+// there is none or it reports within a short watch that it cannot open the target). A document is
+// an existing regular file (SE_ERR_FNF otherwise, for a folder or a FIFO too) that can be read
+// (SE_ERR_ACCESSDENIED otherwise).
 HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory, INT nShowCmd);
 #define ShellExecute ShellExecuteA
 // The same for a command line "program args..." (Windows quoting); greater than 31 on success.

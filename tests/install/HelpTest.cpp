@@ -121,6 +121,39 @@ TEST(Help, SpeaksOfEveryDialogOfZentavoByItsTitle)
             }
 }
 
+// The part of a page from its heading to the next one.
+std::string Section(const std::string& page, const std::string& heading)
+{
+    const size_t begin = page.find("<h2>" + heading + "</h2>");
+    if (begin == std::string::npos)
+        return std::string();
+    return page.substr(begin, page.find("<h2>", begin + 1) - begin);
+}
+
+// The help names a button of the entry dialog or its calendar only where the user can press it,
+// and says the calendar hands no date back: its "Übernehmen" is neither shown nor enabled.
+TEST(Help, NamesOnlyTheButtonsTheEntryDialogAndItsCalendarOffer)
+{
+    const std::string section = Section(Collapsed(Content(fs::path(ZENTAVO_HELP_PAGES) / "rechnung.html")), "Manuelle Eingabe");
+    ASSERT_FALSE(section.empty());
+    size_t nNamed = 0;
+    for (size_t i = 0; i < kEntryDialogCount; ++i) {
+        const AFX_DLGTEMPLATE& dialog = kEntryDialogs[i];
+        for (size_t j = 0; j < dialog.nItems; ++j) {
+            const AFX_DLGITEMTEMPLATE& item = dialog.pItems[j];
+            if (item.kind != AfxControlClass::Button || !item.pszText)
+                continue;
+            const std::string caption = Quoted(item.pszText);
+            if (section.find("<b>" + caption + "</b>") == std::string::npos)
+                continue;
+            ++nNamed;
+            EXPECT_TRUE((item.dwStyle & WS_VISIBLE) && !(item.dwStyle & WS_DISABLED)) << caption;
+        }
+    }
+    EXPECT_GT(nNamed, 5u);
+    EXPECT_EQ(section.find("Datum wählen"), std::string::npos);
+}
+
 // Orvada's window has no menu of its own; its buttons are its commands.
 TEST(Help, SpeaksOfEveryButtonAndDialogOfOrvada)
 {

@@ -40,7 +40,8 @@ TEST_P(ArchiveEntry, BecomesARecordPathOnlyInsideTheArchive)
     const EntryCase& c = GetParam();
     const CString strEntry(c.entry.data(), int(c.entry.size()));
     CString strPath = "unchanged";
-    EXPECT_EQ(ArchiveRecordPathOfEntry(kBasePath, strEntry, strPath), c.bAccepted ? TRUE : FALSE);
+    EXPECT_EQ(ArchiveRecordPathOfEntry(kBasePath, strEntry, strPath),
+              c.bAccepted ? ArchiveEntryPath::Record : ArchiveEntryPath::NoRecordName);
     EXPECT_EQ(strPath, c.bAccepted ? kArchivePath + strEntry + ".dat" : CString("unchanged"));
 }
 
@@ -69,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchiveEntry, ::testing::Values(
 TEST_F(ArchiveEntry, ALinkOutOfTheArchiveIsRefused)
 {
     std::filesystem::create_symlink(Native(kInstall + "Data/Mwst.dat"), Native(kArchive + "Verweis.dat"));
-    CString strPath;
-    EXPECT_FALSE(ArchiveRecordPathOfEntry(kBasePath, "Verweis", strPath));
+    CString strPath = "unchanged";
+    EXPECT_EQ(ArchiveRecordPathOfEntry(kBasePath, "Verweis", strPath), ArchiveEntryPath::LeadsOut);
+    EXPECT_EQ(strPath, CString("unchanged"));
     EXPECT_TRUE(std::filesystem::exists(Native(kInstall + "Data/Mwst.dat")));
 }
 

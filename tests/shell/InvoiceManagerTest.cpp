@@ -410,6 +410,34 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileEntry, ::testing::Values(
     HostileCase{"delete_a_megabyte", IDC_DELETE_INVOICE, true, std::string(1 << 20, 'x'), kTooLong}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.pszName); });
 
+// A record that is a link out of the archive is no stored invoice: the file is named, not the entry blamed.
+TEST_F(InvoiceManager, ARecordLinkedOutOfTheArchiveIsNamedAsNoStoredInvoice)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    std::filesystem::create_symlink(DataFile("Mwst.dat"), RecordFile(kName42));
+    const std::string vat = ReadFile(DataFile("Mwst.dat"));
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDOK);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], CString("Die Datei\n"
+                                "\n"
+                                "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\") +
+                            kName42.c_str() +
+                            ".dat\n"
+                            "\n"
+                            "ist keine gespeicherte Rechnung (sie verweist auf eine Datei\n"
+                            "außerhalb des Ordners der gespeicherten Rechnungen).\n"
+                            "Es wird keine Datei geöffnet oder gelöscht; der Eintrag bleibt in der Liste.");
+    EXPECT_EQ(ReadFile(DataFile("Mwst.dat")), vat);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), kName42 + "\r\n");
+    EXPECT_EQ(g_bArchivedInvoiceOpened, 0);
+}
+
 TEST_F(InvoiceManager, DeletesTheChosenInvoice)
 {
     PutLists({kName42 + "\r\n" + kName43 + "\r\n", "", "", "", "", ""});

@@ -114,6 +114,19 @@ TEST_F(Startup, LoadsTheSettingsIntoTheInvoiceState)
     EXPECT_FALSE(QuitPosted());
 }
 
+// Numbers beyond any int, or a corner on no sheet, are a damaged file: the logo is where it
+// would be without one.
+TEST_F(Startup, ALogoPositionOnNoSheetPutsTheLogoAtItsDefaultPlace)
+{
+    WriteFile(DataFile("LogoKor.dat"), "999999999999 -5 abc 2147483648");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    CVaroView* pView = Start();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->m_ptLogoScreen, CPoint(-40, 470));
+    EXPECT_EQ(pView->m_ptLogoPrint, CPoint(550, -40));
+}
+
 TEST_F(Startup, NewDocumentRunsOnlyTheLogoAndSoundAgain)
 {
     CTestScript script;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -136,6 +137,63 @@ TEST(BlitTest, StretchingUpReplicatesPixels)
     EXPECT_EQ(dc.GetPixel(7, 3), RGB(255, 0, 0));
     EXPECT_EQ(dc.GetPixel(7, 4), RGB(0, 0, 255));
 }
+
+// A picture placed anywhere lands on the side of the origin its corner names, and draws nothing
+// onto the page when that lies far off: the sums of corner and size do not wrap around.
+struct FarOffCase {
+    const char* pszWhat;
+    int nMapMode;   // MM_TEXT, or MM_LOENGLISH at 600 dpi as on a printer
+    int x, y, cx, cy;
+};
+
+class FarOffBlit : public ::testing::TestWithParam<FarOffCase> {};
+
+TEST_P(FarOffBlit, LandsOnItsSideOfTheOriginAndDrawsNothingHere)
+{
+    const FarOffCase& c = GetParam();
+    AFX_DEVICE_DESC device = AFX_DEVICE_DESC::Screen(100, 120);
+    if (c.nMapMode == MM_LOENGLISH)
+        device.nDpiX = device.nDpiY = 600;
+    CRecordingDC recorder(device);
+    CImageDC page(device);
+    // A 4 x 2 bitmap at 24 bits, as a DIB too, as the logo is drawn.
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const std::vector<BYTE> bits(24, 0x40);
+    for (CDC* pDC : {static_cast<CDC*>(&recorder), static_cast<CDC*>(&page)}) {
+        pDC->SetMapMode(c.nMapMode);
+        TwoRowBitmap source(pDC);
+        ASSERT_TRUE(pDC->StretchBlt(c.x, c.y, c.cx, c.cy, &source.mem, 0, 0, 4, 2, SRCCOPY)) << c.pszWhat;
+        StretchDIBits(*pDC, c.x, c.y, c.cx, c.cy, 0, 0, 4, 2, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    }
+    ASSERT_EQ(recorder.GetCalls().size(), 2u);
+    // The low English mode's y axis points up.
+    const bool bBelowOrigin = c.nMapMode == MM_TEXT ? c.y > 0 : c.y < 0;
+    for (const AFX_DC_CALL& call : recorder.GetCalls()) {
+        const CRect rect = call.rectDevice;
+        EXPECT_GE(rect.Width(), 0) << c.pszWhat << " " << call.strCall;
+        EXPECT_GE(rect.Height(), 0) << c.pszWhat << " " << call.strCall;
+        if (c.x > 0)
+            EXPECT_GE(rect.left, 0) << c.pszWhat << " " << call.strCall;
+        else
+            EXPECT_LE(rect.right, 0) << c.pszWhat << " " << call.strCall;
+        if (bBelowOrigin)
+            EXPECT_GE(rect.top, 0) << c.pszWhat << " " << call.strCall;
+        else
+            EXPECT_LE(rect.bottom, 0) << c.pszWhat << " " << call.strCall;
+    }
+    page.SetMapMode(MM_TEXT);
+    for (POINT pt : {POINT{0, 0}, POINT{50, 60}, POINT{99, 119}})
+        EXPECT_EQ(page.GetPixel(pt.x, pt.y), RGB(255, 255, 255)) << c.pszWhat;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FarOffBlit, ::testing::Values(
+    FarOffCase{"right edge of the coordinates", MM_TEXT, INT_MAX - 10, INT_MAX - 10, 100, 100},
+    FarOffCase{"left edge, drawn leftward", MM_TEXT, INT_MIN + 10, INT_MIN + 10, -100, -100},
+    FarOffCase{"largest corner, largest size", MM_TEXT, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    FarOffCase{"smallest corner, smallest size", MM_TEXT, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+    FarOffCase{"hundredths of an inch, far right and up", MM_LOENGLISH, INT_MAX, INT_MAX, 220, -150},
+    FarOffCase{"hundredths of an inch, far left and down", MM_LOENGLISH, INT_MIN, INT_MIN, 220, -150}));
 
 TEST(BlitTest, ASourceWithoutPixelsOrAnotherRasterOperationIsRefused)
 {

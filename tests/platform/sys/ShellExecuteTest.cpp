@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,14 +65,20 @@ TEST(ShellExecuteOpen, WebAddressesGoToTheDesktopsOpener)
     EXPECT_EQ(capture.Launches()[0].arguments, (Arguments{"xdg-open", "http://www.example.org/download zentavo.html"}));
 }
 
-TEST(ShellExecuteOpen, DocumentsMustExist)
+// Only a regular file is handed on: the opener would wait on a FIFO for good.
+TEST(ShellExecuteOpen, DocumentsMustBeExistingFiles)
 {
     QTemporaryDir dir;
     std::string help = dir.filePath("Hilfe.chm").toStdString();
     std::ofstream(help) << "ITSF";
+    const std::string fifo = dir.filePath("Leitung.chm").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ordner.chm"));
     CLaunchCapture capture;
     EXPECT_GT(ShellOpen(help.c_str()), 32);
     EXPECT_EQ(ShellOpen(dir.filePath("Fehlt.pdf").toUtf8().constData()), SE_ERR_FNF);
+    EXPECT_EQ(ShellOpen(fifo.c_str()), SE_ERR_FNF);
+    EXPECT_EQ(ShellOpen(dir.filePath("Ordner.chm").toUtf8().constData()), SE_ERR_FNF);
     ASSERT_EQ(capture.Launches().size(), 1u);
     EXPECT_EQ(capture.Launches()[0].arguments, (Arguments{"xdg-open", help}));
 }
