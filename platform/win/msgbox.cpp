@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringTokenizer>
 
@@ -72,6 +73,28 @@ QString WithinRows(const QString& line, const QFontMetrics& metrics, int nLineWi
     return metrics.elidedText(words.join(u' '), Qt::ElideRight, kRowsOfALine * nLineWidth);
 }
 
+// Win32 breaks a box's lines at blanks only, where Qt would break a path after its "C:" too. A
+// path (from its drive to its file's extension, or to the next blank) stays on one row: its blanks
+// do not break and a word joiner stands between its characters.
+QString WithPathsWhole(const QString& line)
+{
+    static const QRegularExpression path(
+        R"([A-Za-z]:\\(?:[^\\\n]*\\)*(?:[^\\\n]*?\.[A-Za-z][A-Za-z0-9]{0,3}(?![A-Za-z0-9])|[^\\\s]*))");
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : path.globalMatch(line)) {
+        kept += line.mid(from, match.capturedStart() - from);
+        const QString whole = match.captured();
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0)
+                kept += QChar(0x2060);
+            kept += whole[i] == u' ' ? QChar(0x00A0) : whole[i];
+        }
+        from = match.capturedEnd();
+    }
+    return kept + line.mid(from);
+}
+
 // What a box shows of its text: no more than the screen holds. A line too wide for the box ends
 // in "…" (WithinRows), and the lines past the screen's height give way to one "…". Qt's box wraps
 // lines at about half the screen's width, so a line is counted as the rows it may take there.
@@ -82,7 +105,7 @@ QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect&
     int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
     QStringList shown;
     for (const QStringView part : qTokenize(text, u'\n')) {
-        QString line = part.toString();
+        QString line = WithPathsWhole(part.toString());
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
         if (line.size() > kRowsOfALine * nLineWidth)
             line = line.left(kRowsOfALine * nLineWidth) + u'…';
