@@ -58,6 +58,8 @@ int QtKeyOf(UINT nVirtKey)
     case VK_DOWN: return Qt::Key_Down;
     case VK_HOME: return Qt::Key_Home;
     case VK_END: return Qt::Key_End;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
     case VK_SPACE: return Qt::Key_Space;
     default: return int(nVirtKey);   // letters and digits share their codes
     }
