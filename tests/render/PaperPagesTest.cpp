@@ -197,6 +197,8 @@ TEST_F(InvoicePaper, ContactLinesEndLeftOfTheOptionTexts)
     m_pView->m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
     m_pView->m_nCopies = 1;
     Print();
+    if (const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR"))
+        QFile::copy(QString::fromStdString(m_strPdf), QString("%1/contact_lines.pdf").arg(pszFolder));
     const std::vector<PdfWord> page = Words(1);
     for (const char* pszLine : {"Telefon: 07681 1234 / 07681 5678 / 07681 9012 (Zentrale)",
                                 "Mobil: 0170 1234567 / 0171 7654321 (Außendienst)",
