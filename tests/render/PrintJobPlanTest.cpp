@@ -10,6 +10,7 @@
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestscript.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -307,6 +308,7 @@ TEST_F(PrintPlan, WithoutAPrinterTheCopiesGoIntoTheChosenPdfFile)
     const std::string strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", home.path().toUtf8().constData(), 1);
     setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);   // no folders of the user's own
+    QDir().mkpath(home.filePath("Documents"));
     std::vector<AfxModalRequest> choosers;
     const std::string strChosen = home.filePath("Rechnung Berger.pdf").toStdString();
     AfxSetModalHook([&](const AfxModalRequest& r, AfxModalAnswer& a) {
