@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -183,6 +185,24 @@ TEST_P(ModalKeys, StayWithTheBox)
     EXPECT_EQ(owner.m_nApplied, 0) << "the owner's default button was pressed";
     EXPECT_EQ(owner.m_nCancelled, 0) << "the owner was cancelled";
     EXPECT_EQ(TestLog(), "") << "an accelerator of the main frame fired";
+}
+
+// Alt+N as the window system delivers it, through Qt's shortcuts: "Nein" answers at once.
+TEST_F(ModalKeys, AltNFromTheWindowSystemAnswersNo)
+{
+    CTestScript script;
+    bool bOpenAfterKey = true;
+    script.Live(AfxModalKind::MessageBox, [&] {
+        QPointer<QWidget> pBox = QApplication::activeModalWidget();
+        ASSERT_TRUE(pBox && pBox->windowHandle());
+        QTest::keyClick(pBox->windowHandle(), Qt::Key_N, Qt::AltModifier);
+        AfxPumpMessages();
+        bOpenAfterKey = pBox && pBox->isVisible();
+        if (bOpenAfterKey)
+            AfxTestKey(nullptr, 0, VK_RETURN);
+    });
+    EXPECT_EQ(m_pFrame->MessageBox("Weiter?", "Frage", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_FALSE(bOpenAfterKey);
 }
 
 constexpr Owner D = Owner::Dialog;
