@@ -1,5 +1,7 @@
 #include "render/FormAreas.h"
 
+#include <algorithm>
+
 namespace {
 
 // Inside the sheet's and the side panel's frames.
@@ -61,4 +63,39 @@ void TextCutAtArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& 
     pDC->IntersectClipRect(&rectArea);
     pDC->TextOut(x, y, strText);
     pDC->RestoreDC(nSaved);
+}
+
+RECT TextBox(CDC* pDC, int x, int y, const CString& strText)
+{
+    TEXTMETRIC tm{};
+    pDC->GetTextMetrics(&tm);
+    const LONG cx = pDC->GetTextExtent(strText).cx;
+    const UINT nAlign = pDC->GetTextAlign();
+    LONG nLeft = x;
+    if ((nAlign & TA_CENTER) == TA_CENTER)
+        nLeft -= cx / 2;
+    else if (nAlign & TA_RIGHT)
+        nLeft -= cx;
+    LONG nTop = y;
+    if ((nAlign & TA_BASELINE) == TA_BASELINE)
+        nTop += tm.tmAscent;
+    else if (nAlign & TA_BOTTOM)
+        nTop += tm.tmHeight;
+    return RECT{nLeft, nTop, nLeft + cx, nTop - tm.tmHeight};
+}
+
+RECT AreaLeftOfTaken(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText,
+                     const std::vector<RECT>& taken)
+{
+    if (taken.empty())
+        return rectArea;
+    const RECT box = TextBox(pDC, x, y, strText);
+    const LONG nBlank = pDC->GetTextExtent(" ").cx;
+    RECT area = rectArea;
+    for (const RECT& other : taken) {
+        const bool bSameRow = other.bottom < box.top && box.bottom < other.top;
+        if (bSameRow && other.left > x)
+            area.right = std::min(area.right, other.left - nBlank);
+    }
+    return area;
 }

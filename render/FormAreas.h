@@ -7,6 +7,8 @@
 
 #include "platform/afx.h"
 
+#include <vector>
+
 struct FormAreas {
     RECT rectSheet;           // header line, page-2 header, a letter's contact and bank blocks
     RECT rectAddress;         // the customer's address, left of the date box
@@ -33,3 +35,10 @@ void TextInArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& str
 // The text at (x, y) as it is, cut where it leaves the area, as the letterhead's line is cut at
 // the edge of the sheet.
 void TextCutAtArea(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText);
+
+// The room a text takes at (x, y) in the DC's font and alignment, as an area is given.
+RECT TextBox(CDC* pDC, int x, int y, const CString& strText);
+// The area, ending a blank's width left of each taken box on the row of a text at (x, y) in the
+// DC's font and alignment, so that the text is narrowed and cut before it reaches them.
+RECT AreaLeftOfTaken(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText,
+                     const std::vector<RECT>& taken);

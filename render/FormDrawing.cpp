@@ -47,10 +47,11 @@ void CFormFonts::Use(FormFont font, COLORREF crText)
     m_pDC->SetTextColor(crText);
 }
 
-void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT& rectArea)
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT& rectArea,
+                const std::vector<RECT>& taken)
 {
     for (int i = 0; i < nCount; ++i)
-        TextInArea(pDC, rectArea, x, pY[i], pTexts[i]);
+        TextInArea(pDC, AreaLeftOfTaken(pDC, rectArea, x, pY[i], pTexts[i], taken), x, pY[i], pTexts[i]);
 }
 
 void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y)
@@ -89,27 +90,27 @@ void DrawLogoAt(CVaroView& view, CDC* pDC, CPoint ptCorner)
 namespace {
 
 void DrawHeadedLines(CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int* pY, LPCTSTR pszHeading,
-                     const CString* pLines, int nCount, const RECT& rectArea)
+                     const CString* pLines, int nCount, const RECT& rectArea, const std::vector<RECT>& taken)
 {
     fonts.Use(font, kFormBlue);
     pDC->TextOut(x, pY[0], pszHeading);
     fonts.Use(font);
-    TextColumn(pDC, x, pY + 1, pLines, nCount, rectArea);
+    TextColumn(pDC, x, pY + 1, pLines, nCount, rectArea, taken);
 }
 
 } // namespace
 
 void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
-                      const RECT& rectArea)
+                      const RECT& rectArea, const std::vector<RECT>& taken)
 {
     const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
                              view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine};
-    DrawHeadedLines(pDC, fonts, font, x, y, "Kontakt:", lines, 6, rectArea);
+    DrawHeadedLines(pDC, fonts, font, x, y, "Kontakt:", lines, 6, rectArea, taken);
 }
 
 void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
-                   const RECT& rectArea)
+                   const RECT& rectArea, const std::vector<RECT>& taken)
 {
     const CString lines[] = {view.m_strBankNameLine, view.m_strBicLine, view.m_strIbanLine};
-    DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea);
+    DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea, taken);
 }

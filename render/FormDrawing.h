@@ -6,6 +6,7 @@
 #include "platform/afx.h"
 
 #include <array>
+#include <vector>
 
 class CVaroView;
 
@@ -56,8 +57,9 @@ private:
     BOOL m_bSelected = FALSE;
 };
 
-// One text per line at x, each on its own y, each kept to the area.
-void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT& rectArea);
+// One text per line at x, each on its own y, each kept to the area and left of the taken boxes.
+void TextColumn(CDC* pDC, int x, const int* pY, const CString* pTexts, int nCount, const RECT& rectArea,
+                const std::vector<RECT>& taken = {});
 
 // The bitmap resource copied at its pixel size with (x, y) as its lower-left corner, in the
 // DC's logical units.
@@ -69,8 +71,9 @@ void DrawInkBitmap(CDC* pDC, UINT nIDGrey, UINT nIDFramed, int x, int y);
 void DrawLogoAt(CVaroView& view, CDC* pDC, CPoint ptCorner);
 
 // "Kontakt:" in blue over the six letterhead lines, and "Bankverbindung:" over the three bank
-// lines; the first y is the heading's, the others the lines', which are kept to the area.
+// lines; the first y is the heading's, the others the lines', which are kept to the area and
+// left of the taken boxes on their rows.
 void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
-                      const RECT& rectArea);
+                      const RECT& rectArea, const std::vector<RECT>& taken = {});
 void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
-                   const RECT& rectArea);
+                   const RECT& rectArea, const std::vector<RECT>& taken = {});

@@ -83,20 +83,44 @@ void DrawTotalsLabels(CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layo
     TextColumn(pDC, layout.xFootLeft, layout.yTotalsLabels, labels, 3, layout.pAreas->rectFootLeft);
 }
 
+struct OptionText {
+    int y;
+    LPCTSTR pszText;
+};
+
+// The option texts switched on, each on its row at the foot's right.
+std::vector<OptionText> ShownOptionTexts(const InvoiceFormLayout& layout)
+{
+    std::vector<OptionText> texts;
+    if (g_strShowDeliveryDate == "Ein")
+        texts.push_back({layout.yDeliveryDate, "Rechnungsdatum ist Lieferdatum."});
+    if (g_strShowNoDeduction == "Ein")
+        texts.push_back({layout.yNoDeduction, "ohne Abzüge"});
+    if (g_strShowThanks == "Ein")
+        texts.push_back({layout.yThanks, "Wir bedanken uns für Ihren Einkauf."});
+    if (g_strShowTransferNote == "Ein") {
+        texts.push_back({layout.yTransferNote[0], "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der"});
+        texts.push_back({layout.yTransferNote[1], "Rechnungsnummer auf das unten angegebene Konto."});
+    }
+    return texts;
+}
+
 void DrawOptionTexts(CDC* pDC, const InvoiceFormLayout& layout)
 {
-    const int x = layout.xFootRight;
-    const RECT& rectSheet = layout.pAreas->rectSheet;
-    if (g_strShowDeliveryDate == "Ein")
-        TextInArea(pDC, rectSheet, x, layout.yDeliveryDate, "Rechnungsdatum ist Lieferdatum.");
-    if (g_strShowNoDeduction == "Ein")
-        TextInArea(pDC, rectSheet, x, layout.yNoDeduction, "ohne Abzüge");
-    if (g_strShowThanks == "Ein")
-        TextInArea(pDC, rectSheet, x, layout.yThanks, "Wir bedanken uns für Ihren Einkauf.");
-    if (g_strShowTransferNote == "Ein") {
-        TextInArea(pDC, rectSheet, x, layout.yTransferNote[0], "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der");
-        TextInArea(pDC, rectSheet, x, layout.yTransferNote[1], "Rechnungsnummer auf das unten angegebene Konto.");
-    }
+    for (const OptionText& text : ShownOptionTexts(layout))
+        TextInArea(pDC, layout.pAreas->rectSheet, layout.xFootRight, text.y, text.pszText);
+}
+
+// Where the option texts will stand: the contact and bank lines end left of them.
+std::vector<RECT> OptionTextBoxes(CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout)
+{
+    fonts.Use(FormFont::Body);
+    const UINT nAlign = pDC->SetTextAlign(kAlignRightBaseline);
+    std::vector<RECT> boxes;
+    for (const OptionText& text : ShownOptionTexts(layout))
+        boxes.push_back(TextBox(pDC, layout.xFootRight, text.y, text.pszText));
+    pDC->SetTextAlign(nAlign);
+    return boxes;
 }
 
 void HorizontalRule(CDC* pDC, const InvoiceFormLayout& layout, int y)
@@ -165,9 +189,12 @@ void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const Inv
     pDC->SetTextAlign(layout.nTextAlign);
     if (foot.bTotals) {
         DrawTotalsLabels(pDC, fonts, layout);
+        const std::vector<RECT> optionBoxes = OptionTextBoxes(pDC, fonts, layout);
         if (foot.bContactBlock)
-            DrawContactBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yContact, areas.rectFootLeft);
-        DrawBankBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yBank, areas.rectFootLeft);
+            DrawContactBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yContact, areas.rectFootLeft,
+                             optionBoxes);
+        DrawBankBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yBank, areas.rectFootLeft,
+                      optionBoxes);
     }
     fonts.Use(FormFont::Body);
     pDC->SetTextAlign(kAlignRightBaseline);

@@ -7,10 +7,10 @@ namespace {
 
 // Indexed by form mode - 2.
 const ReminderLetterNames kNames[] = {
-    {"Zahlungserinnerung", "Formular: Zahlungserinnerung", "der Rechnung"},
-    {"1. Mahnung", "Formular: 1. Mahnung", "der Zahlungserinnerung"},
-    {"2. Mahnung", "Formular: 2. Mahnung", "der 1. Mahnung"},
-    {"Letzte Mahnung", "Formular: Letzte Mahnung", "der 2. Mahnung"},
+    {"Zahlungserinnerung", "Zahlungserinnerung", "Formular: Zahlungserinnerung", "der Rechnung"},
+    {"1. Mahnung", "1. Mahnung", "Formular: 1. Mahnung", "der Zahlungserinnerung"},
+    {"2. Mahnung", "2. Mahnung", "Formular: 2. Mahnung", "der 1. Mahnung"},
+    {"Letzte Mahnung", "letzte Mahnung", "Formular: Letzte Mahnung", "der 2. Mahnung"},
 };
 
 } // namespace

@@ -6,9 +6,11 @@
 
 class CVaroView;
 
-// Title, form caption and the second line of the timing hint of one letter.
+// Title, its spelling inside a sentence, form caption and the second line of the timing hint of
+// one letter.
 struct ReminderLetterNames {
     LPCTSTR pszTitle;
+    LPCTSTR pszInSentence;
     LPCTSTR pszCaption;
     LPCTSTR pszAfter;
 };

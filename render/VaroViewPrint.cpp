@@ -52,15 +52,16 @@ void RefuseEmptyForm(CVaroView& view)
                         "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
         return;
     }
-    const CString strLetter = ReminderLetterNamesOf(g_nFormMode).pszTitle;
+    const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
     CString strText;
     strText.Format("HINWEIS:\n"
                    "Die %s enthält noch keine Beträge!\n"
                    "\n"
-                   "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung oder Mahnungen<< aus.\n"
+                   "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung\n"
+                   "oder Mahnungen<< aus.\n"
                    "Die %s wird nicht gedruckt!\n",
-                   static_cast<LPCTSTR>(strLetter), static_cast<LPCTSTR>(strLetter));
-    view.MessageBox(strText, strLetter + " drucken...", MB_ICONINFORMATION | MB_OK);
+                   names.pszInSentence, names.pszInSentence);
+    view.MessageBox(strText, CString(names.pszTitle) + " drucken...", MB_ICONINFORMATION | MB_OK);
 }
 
 } // namespace

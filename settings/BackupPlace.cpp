@@ -97,12 +97,6 @@ CString BackupPlaceOfChoice(const CString& strChosen)
     return HoldsBackupMarker(strOpened) ? strOpened : strChosen;
 }
 
-bool LiesOnDriveC(const CString& strPath)
-{
-    const AfxFolderRelation relation = AfxCompareFolders(strPath, "C:\\");
-    return relation == AfxFolderRelation::Same || relation == AfxFolderRelation::Inside;
-}
-
 BackupPlaceCheck CheckOutsideBackups(const CString& strParentFolder)
 {
     for (CString strFolder = WithoutTrailingSeparators(strParentFolder); !strFolder.IsEmpty();) {

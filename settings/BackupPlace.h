@@ -31,8 +31,6 @@ BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder);
 // chosen, so choosing an earlier backup "...\Data" hands back "...\Data\Data": the earlier backup
 // is the place then. Any other choice stands for itself.
 CString BackupPlaceOfChoice(const CString& strChosen);
-// Whether the place lies on drive C: (the drive root), in whichever spelling.
-bool LiesOnDriveC(const CString& strPath);
 // InsideBackup when strParentFolder or a folder above it holds the backup marker, else Fit.
 BackupPlaceCheck CheckOutsideBackups(const CString& strParentFolder);
 // Why the place is refused, in German; "" for Fit.

@@ -162,8 +162,8 @@ void CDatensicherungDlg::OnMakeBackup()
         m_btnRestore.ShowWindow(SW_SHOW);
         return;
     }
-    // Only a place on drive C: is warned about; the question names that drive.
-    if (LiesOnDriveC(g_strBackupTargetPath)
+    // A place on the data folder's own disk goes with it when the system is set up anew.
+    if (AfxOnSameFileSystem(g_strBackupTargetPath, DataFolder())
         && MessageBox("HINWEIS:                                  \n"
                       "Die Datensicherung auf Laufwerk C:        \n"
                       "wird nicht empfohlen!                     \n"

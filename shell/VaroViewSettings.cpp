@@ -109,6 +109,8 @@ void CVaroView::TakeOverLayout()
     m_strCompanyMobileLine = MobileLine(dlg.m_strCompanyMobile);
     m_strCompanyEmailLine = EmailLine(dlg.m_strCompanyEmail);
 
+    for (const LayoutTextSetting& setting : LayoutTextSettings())
+        *setting.pValue = dlg.*setting.pMember;
     for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
         *setting.pValue = dlg.*setting.pMember ? "Ein" : "Aus";
     m_nLayout = dlg.m_nLayout;

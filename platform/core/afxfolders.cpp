@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The real folder behind a path (UTF-8); trailing separators do not count.
@@ -49,6 +51,21 @@ bool LiesInside(const std::string& folder, const std::string& ancestor)
     return folder.size() > prefix.size() && folder.compare(0, prefix.size(), prefix) == 0;
 }
 
+// The device of the path's nearest existing folder; false when not even the file system's root
+// can be looked at.
+bool DeviceOf(LPCSTR pszPath, dev_t& rDevice)
+{
+    for (std::filesystem::path path = RealFolder(pszPath);; path = path.parent_path()) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0) {
+            rDevice = info.st_dev;
+            return true;
+        }
+        if (path == path.parent_path())
+            return false;
+    }
+}
+
 }  // namespace
 
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
@@ -62,4 +79,11 @@ AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
     if (LiesInside(other, folder))
         return AfxFolderRelation::Contains;
     return AfxFolderRelation::Apart;
+}
+
+BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther)
+{
+    dev_t device = 0;
+    dev_t other = 0;
+    return DeviceOf(pszPath, device) && DeviceOf(pszOther, other) && device == other;
 }

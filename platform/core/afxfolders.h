@@ -1,5 +1,6 @@
 // Where two folders lie on disk relative to each other, whatever their spelling: Windows or POSIX
-// paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder.
+// paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder;
+// and whether two paths lie on one file system.
 #pragma once
 
 #include "platform/core/afxtypes.h"
@@ -14,3 +15,7 @@ enum class AfxFolderRelation {
 // Compares the real folders; the parts of a path that do not exist yet keep their spelling and
 // are compared without regard to case, as Windows would once they were made.
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther);
+
+// Whether the two paths lie on one file system (one device); a path that does not exist yet lies
+// where its nearest existing folder does.
+BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther);

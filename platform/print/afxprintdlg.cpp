@@ -7,11 +7,13 @@
 #include "platform/print/afxprinterdc_p.h"
 #include "platform/win/dialogcommon.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
+#include <QPushButton>
 
 namespace {
 
@@ -20,9 +22,22 @@ CString WithPdfSuffix(const CString& strPath)
     return AfxIsPdfTarget(strPath) ? strPath : strPath + ".pdf";
 }
 
+// The set-up only picks the printer, or the folder in which every later job asks for its PDF
+// file: it says so, and proposes no file of Qt's own (print.pdf where the program was started).
+void MakeSetUp(QPrintDialog& dialog, const CString& strPdfChoice)
+{
+    dialog.setWindowTitle(QStringLiteral("Druckeinrichtung"));
+    if (auto* pButtons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* pOk = pButtons->button(QDialogButtonBox::Ok))
+            pOk->setText(QStringLiteral("Übernehmen"));
+    auto* pFileName = dialog.findChild<QLineEdit*>("filename");
+    if (pFileName && strPdfChoice.IsEmpty())
+        pFileName->setText(QDir(AfxDocumentsFolder()).filePath(QStringLiteral("Druckausgabe.pdf")));
+}
+
 // Qt's printer chooser, starting at the application's printer, with a PDF file as a further
 // destination: the printer's name, or the file's path; "" when cancelled.
-CString ChooseWithQt(CWnd* pParentWnd, const CString& strDocName)
+CString ChooseWithQt(CWnd* pParentWnd, const CString& strDocName, BOOL bSetupOnly)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(AfxToQString(strDocName));
@@ -36,6 +51,8 @@ CString ChooseWithQt(CWnd* pParentWnd, const CString& strDocName)
     }
     QPrintDialog dialog(&printer, AfxWidgetOf(pParentWnd));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (bSetupOnly)
+        MakeSetUp(dialog, strPdfChoice);
     if (dialog.exec() != QDialog::Accepted)
         return CString();
     if (!printer.outputFileName().isEmpty())
@@ -59,9 +76,8 @@ QString FileNameOf(const CString& strDocName)
 CString ChoosePdfFile(CWnd* pParentWnd, const CString& strDocName)
 {
     const CString strPdfChoice = AfxAppPdfFileChoice();
-    const QString folder = strPdfChoice.IsEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(AfxToQString(strPdfChoice)).absolutePath();
+    const QString folder = strPdfChoice.IsEmpty() ? AfxDocumentsFolder()
+                                                  : QFileInfo(AfxToQString(strPdfChoice)).absolutePath();
     const QString proposal = QDir(folder).filePath(FileNameOf(strDocName) + QStringLiteral(".pdf"));
     const CString strProposal = AfxWindowsPath(proposal.toStdString());
     CFileDialog dlg(FALSE, "pdf", strProposal, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF-Dateien (*.pdf)|*.pdf||",
@@ -103,7 +119,7 @@ INT_PTR CPrintDialog::DoModal()
     if (!m_bPrintSetupOnly && (!AfxAnyPrinterAvailable() || !AfxAppPdfFileChoice().IsEmpty()))
         m_strPrinter = ChoosePdfFile(m_pParentWnd, m_strDocName);
     else
-        m_strPrinter = ChooseWithQt(m_pParentWnd, m_strDocName);
+        m_strPrinter = ChooseWithQt(m_pParentWnd, m_strDocName, m_bPrintSetupOnly);
     m_bChosen = !m_strPrinter.IsEmpty();
     return m_bChosen ? IDOK : IDCANCEL;
 }

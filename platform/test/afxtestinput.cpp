@@ -58,6 +58,8 @@ int QtKeyOf(UINT nVirtKey)
     case VK_DOWN: return Qt::Key_Down;
     case VK_HOME: return Qt::Key_Home;
     case VK_END: return Qt::Key_End;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
     case VK_SPACE: return Qt::Key_Space;
     default: return int(nVirtKey);   // letters and digits share their codes
     }
@@ -112,7 +114,9 @@ void AfxTestCommitInputMethod(CWnd* pParent, int nID, const char16_t* pszText)
     QApplication::sendEvent(pTarget, &committed);
 }
 
-void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
+namespace {
+
+void PressKey(CWnd* pParent, int nID, UINT nVirtKey, Qt::KeyboardModifiers modifiers)
 {
     QWidget* pTarget = nullptr;
     if (nID) {
@@ -135,7 +139,19 @@ void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
         text = QString(QChar(27));
     else if (key == Qt::Key_Space)
         text = QStringLiteral(" ");
-    SendKey(pTarget, key, text, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
+    SendKey(pTarget, key, text, modifiers);
+}
+
+}  // namespace
+
+void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl)
+{
+    PressKey(pParent, nID, nVirtKey, bCtrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void AfxTestAltKey(CWnd* pParent, int nID, UINT nVirtKey)
+{
+    PressKey(pParent, nID, nVirtKey, Qt::AltModifier);
 }
 
 void AfxTestPaste(CWnd* pParent, int nID, const char* pszText)

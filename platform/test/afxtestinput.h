@@ -16,6 +16,8 @@ void AfxTestCommitInputMethod(CWnd* pParent, int nID, const char16_t* pszText);
 // focus, or to control nID when it is not 0. Without pParent the key goes where a person's would:
 // to the focus of the modal window on top (a message box, a chooser), else to the focus.
 void AfxTestKey(CWnd* pParent, int nID, UINT nVirtKey, BOOL bCtrl = FALSE);
+// The same key pressed with Alt held, as a mnemonic is typed.
+void AfxTestAltKey(CWnd* pParent, int nID, UINT nVirtKey);
 // Pastes text through the clipboard into control nID, as Ctrl+V does.
 void AfxTestPaste(CWnd* pParent, int nID, const char* pszText);
 void AfxTestPaste(CWnd* pParent, int nID, const char16_t* pszText);

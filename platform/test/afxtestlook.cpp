@@ -2,9 +2,13 @@
 
 #include "platform/win/afxwinbridge_p.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
 BOOL AfxTestSaveWindowPicture(CWnd* pWnd, const char* pszPngPath)
@@ -20,4 +24,30 @@ BOOL AfxTestHasWindowIcon(const CWnd* pWnd)
 {
     const QWidget* pWidget = AfxWidgetOf(pWnd);
     return pWidget && !pWidget->window()->windowIcon().isNull();
+}
+
+CString AfxTestMessageBoxRows()
+{
+    auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const QLabel* pLabel = pBox ? pBox->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+    if (!pLabel)
+        return CString();
+    QTextOption option;
+    option.setWrapMode(pLabel->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QStringList rows;
+    for (const QString& paragraph : pLabel->text().split(u'\n')) {
+        QTextLayout layout(paragraph, pLabel->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(pLabel->contentsRect().width());
+            rows << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    // What the reader sees: the joiners that keep a path whole are invisible, its blanks blanks.
+    QString shown = rows.join(u'\n');
+    shown.remove(QChar(0x2060));
+    shown.replace(QChar(0x00A0), u' ');
+    return AfxFromQString(shown);
 }

@@ -1,7 +1,8 @@
 // How the windows a test drives look: pictures for a person to look at (never asserted pixel by
-// pixel), and whether a window shows an icon.
+// pixel), whether a window shows an icon, and the rows of the open message box.
 #pragma once
 
+#include "platform/core/afxstr.h"
 #include "platform/core/afxtypes.h"
 
 class CWnd;
@@ -12,3 +13,7 @@ BOOL AfxTestSaveWindowPicture(CWnd* pWnd, const char* pszPngPath);
 
 // Whether the top-level window of pWnd shows an icon in its title bar.
 BOOL AfxTestHasWindowIcon(const CWnd* pWnd);
+
+// The rows in which the open message box shows its text, as its label breaks the lines, joined by
+// "\n" (equal to the box's text when no line breaks); "" without a box.
+CString AfxTestMessageBoxRows();

@@ -20,6 +20,8 @@ struct tagCREATESTRUCT;
 // Text between the program's Windows-1252 bytes and Qt.
 QString AfxToQString(const char* pszText);
 CString AfxFromQString(const QString& text);
+// The user's documents folder, or the home folder while there is none: where choosers open.
+QString AfxDocumentsFolder();
 
 // Creates a window whose client is the given widget (a control's Qt widget) through the usual
 // path: PreCreateWindow, WM_CREATE, the handle table. The widget then belongs to the window.

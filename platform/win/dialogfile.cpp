@@ -6,8 +6,10 @@
 #include "platform/win/app.h"
 #include "platform/win/msgbox.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <vector>
@@ -72,6 +74,14 @@ QWidget* OwnerWidget(CWnd* pParentWnd)
     return pOwner && pOwner->m_hWnd ? AfxWidgetOf(pOwner->GetTopLevelParent()) : nullptr;
 }
 } // namespace
+
+// Qt names the documents folder whether or not it exists; a chooser given a missing folder opens
+// where the program was started.
+QString AfxDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
@@ -153,6 +163,8 @@ INT_PTR CFileDialog::DoModal()
         dialog.setDirectory(QString::fromStdString(AfxNativePath(strInitial.Left(strInitial.GetLength() - strName.GetLength()))));
     else if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir)
         dialog.setDirectory(QString::fromStdString(AfxNativePath(m_ofn.lpstrInitialDir)));
+    else
+        dialog.setDirectory(AfxDocumentsFolder());
     if (!strName.IsEmpty())
         dialog.selectFile(AfxToQString(strName));
 

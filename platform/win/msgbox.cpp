@@ -6,12 +6,17 @@
 #include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringTokenizer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 
 namespace {
@@ -29,8 +34,8 @@ struct ButtonSet {
 const ButtonSet kButtonSets[] = {
     {MB_OK, {{IDOK, "OK"}}, IDOK},
     {MB_OKCANCEL, {{IDOK, "OK"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
-    {MB_YESNO, {{IDYES, "Ja"}, {IDNO, "Nein"}}, 0},
-    {MB_YESNOCANCEL, {{IDYES, "Ja"}, {IDNO, "Nein"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
+    {MB_YESNO, {{IDYES, "&Ja"}, {IDNO, "&Nein"}}, 0},
+    {MB_YESNOCANCEL, {{IDYES, "&Ja"}, {IDNO, "&Nein"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
     {MB_RETRYCANCEL, {{IDRETRY, "Wiederholen"}, {IDCANCEL, "Abbrechen"}}, IDCANCEL},
     {MB_ABORTRETRYIGNORE, {{IDABORT, "Abbrechen"}, {IDRETRY, "Wiederholen"}, {IDIGNORE, "Ignorieren"}}, 0},
 };
@@ -72,6 +77,28 @@ QString WithinRows(const QString& line, const QFontMetrics& metrics, int nLineWi
     return metrics.elidedText(words.join(u' '), Qt::ElideRight, kRowsOfALine * nLineWidth);
 }
 
+// Win32 breaks a box's lines at blanks only, where Qt would break a path after its "C:" too. A
+// path (from its drive to its file's extension, or to the next blank) stays on one row: its blanks
+// do not break and a word joiner stands between its characters.
+QString WithPathsWhole(const QString& line)
+{
+    static const QRegularExpression path(
+        R"([A-Za-z]:\\(?:[^\\\n]*\\)*(?:[^\\\n]*?\.[A-Za-z][A-Za-z0-9]{0,3}(?![A-Za-z0-9])|[^\\\s]*))");
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : path.globalMatch(line)) {
+        kept += line.mid(from, match.capturedStart() - from);
+        const QString whole = match.captured();
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0)
+                kept += QChar(0x2060);
+            kept += whole[i] == u' ' ? QChar(0x00A0) : whole[i];
+        }
+        from = match.capturedEnd();
+    }
+    return kept + line.mid(from);
+}
+
 // What a box shows of its text: no more than the screen holds. A line too wide for the box ends
 // in "…" (WithinRows), and the lines past the screen's height give way to one "…". Qt's box wraps
 // lines at about half the screen's width, so a line is counted as the rows it may take there.
@@ -82,7 +109,7 @@ QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect&
     int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
     QStringList shown;
     for (const QStringView part : qTokenize(text, u'\n')) {
-        QString line = part.toString();
+        QString line = WithPathsWhole(part.toString());
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
         if (line.size() > kRowsOfALine * nLineWidth)
             line = line.left(kRowsOfALine * nLineWidth) + u'…';
@@ -99,12 +126,37 @@ QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect&
 }
 
 // Win32 centres a box over its owner, or on the screen without one; Qt's own placement guesses
-// the frame and lands beside the middle. A box never reaches past the screen's free area.
+// the frame and lands beside the middle. A box never reaches past the screen's free area. A
+// button's mnemonic letter presses it at once, alone or with Alt, as in a Win32 box.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    void AddMnemonic(QPushButton* pButton)
+    {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(pButton->text());
+        if (!mnemonic.isEmpty())
+            m_mnemonics.emplace_back(mnemonic[0].key(), pButton);
+    }
+
 protected:
+    bool event(QEvent* pEvent) override
+    {
+        // Alt+letter reaches the box as a key press, not as Qt's delayed shortcut click.
+        if (pEvent->type() == QEvent::ShortcutOverride && MnemonicButton(static_cast<QKeyEvent*>(pEvent))) {
+            pEvent->accept();
+            return true;
+        }
+        return QMessageBox::event(pEvent);
+    }
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        if (QPushButton* pButton = MnemonicButton(pEvent)) {
+            pButton->click();
+            return;
+        }
+        QMessageBox::keyPressEvent(pEvent);
+    }
     void showEvent(QShowEvent* pEvent) override
     {
         QMessageBox::showEvent(pEvent);   // gives the box its final size
@@ -113,6 +165,15 @@ protected:
     }
 
 private:
+    QPushButton* MnemonicButton(const QKeyEvent* pEvent) const
+    {
+        if (pEvent->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier))
+            return nullptr;
+        for (const auto& [key, pButton] : m_mnemonics)
+            if (key == pEvent->key())
+                return pButton;
+        return nullptr;
+    }
     void KeepOnScreen()
     {
         const QRect area = screen()->availableGeometry();
@@ -125,6 +186,8 @@ private:
         move(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
              std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     }
+
+    std::vector<std::pair<Qt::Key, QPushButton*>> m_mnemonics;
 };
 
 int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCaption, UINT nType)
@@ -144,6 +207,7 @@ int RunMessageBox(QWidget* pOwner, const CString& strText, const CString& strCap
             break;
         QPushButton* button = box.addButton(ToQt(spec.pszText), QMessageBox::AcceptRole);
         buttons.emplace_back(button, spec.nID);
+        box.AddMnemonic(button);
         if (int(buttons.size()) - 1 == defaultIndex)
             box.setDefaultButton(button);
         if (spec.nID == set.nEscapeID)

@@ -136,6 +136,42 @@ TEST_F(FormPlaces, AMegabyteCompanyNameStaysOffTheAmountsAndTheStatusPanel)
     EXPECT_LT(RightmostInk(*pDC, -498, -310, 190, -326), 20);   // left of the sheet's frame
 }
 
+// The longest letterhead and bank lines beside every option text: each line ends left of the
+// option text on its row, on both pages, so no text is drawn over another.
+TEST_F(FormPlaces, ContactAndBankLinesEndLeftOfTheOptionTexts)
+{
+    FillInvoice();
+    m_pView->m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 (Zentrale)";
+    m_pView->m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
+    m_pView->m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
+    m_pView->m_strBankNameLine = "Sparkasse Waldkirch-Emmendingen Hauptstelle am Marktplatz";
+    const CVaroView& view = *m_pView;
+    const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
+                             view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine,
+                             view.m_strBankNameLine,     view.m_strBicLine,           view.m_strIbanLine};
+    const char* const options[] = {"Rechnungsdatum ist Lieferdatum.", "ohne Abzüge", "Wir bedanken uns für Ihren Einkauf.",
+                                   "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der",
+                                   "Rechnungsnummer auf das unten angegebene Konto."};
+    for (int nPage : {1, 2}) {
+        m_pView->m_nShownPage = nPage;
+        const Calls calls = Paint();
+        int nLinesDrawn = 0;
+        for (const CString& strLine : lines) {
+            for (const AFX_DC_CALL& line : TextCalls(calls, strLine)) {
+                ++nLinesDrawn;
+                const CRect drawn(std::max(line.rectDevice.left, line.rectClip.left), line.rectDevice.top,
+                                  std::min(line.rectDevice.right, line.rectClip.right), line.rectDevice.bottom);
+                for (const char* pszOption : options) {
+                    const CRect& option = TextCall(calls, pszOption).rectDevice;
+                    const bool bSameRow = option.top < drawn.bottom && drawn.top < option.bottom;
+                    EXPECT_FALSE(bSameRow && drawn.right > option.left) << (LPCTSTR)strLine << " / " << pszOption;
+                }
+            }
+        }
+        EXPECT_GT(nLinesDrawn, 2) << nPage;
+    }
+}
+
 // The columns have room for the largest amounts the entry dialog lets through.
 TEST_F(FormPlaces, TheLargestAmountsAreDrawnWhole)
 {

@@ -188,6 +188,37 @@ TEST_F(InvoicePaper, NoMobileOrMailLineWithoutTheirValues)
     EXPECT_EQ(m_pView->m_strCompanyMobileLine, CString(""));
 }
 
+// A 74-character e-mail line and long contact lines beside the four option texts: each is
+// printed whole, and ends left of the option text on its row.
+TEST_F(InvoicePaper, ContactLinesEndLeftOfTheOptionTexts)
+{
+    m_pView->m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 / 07681 9012 (Zentrale)";
+    m_pView->m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
+    m_pView->m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
+    m_pView->m_nCopies = 1;
+    Print();
+    if (const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR"))
+        QFile::copy(QString::fromStdString(m_strPdf), QString("%1/contact_lines.pdf").arg(pszFolder));
+    const std::vector<PdfWord> page = Words(1);
+    for (const char* pszLine : {"Telefon: 07681 1234 / 07681 5678 / 07681 9012 (Zentrale)",
+                                "Mobil: 0170 1234567 / 0171 7654321 (Außendienst)",
+                                "E - Mail: buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example"})
+        EXPECT_TRUE(FindPhrase(page, pszLine).bFound) << "not printed whole: " << pszLine;
+    for (const char* pszOption : {"ohne Abzüge", "Wir bedanken uns für Ihren Einkauf.",
+                                  "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der",
+                                  "Rechnungsnummer auf das unten angegebene Konto.", "Rechnungsdatum ist Lieferdatum."}) {
+        const PaperPlace option = FindPhrase(page, pszOption);
+        ASSERT_TRUE(option.bFound) << pszOption;
+        for (const PdfWord& word : page) {
+            const PaperPlace place = FindPhrase({word}, word.text);
+            const bool bSameRow = std::abs(place.yBaseline - option.yBaseline) < option.nCharHeight;
+            if (bSameRow && place.xLeft < option.xLeft) {
+                EXPECT_LT(place.xRight, option.xLeft) << word.text << " / " << pszOption;
+            }
+        }
+    }
+}
+
 struct PaperLetterCase {
     int nFormMode;
     const char* pszTitle;

@@ -7,7 +7,10 @@
 
 #include "platform/core/afxpath.h"
 #include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestscript.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -147,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"unit_price_in_row_24", 23, "", "", "1,10 €", TRUE}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
+// A letter's refusal around its name, twice.
+const CString kLetterRefusal[] = {"HINWEIS:\nDie ",
+                                  " enthält noch keine Beträge!\n\n"
+                                  "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung\n"
+                                  "oder Mahnungen<< aus.\n"
+                                  "Die ",
+                                  " wird nicht gedruckt!\n"};
+
 struct RefusalCase {
     const char* pszName;
     int nFormMode;
@@ -175,13 +186,12 @@ TEST_P(PrintRefusal, FormsWithoutTheirDataAreNotPrinted)
     }
     ASSERT_EQ(m_boxes.size(), 1u);
     if (c.nFormMode >= 2 && c.nFormMode <= 5) {
-        // A letter is refused by its own name.
+        // A letter is refused by its own name, in a sentence as in the caption.
         const char* const letters[] = {"Zahlungserinnerung", "1. Mahnung", "2. Mahnung", "Letzte Mahnung"};
-        const CString strLetter = letters[c.nFormMode - 2];
-        EXPECT_EQ(m_boxes[0].strText, "HINWEIS:\nDie " + strLetter + " enthält noch keine Beträge!\n\n"
-                                      "Füllen Sie zuerst den >>Dialog: Zahlungserinnerung oder Mahnungen<< aus.\n"
-                                      "Die " + strLetter + " wird nicht gedruckt!\n");
-        EXPECT_EQ(m_boxes[0].strCaption, strLetter + " drucken...");
+        const char* const inSentence[] = {"Zahlungserinnerung", "1. Mahnung", "2. Mahnung", "letzte Mahnung"};
+        const CString strLetter = inSentence[c.nFormMode - 2];
+        EXPECT_EQ(m_boxes[0].strText, kLetterRefusal[0] + strLetter + kLetterRefusal[1] + strLetter + kLetterRefusal[2]);
+        EXPECT_EQ(m_boxes[0].strCaption, CString(letters[c.nFormMode - 2]) + " drucken...");
     } else {
         EXPECT_EQ(m_boxes[0].strText, CString("HINWEIS:                                        \n"
                                               "Es befinden sich keine Daten in der Rechnung!   \n"
@@ -209,6 +219,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"confirmed_letter", 5, 0, TRUE, TRUE, FALSE},
                       RefusalCase{"confirmed_letter_of_an_empty_invoice", 4, 0, FALSE, TRUE, FALSE}),
     [](const auto& info) { return std::string(info.param.pszName); });
+
+// The open refusal shows each of its lines on one row of its own, the longest letter's name too.
+TEST_F(PrintPlan, ALettersRefusalShowsEachLineOnOneRow)
+{
+    AfxSetModalHook(nullptr);
+    for (int nFormMode = 2; nFormMode <= 5; ++nFormMode) {
+        g_nFormMode = nFormMode;
+        CString strText;
+        CString strRows;
+        CTestScript script;
+        script.Live(AfxModalKind::MessageBox, [&] {
+            strRows = AfxTestMessageBoxRows();
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), 1u) << nFormMode;
+        EXPECT_EQ(strRows, script.MessageBoxes()[0].strText) << nFormMode;
+    }
+}
 
 // A job that ends early leaves no document and nothing marked printed: the next paint shows no
 // "Gedruckt" stamp and no workflow guide, the drawn number stays drawn, a new invoice stays
@@ -279,6 +308,7 @@ TEST_F(PrintPlan, WithoutAPrinterTheCopiesGoIntoTheChosenPdfFile)
     const std::string strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", home.path().toUtf8().constData(), 1);
     setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);   // no folders of the user's own
+    QDir().mkpath(home.filePath("Documents"));
     std::vector<AfxModalRequest> choosers;
     const std::string strChosen = home.filePath("Rechnung Berger.pdf").toStdString();
     AfxSetModalHook([&](const AfxModalRequest& r, AfxModalAnswer& a) {

@@ -151,12 +151,22 @@ TEST_F(BackupDialog, AFirstBackupIsRecordedAndReportedOnlyOnceItIsWhole)
     EXPECT_EQ(m_dlg.m_strBackupState, CString("Ein"));
 }
 
-// The warning against drive C: comes only for a place on drive C:, in whichever spelling; a place
-// on another drive is backed up without it.
-TEST_F(BackupDialog, OnlyAPlaceOnDriveCIsWarnedAbout)
+// A folder of its own on another file system than the drive root's: disk and memory.
+fs::path OnAnotherFileSystem(const fs::path& root)
+{
+    const bool bRootInMemory = root.string().rfind("/dev/shm/", 0) == 0;
+    return (bRootInMemory ? fs::current_path() : fs::path("/dev/shm")) / (root.filename().string() + "-stick");
+}
+
+// The warning against drive C: comes for a place on the data folder's file system, in whichever
+// spelling and whether under the drive root or beside it; a place on another file system, as a
+// USB stick is, is backed up without it.
+TEST_F(BackupDialog, OnlyAPlaceOnTheDataFoldersFileSystemIsWarnedAbout)
 {
     const fs::path root(AfxTestDriveRoot());
-    const fs::path stick = root.parent_path() / (root.filename().string() + "-stick");
+    const fs::path beside = root.parent_path() / (root.filename().string() + "-beside");
+    const fs::path stick = OnAnotherFileSystem(root);
+    fs::create_directories(beside);
     fs::create_directories(stick);
     struct Place {
         std::string strTarget;
@@ -164,6 +174,7 @@ TEST_F(BackupDialog, OnlyAPlaceOnDriveCIsWarnedAbout)
     };
     const Place places[] = {
         {"Z:" + (stick / "Data").string(), false},
+        {"Z:" + (beside / "Data").string(), true},
         {ZSpelling("Neu\\Data"), true},
         {"C:\\Neu\\Data", true},
     };
@@ -190,7 +201,9 @@ TEST_F(BackupDialog, OnlyAPlaceOnDriveCIsWarnedAbout)
         EXPECT_GE(boxes.back().strText.Find("Die Datensicherung war erfolgreich!"), 0) << place.strTarget;
     }
     EXPECT_TRUE(fs::exists(stick / "Data" / kMarker));
+    EXPECT_TRUE(fs::exists(beside / "Data" / kMarker));
     fs::remove_all(stick);
+    fs::remove_all(beside);
 }
 
 TEST_F(BackupDialog, AnEarlierBackupOfTheProgramIsReplacedWhole)

@@ -6,11 +6,13 @@
 
 #include "zentavo/resource.h"
 
+#include "platform/gdi/afxrecorddc.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
 
 #include "tests/settings/FailureSweep.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,30 @@ TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)
     EXPECT_EQ(m_pView->m_strBicLine, CString("BIC:  BYLADEM1001 "));
     EXPECT_EQ(g_strTaxLine, CString("Steuernummer: 86/123/45678"));
     EXPECT_EQ(g_strHeaderLineShown, CString("Holz aus der Region"));
+}
+
+// The invoice drawn next, on a fresh installation without a mobile number or an e-mail address,
+// shows the ones the dialog's OK has just stored.
+TEST_F(SettingsCommands, LayoutOkShowsTheNewMobileAndEmailLinesOnTheNextInvoice)
+{
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    g_nFormMode = 1;
+    script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
+        FillLetterhead(dlg);
+        dlg.SetDlgItemText(IDC_LAYOUT_COMPANY_EMAIL, "info@holz-huber.example");
+        AfxTestClick(&dlg, IDOK);
+    });
+    Command(ID_LAYOUT_DLG);
+    CRecordingDC dc(AFX_DEVICE_DESC::Screen(1000, 1000));
+    m_pView->OnPrepareDC(&dc);
+    m_pView->OnDraw(&dc);
+    std::vector<CString> texts;
+    for (const AFX_DC_CALL& call : dc.GetCalls())
+        texts.push_back(call.strText);
+    for (const char* pszLine : {"Mobil:  0170 555", "E - Mail:  info@holz-huber.example"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(pszLine)), texts.end()) << pszLine;
 }
 
 // The dialog shows what the damaged file holds, but the form keeps computing without VAT, as the

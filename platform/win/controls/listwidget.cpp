@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -47,6 +48,17 @@ public:
         ApplyColors();
     }
 
+protected:
+    // Home and End select the first and the last item, as a Win32 list view's keys do; Qt's table
+    // would move to the row's first or last column and scroll sideways.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
+            return model()->index(action == MoveHome ? 0 : rowCount() - 1, std::max(0, currentIndex().column()));
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+
+public:
     BOOL OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         const int nItem = int(wParam);

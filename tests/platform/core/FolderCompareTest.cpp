@@ -1,4 +1,5 @@
-// AfxCompareFolders: two paths compared as the folders they stand for on disk.
+// AfxCompareFolders: two paths compared as the folders they stand for on disk; AfxOnSameFileSystem:
+// whether they lie on one file system.
 #include "platform/afx.h"
 
 #include "CoreTestFiles.h"
@@ -72,5 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Core, CompareFolders, ::testing::Values(
     FolderCase{"beside", "C:\\B", "C:\\A\\Data", AfxFolderRelation::Apart},
     FolderCase{"names_outside_the_code_page", "C:\\Fern1", "C:\\Fern2", AfxFolderRelation::Apart}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.pszName); });
+
+struct FileSystemCase {
+    const char* pszName;
+    const char* pszPath;
+    const char* pszOther;
+    BOOL bSame;
+};
+
+class SameFileSystem : public ::testing::TestWithParam<FileSystemCase> {};
+
+TEST_P(SameFileSystem, JudgesByTheDevice)
+{
+    MakeFolders();
+    const FileSystemCase& c = GetParam();
+    EXPECT_EQ(AfxOnSameFileSystem(Spelled(c.pszPath).c_str(), Spelled(c.pszOther).c_str()), c.bSame);
+}
+
+// /dev/shm is a memory file system of its own, / a disk.
+INSTANTIATE_TEST_SUITE_P(Core, SameFileSystem, ::testing::Values(
+    FileSystemCase{"one_folder", "C:\\A\\Data", "C:\\A\\Data", TRUE},
+    FileSystemCase{"beside_spelled_with_z", "<root>\\B", "C:\\A\\Data", TRUE},
+    FileSystemCase{"not_made_yet", "C:\\B\\Neu\\Data", "C:\\A\\Data", TRUE},
+    FileSystemCase{"through_a_link", "C:\\ZumDatenordner\\Alt", "C:\\A\\Data", TRUE},
+    FileSystemCase{"memory_and_disk", "Z:\\dev\\shm\\Sicherung\\Data", "Z:\\usr", FALSE},
+    FileSystemCase{"disk_and_memory", "/usr/share", "/dev/shm", FALSE}),
+    [](const ::testing::TestParamInfo<FileSystemCase>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -257,6 +259,18 @@ TEST_F(PdfFileDestination, TheChooserProposesTheJobsNameInTheDocumentsFolder)
     EXPECT_TRUE(boxes.empty());
 }
 
+// Without the documents folder the chooser opens in the home folder, not where the program started.
+TEST_F(PdfFileDestination, WithoutADocumentsFolderTheChooserProposesTheHomeFolder)
+{
+    ASSERT_TRUE(QDir(home.filePath("Dokumente")).removeRecursively());
+    strAnswer = "";
+    RecordingClient client;
+    client.strDocName = "Rechnung 1000";
+    AfxRunPrintJob(client);
+    ASSERT_EQ(choosers.size(), 1u);
+    EXPECT_EQ(choosers[0].strText, WindowsPath(home.filePath("Rechnung 1000.pdf")));
+}
+
 TEST_F(PdfFileDestination, ANameWithoutSuffixBecomesAPdfFile)
 {
     strAnswer = WindowsPath(home.filePath("Dokumente/Kunde Berger"));
@@ -307,6 +321,34 @@ TEST_F(PdfFileDestination, TheSetUpDialogOffersAPdfFile)
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_TRUE(entries.last().contains("PDF")) << entries.join(", ").toStdString();
     EXPECT_EQ(dlg.GetDeviceName(), CString((chosen + ".pdf").toUtf8().constData()));
+}
+
+// The set-up says what it is and what its button does, and proposes for a PDF file the folder in
+// which later jobs will ask for theirs: the documents folder, else the home folder.
+TEST_F(PdfFileDestination, TheSetUpIsTitledAsSuchAndProposesTheDocumentsFolder)
+{
+    for (const bool bDocuments : {true, false}) {
+        if (!bDocuments) {
+            ASSERT_TRUE(QDir(home.filePath("Dokumente")).removeRecursively());
+        }
+        QString title, button, proposal;
+        QTimer::singleShot(0, [&] {
+            auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDialog, nullptr);
+            title = pDialog->windowTitle();
+            if (auto* pButtons = pDialog->findChild<QDialogButtonBox*>())
+                button = pButtons->button(QDialogButtonBox::Ok)->text();
+            if (auto* pFileName = pDialog->findChild<QLineEdit*>("filename"))
+                proposal = pFileName->text();
+            pDialog->reject();
+        });
+        AfxSetModalHook(nullptr);
+        CPrintDialog dlg(TRUE);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(title, QStringView(u"Druckeinrichtung").toString());
+        EXPECT_EQ(button, QStringView(u"Übernehmen").toString());
+        EXPECT_EQ(proposal, home.filePath(bDocuments ? "Dokumente/Druckausgabe.pdf" : "Druckausgabe.pdf"));
+    }
 }
 
 // A PDF file chosen in the printer set-up is the application's printer: every job asks for its

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +94,34 @@ TEST(FileDialog, RealChooserTakesFiltersFolderAndName)
     EXPECT_FALSE(bCaseSensitive);
     EXPECT_EQ(dlg.GetPathName(), "C:\\Bilder\\Logo.BMP");
     EXPECT_EQ(dlg.m_ofn.nFilterIndex, 1u);
+}
+
+// A chooser given no folder opens in the documents folder, as the desktop's own do; while there
+// is none, in the home folder, never where the program was started.
+TEST(FileDialog, RealChooserWithoutAFolderOpensInTheDocumentsFolderElseAtHome)
+{
+    QTemporaryDir home;
+    const std::string strOldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.path().toUtf8().constData(), 1);
+    setenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8().constData(), 1);
+    for (const bool bDocuments : {true, false}) {
+        if (bDocuments)
+            QDir().mkpath(home.filePath("Documents"));
+        else
+            QDir(home.filePath("Documents")).removeRecursively();
+        CFileDialog dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY, "Bild-Dateien (*.bmp)|*.bmp||");
+        QString directory;
+        QTimer::singleShot(0, [&] {
+            auto* pChooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pChooser, nullptr);
+            directory = pChooser->directory().absolutePath();
+            static_cast<QDialog*>(pChooser)->reject();
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(directory, QDir(home.filePath(bDocuments ? "Documents" : "")).absolutePath()) << bDocuments;
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", strOldHome.c_str(), 1);
 }
 
 struct ColorCase {

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -138,6 +139,44 @@ TEST_F(ListCtrlTest, KeyboardSelectionSendsNoClick)
         EXPECT_TRUE(d.m_clicks.empty());
     });
 }
+
+// Home, End, Page Up and Page Down select as in a Win32 list view, from the second of forty rows
+// (a page holds fewer).
+struct ListKeyCase {
+    const char* name;
+    UINT nKey;
+    int nSelectedAfter;   // -1: further down than the start, less than the last
+};
+
+class ListCtrlKeys : public ListCtrlTest, public ::testing::WithParamInterface<ListKeyCase> {};
+
+TEST_P(ListCtrlKeys, SelectTheItemTheyName)
+{
+    const ListKeyCase c = GetParam();
+    Run([this, c](CControlsDlg& d) {
+        for (int i = 0; i < 40; ++i)
+            Fill(d.m_list, {"Hobelbank"});
+        AfxTestClickListItem(&d, IDC_LIST, 1);
+        AfxTestKey(&d, IDC_LIST, c.nKey);
+        const int nSelected = d.m_list.GetNextItem(-1, LVNI_SELECTED);
+        if (c.nSelectedAfter >= 0) {
+            EXPECT_EQ(nSelected, c.nSelectedAfter);
+        } else {
+            EXPECT_GT(nSelected, 1);
+            EXPECT_LT(nSelected, 39);
+        }
+        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        ASSERT_NE(pTable, nullptr);
+        EXPECT_EQ(pTable->horizontalScrollBar()->value(), 0) << "scrolled sideways";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListCtrlKeys, ::testing::Values(
+    ListKeyCase{"End", VK_END, 39},
+    ListKeyCase{"Home", VK_HOME, 0},
+    ListKeyCase{"PageDown", VK_NEXT, -1},
+    ListKeyCase{"PageUp", VK_PRIOR, 0}),
+    [](const ::testing::TestParamInfo<ListKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListCtrlTest, SelectionIsKeptButNotShownWithoutFocus)
 {

@@ -96,6 +96,9 @@ TEST_P(MessageBoxPlacement, IsCentredOverTheOwnerOrTheScreen)
     // What the box leaves off it shows as "…"; the text the program gave stays whole.
     EXPECT_EQ(shown.endsWith(u'…'), c.bCut) << shown.toStdString();
     if (!c.bCut) {
+        // A path is kept whole with invisible word joiners and blanks that do not break.
+        shown.remove(QChar(0x2060));
+        shown.replace(QChar(0x00A0), u' ');
         EXPECT_EQ(shown.toStdString(), std::string(strText.GetString()));
     }
     ASSERT_EQ(script.MessageBoxes().size(), 1u);

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -59,7 +61,7 @@ BEGIN_MESSAGE_MAP(COwnerDlg, CDialog)
 END_MESSAGE_MAP()
 
 enum class Owner { Dialog, MainFrame };
-enum class Box { Ok, OkCancel, YesNo, YesNoDefaultNo, AbortRetryIgnore, ModalDialog, FileChooser, ColorChooser };
+enum class Box { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, AbortRetryIgnore, ModalDialog, FileChooser, ColorChooser };
 
 AfxModalKind KindOf(Box box)
 {
@@ -77,6 +79,7 @@ UINT TypeOf(Box box)
     case Box::OkCancel: return MB_OKCANCEL;
     case Box::YesNo: return MB_YESNO;
     case Box::YesNoDefaultNo: return MB_YESNO | MB_DEFBUTTON2;
+    case Box::YesNoCancel: return MB_YESNOCANCEL;
     case Box::AbortRetryIgnore: return MB_ABORTRETRYIGNORE;
     default: return MB_OK;
     }
@@ -93,6 +96,7 @@ struct KeyCase {
     int nResultOfKey;   // 0: the key leaves the box open
     UINT nCloseKey;     // then this key closes it ...
     int nResultOfClose; // ... with this result
+    BOOL bAlt = FALSE;  // the key is pressed with Alt
 };
 
 void PrintTo(const KeyCase& c, std::ostream* pOut)
@@ -142,7 +146,10 @@ protected:
     void PressKeys(const KeyCase& c)
     {
         QPointer<QWidget> pModal = QApplication::activeModalWidget();
-        AfxTestKey(nullptr, 0, c.nKey, c.bCtrl);
+        if (c.bAlt)
+            AfxTestAltKey(nullptr, 0, c.nKey);
+        else
+            AfxTestKey(nullptr, 0, c.nKey, c.bCtrl);
         AfxPumpMessages();
         m_bOpenAfterKey = m_pBoxDialog ? m_pBoxDialog->ContinueModal() != FALSE : pModal && pModal->isVisible();
         if (m_bOpenAfterKey)
@@ -180,6 +187,24 @@ TEST_P(ModalKeys, StayWithTheBox)
     EXPECT_EQ(TestLog(), "") << "an accelerator of the main frame fired";
 }
 
+// Alt+N as the window system delivers it, through Qt's shortcuts: "Nein" answers at once.
+TEST_F(ModalKeys, AltNFromTheWindowSystemAnswersNo)
+{
+    CTestScript script;
+    bool bOpenAfterKey = true;
+    script.Live(AfxModalKind::MessageBox, [&] {
+        QPointer<QWidget> pBox = QApplication::activeModalWidget();
+        ASSERT_TRUE(pBox && pBox->windowHandle());
+        QTest::keyClick(pBox->windowHandle(), Qt::Key_N, Qt::AltModifier);
+        AfxPumpMessages();
+        bOpenAfterKey = pBox && pBox->isVisible();
+        if (bOpenAfterKey)
+            AfxTestKey(nullptr, 0, VK_RETURN);
+    });
+    EXPECT_EQ(m_pFrame->MessageBox("Weiter?", "Frage", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_FALSE(bOpenAfterKey);
+}
+
 constexpr Owner D = Owner::Dialog;
 constexpr Owner F = Owner::MainFrame;
 
@@ -199,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(Table, ModalKeys, ::testing::Values(
     KeyCase{"SecondDefaultButtonEnter", D, Box::YesNoDefaultNo, VK_RETURN, FALSE, IDNO, 0, 0},
     KeyCase{"SecondDefaultButtonSpace", F, Box::YesNoDefaultNo, VK_SPACE, FALSE, IDNO, 0, 0},
     KeyCase{"YesNoAccelerator", F, Box::YesNo, kAcceleratorKey, TRUE, 0, VK_RETURN, IDYES},
+    KeyCase{"YesNoJ", D, Box::YesNo, 'J', FALSE, IDYES, 0, 0},
+    KeyCase{"YesNoN", D, Box::YesNo, 'N', FALSE, IDNO, 0, 0},
+    KeyCase{"YesNoNOverFrame", F, Box::YesNo, 'N', FALSE, IDNO, 0, 0},
+    KeyCase{"YesNoAltJ", D, Box::YesNo, 'J', FALSE, IDYES, 0, 0, TRUE},
+    KeyCase{"YesNoAltN", F, Box::YesNo, 'N', FALSE, IDNO, 0, 0, TRUE},
+    KeyCase{"YesNoOtherLetterIsIgnored", D, Box::YesNo, 'A', FALSE, 0, VK_RETURN, IDYES},
+    KeyCase{"YesNoCancelJ", D, Box::YesNoCancel, 'J', FALSE, IDYES, 0, 0},
+    KeyCase{"YesNoCancelN", D, Box::YesNoCancel, 'N', FALSE, IDNO, 0, 0},
+    KeyCase{"YesNoCancelAltJ", F, Box::YesNoCancel, 'J', FALSE, IDYES, 0, 0, TRUE},
+    KeyCase{"YesNoCancelAltN", D, Box::YesNoCancel, 'N', FALSE, IDNO, 0, 0, TRUE},
+    KeyCase{"YesNoCancelEnter", D, Box::YesNoCancel, VK_RETURN, FALSE, IDYES, 0, 0},
+    KeyCase{"YesNoCancelEscape", D, Box::YesNoCancel, VK_ESCAPE, FALSE, IDCANCEL, 0, 0},
+    KeyCase{"OkCancelLetterIsIgnored", D, Box::OkCancel, 'A', FALSE, 0, VK_ESCAPE, IDCANCEL},
     KeyCase{"AbortRetryIgnoreEnter", D, Box::AbortRetryIgnore, VK_RETURN, FALSE, IDABORT, 0, 0},
     KeyCase{"AbortRetryIgnoreEscapeIsIgnored", D, Box::AbortRetryIgnore, VK_ESCAPE, FALSE, 0, VK_RETURN, IDABORT},
     KeyCase{"DialogEnter", D, Box::ModalDialog, VK_RETURN, FALSE, IDOK, 0, 0},
