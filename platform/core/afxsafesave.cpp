@@ -202,13 +202,14 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 {
     save = AfxSaveTemporary();
     save.bInNewFolder = bInNewFolder;
-    // A copy into a new folder replaces its own entries, never what a link there points to.
-    if (bInNewFolder)
-        save.target = nativeTarget;
-    else if (!AfxFinalSaveTarget(nativeTarget, save.target))
-        return false;
+    // A copy into a new folder replaces its own entries (files it copied), never what a link there
+    // points to; elsewhere only a regular file is replaced.
     struct stat st;
-    if (lstat(save.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    if (bInNewFolder) {
+        save.target = nativeTarget;
+    } else if (!AfxFinalSaveTarget(nativeTarget, save.target)) {
+        return false;
+    } else if (lstat(save.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         return false;
     }
