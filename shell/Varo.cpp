@@ -55,7 +55,9 @@ BOOL CVaroApp::InitInstance()
 
 int CVaroApp::ExitInstance()
 {
-    // The window has gone with the backup on disk; what the backup superseded nobody waits for.
+    // The window has gone with the backup on disk; what the backup superseded nobody waits for,
+    // and a new start meanwhile is welcome.
+    CVaroView::EndSingleInstance();
     RemoveSupersededCopies();
     return CWinApp::ExitInstance();
 }
