@@ -1,10 +1,13 @@
 // Zentavo over an archive of 10,000 invoices: the management dialog opened and left against the
-// same over empty lists; and at 1,000 and 10,000 invoices, with yesterday's backup in place, the exit
-// with its backup of the data folder against `cp -a` of the same folder and one `sync -f`, and the
-// exit's cost per file at 10,000 against that at 1,000 (it grows linearly).
+// same over empty lists; and at 1,000, 10,000 and 30,000 invoices, with yesterday's backup in place,
+// the exit (until the window has gone with the backup on disk) against `cp -a` of the same folder and
+// one `sync -f`, at rest and while another writer keeps the disk busy; the exit's cost per file at
+// 10,000 and 30,000 against that at 1,000 (it grows linearly).
 #include "BenchHarness.h"
 
 #include "tests/shell/ZentavoFixture.h"
+
+#include "shell/Varo.h"
 
 #include "zentavo/resource.h"
 
@@ -12,14 +15,19 @@
 #include "platform/test/driveroot.h"
 #include "platform/test/runtimefolder.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -45,6 +53,13 @@ bool RunProgram(std::vector<std::string> arguments)
     int nStatus = 0;
     return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &nStatus, 0) == pid
         && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+double Seconds(const std::function<void()>& fn)
+{
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A whole record: 137 lines, the amounts where the form reads them.
@@ -98,11 +113,18 @@ public:
         m_script.Dialog(IDD_INVOICE_MANAGER, [](CDialog& d) { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
         Command(ID_INVOICE_MANAGER_DLG);
     }
-    // The main window closed: the shutdown with its backup.
-    void Exit()
+    // The main window closed: the shutdown with its backup, until the window has gone; then the
+    // rest of the program's end (yesterday's copy removed), which nobody waits for.
+    double Exit(double& dAfterwards)
     {
+        const double dExit = Seconds([] {
+            if (theApp.m_pMainWnd)
+                theApp.m_pMainWnd->DestroyWindow();
+        });
+        dAfterwards = Seconds([] { theApp.ExitInstance(); });
         Close();
         TearDown();
+        return dExit;
     }
 
 private:
@@ -130,31 +152,61 @@ size_t FilesIn(const std::string& strFolder)
     return nFiles;
 }
 
-double Seconds(const std::function<void()>& fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
+// Another program writing to the same disk: 4 MiB at a time, each flushed, in a file of at most
+// 256 MiB beside the drive root's folders, for as long as it lives.
+class DiskWriter {
+public:
+    explicit DiskWriter(const std::string& strFile)
+        : m_strFile(strFile), m_thread([this] { Write(); })
+    {
+    }
+    ~DiskWriter()
+    {
+        m_bStop = true;
+        m_thread.join();
+        ::unlink(m_strFile.c_str());
+    }
+    DiskWriter(const DiskWriter&) = delete;
+    DiskWriter& operator=(const DiskWriter&) = delete;
+
+private:
+    void Write()
+    {
+        const int fd = ::open(m_strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::vector<char> block(4 << 20, 'x');
+        for (off_t offset = 0; fd >= 0 && !m_bStop; offset = (offset + off_t(block.size())) % (256 << 20)) {
+            if (::pwrite(fd, block.data(), block.size(), offset) < 0 || ::fdatasync(fd) != 0)
+                break;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    std::string m_strFile;
+    std::atomic<bool> m_bStop {false};
+    std::thread m_thread;
+};
+
 struct ExitFigures {
-    double dBackup = 0; // the exit with its backup
-    double dCopy = 0;   // cp -a and sync -f of the same data folder
-    double dRemoval = 0; // rm -rf of that copy, as the backup removes yesterday's
+    double dBackup = 0;    // the exit with its backup, until the window has gone
+    double dAfterwards = 0; // the rest of the program's end: yesterday's backup removed
+    double dCopy = 0;      // cp -a and sync -f of the same data folder
     size_t nFiles = 0;
 };
 
 // The exit over nInvoices archived invoices, each of nRuns in a fresh drive root, and its baseline
-// after it; the medians. The first run fills the archive through manage when one is given.
-ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::function<void(ZentavoWithArchive&)>& manage)
+// after it, with another writer on the disk when bBusy; the medians. The first run fills the archive
+// through manage when one is given.
+ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
+                        const std::function<void(ZentavoWithArchive&)>& manage)
 {
-    std::vector<double> backups, copies, removals;
+    std::vector<double> backups, afterwards, copies;
     ExitFigures figures;
     for (int i = 0; i < nRuns; ++i) {
         run.FreshDriveRoot();
@@ -167,13 +219,17 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::fun
         const std::string strData = DataFile("");
         const std::string strBackup = AfxTestDriveRoot() + "/Sicherung/Data";
         const std::string strCopy = AfxTestDriveRoot() + "/Kopie";
-        backups.push_back(Seconds([&] { zentavo.Exit(); }));
+        std::optional<DiskWriter> writer;
+        if (bBusy)
+            writer.emplace(AfxTestDriveRoot() + "/Anderes Programm.bin");
+        double dAfterwards = 0;
+        backups.push_back(zentavo.Exit(dAfterwards));
+        afterwards.push_back(dAfterwards);
         if (!fs::exists(strBackup) || !BackupHoldsEveryFile(strData, strBackup)) {
             std::fprintf(stderr, "the exit backup is missing or incomplete\n");
             std::exit(2);
         }
         fs::create_directories(strCopy);
-        // What the exit left to write (its removal of yesterday's backup) is not the copy's.
         RunProgram({"sync", "-f", strCopy});
         copies.push_back(Seconds([&] {
             if (!RunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !RunProgram({"sync", "-f", strCopy + "/Data"})) {
@@ -182,11 +238,10 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, const std::fun
             }
         }));
         figures.nFiles = FilesIn(strData);
-        removals.push_back(Seconds([&] { RunProgram({"rm", "-rf", strCopy + "/Data"}); }));
     }
     figures.dBackup = Median(backups);
+    figures.dAfterwards = Median(afterwards);
     figures.dCopy = Median(copies);
-    figures.dRemoval = Median(removals);
     return figures;
 }
 
@@ -196,23 +251,34 @@ int main(int argc, char** argv)
 {
     CBenchRun run(argc, argv);
     CTestRuntimeFolder runtime;
-    const int nInvoices = run.Quick() ? 60 : 10000;
-    const int nFewInvoices = run.Quick() ? 30 : 1000;
+    const int kInvoices[] = {run.Quick() ? 30 : 1000, run.Quick() ? 60 : 10000, run.Quick() ? 90 : 30000};
     const int nRuns = run.Repeats(5);
-    const ExitFigures many = MeasureExit(run, nInvoices, run.Repeats(3), [&](ZentavoWithArchive& zentavo) {
-        const double dEmpty = CBenchRun::MedianSeconds(nRuns, [&] { zentavo.Manage(); });
-        zentavo.FillArchive(nInvoices);
-        const double dFull = CBenchRun::MedianSeconds(nRuns, [&] { zentavo.Manage(); });
-        run.Ratio("Management dialog over " + std::to_string(nInvoices) + " archived invoices", dFull, "empty lists",
-                  dEmpty, 0);
-    });
-    const ExitFigures few = MeasureExit(run, nFewInvoices, run.Repeats(3), nullptr);
-    for (const ExitFigures& figures : {few, many}) {
-        run.Ratio("Exit with the backup of " + std::to_string(figures.nFiles) + " files", figures.dBackup,
-                  "cp -a and sync -f", figures.dCopy, 5);
-        run.Ratio("The same", figures.dBackup, "cp -a, sync -f and rm -rf of the copy", figures.dCopy + figures.dRemoval, 0);
+    for (const bool bBusy : {false, true}) {
+        const char* pszLoad = bBusy ? "with another writer on the disk" : "at rest";
+        std::vector<ExitFigures> sizes;
+        for (const int nInvoices : kInvoices) {
+            const bool bManage = !bBusy && nInvoices == kInvoices[1];
+            sizes.push_back(MeasureExit(run, nInvoices, run.Repeats(3), bBusy, [&](ZentavoWithArchive& zentavo) {
+                if (!bManage) {
+                    zentavo.FillArchive(nInvoices);
+                    return;
+                }
+                const double dEmpty = CBenchRun::MedianSeconds(nRuns, [&] { zentavo.Manage(); });
+                zentavo.FillArchive(nInvoices);
+                const double dFull = CBenchRun::MedianSeconds(nRuns, [&] { zentavo.Manage(); });
+                run.Ratio("Management dialog over " + std::to_string(nInvoices) + " archived invoices", dFull,
+                          "empty lists", dEmpty, 0);
+            }));
+        }
+        for (const ExitFigures& figures : sizes) {
+            run.Ratio("Exit with the backup of " + std::to_string(figures.nFiles) + " files " + pszLoad, figures.dBackup,
+                      "cp -a and sync -f", figures.dCopy, bBusy ? 5 : 2);
+            run.Note("  then, after the window has gone: " + std::to_string(figures.dAfterwards) + " s");
+        }
+        for (size_t i = 1; i < sizes.size(); ++i)
+            run.Ratio("Exit's cost per file at " + std::to_string(sizes[i].nFiles) + " files " + pszLoad,
+                      sizes[i].dBackup / double(sizes[i].nFiles), "at " + std::to_string(sizes[0].nFiles),
+                      sizes[0].dBackup / double(sizes[0].nFiles), bBusy ? 0 : 1.3);
     }
-    run.Ratio("Exit's cost per file at " + std::to_string(many.nFiles) + " files", many.dBackup / double(many.nFiles),
-              "at " + std::to_string(few.nFiles), few.dBackup / double(few.nFiles), 1.3);
     return run.Result();
 }

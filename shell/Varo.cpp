@@ -4,6 +4,7 @@
 #include "shell/MainFrm.h"
 #include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
+#include "suite/DataFolderSwap.h"
 #include "suite/InstallLayout.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
@@ -50,6 +51,15 @@ BOOL CVaroApp::InitInstance()
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+int CVaroApp::ExitInstance()
+{
+    // The window has gone with the backup on disk; what the backup superseded nobody waits for,
+    // and a new start meanwhile is welcome.
+    CVaroView::EndSingleInstance();
+    RemoveSupersededCopies();
+    return CWinApp::ExitInstance();
 }
 
 void CVaroApp::OnAppAbout()

@@ -9,6 +9,7 @@ public:
     ~CVaroApp() override = default;
     BOOL InitApplication() override;
     BOOL InitInstance() override;
+    int ExitInstance() override;
 
     afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()

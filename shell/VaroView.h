@@ -130,6 +130,8 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnInitialUpdate() override;
+    // Once the window has gone: a new start is no second instance, whatever this process still does.
+    static void EndSingleInstance();
     // The entry dialog's address, lines and totals into the invoice, without showing the dialog;
     // the form then shows page 1 of the invoice being written.
     virtual void ApplyEntryToInvoice();

@@ -13,6 +13,7 @@ namespace {
 
 // The instance check runs at the first initial update of the process only.
 bool s_bInstanceChecked = false;
+HANDLE s_hInstanceMutex = NULL;
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
 void WarnOfDamagedVatRate(CWnd& view)
@@ -36,7 +37,7 @@ void CVaroView::OnInitialUpdate()
 {
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
-        CreateMutexA(NULL, TRUE, "KeinDoppelstart");
+        s_hInstanceMutex = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
         if (GetLastError() == ERROR_ALREADY_EXISTS) {
             MessageBox("Das Programm ist bereits geöffnet!     \n"
                        "                                       \n"
@@ -111,6 +112,13 @@ void CVaroView::OnDestroy()
         BackUpDataFolder();
     for (UINT_PTR nTimer : {1, 2, 3})
         KillTimer(nTimer);
+}
+
+void CVaroView::EndSingleInstance()
+{
+    if (s_hInstanceMutex)
+        CloseHandle(s_hInstanceMutex);
+    s_hInstanceMutex = NULL;
 }
 
 void CVaroView::GiveBackUnprintedNumber()

@@ -4,7 +4,9 @@
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,14 +15,30 @@ struct SwapPlaces {
         : strBackup(strParent + "\\Data"),
           strNewCopy(strParent + "\\.Data-neu"),
           strNewCopyComplete(strParent + "\\.Data-neu.komplett"),
-          strOldCopy(strParent + "\\.Data-alt")
+          strOldCopy(strParent + "\\.Data-alt"),
+          strSuperseded(strParent + "\\.Data-weg")
     {
     }
     CString strBackup;
     CString strNewCopy;
     CString strNewCopyComplete;
     CString strOldCopy;
+    CString strSuperseded;
 };
+
+// The folders of superseded copies that this process has yet to remove.
+std::vector<CString>& PendingRemovals()
+{
+    static std::vector<CString> folders;
+    return folders;
+}
+
+void RemoveLater(const SwapPlaces& places)
+{
+    std::vector<CString>& pending = PendingRemovals();
+    if (std::find(pending.begin(), pending.end(), places.strSuperseded) == pending.end())
+        pending.push_back(places.strSuperseded);
+}
 
 void DeleteSilently(const CString& strPath)
 {
@@ -28,14 +46,7 @@ void DeleteSilently(const CString& strPath)
         RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
 }
 
-// The mark goes first, so that no copy begun later can pass for complete.
-void DiscardNewCopy(const SwapPlaces& places)
-{
-    DeleteSilently(places.strNewCopyComplete);
-    DeleteSilently(places.strNewCopy);
-}
-
-BOOL Rename(const CString& strFrom, const CString& strTo)
+BOOL TryRename(const CString& strFrom, const CString& strTo)
 {
     try {
         CFile::Rename(strFrom, strTo);
@@ -44,6 +55,41 @@ BOOL Rename(const CString& strFrom, const CString& strTo)
         pError->Delete();
         return FALSE;
     }
+}
+
+// A rename that failed leaves the names as they were, also when it was done but not flushed.
+BOOL Rename(const CString& strFrom, const CString& strTo)
+{
+    if (TryRename(strFrom, strTo))
+        return TRUE;
+    if (!PathExists(strFrom) && PathExists(strTo))
+        TryRename(strTo, strFrom);
+    return FALSE;
+}
+
+// A copy that is no backup any more goes into ".Data-weg" under a name of its own, in one flushed
+// rename; nothing there is ever taken for a backup, so its removal may wait and may be cut short.
+void Supersede(const CString& strCopy, const SwapPlaces& places)
+{
+    if (!PathExists(strCopy))
+        return;
+    CString strTo;
+    if (FolderExists(places.strSuperseded) || CreateDirectoryA(places.strSuperseded, NULL)) {
+        RemoveLater(places);
+        for (int n = 1; strTo.IsEmpty() || PathExists(strTo); ++n)
+            strTo.Format("%s\\%d", places.strSuperseded.GetString(), n);
+    }
+    // Where it cannot move, it goes at once.
+    if (strTo.IsEmpty() || !Rename(strCopy, strTo))
+        DeleteSilently(strCopy);
+}
+
+// The mark goes first (made durable by the flushed rename of its copy), so that no copy begun
+// later can pass for complete.
+void DiscardNewCopy(const SwapPlaces& places)
+{
+    DeleteSilently(places.strNewCopyComplete);
+    Supersede(places.strNewCopy, places);
 }
 
 BOOL MarkComplete(const CString& strMarker)
@@ -74,31 +120,29 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     return list;
 }
 
+// Both copies into the new folder are flushed to disk at once, at the end of the second.
 BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries)
 {
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
     const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
-    if (!oldEntries.empty() && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION) != 0)
+    if (!oldEntries.empty()
+        && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0)
         return FALSE;
     if (RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
         return FALSE;
     return MarkComplete(places.strNewCopyComplete);
 }
 
-// A complete new copy takes the place of "<parent>\Data", which goes only once it has one.
-BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
+// The complete new copy takes the place of "<parent>\Data", which goes only once it has one. FALSE
+// when a rename failed: then the old copy is back in place if it can be, and the new one is kept
+// unless it is.
+BOOL SwapIn(const SwapPlaces& places)
 {
-    const SwapPlaces places(strParentFolder);
-    // Leftovers of an earlier run.
-    DiscardNewCopy(places);
-    if (PathExists(places.strBackup))
-        DeleteSilently(places.strOldCopy);
-    if (!BuildNewCopy(strSource, places, bKeepOldEntries)) {
-        DiscardNewCopy(places);
-        return FALSE;
-    }
     const BOOL bHadCopy = PathExists(places.strBackup);
+    // An old copy beside a backup is a leftover; between the renames it is the backup.
+    if (bHadCopy)
+        Supersede(places.strOldCopy, places);
     if (bHadCopy && !Rename(places.strBackup, places.strOldCopy)) {
         DiscardNewCopy(places);
         return FALSE;
@@ -110,8 +154,22 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
         return FALSE;
     }
     DeleteSilently(places.strNewCopyComplete);
-    DeleteSilently(places.strOldCopy);
+    Supersede(places.strOldCopy, places);
     return TRUE;
+}
+
+BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
+{
+    const SwapPlaces places(strParentFolder);
+    // Leftovers of an earlier run; a removal cut short then ends after this one.
+    DiscardNewCopy(places);
+    if (FolderExists(places.strSuperseded))
+        RemoveLater(places);
+    if (!BuildNewCopy(strSource, places, bKeepOldEntries)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
+    return SwapIn(places);
 }
 
 }  // namespace
@@ -119,23 +177,23 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
 BOOL FinishInterruptedSwap(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
+    // A complete new copy was meant to take the place, whether or not the older one still holds it.
+    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && SwapIn(places))
+        return TRUE;
     if (PathExists(places.strBackup))
         return TRUE;
-    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && Rename(places.strNewCopy, places.strBackup)) {
-        DeleteSilently(places.strNewCopyComplete);
-        DeleteSilently(places.strOldCopy);
-        return TRUE;
-    }
     return PathExists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
 }
 
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);
-    if (!FinishInterruptedSwap(strInstallFolder) || PathExists(places.strNewCopy))
-        return;
-    DeleteSilently(places.strNewCopyComplete);
-    DeleteSilently(places.strOldCopy);
+    if (FinishInterruptedSwap(strInstallFolder) && !PathExists(places.strNewCopy)) {
+        DeleteSilently(places.strNewCopyComplete);
+        Supersede(places.strOldCopy, places);
+    }
+    // A removal cut short at the last exit ends now.
+    DeleteSilently(places.strSuperseded);
 }
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
@@ -147,4 +205,11 @@ BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder)
 {
     FinishInterruptedSwap(strParentFolder);
     return RenewFolder(strSource, strParentFolder, FALSE);
+}
+
+void RemoveSupersededCopies()
+{
+    for (const CString& strFolder : PendingRemovals())
+        DeleteSilently(strFolder);
+    PendingRemovals().clear();
 }

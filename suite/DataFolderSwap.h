@@ -1,20 +1,23 @@
 // A folder "<parent>\Data" (the backup copy, or the data folder at a restore) is renewed through
-// two hidden folders beside it: the new copy ".Data-neu", marked complete by the file ".Data-neu.komplett" beside it (not in it, so that a
-// restore never carries the mark into the data folder) once its last file is there, and the old
-// copy ".Data-alt" while the two trade places. A program killed between the two renames leaves no
-// "Data"; FinishInterruptedSwap puts one back before anything looks at the backup.
+// hidden folders beside it: the new copy ".Data-neu", marked complete by the file ".Data-neu.komplett"
+// beside it (not in it, so that a restore never carries the mark into the data folder) once its last
+// file is on disk, and the old copy ".Data-alt" while the two trade places; each rename is on disk
+// before the next step. A program killed between the two renames leaves no "Data", one killed before
+// them a complete new copy beside the old "Data"; FinishInterruptedSwap finishes either before
+// anything looks at the backup. What a swap superseded goes into ".Data-weg", which is never a
+// backup and is removed after the program's window has gone (RemoveSupersededCopies), or later.
 #pragma once
 
 #include "platform/afx.h"
 
-// Without "<parent>\Data": a complete new copy becomes it, otherwise the old copy goes back; an
-// incomplete new copy is left for the next renewal to remove. TRUE when "<parent>\Data" exists
-// afterwards.
+// A complete new copy becomes "<parent>\Data"; without one and without "Data" the old copy goes
+// back; an incomplete new copy is left for the next renewal to remove. TRUE when "<parent>\Data"
+// exists afterwards.
 BOOL FinishInterruptedSwap(const CString& strParentFolder);
 
 // The same at a start, for the data folder "<install>\Data" that a restore renews: then the
-// superseded copy and the mark of a swap that got as far as its second rename go too. A new copy
-// whose swap never began stays for the next restore to remove.
+// superseded copies and the mark of a swap that got as far as its second rename go too. An
+// incomplete new copy stays for the next restore to remove.
 void FinishInterruptedRestore(const CString& strInstallFolder);
 
 // Renews "<parent>\Data" from the data folder: the new copy starts from the old backup without its
@@ -28,3 +31,7 @@ BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFol
 // its first making, the data folder at a restore from the backup. FALSE when a step failed; the
 // old "<parent>\Data", if any, and the source are then as they were.
 BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder);
+
+// Removes what the swaps of this process superseded; the program calls it once its window has gone,
+// so that nobody waits for it. Cut short, it is finished by the next renewal or start.
+void RemoveSupersededCopies();

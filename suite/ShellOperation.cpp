@@ -16,7 +16,8 @@ std::string ShellListOf(const CString& strPath)
 
 namespace {
 
-int Run(int (*pfnOperation)(LPSHFILEOPSTRUCTA), UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+template <class Operation>
+int Run(Operation operation, UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
 {
     const std::string to = ShellListOf(strTo);
     SHFILEOPSTRUCTA op{};
@@ -24,7 +25,7 @@ int Run(int (*pfnOperation)(LPSHFILEOPSTRUCTA), UINT wFunc, const std::string& f
     op.pFrom = from.c_str();
     op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
     op.fFlags = fFlags;
-    const int nResult = pfnOperation(&op);
+    const int nResult = operation(&op);
     return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
 }
 
@@ -35,7 +36,7 @@ int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo,
     return Run(SHFileOperationA, wFunc, from, strTo, fFlags);
 }
 
-int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush)
 {
-    return Run(AfxShellCopyIntoNewFolder, FO_COPY, from, strTo, fFlags);
+    return Run([bFlush](LPSHFILEOPSTRUCTA pOp) { return AfxShellCopyIntoNewFolder(pOp, bFlush); }, FO_COPY, from, strTo, fFlags);
 }

@@ -13,5 +13,6 @@ std::string ShellListOf(const CString& strPath);
 // user aborted it, else the shell's error.
 int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags);
 // The same copy into strTo, a folder made for it that is marked complete once the copy returns 0:
-// its files are flushed to disk once, at the end, instead of one by one.
-int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags);
+// its files are flushed to disk once, at the end, instead of one by one (bFlush FALSE: by the copy
+// into it that follows).
+int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush = TRUE);

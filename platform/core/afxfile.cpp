@@ -78,8 +78,8 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-// Checks that a save may write the target, whose permission bits the new content gets. Nothing is
-// created: a file written anew appears only whole, at its rename, and for it its folder is checked.
+// Checks that a save may write the target, a regular file after its links, whose permission bits the
+// new content gets. Nothing is created: a file written anew appears only whole, at its rename, and for it its folder is checked.
 bool PrepareSaveTarget(const std::string& native, mode_t& mode)
 {
     struct stat st;
@@ -93,6 +93,12 @@ bool PrepareSaveTarget(const std::string& native, mode_t& mode)
             return false;
         mode = NewFileMode();
         return true;
+    }
+    // Only a regular file is replaced: a device, a FIFO or a socket that a data file links to stays
+    // what it is (a rename would put a file in its place, wherever it is).
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return false;
     }
     int fd = OpenInPlace(native, O_WRONLY);
     if (fd < 0)
@@ -121,6 +127,24 @@ bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat sa, sb;
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string FolderHolding(const std::string& native)
+{
+    size_t slash = native.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+}
+
+bool FlushFolder(const std::string& folder)
+{
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool bFlushed = AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
+    int err = errno;
+    close(fd);
+    errno = err;
+    return bFlushed;
 }
 
 } // namespace
@@ -354,6 +378,11 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
     AfxCrashPoint("rename");
     std::string target = AfxNativePathKeepingName(lpszNewName);
     if (AfxFailingStep("rename", [&] { return rename(source.c_str(), target.c_str()); }) != 0)
+        CFileException::ThrowOsError(errno, lpszOldName);
+    // Done only once it is on disk: the folders that lost and gained the name are flushed.
+    AfxCrashPoint("rename-flush");
+    const std::string sourceFolder = FolderHolding(source), targetFolder = FolderHolding(target);
+    if (!FlushFolder(targetFolder) || (sourceFolder != targetFolder && !FlushFolder(sourceFolder)))
         CFileException::ThrowOsError(errno, lpszOldName);
 }
 

@@ -69,6 +69,7 @@ public:
     virtual CString GetFileTitle() const;
     BOOL GetStatus(CFileStatus& rStatus) const;
 
+    // Returns once the rename is on disk (its folders flushed); a failed flush throws as well.
     static void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static void Remove(LPCTSTR lpszFileName);
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);

@@ -202,15 +202,25 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 {
     save = AfxSaveTemporary();
     save.bInNewFolder = bInNewFolder;
-    if (!AfxFinalSaveTarget(nativeTarget, save.target))
+    // A copy into a new folder replaces its own entries (files it copied), never what a link there
+    // points to; elsewhere only a regular file is replaced.
+    struct stat st;
+    if (bInNewFolder) {
+        save.target = nativeTarget;
+    } else if (!AfxFinalSaveTarget(nativeTarget, save.target)) {
         return false;
+    } else if (lstat(save.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return false;
+    }
     if (!bInNewFolder)
         RemoveDeadLeftovers(save.target);
     AfxCrashPoint("save-begin");
     int fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         fchmod(fd, mode);
-        flock(fd, LOCK_EX); // nobody else can reach it before it has a name
+        if (!bInNewFolder) // a new folder has no cleaner to keep away
+            flock(fd, LOCK_EX); // nobody else can reach it before it has a name
     } else {
         fd = OpenNamed(save.target, mode, save.named);
     }

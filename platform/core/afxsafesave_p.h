@@ -9,7 +9,7 @@
 
 struct AfxSaveTemporary {
     int fd = -1;
-    std::string target; // the file replaced at the end: the target of a symbolic link, never the link
+    std::string target; // the file replaced at the end: the target of a symbolic link, never the link (but in a new folder)
     std::string named;  // the temporary's path; empty while it has no name
     bool bInNewFolder = false; // part of a copy into a folder it made, which flushes all it wrote at once
 };
@@ -18,9 +18,11 @@ struct AfxSaveTemporary {
 // else the path itself. False with errno set.
 bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // Starts a save of nativeTarget: leftovers of dead writers of the same file are removed, then a
-// new locked temporary is made beside the file it replaces. False with errno set. bInNewFolder: the
-// target's folder was made by the copy this save is part of, so it holds no leftovers, and the save
-// is not flushed on its own (the copy flushes everything it wrote before it counts as done).
+// new locked temporary is made beside the file it replaces. False with errno set, also when that is
+// no regular file (EISDIR for a folder, EACCES for a device, a FIFO or a socket). bInNewFolder: the
+// target's folder was made by the copy this save is part of, so it holds no leftovers, a link there
+// is replaced itself, not followed, and the save is not flushed on its own (the copy flushes
+// everything it wrote before it counts as done).
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save, bool bInNewFolder = false);
 // Flushes the complete temporary to disk (not in a new folder), puts it in the target's place,
 // flushes the folder and closes it; false with errno set when that fails, and then the temporary is gone.

@@ -14,14 +14,19 @@
 #include <unistd.h>
 #include <vector>
 
-bool AfxIsDatabaseFile(const std::string& nativePath)
+bool AfxHasDatabaseHeader(const char* pBytes, size_t nBytes)
 {
     static const char header[16] = "SQLite format 3";   // with its NUL: 16 bytes
+    return nBytes >= sizeof header && std::memcmp(pBytes, header, sizeof header) == 0;
+}
+
+bool AfxIsDatabaseFile(const std::string& nativePath)
+{
     char buffer[16] = {};
     if (!AfxIsRegularFile(nativePath))
         return false;
     std::ifstream in(nativePath, std::ios::binary);
-    return in.read(buffer, sizeof buffer) && std::memcmp(buffer, header, sizeof header) == 0;
+    return in.read(buffer, sizeof buffer) && AfxHasDatabaseHeader(buffer, sizeof buffer);
 }
 
 bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget)

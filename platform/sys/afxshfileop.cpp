@@ -5,7 +5,6 @@
 #include "platform/core/afxfile.h"
 #include "platform/core/afxfind.h"
 #include "platform/core/afxpath.h"
-#include "platform/core/afxregularfile_p.h"
 #include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbcopy_p.h"
 #include "platform/sys/afxshfileopui_p.h"
@@ -14,9 +13,10 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,7 +51,10 @@ CString DisplayName(const fs::path& path)
 // One call of SHFileOperationA: its flags, what the user chose so far, and its result.
 class ShellOperation {
 public:
-    ShellOperation(const SHFILEOPSTRUCTA& op, bool bIntoNewFolder) : m_op(op), m_bIntoNewFolder(bIntoNewFolder) {}
+    ShellOperation(const SHFILEOPSTRUCTA& op, bool bIntoNewFolder, bool bFlush)
+        : m_op(op), m_bIntoNewFolder(bIntoNewFolder), m_bFlush(bFlush)
+    {
+    }
 
     int Run();
     bool Aborted() const { return m_bAborted; }
@@ -65,12 +68,14 @@ private:
     int Rename();
     bool CopyItem(const fs::path& source, const fs::path& target);
     bool CopyFile(const fs::path& source, const fs::path& target);
+    bool CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
     void Progress(const fs::path& path);
     void FlushCopy(const fs::path& destination);
 
     const SHFILEOPSTRUCTA& m_op;
     const bool m_bIntoNewFolder;
+    const bool m_bFlush;
     std::unique_ptr<CShellProgressBox> m_progress;
     bool m_bYesToAll = false;
     bool m_bAborted = false;
@@ -152,6 +157,38 @@ bool ShellOperation::ReplaceAllowed(const fs::path& target)
     }
 }
 
+// Copies from the open source, whose first bytes are already read, to the target: written beside it
+// and renamed over it, so that a reader that has the old file open keeps it whole.
+bool ShellOperation::CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target)
+{
+    AfxSaveTemporary temporary;
+    if (!AfxOpenSaveTemporary(target.string(), st.st_mode & 07777, temporary, m_bIntoNewFolder))
+        return false;
+    char buffer[65536];
+    const char* from = head;
+    ssize_t nRead = ssize_t(nHead);
+    bool bCopied = true;
+    while (bCopied && nRead > 0) {
+        for (ssize_t done = 0; bCopied && done < nRead;) {
+            const size_t size = size_t(nRead - done);
+            ssize_t n = AfxFailingStep("write", [&] { return ::write(temporary.fd, from + done, size); });
+            bCopied = n > 0;
+            done += n > 0 ? n : 0;
+        }
+        from = buffer;
+        nRead = bCopied ? ::read(fdSource, buffer, sizeof buffer) : 0;
+        bCopied = bCopied && nRead >= 0;
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (!bCopied || ::futimens(temporary.fd, times) != 0) {
+        AfxDiscardSaveTemporary(temporary);
+        return false;
+    }
+    return AfxFinishSaveTemporary(temporary);
+}
+
+// A regular file, or a link to one, copied as its content; what else is no file to copy, and a
+// database is copied through its own backup.
 bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
@@ -161,42 +198,30 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     if (fs::exists(status) && !ReplaceAllowed(target))
         return !m_bAborted;
     Progress(source);
-    if (!AfxIsRegularFile(source.string()))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    if (AfxIsDatabaseFile(source.string()))
-        return AfxCopyDatabaseFile(source.string(), target.string()) || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    // Written beside the target and renamed over it: a reader that has the old file open keeps it whole.
-    AfxSaveTemporary temporary;
-    if (!AfxOpenSaveTemporary(target.string(), fs::status(source, ec).permissions() == fs::perms::unknown ? 0600 : mode_t(fs::status(source, ec).permissions()), temporary, m_bIntoNewFolder))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    std::ifstream in(source, std::ios::binary);
-    char buffer[65536];
-    bool bCopied = bool(in);
-    while (bCopied && in) {
-        in.read(buffer, sizeof buffer);
-        for (std::streamsize done = 0; bCopied && done < in.gcount();) {
-            const char* from = buffer + done;
-            const size_t size = size_t(in.gcount() - done);
-            ssize_t n = AfxFailingStep("write", [&] { return ::write(temporary.fd, from, size); });
-            bCopied = n > 0;
-            done += n > 0 ? n : 0;
-        }
+    // Not waiting for a FIFO's writer: what is no regular file is refused once it is open.
+    int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    char head[65536];
+    ssize_t nHead = -1;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        nHead = ::read(fd, head, sizeof head);
+    bool bCopied = false;
+    if (nHead >= 0 && AfxHasDatabaseHeader(head, size_t(nHead))) {
+        ::close(std::exchange(fd, -1));
+        bCopied = AfxCopyDatabaseFile(source.string(), target.string());
+    } else if (nHead >= 0) {
+        bCopied = CopyContent(fd, st, head, size_t(nHead), target);
     }
-    bCopied = bCopied && in.eof();
-    if (!bCopied) {
-        AfxDiscardSaveTemporary(temporary);
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    }
-    if (!AfxFinishSaveTemporary(temporary))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
-    fs::last_write_time(target, fs::last_write_time(source, ec), ec);
-    return true;
+    if (fd >= 0)
+        ::close(fd);
+    return bCopied || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
 }
 
+// A link is never followed into a folder: a link to a folder is no file to copy, and refused.
 bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
-    if (!fs::is_directory(source, ec))
+    if (!fs::is_directory(fs::symlink_status(source, ec)))
         return CopyFile(source, target);
     if (fs::exists(target, ec) && !fs::is_directory(target, ec))
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);
@@ -254,7 +279,7 @@ int ShellOperation::Transfer(bool bMove)
             fs::remove_all(source, ec);
         }
     }
-    if (m_bIntoNewFolder)
+    if (m_bIntoNewFolder && m_bFlush)
         FlushCopy(destination);
     return m_nResult;
 }
@@ -324,11 +349,11 @@ int ShellOperation::Run()
     }
 }
 
-int Operate(SHFILEOPSTRUCTA& op, bool bIntoNewFolder)
+int Operate(SHFILEOPSTRUCTA& op, bool bIntoNewFolder, bool bFlush)
 {
     if (!op.pFrom)
         return ERROR_INVALID_PARAMETER;
-    ShellOperation operation(op, bIntoNewFolder);
+    ShellOperation operation(op, bIntoNewFolder, bFlush);
     int nResult = operation.Run();
     op.fAnyOperationsAborted = operation.Aborted();
     return nResult;
@@ -340,12 +365,12 @@ int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp)
 {
     if (!lpFileOp)
         return ERROR_INVALID_PARAMETER;
-    return Operate(*lpFileOp, false);
+    return Operate(*lpFileOp, false, false);
 }
 
-int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp)
+int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp, BOOL bFlush)
 {
     if (!lpFileOp || lpFileOp->wFunc != FO_COPY)
         return ERROR_INVALID_PARAMETER;
-    return Operate(*lpFileOp, true);
+    return Operate(*lpFileOp, true, bFlush);
 }

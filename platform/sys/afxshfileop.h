@@ -48,11 +48,14 @@ typedef LPSHFILEOPSTRUCTA LPSHFILEOPSTRUCT;
 // Without FOF_NOCONFIRMATION a replace prompt asks ("Ja", "Ja, alle", "Nein", "Abbrechen"; the
 // modal hook answers it as AfxModalKind::ShellPrompt), without FOF_SILENT a progress box shows,
 // without FOF_NOERRORUI errors show in a message box. A replaced file is written beside its target
-// and renamed over it; a database file is copied through the database's own backup.
+// and renamed over it; a database file is copied through the database's own backup. A link to a file
+// is copied as the file; a link to a folder is never walked: the copy fails with its message.
 int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 #define SHFileOperation SHFileOperationA
 
 // The layer's own: a copy (FO_COPY) into a folder made for it, as a new copy that a completion mark
-// declares whole once it is done. Its files are not flushed one by one and no dead writer's leftovers
-// are looked for there; everything is flushed to disk once at the end, before it returns 0.
-int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp);
+// declares whole once it is done. Its files are not flushed one by one, no dead writer's leftovers
+// are looked for there, and a link there is replaced itself, not followed; everything is flushed to
+// disk once at the end, before it returns 0. bFlush FALSE: a first part of a copy whose last part
+// flushes it all.
+int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp, BOOL bFlush = TRUE);

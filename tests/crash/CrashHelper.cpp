@@ -234,6 +234,15 @@ const Operation kOperations[] = {
     {"exit_backup", PrepareBackupAndChangeData,
      [] { return RefreshBackupCopy(DataFolder(), kBackupParent) || Refused("Die automatische Datensicherung ist fehlgeschlagen."); },
      [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
+    // The same with the removal of yesterday's backup after the window has gone; the next exit
+    // backup ends a removal cut short.
+    {"exit_backup_and_removal", PrepareBackupAndChangeData,
+     [] {
+         const bool bRenewed = RefreshBackupCopy(DataFolder(), kBackupParent);
+         RemoveSupersededCopies();
+         return bRenewed || Refused("Die automatische Datensicherung ist fehlgeschlagen.");
+     },
+     [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
     // The backup dialog's copy over an earlier backup at the place.
     {"backup_dialog", PrepareBackupAndChangeData,
      [] { return ReplaceWithCopyOf(DataFolder(), kBackupParent) || Refused("Die Datensicherung ist fehlgeschlagen."); },

@@ -66,6 +66,7 @@ const Operation kOperations[] = {
     {"customer_insert", {InData("Orvada.mdb")}, false},
     {"customer_update", {InData("Orvada.mdb")}, false},
     {"exit_backup", {kData, kBackup}, false, true},
+    {"exit_backup_and_removal", {kData, kBackup}, false, true},
     {"backup_dialog", {kData, kBackup}, false, true},
     {"restore", {kData, kBackup}, false, true},
 };

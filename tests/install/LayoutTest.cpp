@@ -285,8 +285,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterruptedRestoreLayout,
         InterruptedRestore{"OldCopyAlone", false, false, false, true, "16", false},
         // Killed after the second rename: the leftovers of the finished swap go.
         InterruptedRestore{"AfterTheSwap", true, false, true, true, "7", false},
-        // Killed before the first rename: the data stay, the copy waits for the next restore.
-        InterruptedRestore{"BeforeTheSwap", true, true, true, false, "16", true}),
+        // Killed before the first rename, or neither rename reached the disk: the complete copy
+        // finishes the restore.
+        InterruptedRestore{"BeforeTheSwap", true, true, true, false, "7", false},
+        // Killed while copying: the data stay, the copy waits for the next restore.
+        InterruptedRestore{"WhileCopying", true, true, false, false, "16", true}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "settings/DatensicherungDlg.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
+#include "suite/DataFolderSwap.h"
 #include "zentavo/ZentavoResources.h"
 #include "zentavo/resource.h"
 
@@ -216,6 +217,7 @@ TEST_F(BackupDialog, AnEarlierBackupOfTheProgramIsReplacedWhole)
     EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")));
+    RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
 }
 
@@ -235,6 +237,7 @@ TEST_F(BackupDialog, ChoosingAnEarlierBackupInTheChooserReplacesItAndNestsNothin
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Data")));
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")));
+    RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
 }
 
@@ -253,6 +256,7 @@ TEST_F(BackupDialog, ACopyFailingHalfWayKeepsTheOldBackupAndRecordsNothing)
     EXPECT_EQ(Content(kRecord), "");
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
+    RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
     EXPECT_EQ(m_dlg.m_strBackupState, CString("Aus"));
 }
@@ -344,6 +348,7 @@ TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
     EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
     EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+    RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
 }
 
@@ -395,6 +400,7 @@ TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)
     EXPECT_FALSE(fs::exists(Native(InData("RechnungenVerwalten/neu.dat"))));
     EXPECT_EQ(Content(kRecord), "C:\\Sicherung\\Data");
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+    RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
 }
 

@@ -118,4 +118,21 @@ TEST_F(Exit, AGivenBackNumberThatCannotBeStoredStaysInMemory)
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
+// What the program still does once its window has gone (yesterday's backup removed) keeps no new
+// start from running.
+TEST_F(Exit, ANewStartIsNoSecondInstanceOnceTheWindowHasGone)
+{
+    WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    Close();
+    HANDLE hNewStart = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    CloseHandle(hNewStart);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Root("Sicherung")), fs::directory_iterator()), 1)
+        << "yesterday's backup is gone with the program";
+}
+
 }  // namespace

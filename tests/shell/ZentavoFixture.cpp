@@ -122,8 +122,11 @@ CVaroView* ZentavoTest::Start()
 
 void ZentavoTest::Close()
 {
-    if (theApp.m_pMainWnd)
+    // What the program does from the main window's end until its message loop has ended.
+    if (theApp.m_pMainWnd) {
         theApp.m_pMainWnd->DestroyWindow();
+        theApp.ExitInstance();
+    }
     theApp.m_pMainWnd = nullptr;
     m_pView = nullptr;
 }

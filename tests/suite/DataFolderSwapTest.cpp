@@ -39,7 +39,25 @@ TEST(BackupCopy, RenewsTheBackupAndKeepsWhatOnlyItHolds)
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/RechnungenVerwalten/alt.dat"))) << "the archive is the data folder's";
     EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
     EXPECT_TRUE(fs::exists(Native("Sicherung/Data/Datensicherung wiederherstellen.sic")));
+    EXPECT_EQ(BesideTheBackup(), (std::set<std::string>{"Data", ".Data-weg"})) << "yesterday's goes later";
+    RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"}) << "nothing is left beside the backup";
+}
+
+// A removal cut short is no backup: it never takes the place of a missing one, and the next renewal
+// ends it.
+TEST(BackupCopy, ARemovalCutShortIsNeverABackupAndEndsWithTheNextRenewal)
+{
+    PutDataFolderAndOldBackup();
+    Put("Sicherung/.Data-weg/1/Mwst.dat", "halb entfernt");
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+
+    Put("Sicherung/.Data-weg/1/Mwst.dat", "halb entfernt");
+    fs::remove_all(Native("Sicherung/Data"));
+    EXPECT_FALSE(FinishInterruptedSwap(kParent));
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{".Data-weg"});
 }
 
 TEST(BackupCopy, AFailedCopyKeepsTheOldBackupAndTheData)
@@ -53,6 +71,7 @@ TEST(BackupCopy, AFailedCopyKeepsTheOldBackupAndTheData)
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/alt.dat"), "alt");
     EXPECT_EQ(Content("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19");
+    RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }
 
@@ -80,6 +99,7 @@ TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackup)
         EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), pszBackupMwst) << "failed at point " << n;
         EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt") << "failed at point " << n;
         EXPECT_EQ(Content("Users/Public/QUENTARO/Zentavo/Data/Mwst.dat"), "19") << "failed at point " << n;
+        RemoveSupersededCopies();
         EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"}) << "failed at point " << n;
     }
     AfxSetModalHook(nullptr);
@@ -115,6 +135,7 @@ TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopies)
     if (c.pszBackupAfter) {
         EXPECT_EQ(Content("Sicherung/Data/Stand.txt"), c.pszBackupAfter);
     }
+    RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), c.leftAfter);
 }
 
@@ -126,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Table, InterruptedSwap, ::testing::Values(
     InterruptedCase{"only_an_incomplete_new_copy", false, false, true, false, nullptr, {".Data-neu"}},
     InterruptedCase{"mark_without_its_copy", false, true, false, true, "alt", {"Data", ".Data-neu.komplett"}},
     InterruptedCase{"killed_while_copying", true, false, true, false, "Data", {"Data", ".Data-neu"}},
+    // Both renames not yet on disk when the machine went off.
+    InterruptedCase{"complete_new_copy_beside_the_old_backup", true, false, true, true, "neu", {"Data"}},
+    InterruptedCase{"complete_new_copy_beside_the_old_backup_and_a_leftover", true, true, true, true, "neu", {"Data"}},
     InterruptedCase{"killed_after_the_renames", true, true, false, true, "Data", {"Data", ".Data-alt", ".Data-neu.komplett"}}),
     [](const ::testing::TestParamInfo<InterruptedCase>& info) { return std::string(info.param.pszName); });
 
@@ -137,6 +161,7 @@ TEST(BackupCopy, ARenewalFinishesAnInterruptedOneFirst)
     ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
     EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt") << "renewed from the old copy";
+    RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }
 

@@ -75,18 +75,25 @@ TEST_F(FailurePointTest, OnlyTheArmedPointFailsUnlessTheFailureStays)
     EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19");
 }
 
-TEST_F(FailurePointTest, ARenameFailsWithItsFileNamed)
+// The rename and then the flush of its folder: a rename returns only once it is on disk, so a flush
+// that fails is the rename's failure too.
+TEST_F(FailurePointTest, ARenameFailsWithItsFileNamedAtTheRenameAndAtItsFlush)
 {
-    AfxArmFailPoints(1, EIO, false);
-    try {
-        CFile::Rename(DataFile("Mwst.dat"), DataFile("Mwst2.dat"));
-        ADD_FAILURE() << "no exception";
-    } catch (CFileException* e) {
-        EXPECT_EQ(e->m_cause, CFileException::hardIO);
-        EXPECT_EQ(e->m_strFileName, DataFile("Mwst.dat"));
-        e->Delete();
+    for (long nPoint : {1, 2}) {
+        WriteNative(NativeData("Mwst.dat"), "19");
+        AfxArmFailPoints(nPoint, EIO, false);
+        try {
+            CFile::Rename(DataFile("Mwst.dat"), DataFile("Mwst2.dat"));
+            ADD_FAILURE() << "no exception at point " << nPoint;
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::hardIO) << "point " << nPoint;
+            EXPECT_EQ(e->m_strFileName, DataFile("Mwst.dat")) << "point " << nPoint;
+            e->Delete();
+        }
+        AfxArmFailPoints(0, 0, false);
+        // A failed rename leaves the name; one whose flush failed is done, but not known to be on disk.
+        EXPECT_EQ(ReadNative(NativeData(nPoint == 1 ? "Mwst.dat" : "Mwst2.dat")), "19") << "point " << nPoint;
     }
-    EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19");
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -268,6 +271,70 @@ INSTANTIATE_TEST_SUITE_P(Core, LinkedDataFile, ::testing::Values(
     LinkedFile{"to a missing file", [] {
         std::filesystem::create_symlink(NativeUnderRoot("Ziel/Name.dat"), NativeData("Name.dat"));
     }}));
+
+// What a data file may link to that is no file: a device made for the test (the zero device's
+// numbers), a FIFO, a socket, a folder. False: this system cannot make one.
+struct NoFileTarget {
+    const char* what;
+    std::function<bool(const std::string&)> make;
+};
+
+void PrintTo(const NoFileTarget& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+bool MakeSocket(const std::string& path)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    bool made = fd >= 0 && path.size() < sizeof address.sun_path
+        && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return made;
+}
+
+class LinkToNoFile : public ::testing::TestWithParam<NoFileTarget> {};
+
+TEST_P(LinkToNoFile, IsRefusedAndNothingTakesItsPlace)
+{
+    std::filesystem::create_directories(NativeData(""));
+    std::filesystem::create_directories(NativeUnderRoot("Geraete"));
+    const std::string node = NativeUnderRoot("Geraete/Ziel");
+    if (!GetParam().make(node))
+        GTEST_SKIP() << "no " << GetParam().what << " can be made here";
+    struct stat before {};
+    ASSERT_EQ(lstat(node.c_str(), &before), 0);
+    std::filesystem::create_symlink(node, NativeData("VersionInternet.dat"));
+
+    CFile file;
+    CFileException error;
+    if (file.Open(DataFile("VersionInternet.dat"), CFile::modeCreate | CFile::modeWrite, &error)) {
+        ADD_FAILURE() << "opened for a save";
+        file.Write("XXX500XXX", 9);
+        file.Close();
+    }
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_strFileName, DataFile("VersionInternet.dat"));
+
+    struct stat after {};
+    ASSERT_EQ(lstat(node.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_TRUE(std::filesystem::is_symlink(NativeData("VersionInternet.dat")));
+    EXPECT_EQ(CountEntries(NativeUnderRoot("Geraete")), 1) << "nothing is made beside it";
+    EXPECT_EQ(CountEntries(NativeData("")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, LinkToNoFile, ::testing::Values(
+    NoFileTarget{"device", [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+    NoFileTarget{"FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; }},
+    NoFileTarget{"socket", MakeSocket},
+    NoFileTarget{"folder", [](const std::string& path) { return std::filesystem::create_directory(path); }}));
 
 // A writer on a file system without anonymous temporaries: a named temporary beside the file, locked
 // while it is written. Returns the child's pid once the temporary is there; the child then waits.

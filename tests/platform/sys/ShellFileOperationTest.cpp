@@ -169,6 +169,34 @@ TEST(ShellFileOperation, AFifoInACopiedFolderFailsTheCopyWithoutWaiting)
     EXPECT_FALSE(fs::exists(Native("B/Data/Mwst.dat")));
 }
 
+// A link to a folder is never walked into (a link to the root would copy the whole system): the copy
+// fails with its message and takes nothing from the link's target; a link to a file is copied as
+// the file.
+TEST(ShellFileOperation, ALinkToAFolderFailsTheCopyAndIsNeverFollowed)
+{
+    Make({{"A/Data/Mwst.dat", "neu"}, {"Fremd/Kopf.h", "fremd"}, {"Fremd/sub/Tiefer.h", "fremd"}});
+    fs::create_symlink(Native("A/Data/Mwst.dat"), Native("A/Data/Logo.dat"));
+    fs::create_symlink(Native("Fremd"), Native("A/Data/RechnungenVerwalten"));
+    for (bool bIntoNewFolder : {false, true}) {
+        fs::remove_all(Native("B"));
+        fs::create_directory(Native("B"));
+        ScriptedShellUi ui;
+        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+        SHFILEOPSTRUCTA op {};
+        op.wFunc = FO_COPY;
+        op.pFrom = from.c_str();
+        op.pTo = to.c_str();
+        op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+        EXPECT_NE(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        ASSERT_EQ(ui.m_requests.size(), 1u);
+        EXPECT_EQ(ui.m_requests[0].strText, CString("\"RechnungenVerwalten\" kann nicht kopiert werden."));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("B/RechnungenVerwalten"))));
+        EXPECT_EQ(Read("B/Mwst.dat"), "neu");
+        EXPECT_FALSE(fs::is_symlink(Native("B/Logo.dat")));
+        EXPECT_EQ(Read("B/Logo.dat"), "neu");
+    }
+}
+
 TEST(ShellFileOperationPrompt, AsksBeforeReplacingAndFollowsTheAnswers)
 {
     Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"A/3.dat", "neu3"}, {"B/1.dat", "alt1"}, {"B/2.dat", "alt2"}, {"B/3.dat", "alt3"}});
