@@ -5,7 +5,7 @@
 #include "platform/afx.h"
 
 // Appends every line of the file, each followed by CR LF, to rText; a last line without its end
-// counts as a line. A missing file throws CFileException*.
+// counts as a line. A missing file, or one that cannot be read whole, throws CFileException*.
 void ReadNoteFile(LPCTSTR pszPath, CString& rText);
 // Replaces the file with the text byte for byte. A failed write throws CFileException*; the file
 // then keeps its old content.
