@@ -1,10 +1,14 @@
 #include "settings/NoteFile.h"
 
+#include "suite/LineFile.h"
+
+#include <vector>
+
 void ReadNoteFile(LPCTSTR pszPath, CString& rText)
 {
-    CStdioFile file(pszPath, CFile::modeRead | CFile::typeText);
-    CString strLine;
-    while (file.ReadString(strLine))
+    std::vector<CString> lines;
+    ReadLinesOrThrow(pszPath, lines);
+    for (const CString& strLine : lines)
         rText += strLine + "\r\n";
 }
 

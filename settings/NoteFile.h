@@ -5,7 +5,7 @@
 #include "platform/afx.h"
 
 // Appends every line of the file, each followed by CR LF, to rText; a last line without its end
-// counts as a line. A missing file throws CFileException*.
+// counts as a line. A missing file, or one that cannot be read whole, throws CFileException*.
 void ReadNoteFile(LPCTSTR pszPath, CString& rText);
 // The bytes of a page's file: its text byte for byte.
 CString NoteFileBytes(const CString& strText);

@@ -5,24 +5,24 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// Opens the file for reading as text; FALSE when it cannot be opened and the rule lets the reader
-// go on. rbMissing: it does not exist (a folder in its place, say, is not missing).
-BOOL OpenSetting(CStdioFile& file, LPCTSTR pszPath, MissingFile missing, BOOL& rbMissing)
+// The first nMaxLines lines of the file; FALSE when it was not read and the rule lets the reader go
+// on. rbMissing: it does not exist (a folder in its place, or a file that cannot be read, is there).
+BOOL ReadSettingLines(LPCTSTR pszPath, MissingFile missing, size_t nMaxLines, std::vector<CString>& rLines,
+                      BOOL& rbMissing)
 {
-    CFileException* pError = new CFileException;
-    if (file.Open(pszPath, CFile::modeRead | CFile::typeText, pError)) {
-        pError->Delete();
+    if (missing == MissingFile::MustExist) {
+        ReadLinesOrThrow(pszPath, rLines, nMaxLines);
         return TRUE;
     }
-    if (missing == MissingFile::MustExist)
-        throw pError;
-    rbMissing = pError->m_cause == CFileException::fileNotFound;
-    pError->Delete();
-    return FALSE;
+    const LineFileRead read = ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes);
+    rbMissing = read == LineFileRead::Missing;
+    return read == LineFileRead::Read;
 }
 
 // A write whose failure nobody is told of: the file stays as it was.
@@ -38,18 +38,14 @@ BOOL WriteUnchecked(Write write)
     }
 }
 
-// The whole text of the file; FALSE when it could not be opened.
+// The whole text of the file, each line ended by "\n"; FALSE when it was not read.
 BOOL ReadSettingText(LPCTSTR pszPath, MissingFile missing, CString& rText, BOOL& rbMissing)
 {
-    CStdioFile file;
-    if (!OpenSetting(file, pszPath, missing, rbMissing))
+    std::vector<CString> lines;
+    if (!ReadSettingLines(pszPath, missing, SIZE_MAX, lines, rbMissing))
         return FALSE;
-    CString strLine;
-    while (file.ReadString(strLine)) {
-        rText += strLine;
-        rText += '\n';
-    }
-    file.Close();
+    for (const CString& strLine : lines)
+        rText += strLine + "\n";
     return TRUE;
 }
 
@@ -102,13 +98,16 @@ void WriteSettingText(LPCTSTR pszPath, const CString& strText)
     file.Close();
 }
 
-// What the file holds, its rate read into rRate; a file that cannot be read holds nothing (Empty).
+// What the file holds, its rate read into rRate; a missing file holds nothing (Empty), one that is
+// there but cannot be read holds no rate (Damaged).
 StoredVatRate ReadRate(LPCTSTR pszPath, MissingFile missing, const CString& strCreated, Decimal& rRate)
 {
     CString strText;
     BOOL bMissing = FALSE;
     if (!ReadSettingText(pszPath, missing, strText, bMissing)) {
-        if (bMissing && missing == MissingFile::Create)
+        if (!bMissing)
+            return StoredVatRate::Damaged;
+        if (missing == MissingFile::Create)
             TryWriteSettingString(pszPath, strCreated);
         return StoredVatRate::Empty;
     }
@@ -119,16 +118,14 @@ StoredVatRate ReadRate(LPCTSTR pszPath, MissingFile missing, const CString& strC
 
 BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing)
 {
-    CStdioFile file;
+    std::vector<CString> lines;
     BOOL bMissing = FALSE;
-    if (!OpenSetting(file, pszPath, missing, bMissing)) {
+    if (!ReadSettingLines(pszPath, missing, 1, lines, bMissing)) {
         if (bMissing && missing == MissingFile::Create)
             TryWriteSettingString(pszPath, rValue);
         return FALSE;
     }
-    CString strLine;
-    rValue = file.ReadString(strLine) ? strLine : CString();
-    file.Close();
+    rValue = lines.empty() ? CString() : lines.front();
     return TRUE;
 }
 

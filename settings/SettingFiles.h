@@ -1,10 +1,12 @@
 // The settings files of the data folder: one value per file (or one per line), Windows-1252 text.
 // Every reader names what happens when its file is missing:
 //   Create     the missing file is created holding the value in memory; a failed creation is not
-//              reported, and a file that exists but cannot be read (a folder of its name) is left alone
+//              reported
 //   Keep       the value in memory stays, nothing is created
 //   MustExist  the file exception leaves the reader; the framework reports it
-// A reader given a file of the suite's table follows the table's rule for it.
+// A file that is there but cannot be opened or read, or is far longer than any value, is read as
+// not there: under Create and Keep the value stays and the file is left alone, under MustExist its
+// exception leaves the reader. A reader given a file of the suite's table follows the table's rule.
 #pragma once
 
 #include "money/Money.h"
@@ -18,7 +20,7 @@ void ReadSettingInt(LPCTSTR pszPath, int& rValue, MissingFile missing);
 void ReadSettingLong(LPCTSTR pszPath, long& rValue, MissingFile missing);
 // A VAT rate in percent as Mwst.dat holds it (money/VatRateText.h); a file holding anything
 // else holds no rate and keeps the value. FALSE when the file is damaged: it holds neither a rate
-// nor an empty text.
+// nor an empty text, or it is there but cannot be read. Only a missing or empty file is no VAT.
 BOOL ReadSettingRate(LPCTSTR pszPath, Decimal& rRate, MissingFile missing);
 BOOL ReadSettingRate(LPCTSTR pszPath, double& rRate, MissingFile missing);
 // nCount numbers in the order of the file's lines; the values not read keep theirs.

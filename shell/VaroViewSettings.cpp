@@ -50,8 +50,9 @@ void CVaroView::OnLayoutDlg()
     m_dlgLayout.m_nHeaderBlue = m_nHeaderBlue;
     m_dlgLayout.m_strBasePath = g_strBasePath;
 
+    // A rate file that cannot be read is mended here, the one place a rate is typed: it opens empty.
     CString strVatRate;
-    ReadSettingString(SettingPath(SuiteFile::VatRate), strVatRate, MissingFile::MustExist);
+    ReadSettingString(g_strBasePath, SuiteFile::VatRate, strVatRate);
     g_dVatRate = RateOf(strVatRate);
     strVatRate.Replace(".", ",");
     m_dlgLayout.m_strVatPercent = strVatRate;

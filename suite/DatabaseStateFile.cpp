@@ -1,6 +1,9 @@
 #include "suite/DatabaseStateFile.h"
 
+#include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
+
+#include <vector>
 
 const char kDatabaseStateOK[] = "";
 const char kDatabaseStateBroken[] = "NO";
@@ -18,10 +21,7 @@ void WriteDatabaseState(const CString& strBasePath, const CString& strState)
 
 CString ReadDatabaseState(const CString& strBasePath)
 {
-    CStdioFile file(SuiteFilePath(strBasePath, SuiteFile::DatabaseState), CFile::modeRead | CFile::typeText);
-    CString strState;
-    if (!file.ReadString(strState))
-        strState.Empty();
-    file.Close();
-    return strState;
+    std::vector<CString> lines;
+    ReadLinesOrThrow(SuiteFilePath(strBasePath, SuiteFile::DatabaseState), lines, 1);
+    return lines.empty() ? CString() : lines.front();
 }

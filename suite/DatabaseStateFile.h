@@ -10,6 +10,6 @@ extern const char kDatabaseStateBroken[];
 
 // Replaces the state; a failure leaves the file as it was, silently.
 void WriteDatabaseState(const CString& strBasePath, const CString& strState);
-// The file's first line without its end. The installation brings the file: a missing one is the
-// framework's file exception (CFileException*).
+// The file's first line without its end. The installation brings the file: a missing one, or one
+// that cannot be read whole, is the framework's file exception (CFileException*).
 CString ReadDatabaseState(const CString& strBasePath);

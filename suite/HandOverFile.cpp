@@ -3,6 +3,8 @@
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
+#include <vector>
+
 namespace {
 
 // One line of the hand-over: CR LF, CR and LF each become one blank.
@@ -26,16 +28,14 @@ BOOL WriteHandOverFile(const CString& strBasePath, const CString& strLastName, c
 BOOL ReadHandOverFile(const CString& strBasePath, CString& rLastName, CString& rFirstName, CString& rStreet,
                       CString& rTown)
 {
-    CStdioFile file;
-    if (!file.Open(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress), CFile::modeRead | CFile::typeText | CFile::shareDenyNone))
+    std::vector<CString> lines;
+    if (!ReadLineFile(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress), lines, 4) || lines.empty())
         return FALSE;
-    if (file.GetLength() == 0)
-        return FALSE;
-    for (CString* pField : {&rLastName, &rFirstName, &rStreet, &rTown}) {
-        if (!file.ReadString(*pField))
-            pField->Empty();
-    }
-    file.Close();
+    lines.resize(4);
+    rLastName = lines[0];
+    rFirstName = lines[1];
+    rStreet = lines[2];
+    rTown = lines[3];
     return TRUE;
 }
 

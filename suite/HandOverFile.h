@@ -11,7 +11,7 @@
 BOOL WriteHandOverFile(const CString& strBasePath, const CString& strLastName, const CString& strFirstName,
                        const CString& strStreet, const CString& strTown, CString& strError);
 // The four lines; a line the file lacks is empty. FALSE, with the fields as they were, when the
-// file cannot be opened or is empty: no address was handed over.
+// file cannot be opened or read whole, or is empty: no address was handed over.
 BOOL ReadHandOverFile(const CString& strBasePath, CString& rLastName, CString& rFirstName, CString& rStreet,
                       CString& rTown);
 // Empties Name.dat and the three files beside it; a file that cannot be opened is skipped.

@@ -2,19 +2,60 @@
 
 #include "suite/FileErrorText.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
+#include <string_view>
+
+LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                       CFileException* pError)
+{
+    CFileException localError;
+    CFileException& error = pError ? *pError : localError;
+    CStdioFile file;
+    if (!file.Open(pszPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone, &error))
+        return error.m_cause == CFileException::fileNotFound ? LineFileRead::Missing : LineFileRead::Unreadable;
+    std::string text;
+    try {
+        // The length is no promise (a file may grow, or tell none): the read itself stops past the bound.
+        if (file.GetLength() <= nMaxBytes) {
+            char chunk[65536];
+            for (UINT nRead; text.size() <= nMaxBytes && (nRead = file.Read(chunk, sizeof chunk)) > 0;)
+                text.append(chunk, nRead);
+        }
+        if (file.GetLength() > nMaxBytes || text.size() > nMaxBytes)
+            AfxThrowFileException(CFileException::generic, EFBIG, file.GetFilePath());
+        file.Close();
+    } catch (CFileException* e) {
+        error.m_cause = e->m_cause;
+        error.m_lOsError = e->m_lOsError;
+        error.m_strFileName = e->m_strFileName;
+        e->Delete();
+        file.Abort();
+        return LineFileRead::Unreadable;
+    }
+    std::vector<CString> lines;
+    for (size_t nStart = 0; nStart < text.size() && lines.size() < nMaxLines;) {
+        const size_t nEnd = std::min(text.find('\n', nStart), text.size());
+        lines.emplace_back(std::string_view(text).substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    rLines = std::move(lines);
+    return LineFileRead::Read;
+}
 
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines)
 {
-    CStdioFile file;
-    if (!file.Open(pszPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone))
-        return FALSE;
-    rLines.clear();
-    CString strLine;
-    while (rLines.size() < nMaxLines && file.ReadString(strLine))
-        rLines.push_back(strLine);
-    file.Close();
-    return TRUE;
+    return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes) == LineFileRead::Read;
+}
+
+void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes)
+{
+    CFileException* pError = new CFileException;
+    if (ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError) != LineFileRead::Read)
+        throw pError;
+    pError->Delete();
 }
 
 size_t FirstLineWithNul(std::span<const CString> lines)

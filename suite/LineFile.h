@@ -8,9 +8,26 @@
 #include <span>
 #include <vector>
 
+// Far above anything the suite writes into one of its text files (a list of many thousand
+// invoices, a setting of a few bytes): a longer one is damaged, and reading it would only block.
+constexpr ULONGLONG kMaxLineFileBytes = 4 << 20;
+
+enum class LineFileRead {
+    Read,
+    Missing,      // there is no file of the name
+    Unreadable,   // it is there, but it cannot be opened or read whole, or it is longer than its bound
+};
+
 // The lines from the top, each without its end, at most nMaxLines; a last line without an end
-// counts. FALSE when the file cannot be opened.
+// counts. A file longer than nMaxBytes is not read. pError, when given, gets the reason a file
+// was not read: the framework's of the open or the read, a generic one for a file too long.
+LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                       CFileException* pError = NULL);
+// ReadLines within kMaxLineFileBytes; FALSE when the file was not read.
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX);
+// ReadLines for a file that must be there: the reason it was not read leaves as CFileException*.
+void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX,
+                      ULONGLONG nMaxBytes = kMaxLineFileBytes);
 // The number (from 1) of the first line that holds a NUL byte, 0 when none does. A list or edit
 // control ends its text at a NUL, so such a line cannot go through one and come back whole.
 size_t FirstLineWithNul(std::span<const CString> lines);

@@ -8,6 +8,7 @@
 #include "platform/test/afxtestinput.h"
 
 #include "tests/settings/FailureSweep.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <chrono>
 #include <filesystem>
@@ -178,6 +179,41 @@ TEST_F(InvoiceManager, AListThatCannotBeReadIsNeverSavedOver)
     EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), "A\r\n");
 }
 
+// A list whose read fails, or one of 2 GB, is a list that cannot be read: the dialog opens with its
+// message, the other lists work, and the damaged file stays as it was.
+class DamagedInvoiceList : public InvoiceManager, public ::testing::WithParamInterface<FileDamage> {};
+
+TEST_P(DamagedInvoiceList, OpensTheDialogAndTheOtherListsWork)
+{
+    PutLists({"A\r\n", "", "", "", "", ""});
+    PutDamageInPlaceOf(DataFile(kListFiles[2]), GetParam());
+    m_script.MessageBox(IDOK);
+    bool bOpened = false;
+    Manage([&](CDialog& d) {
+        bOpened = true;
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        EXPECT_EQ(CountOf(d, IDC_LIST_PAID), 1);
+        EXPECT_EQ(CountOf(d, IDC_LIST_REMINDER), 0);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    });
+    EXPECT_TRUE(bOpened);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Fehler: Datei Laden"));
+    EXPECT_NE(m_script.MessageBoxes()[0].strText.Find("\"Zahlungserinnerung\" ist vorhanden, kann aber nicht gelesen werden:\n"
+                                                      "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"
+                                                      "RechnungListenfeldZahlungserinnerung.dat"),
+              -1)
+        << m_script.MessageBoxes()[0].strText.GetString();
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])), "");
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[1])), "A\r\n");
+    EXPECT_TRUE(GetParam() == FileDamage::ReadError ? std::filesystem::is_symlink(DataFile(kListFiles[2]))
+                                                    : std::filesystem::file_size(DataFile(kListFiles[2])) == 2ull << 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedInvoiceList, ::testing::Values(FileDamage::ReadError, FileDamage::FarTooLarge),
+                         [](const ::testing::TestParamInfo<FileDamage>& info) { return FileDamageName(info.param); });
+
 // A move from the last dunning letter back to the open invoices, and the open list cannot be written
 // (a folder stands in its place once the lists are loaded): nothing of the moves is saved and the
 // message names the list.
@@ -345,6 +381,25 @@ TEST_F(InvoiceManager, ARecordThatCannotBeOpenedSetsNothing)
     EXPECT_EQ(g_nFormMode, 6);
     EXPECT_EQ(m_pView->m_dlgInvoiceManager.m_strArchivedInvoiceShown, CString(""));
     EXPECT_EQ(m_pView->m_dlgInvoiceManager.m_strBackToForm, CString("NO"));
+}
+
+// A record of 2 GB is not opened as an empty invoice: it is a record that cannot be opened, at once.
+TEST_F(InvoiceManager, AFarTooLargeRecordIsOneThatCannotBeOpened)
+{
+    PutLists({kName42 + "\r\n", "", "", "", "", ""});
+    PutFarTooLargeInPlaceOf(RecordFile(kName42));
+    const auto start = std::chrono::steady_clock::now();
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDOK);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Rechnung öffnen..."));
+    EXPECT_NE(m_script.MessageBoxes()[0].strText.Find("Die gespeicherte Rechnung kann nicht geöffnet werden:"), -1);
+    EXPECT_EQ(g_bArchivedInvoiceOpened, 0);
+    EXPECT_EQ(g_nFormMode, 6);
 }
 
 TEST_F(InvoiceManager, OpeningWithoutAChosenEntryAsksForOne)

@@ -11,6 +11,7 @@
 #include "platform/test/driveroot.h"
 
 #include "tests/settings/FailureSweep.h"
+#include "tests/suite/DriveRootFiles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,26 +87,49 @@ TEST_F(SettingsCommands, LayoutOkShowsTheNewMobileAndEmailLinesOnTheNextInvoice)
         EXPECT_NE(std::find(texts.begin(), texts.end(), CString(pszLine)), texts.end()) << pszLine;
 }
 
-// The dialog shows what the damaged file holds, but the form keeps computing without VAT, as the
-// start told the user it would.
-TEST_F(SettingsCommands, ADamagedRateFileIsNoRateWhileTheLayoutDialogShowsIt)
+// The dialog shows what a damaged file holds, but the form keeps computing without VAT, as the
+// start told the user it would. A rate file that is there but cannot be read is no rate either,
+// and the layout dialog, the one place to type a rate, opens with the rate empty to mend it.
+struct DamagedRateCase {
+    const char* pszName;
+    std::function<void()> damage;
+    const char* pszShown;
+};
+
+class DamagedRateFile : public SettingsCommands, public ::testing::WithParamInterface<DamagedRateCase> {};
+
+TEST_P(DamagedRateFile, IsNoRateWhileTheLayoutDialogShowsWhatItHolds)
 {
-    WriteFile(DataFile("Mwst.dat"), "19.555");
+    GetParam().damage();
     CTestScript script;
     AnswerWelcomeBox(script);
     script.MessageBox(IDOK);
     ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Mehrwertsteuer..."));
+    EXPECT_EQ(g_dVatRate, 0.0);
     g_dVatRate = 7;
-    CString strShown;
+    CString strShown = "nicht geöffnet";
     script.Dialog(IDD_LAYOUT, [&](CDialog& dlg) {
         dlg.GetDlgItemText(IDC_LAYOUT_VAT_RATE, strShown);
         AfxTestClick(&dlg, IDCANCEL);
     });
     Command(ID_LAYOUT_DLG);
-    EXPECT_EQ(strShown, CString("19,555"));
+    EXPECT_EQ(strShown, CString(GetParam().pszShown));
     EXPECT_EQ(g_dVatRate, 0.0);
     EXPECT_EQ(script.MessageBoxes().size(), 1u);
 }
+
+DamagedRateCase Unreadable(const char* pszName, FileDamage damage)
+{
+    return {pszName, [damage] { PutDamageInPlaceOf(DataFile("Mwst.dat"), damage); }, ""};
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedRateFile, ::testing::Values(
+    DamagedRateCase{"holding_no_rate", [] { WriteFile(DataFile("Mwst.dat"), "19.555"); }, "19,555"},
+    Unreadable("fifo", FileDamage::Fifo), Unreadable("folder", FileDamage::Folder),
+    Unreadable("read_error", FileDamage::ReadError), Unreadable("far_too_large", FileDamage::FarTooLarge)),
+    [](const ::testing::TestParamInfo<DamagedRateCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(SettingsCommands, LayoutCancelWritesNothing)
 {

@@ -4,6 +4,11 @@
 
 #include "platform/test/driveroot.h"
 
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +43,47 @@ inline void PutFolderInPlaceOf(const std::string& relative)
 {
     std::filesystem::remove_all(Native(relative));
     std::filesystem::create_directories(Native(relative));
+}
+
+// A file that opens but whose read fails with an I/O error, as on a failing disk or share: a link
+// to the process's own memory, whose first page is never mapped.
+inline void PutReadErrorInPlaceOf(const std::string& relative)
+{
+    std::filesystem::remove_all(Native(relative));
+    std::filesystem::create_directories(Native(relative).parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", Native(relative));
+}
+
+// A file of 2 GB, far larger than any the suite writes; sparse, so it costs neither time nor disk.
+inline void PutFarTooLargeInPlaceOf(const std::string& relative)
+{
+    std::filesystem::remove_all(Native(relative));
+    std::filesystem::create_directories(Native(relative).parent_path());
+    std::ofstream{Native(relative)};
+    std::filesystem::resize_file(Native(relative), std::uintmax_t(2) << 30);
+}
+
+// What can stand in a file's place where a reader expects the file.
+enum class FileDamage { Fifo, Folder, ReadError, FarTooLarge };
+
+inline void PutDamageInPlaceOf(const std::string& relative, FileDamage damage)
+{
+    switch (damage) {
+    case FileDamage::Fifo:
+        std::filesystem::remove_all(Native(relative));
+        ASSERT_EQ(mkfifo(Native(relative).c_str(), 0644), 0);
+        break;
+    case FileDamage::Folder: PutFolderInPlaceOf(relative); break;
+    case FileDamage::ReadError: PutReadErrorInPlaceOf(relative); break;
+    case FileDamage::FarTooLarge: PutFarTooLargeInPlaceOf(relative); break;
+    }
+}
+
+// The damage as test names give it.
+inline std::string FileDamageName(FileDamage damage)
+{
+    const char* const kNames[] = {"Fifo", "Folder", "ReadError", "FarTooLarge"};
+    return kNames[int(damage)];
 }
 
 inline std::string Content(const std::string& relative)
