@@ -352,13 +352,14 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
         Shot(&d, "backup_made");
         AfxTestClick(&d, IDOK);
     });
-    // Outside drive C:, so no warning against that drive comes first.
-    m_script.FileDialog(strBackup.c_str()).MessageBox(IDOK);
+    // The scratch folder lies on the data folder's disk: the warning against it comes first.
+    m_script.FileDialog(strBackup.c_str()).MessageBox(IDYES).MessageBox(IDOK);
     Command(ID_BACKUP_DLG);
     ASSERT_FALSE(customersAtBackup.empty()) << "the backup was never made";
     EXPECT_EQ(customersAtBackup.back(), "2|Meier|Klaus|Lindenstraße 12|79098 Freiburg|0761 4455||k.meier@example.org");
-    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Datensicherung"));
+    ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Datensicherung..."));
+    EXPECT_EQ(m_script.MessageBoxes()[1].strCaption, CString("Datensicherung"));
     EXPECT_EQ(Differences(strBackup, atBackup, customersAtBackup), std::vector<std::string>{});
     EXPECT_EQ(Differences(DataFile(""), atBackup, customersAtBackup), std::vector<std::string>{});
 
@@ -379,8 +380,8 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
     });
     m_script.FileDialog((strBackup + "/Datensicherung wiederherstellen.sic").c_str()).MessageBox(IDOK);
     Command(ID_BACKUP_DLG);
-    ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
-    EXPECT_NE(m_script.MessageBoxes()[1].strText.Find("wird das Programm jetzt beendet"), -1);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 3u);
+    EXPECT_NE(m_script.MessageBoxes()[2].strText.Find("wird das Programm jetzt beendet"), -1);
     EXPECT_TRUE(QuitPosted());
     Close();
     EXPECT_EQ(Differences(DataFile(""), atBackup, customersAtBackup), std::vector<std::string>{});

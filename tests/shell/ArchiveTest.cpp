@@ -400,8 +400,6 @@ std::vector<CString> GuidePaintedNow(CVaroView& view)
 }
 
 const std::vector<CString> kGuideNotStored = {">> Daten wurden übernommen", ">> Rechnung Drucken"};
-const std::vector<CString> kGuideStored = {">> Daten wurden übernommen", ">> Rechnung Drucken",
-                                           ">> Rechnung Speichern", ">> Fertig"};
 
 // Every box of the archive comes after the print: the view painted while it is open shows the
 // invoice stored only once its record is written.
@@ -421,12 +419,13 @@ TEST_F(EndOfPrinting, TheGuideBehindEachBoxShowsTheInvoiceStoredOnlyWhenItIs)
          "Rechnung drucken...", kGuideNotStored, 0},
         {"record that cannot be written", [] { std::filesystem::create_directories(Native(kRecord)); },
          "Rechnung speichern...", kGuideNotStored, 1},
+        // The record and its line are one change: neither is stored.
         {"open list that cannot be written",
          [] {
              std::filesystem::remove(Native(kOpenListPath));
              std::filesystem::create_directories(Native(kOpenListPath));
          },
-         "Rechnung speichern...", kGuideStored, 0},
+         "Rechnung speichern...", kGuideNotStored, 1},
     };
     // What a paint reads from the data folder.
     Put(kData + "RechnungenSpeichernJaNein.dat", "Ein");
