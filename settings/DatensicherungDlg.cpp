@@ -4,6 +4,7 @@
 #include "settings/DialogPaint.h"
 #include "settings/SettingFiles.h"
 #include "shell/base/VaroState.h"
+#include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
 #include "zentavo/resource.h"
@@ -196,7 +197,8 @@ BOOL CDatensicherungDlg::RunBackup()
     m_btnBackup.EnableWindow(FALSE);
     m_btnBackup.UpdateWindow();
     // The place is recorded only for a whole copy.
-    const BOOL bCopied = ReplaceWithCopyOf(g_strBackupSourcePath, strParent);
+    // A change cut short this run is completed first: the copy holds each change whole or not at all.
+    const BOOL bCopied = FinishJournaledChange(g_strBasePath) && ReplaceWithCopyOf(g_strBackupSourcePath, strParent);
     if (!bCopied || !TryWriteSettingString(BackupPlaceFile(), g_strBackupTargetPath)) {
         MessageBox("Die Datensicherung ist fehlgeschlagen.\n"
                    "\n"

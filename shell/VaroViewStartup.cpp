@@ -6,6 +6,7 @@
 #include "settings/LetterheadLines.h"
 #include "settings/LogoPosition.h"
 #include "settings/SettingFiles.h"
+#include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/DatabaseStateFile.h"
 
@@ -150,7 +151,8 @@ void CVaroView::BackUpDataFolder()
         MessageBox(BackupPlaceMessage(check, strBackupPath), "Automatische Datensicherung...", MB_ICONWARNING | MB_OK);
         return;
     }
-    if (!RefreshBackupCopy(strDataFolder, strBackupParent))
+    // A change cut short this run is completed first: the copy holds each change whole or not at all.
+    if (!FinishJournaledChange(g_strBasePath) || !RefreshBackupCopy(strDataFolder, strBackupParent))
         MessageBox("Die automatische Datensicherung ist fehlgeschlagen.\n"
                    "\n"
                    "Die bisherige Sicherung bleibt unverändert erhalten.\n",

@@ -5,6 +5,7 @@
 #include "zentavo/resource.h"
 
 #include "platform/test/driveroot.h"
+#include "suite/ChangeJournal.h"
 
 #include <filesystem>
 #include <functional>
@@ -133,6 +134,26 @@ TEST_F(Exit, ANewStartIsNoSecondInstanceOnceTheWindowHasGone)
     CloseHandle(hNewStart);
     EXPECT_EQ(std::distance(fs::directory_iterator(Root("Sicherung")), fs::directory_iterator()), 1)
         << "yesterday's backup is gone with the program";
+}
+
+// A change of two files cut short in this run (its put-back failed on a full disk) is completed
+// before the copy, so the backup holds it whole.
+TEST_F(Exit, TheBackupHoldsAChangeCutShortWhole)
+{
+    WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    WriteFile(DataFile("Notiz1.dat"), "neu");
+    WriteFile(DataFile("Notiz2.dat"), "alt");
+    const CString strJournal = ChangeJournalBytes({{"Notiz1.dat", "neu"}, {"Notiz2.dat", "neu"}});
+    WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
+    Close();
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    EXPECT_EQ(ReadFile(Root("Sicherung/Data/Notiz1.dat")), "neu");
+    EXPECT_EQ(ReadFile(Root("Sicherung/Data/Notiz2.dat")), "neu");
+    EXPECT_FALSE(FileExists(DataFile(kChangeJournalName)));
 }
 
 }  // namespace
