@@ -16,6 +16,8 @@ namespace {
 
 const char kJournalHead[] = "Zentavo-Aenderung 1\n";
 const char kJournalEnd[] = "Ende ";
+// A change holds at most the six lists and a record, each within the bound of a line file.
+constexpr ULONGLONG kMaxJournalBytes = 8 * kMaxLineFileBytes;
 
 // Byte for byte, a NUL byte too.
 bool SameBytes(const CString& a, const CString& b)
@@ -130,7 +132,7 @@ BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
     const CString strJournal = JournalPath(strBasePath);
     CString strBytes;
     BOOL bExists = FALSE;
-    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason) || !bExists)
+    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists)
         return TRUE;
     std::vector<ChangedFile> files;
     if (ParseJournal(strBytes, files)) {

@@ -117,7 +117,7 @@ BOOL LineFileWithLineAdded(LPCTSTR pszPath, const CString& strLine, CString& rBy
     return TRUE;
 }
 
-BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError)
+BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError, ULONGLONG nMaxBytes)
 {
     rBytes.Empty();
     rbExists = FALSE;
@@ -128,9 +128,16 @@ BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& st
         return error.m_cause == CFileException::fileNotFound;
     }
     try {
-        char buffer[4096];
-        for (UINT nRead; (nRead = file.Read(buffer, sizeof buffer)) > 0;)
-            rBytes += CString(buffer, int(nRead));
+        // As for the lines: the length is no promise, the read itself stops past the bound.
+        std::string bytes;
+        if (file.GetLength() <= nMaxBytes) {
+            char chunk[65536];
+            for (UINT nRead; bytes.size() <= nMaxBytes && (nRead = file.Read(chunk, sizeof chunk)) > 0;)
+                bytes.append(chunk, nRead);
+        }
+        if (file.GetLength() > nMaxBytes || bytes.size() > nMaxBytes)
+            AfxThrowFileException(CFileException::generic, EFBIG, file.GetFilePath());
+        rBytes = CString(bytes.data(), int(bytes.size()));
         file.Close();
     } catch (CFileException* pError) {
         strError = FileErrorText(*pError);
@@ -145,6 +152,7 @@ BOOL FileHoldsBytes(LPCTSTR pszPath, const CString& strBytes)
 {
     CString strOnFile, strIgnored;
     BOOL bExists = FALSE;
-    return ReadFileBytes(pszPath, strOnFile, bExists, strIgnored) && bExists && strOnFile.GetLength() == strBytes.GetLength()
+    return ReadFileBytes(pszPath, strOnFile, bExists, strIgnored, ULONGLONG(strBytes.GetLength())) && bExists
+        && strOnFile.GetLength() == strBytes.GetLength()
         && std::memcmp(strOnFile.GetString(), strBytes.GetString(), size_t(strBytes.GetLength())) == 0;
 }

@@ -43,7 +43,8 @@ BOOL WriteLineFile(LPCTSTR pszPath, std::span<const CString> lines, CString& str
 // when the file is there but cannot be read.
 BOOL LineFileWithLineAdded(LPCTSTR pszPath, const CString& strLine, CString& rBytes, CString& strError);
 // The file's whole content, a NUL byte too; rbExists FALSE when it is missing. FALSE, with the
-// framework's reason, when it is there but cannot be read.
-BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError);
+// framework's reason, when it is there but cannot be read or is longer than nMaxBytes.
+BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& strError,
+                   ULONGLONG nMaxBytes = kMaxLineFileBytes);
 // Whether the file is there and holds exactly the bytes.
 BOOL FileHoldsBytes(LPCTSTR pszPath, const CString& strBytes);

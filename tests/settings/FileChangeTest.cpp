@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -90,17 +91,27 @@ TEST_F(FileChange, AFailedStepLeavesTheOldFiles)
 }
 
 // A file that is there but cannot be read could not be put back: it fails before any is written.
-TEST_F(FileChange, AFileThatCannotBeReadIsNotWritten)
+class FileChangeOfADamagedFile : public FileChange, public ::testing::WithParamInterface<FileDamage> {};
+
+// A file that cannot be read cannot be put back: the change stops before it writes, at once.
+TEST_P(FileChangeOfADamagedFile, WritesNothing)
 {
-    PutFolderInPlaceOf(InData("c.dat"));
+    PutDamageInPlaceOf(InData("c.dat"), GetParam());
+    const auto damaged = std::filesystem::symlink_status(Native(InData("c.dat"))).type();
     FileChangeFailure failure;
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(Save(failure));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(failure.strPath, PathOf("c.dat"));
     EXPECT_NE(failure.strReason.Find("c.dat"), -1);
     EXPECT_TRUE(failure.bRestored);
     EXPECT_EQ(Content(InData("a.dat")), "alt a\r\n");
     EXPECT_EQ(Content(InData("b.dat")), "");
-    EXPECT_TRUE(std::filesystem::is_directory(Native(InData("c.dat"))));
+    EXPECT_EQ(std::filesystem::symlink_status(Native(InData("c.dat"))).type(), damaged);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FileChangeOfADamagedFile,
+                         ::testing::Values(FileDamage::Fifo, FileDamage::Folder, FileDamage::ReadError, FileDamage::FarTooLarge),
+                         [](const ::testing::TestParamInfo<FileDamage>& info) { return FileDamageName(info.param); });
 
 }  // namespace
