@@ -26,6 +26,8 @@ cmake --build "$build" -j "$(nproc)" --target all header_check source_check
 # nothing, and tests running side by side do not wait on each other's flushes.
 scratch="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
 trap 'rm -rf "$scratch"' EXIT
+# Others may pass through (not list): a test runs the uninstall script as another user.
+chmod 711 "$scratch"
 mkdir "$scratch/tests"
 (cd "$build" && TMPDIR="$scratch/tests" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 

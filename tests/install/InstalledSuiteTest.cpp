@@ -273,6 +273,10 @@ TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root installs for another user here";
+    for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+            GTEST_SKIP() << "another user cannot pass through " << folder;
+    }
     ASSERT_EQ(InstallInto(Prefix()), 0);
     const std::map<std::string, std::string> installed = FileTree(Prefix());
     const fs::path home = Scratch() / "Konto ohne Rechte";
