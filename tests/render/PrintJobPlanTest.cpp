@@ -1,6 +1,6 @@
-// The print command of the main view into the PDF target: which forms it refuses, the pages and
-// copy labels of every plan, the one test that decides on page 2, and what a cancelled or failed
-// job leaves in the view.
+// The print command into the PDF target, through a view holding the form: which forms it refuses,
+// the pages and copy labels of every plan, the one test that decides on page 2, and what a
+// cancelled or failed job leaves in the view.
 #include "PaperFixture.h"
 
 #include "render/LineSlotsInUse.h"
@@ -242,6 +242,7 @@ TEST_F(PrintPlan, ALettersRefusalShowsEachLineOnOneRow)
 // A job that ends early leaves no document and nothing marked printed: the next paint shows no
 // "Gedruckt" stamp and no workflow guide, the drawn number stays drawn, a new invoice stays
 // refused, and a letter keeps its amounts.
+// (The main view's own end of such a job is tested with the shell's end of printing.)
 struct EndCase {
     const char* pszName;
     int nFormMode;
