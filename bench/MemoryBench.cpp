@@ -15,7 +15,7 @@ public:
     {
         SetUp();
         FillInvoice();
-        m_pView->m_nCopies = 1;
+        m_pView->m_form.m_nCopies = 1;
         // Message boxes are confirmed; a dialog, once built and shown, is cancelled.
         AfxSetModalHook([](const AfxModalRequest& r, AfxModalAnswer& a) {
             a.nResult = r.kind == AfxModalKind::MessageBox ? IDOK : IDCANCEL;

@@ -16,7 +16,7 @@ public:
         FillInvoice();
     }
     void Close() { TearDown(); }
-    CVaroView* View() const { return m_pView; }
+    CFormHostView* View() const { return m_pView; }
 
 private:
     void TestBody() override {}

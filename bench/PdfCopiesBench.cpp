@@ -18,7 +18,7 @@ public:
             FillSlot(12, "Dachlatte", "40 m", "1,10 €", "44,00 €");
             m_pView->m_dlgManualEntry.m_strDescriptionPage2[0] = "Dachlatte";
         }
-        m_pView->m_nCopies = nCopies;
+        m_pView->m_form.m_nCopies = nCopies;
     }
     void Close() { TearDown(); }
     using PaperFixture::Pages;

@@ -1,16 +1,16 @@
 #include "render/EntryReads.h"
 
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
 
-BOOL HasSecondPrintLine(const CVaroView& view, int nSlot)
+BOOL HasSecondPrintLine(const InvoiceForm& form, int nSlot)
 {
-    return view.m_dlgManualEntry.m_nDescLineLen[nSlot][1] != 0;
+    return form.m_dlgManualEntry.m_nDescLineLen[nSlot][1] != 0;
 }
 
-BOOL EntryPage2InUse(const CVaroView& view)
+BOOL EntryPage2InUse(const InvoiceForm& form)
 {
     for (int s = CHandeingabeDlg::kRows; s < CHandeingabeDlg::kSlots; ++s) {
-        const CHandeingabeDlg::ConstSlotStores slot = view.m_dlgManualEntry.Slot(s);
+        const CHandeingabeDlg::ConstSlotStores slot = form.m_dlgManualEntry.Slot(s);
         if (slot.description != "" || slot.qty != "" || slot.unitPrice != "" || slot.unit != "")
             return TRUE;
     }

@@ -3,9 +3,9 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // The slot's description was split into two print lines.
-BOOL HasSecondPrintLine(const CVaroView& view, int nSlot);
+BOOL HasSecondPrintLine(const InvoiceForm& form, int nSlot);
 // One of the dialog's page-2 stores (description, quantity, unit price, unit) is not "".
-BOOL EntryPage2InUse(const CVaroView& view);
+BOOL EntryPage2InUse(const InvoiceForm& form);

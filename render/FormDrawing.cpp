@@ -2,7 +2,8 @@
 
 #include "render/FormAreas.h"
 #include "render/FormStateWrites.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
 const FormFontSpecs kScreenFontSpecs = {{
     {30, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
@@ -14,9 +15,9 @@ const FormFontSpecs kScreenFontSpecs = {{
     {0, 0, 0, nullptr},
 }};
 
-COLORREF HeaderLineColour(const CVaroView& view)
+COLORREF HeaderLineColour(const InvoiceForm& form)
 {
-    return RGB(BYTE(view.m_nHeaderRed), BYTE(view.m_nHeaderGreen), BYTE(view.m_nHeaderBlue));
+    return RGB(BYTE(form.m_nHeaderRed), BYTE(form.m_nHeaderGreen), BYTE(form.m_nHeaderBlue));
 }
 
 CFormFonts::CFormFonts(CDC* pDC, const FormFontSpecs& specs) : m_pDC(pDC)
@@ -78,13 +79,13 @@ void DrawInkBitmap(CDC* pDC, UINT nIDGrey, UINT nIDFramed, int x, int y)
         DrawLabelBitmap(pDC, nIDFramed, x, y);
 }
 
-void DrawLogoAt(CVaroView& view, CDC* pDC, CPoint ptCorner)
+void DrawLogoAt(InvoiceForm& form, CDC* pDC, CPoint ptCorner)
 {
     if (g_strShowLogo != "Ein")
         return;
-    view.m_dibLogo.ApplyPalette(pDC, FALSE);
-    TakeLogoSize(view);
-    view.m_dibLogo.Draw(pDC, ptCorner, view.m_sizeLogo);
+    form.m_dibLogo.ApplyPalette(pDC, FALSE);
+    TakeLogoSize(form);
+    form.m_dibLogo.Draw(pDC, ptCorner, form.m_sizeLogo);
 }
 
 namespace {
@@ -100,17 +101,17 @@ void DrawHeadedLines(CDC* pDC, CFormFonts& fonts, FormFont font, int x, const in
 
 } // namespace
 
-void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
+void DrawContactBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
                       const RECT& rectArea, const std::vector<RECT>& taken)
 {
-    const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
-                             view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine};
+    const CString lines[] = {form.m_strCompanyNameLine,  form.m_strCompanyStreetLine, form.m_strCompanyTownLine,
+                             form.m_strCompanyPhoneLine, form.m_strCompanyMobileLine, form.m_strCompanyEmailLine};
     DrawHeadedLines(pDC, fonts, font, x, y, "Kontakt:", lines, 6, rectArea, taken);
 }
 
-void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
+void DrawBankBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
                    const RECT& rectArea, const std::vector<RECT>& taken)
 {
-    const CString lines[] = {view.m_strBankNameLine, view.m_strBicLine, view.m_strIbanLine};
+    const CString lines[] = {form.m_strBankNameLine, form.m_strBicLine, form.m_strIbanLine};
     DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea, taken);
 }

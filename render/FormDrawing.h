@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-class CVaroView;
+struct InvoiceForm;
 
 constexpr COLORREF kFormBlack = 0x00000000;
 constexpr COLORREF kFormCaptionColour = 0x00FFD600;
@@ -21,8 +21,8 @@ constexpr UINT kAlignLeftBaseline = TA_LEFT | TA_BASELINE;
 constexpr UINT kAlignRightBaseline = TA_RIGHT | TA_BASELINE;
 constexpr UINT kAlignCentreBaseline = TA_CENTER | TA_BASELINE;
 
-// The header line's colour from the low bytes of the view's three parts.
-COLORREF HeaderLineColour(const CVaroView& view);
+// The header line's colour from the low bytes of the form's three parts.
+COLORREF HeaderLineColour(const InvoiceForm& form);
 
 enum class FormFont { Title, Head, Body, Small, HeaderLine, Panel, CopyLabel };
 constexpr int kFormFontRoles = 7;
@@ -68,12 +68,12 @@ void DrawLabelBitmap(CDC* pDC, UINT nIDBitmap, int x, int y);
 void DrawInkBitmap(CDC* pDC, UINT nIDGrey, UINT nIDFramed, int x, int y);
 
 // The logo hanging from its corner when it is to be shown; sets m_sizeLogo.
-void DrawLogoAt(CVaroView& view, CDC* pDC, CPoint ptCorner);
+void DrawLogoAt(InvoiceForm& form, CDC* pDC, CPoint ptCorner);
 
 // "Kontakt:" in blue over the six letterhead lines, and "Bankverbindung:" over the three bank
 // lines; the first y is the heading's, the others the lines', which are kept to the area and
 // left of the taken boxes on their rows.
-void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
+void DrawContactBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[7],
                       const RECT& rectArea, const std::vector<RECT>& taken = {});
-void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
+void DrawBankBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
                    const RECT& rectArea, const std::vector<RECT>& taken = {});

@@ -1,7 +1,8 @@
 #include "render/FormStateWrites.h"
 
 #include "render/ScreenRefresh.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ CString LabelWithComma(LPCTSTR pszFormat)
 
 } // namespace
 
-void BlankMissingContactLines(CVaroView& view)
+void BlankMissingContactLines(InvoiceForm& form)
 {
     if (g_strCompanyMobile == "")
-        view.m_strCompanyMobileLine = "";
+        form.m_strCompanyMobileLine = "";
     if (g_strCompanyEmail == "")
-        view.m_strCompanyEmailLine = "";
+        form.m_strCompanyEmailLine = "";
 }
 
 void SetInvoiceDateToday()
@@ -32,9 +33,9 @@ void SetInvoiceDateToday()
     g_strInvoiceDate = FormDateToday();
 }
 
-void SetReminderDateToday(CVaroView& view)
+void SetReminderDateToday(InvoiceForm& form)
 {
-    view.m_strReminderDate = FormDateToday();
+    form.m_strReminderDate = FormDateToday();
 }
 
 void BuildPage2Header()
@@ -59,8 +60,8 @@ void RebuildTotalsLabels()
     }
 }
 
-void TakeLogoSize(CVaroView& view)
+void TakeLogoSize(InvoiceForm& form)
 {
-    view.m_sizeLogo = view.m_dibLogo.GetDimensions();
-    view.m_sizeLogo.cy = -view.m_sizeLogo.cy;
+    form.m_sizeLogo = form.m_dibLogo.GetDimensions();
+    form.m_sizeLogo.cy = -form.m_sizeLogo.cy;
 }

@@ -4,15 +4,15 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // A letterhead without a mobile number or e-mail address shows no "Mobil:" or "E - Mail:" line:
-// the view's line is emptied while the number or address is "".
-void BlankMissingContactLines(CVaroView& view);
+// the form's line is emptied while the number or address is "".
+void BlankMissingContactLines(InvoiceForm& form);
 // Page 1 of the invoice being written carries today's date: g_strInvoiceDate.
 void SetInvoiceDateToday();
-// A reminder letter carries today's date: the view's m_strReminderDate.
-void SetReminderDateToday(CVaroView& view);
+// A reminder letter carries today's date: the form's m_strReminderDate.
+void SetReminderDateToday(InvoiceForm& form);
 // Page 2 of the invoice being written: g_nInvoiceNumber read anew from Rechnungsnummer1.dat (a
 // missing or empty file keeps it), and g_strPage2Header "Seite 2 / Rechnungsnummer: %d" of it.
 void BuildPage2Header();
@@ -22,4 +22,4 @@ void BuildArchivedPage2Header();
 // option leaves both as they are.
 void RebuildTotalsLabels();
 // m_sizeLogo: the logo's width and negated height, the extent that hangs it down from its corner.
-void TakeLogoSize(CVaroView& view);
+void TakeLogoSize(InvoiceForm& form);

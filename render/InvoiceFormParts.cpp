@@ -1,7 +1,8 @@
 #include "render/InvoiceFormParts.h"
 
 #include "render/FormStateWrites.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 const InvoiceFormLayout kScreenInvoiceLayout = {
@@ -131,10 +132,10 @@ void HorizontalRule(CDC* pDC, const InvoiceFormLayout& layout, int y)
 
 } // namespace
 
-BOOL AnyDescLine1(const CVaroView& view, int nFirstSlot, int nLastSlot)
+BOOL AnyDescLine1(const InvoiceForm& form, int nFirstSlot, int nLastSlot)
 {
     for (int i = nFirstSlot; i <= nLastSlot; ++i) {
-        if (view.m_strDescLine1[i] != "")
+        if (form.m_strDescLine1[i] != "")
             return TRUE;
     }
     return FALSE;
@@ -149,14 +150,14 @@ void DrawTableHead(CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout,
     pDC->TextOut(layout.xHead[3], y, "Preis (Netto)");
 }
 
-void DrawCustomerAddress(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout)
+void DrawCustomerAddress(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout)
 {
     fonts.Use(FormFont::Body);
-    const CString lines[] = {view.m_strCustomerName, view.m_strCustomerStreet, view.m_strCustomerTown};
+    const CString lines[] = {form.m_strCustomerName, form.m_strCustomerStreet, form.m_strCustomerTown};
     TextColumn(pDC, layout.xAddress, layout.yAddress, lines, 3, layout.pAreas->rectAddress);
 }
 
-void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int nFirstSlot,
+void DrawRowTexts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int nFirstSlot,
                   int yFirstRow, const std::function<RowTexts(int k)>& rowTexts)
 {
     fonts.Use(FormFont::Body);
@@ -168,21 +169,21 @@ void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const Invo
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bDescription)
             TextInArea(pDC, areas.rectDescription, layout.xDescription, yFirstRow - layout.nRowPitch * k,
-                       view.m_strDescLine1[nFirstSlot + k]);
+                       form.m_strDescLine1[nFirstSlot + k]);
     }
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bSecondLine)
             TextInArea(pDC, areas.rectDescription, layout.xDescription,
-                       yFirstRow - layout.nSecondLineDrop - layout.nRowPitch * k, view.m_strDescLine2[nFirstSlot + k]);
+                       yFirstRow - layout.nSecondLineDrop - layout.nRowPitch * k, form.m_strDescLine2[nFirstSlot + k]);
     }
     for (int k = 0; k < kRowsPerPage; ++k) {
         if (shown[k].bQuantity)
             TextInArea(pDC, areas.rectQuantity, layout.xQuantity, yFirstRow - layout.nRowPitch * k,
-                       view.m_strQtyUnit[nFirstSlot + k]);
+                       form.m_strQtyUnit[nFirstSlot + k]);
     }
 }
 
-void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout,
+void DrawPricesAndTotals(InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout,
                          int nFirstSlot, int yFirstRow, InvoiceFoot foot)
 {
     const FormAreas& areas = *layout.pAreas;
@@ -191,9 +192,9 @@ void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const Inv
         DrawTotalsLabels(pDC, fonts, layout);
         const std::vector<RECT> optionBoxes = OptionTextBoxes(pDC, fonts, layout);
         if (foot.bContactBlock)
-            DrawContactBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yContact, areas.rectFootLeft,
+            DrawContactBlock(form, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yContact, areas.rectFootLeft,
                              optionBoxes);
-        DrawBankBlock(view, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yBank, areas.rectFootLeft,
+        DrawBankBlock(form, pDC, fonts, layout.blockFont, layout.xFootLeft, layout.yBank, areas.rectFootLeft,
                       optionBoxes);
     }
     fonts.Use(FormFont::Body);
@@ -201,10 +202,10 @@ void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const Inv
     const int yFirstPrice = yFirstRow - layout.nPriceDrop;
     for (int k = 0; k < kRowsPerPage; ++k)
         TextInArea(pDC, areas.rectUnitPrice, layout.xUnitPrice, yFirstPrice - layout.nRowPitch * k,
-                   view.m_strUnitPrice[nFirstSlot + k]);
+                   form.m_strUnitPrice[nFirstSlot + k]);
     for (int k = 0; k < kRowsPerPage; ++k)
         TextInArea(pDC, areas.rectLinePrice, layout.xLinePrice, yFirstPrice - layout.nRowPitch * k,
-                   view.m_strLinePrice[nFirstSlot + k]);
+                   form.m_strLinePrice[nFirstSlot + k]);
     if (!foot.bTotals)
         return;
     const CString amounts[] = {g_strNetTotal, g_strVatAmount, g_strGrossTotal};
@@ -220,10 +221,10 @@ void DrawTotalsRules(CDC* pDC, const InvoiceFormLayout& layout)
     pDC->SelectObject(pPrevious);
 }
 
-void DrawRowRules(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layout, const int* pY, int nRows,
+void DrawRowRules(const InvoiceForm& form, CDC* pDC, const InvoiceFormLayout& layout, const int* pY, int nRows,
                   const std::function<BOOL(int k)>& ruleUnder)
 {
-    if (view.m_nLayout != 0)
+    if (form.m_nLayout != 0)
         return;
     CGdiObject* pPrevious = pDC->SelectStockObject(BLACK_PEN);
     for (int k = 0; k < nRows; ++k) {
@@ -233,19 +234,19 @@ void DrawRowRules(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layo
     pDC->SelectObject(pPrevious);
 }
 
-void DrawRowBars(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layout, int nFirstSlot, const int* pY)
+void DrawRowBars(const InvoiceForm& form, CDC* pDC, const InvoiceFormLayout& layout, int nFirstSlot, const int* pY)
 {
-    if (view.m_nLayout != 1)
+    if (form.m_nLayout != 1)
         return;
     for (int k = 0; k < kRowsPerPage; ++k) {
-        if (view.m_strDescLine1[nFirstSlot + k] != "")
+        if (form.m_strDescLine1[nFirstSlot + k] != "")
             DrawInkBitmap(pDC, layout.nIDRowBar, layout.nIDRowBarInkSaving, layout.xRowBar, pY[k]);
     }
 }
 
-void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y)
+void DrawHeaderLine(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y)
 {
-    fonts.Use(FormFont::HeaderLine, HeaderLineColour(view));
+    fonts.Use(FormFont::HeaderLine, HeaderLineColour(form));
     pDC->SetTextAlign(kAlignLeftBaseline);
     TextCutAtArea(pDC, areas.rectSheet, x, y, g_strHeaderLineShown);
 }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class CVaroView;
+struct InvoiceForm;
 
 constexpr int kRowsPerPage = 12;
 
@@ -50,11 +50,11 @@ extern const InvoiceFormLayout kScreenInvoiceLayout;   // form units
 extern const InvoiceFormLayout kPaperInvoiceLayout;    // 0.1 mm, row bars 0.01 inch
 
 // At least one of the slots' first description lines is not "".
-BOOL AnyDescLine1(const CVaroView& view, int nFirstSlot, int nLastSlot);
+BOOL AnyDescLine1(const InvoiceForm& form, int nFirstSlot, int nLastSlot);
 
 void DrawTableHead(CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int y);
 // The customer's three lines, body font, in the alignment set.
-void DrawCustomerAddress(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout);
+void DrawCustomerAddress(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout);
 
 // Which texts of a row are drawn; k is the row on its page, 0 to 11.
 struct RowTexts {
@@ -64,7 +64,7 @@ struct RowTexts {
 };
 // Description lines and quantities of a page's rows in the layout's alignment: line 1 and
 // quantity at yFirstRow less a row pitch per row, line 2 lower.
-void DrawRowTexts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int nFirstSlot,
+void DrawRowTexts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout, int nFirstSlot,
                   int yFirstRow, const std::function<RowTexts(int k)>& rowTexts);
 
 // What a page draws of the foot below its rows.
@@ -73,18 +73,18 @@ struct InvoiceFoot {
     BOOL bContactBlock;   // with the totals
 };
 // From the totals labels to the option texts, with the rows' prices right/baseline between them.
-void DrawPricesAndTotals(CVaroView& view, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout,
+void DrawPricesAndTotals(InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const InvoiceFormLayout& layout,
                          int nFirstSlot, int yFirstRow, InvoiceFoot foot);
 
 // The double rule above the net amount and the rule above the gross amount, stock black pen.
 void DrawTotalsRules(CDC* pDC, const InvoiceFormLayout& layout);
 // Layout "Linien": the rule at pY[k] for each row k that ruleUnder says has one.
-void DrawRowRules(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layout, const int* pY, int nRows,
+void DrawRowRules(const InvoiceForm& form, CDC* pDC, const InvoiceFormLayout& layout, const int* pY, int nRows,
                   const std::function<BOOL(int k)>& ruleUnder);
 // Layout "Balken": a row bar at pY[k] behind each row whose first description line is not "".
-void DrawRowBars(const CVaroView& view, CDC* pDC, const InvoiceFormLayout& layout, int nFirstSlot, const int* pY);
+void DrawRowBars(const InvoiceForm& form, CDC* pDC, const InvoiceFormLayout& layout, int nFirstSlot, const int* pY);
 
 // g_strHeaderLineShown in the header colour, left/baseline, as it is and cut at the sheet's edge.
-void DrawHeaderLine(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);
+void DrawHeaderLine(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);
 // g_strPage2Header at the top of page 2, head font.
 void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);

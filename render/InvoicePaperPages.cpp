@@ -7,7 +7,8 @@
 #include "render/LineSlotsInUse.h"
 #include "render/PaperBlocks.h"
 #include "render/PaperForm.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -44,12 +45,12 @@ void DrawGrossAmount(CDC* pDC, CFormFonts& fonts)
     TextInArea(pDC, kPaperFormAreas.rectTotalsAmounts, 1950, -2320, g_strGrossTotal);
 }
 
-void PrintPage1(CVaroView& view, CDC* pDC, BOOL bArchived)
+void PrintPage1(InvoiceForm& form, CDC* pDC, BOOL bArchived)
 {
     const InvoiceFormLayout& layout = kPaperInvoiceLayout;
-    const BOOL bPage2 = SlotsEightToTwentyThreeInUse(view);
+    const BOOL bPage2 = SlotsEightToTwentyThreeInUse(form);
     if (bPage2)
-        view.m_bPrintPage2Pending = 1;
+        form.m_bPrintPage2Pending = 1;
     if (!bArchived)
         SetInvoiceDateToday();
 
@@ -58,55 +59,55 @@ void PrintPage1(CVaroView& view, CDC* pDC, BOOL bArchived)
         DrawLabelBitmap(pDC, IDB_PAPER_DATE_BOX, 480, -322);
         DrawLabelBitmap(pDC, IDB_PAPER_TABLE_HEAD_BAR, 10, -405);
     } else {
-        DrawRowBars(view, pDC, layout, 0, kPage1RowBarsY);
+        DrawRowBars(form, pDC, layout, 0, kPage1RowBarsY);
         DrawInkBitmap(pDC, IDB_PAPER_DATE_BOX, IDB_PAPER_DATE_BOX_INK_SAVING, 480, -322);
         DrawInkBitmap(pDC, IDB_PAPER_TABLE_HEAD_BAR, IDB_PAPER_TABLE_HEAD_BAR_INK_SAVING, 10, -405);
     }
 
     UsePaperTextUnits(pDC);
-    const BOOL bLastRowsDescribed = AnyDescLine1(view, 8, 11);
+    const BOOL bLastRowsDescribed = AnyDescLine1(form, 8, 11);
     {
         CFormFonts fonts(pDC, kPaperInvoiceFonts);
         pDC->SetTextAlign(kAlignLeftBaseline);
         fonts.Use(FormFont::Title);
         pDC->TextOut(80, -830, "RECHNUNG");
         DrawTableHead(pDC, fonts, layout, -970);
-        DrawCustomerAddress(view, pDC, fonts, layout);
-        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption);
-        DrawRowTexts(view, pDC, fonts, layout, 0, kPage1FirstRowY, [&](int k) {
-            const BOOL bSecondLine = (bArchived || HasSecondPrintLine(view, k)) && (k < 8 || bLastRowsDescribed);
+        DrawCustomerAddress(form, pDC, fonts, layout);
+        DrawDateBoxLines(pDC, fonts, form.m_dlgLayout.m_nTaxIdOption);
+        DrawRowTexts(form, pDC, fonts, layout, 0, kPage1FirstRowY, [&](int k) {
+            const BOOL bSecondLine = (bArchived || HasSecondPrintLine(form, k)) && (k < 8 || bLastRowsDescribed);
             return RowTexts{TRUE, bSecondLine, TRUE};
         });
-        DrawPricesAndTotals(view, pDC, fonts, layout, 0, kPage1FirstRowY,
-                            InvoiceFoot{!bPage2, view.m_dlgLayout.m_nAddressChoice == 0});
+        DrawPricesAndTotals(form, pDC, fonts, layout, 0, kPage1FirstRowY,
+                            InvoiceFoot{!bPage2, form.m_dlgLayout.m_nAddressChoice == 0});
         if (!bPage2)
             DrawGrossAmount(pDC, fonts);
         // A reprint of one page per copy carries no copy label.
         if (PrintedCopy() >= 2 && (!bArchived || g_nPrintPageDouble != 0))
             DrawCopyLabel(pDC, fonts);
-        DrawHeaderLine(view, pDC, fonts, kPaperFormAreas, 80, -105);
+        DrawHeaderLine(form, pDC, fonts, kPaperFormAreas, 80, -105);
     }
     if (!bPage2)
         DrawTotalsRules(pDC, layout);
     // The rule under row 8 would double the totals' rule when the totals follow it.
     if (!bArchived)
-        DrawRowRules(view, pDC, layout, kPage1RowRulesY, 11,
-                     [&](int k) { return view.m_strDescLine1[k] != "" && (k != 7 || bPage2); });
-    DrawPaperLogo(view, pDC);
+        DrawRowRules(form, pDC, layout, kPage1RowRulesY, 11,
+                     [&](int k) { return form.m_strDescLine1[k] != "" && (k != 7 || bPage2); });
+    DrawPaperLogo(form, pDC);
 }
 
-void PrintPage2(CVaroView& view, CDC* pDC, BOOL bArchived)
+void PrintPage2(InvoiceForm& form, CDC* pDC, BOOL bArchived)
 {
     const InvoiceFormLayout& layout = kPaperInvoiceLayout;
-    view.m_bPrintPage2Pending = 0;
-    const BOOL bTableHead = bArchived ? AnyDescLine1(view, 12, 23) : EntryPage2InUse(view);
+    form.m_bPrintPage2Pending = 0;
+    const BOOL bTableHead = bArchived ? AnyDescLine1(form, 12, 23) : EntryPage2InUse(form);
 
     UsePaperBitmapUnits(pDC);
     if (bArchived) {
         if (bTableHead)
             DrawLabelBitmap(pDC, IDB_PAPER_TABLE_HEAD_BAR, 10, -195);
     } else {
-        DrawRowBars(view, pDC, layout, 12, kPage2RowBarsY);
+        DrawRowBars(form, pDC, layout, 12, kPage2RowBarsY);
         if (bTableHead)
             DrawInkBitmap(pDC, IDB_PAPER_TABLE_HEAD_BAR, IDB_PAPER_TABLE_HEAD_BAR_INK_SAVING, 10, -195);
     }
@@ -123,9 +124,9 @@ void PrintPage2(CVaroView& view, CDC* pDC, BOOL bArchived)
         else
             BuildPage2Header();
         DrawPage2Header(pDC, fonts, kPaperFormAreas, 80, -120);
-        DrawRowTexts(view, pDC, fonts, layout, 12, kPage2FirstRowY,
-                     [&](int k) { return RowTexts{TRUE, bArchived || HasSecondPrintLine(view, 12 + k), TRUE}; });
-        DrawPricesAndTotals(view, pDC, fonts, layout, 12, kPage2FirstRowY, InvoiceFoot{TRUE, TRUE});
+        DrawRowTexts(form, pDC, fonts, layout, 12, kPage2FirstRowY,
+                     [&](int k) { return RowTexts{TRUE, bArchived || HasSecondPrintLine(form, 12 + k), TRUE}; });
+        DrawPricesAndTotals(form, pDC, fonts, layout, 12, kPage2FirstRowY, InvoiceFoot{TRUE, TRUE});
         if (PrintedCopy() >= 2)
             DrawCopyLabel(pDC, fonts);
         DrawGrossAmount(pDC, fonts);
@@ -133,27 +134,27 @@ void PrintPage2(CVaroView& view, CDC* pDC, BOOL bArchived)
     DrawTotalsRules(pDC, layout);
     // A rule under each row whose next row has a description; row 24 has none.
     if (!bArchived)
-        DrawRowRules(view, pDC, layout, kPage2RowRulesY, 11, [&](int k) { return view.m_strDescLine1[13 + k] != ""; });
+        DrawRowRules(form, pDC, layout, kPage2RowRulesY, 11, [&](int k) { return form.m_strDescLine1[13 + k] != ""; });
 }
 
 } // namespace
 
-void PrintInvoicePage1(CVaroView& view, CDC* pDC)
+void PrintInvoicePage1(InvoiceForm& form, CDC* pDC)
 {
-    PrintPage1(view, pDC, FALSE);
+    PrintPage1(form, pDC, FALSE);
 }
 
-void PrintInvoicePage2(CVaroView& view, CDC* pDC)
+void PrintInvoicePage2(InvoiceForm& form, CDC* pDC)
 {
-    PrintPage2(view, pDC, FALSE);
+    PrintPage2(form, pDC, FALSE);
 }
 
-void PrintArchivedInvoicePage1(CVaroView& view, CDC* pDC)
+void PrintArchivedInvoicePage1(InvoiceForm& form, CDC* pDC)
 {
-    PrintPage1(view, pDC, TRUE);
+    PrintPage1(form, pDC, TRUE);
 }
 
-void PrintArchivedInvoicePage2(CVaroView& view, CDC* pDC)
+void PrintArchivedInvoicePage2(InvoiceForm& form, CDC* pDC)
 {
-    PrintPage2(view, pDC, TRUE);
+    PrintPage2(form, pDC, TRUE);
 }

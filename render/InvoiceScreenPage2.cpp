@@ -5,7 +5,8 @@
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -15,11 +16,11 @@ constexpr int kScreenPage2RowRulesY[] = {293, 249, 205, 159, 115, 71, 27, -20, -
 
 } // namespace
 
-void DrawInvoicePage2(CVaroView& view, CDC* pDC)
+void DrawInvoicePage2(InvoiceForm& form, CDC* pDC)
 {
     const InvoiceFormLayout& layout = kScreenInvoiceLayout;
-    const BOOL bPage2InUse = EntryPage2InUse(view);
-    DrawRowBars(view, pDC, layout, 12, kScreenPage2RowBarsY);
+    const BOOL bPage2InUse = EntryPage2InUse(form);
+    DrawRowBars(form, pDC, layout, 12, kScreenPage2RowBarsY);
     if (bPage2InUse)
         DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 350);
     if (g_strInvoicePrinted == "OK")
@@ -28,16 +29,16 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
         CFormFonts fonts(pDC);
         DrawFormCaption(pDC, fonts, "Formular: Rechnung - Drucken", FALSE);
         DrawInvoiceWorkflowGuide(pDC, fonts);
-        DrawStatusPanel(view, pDC, fonts);
+        DrawStatusPanel(form, pDC, fonts);
         if (bPage2InUse)
             DrawTableHead(pDC, fonts, layout, 383);
         BuildPage2Header();
         DrawPage2Header(pDC, fonts, kScreenFormAreas, -480, 480);
-        DrawRowTexts(view, pDC, fonts, layout, 12, 335,
-                     [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(view, 12 + k), TRUE}; });
-        RefreshTaxSettings(view);
-        DrawPricesAndTotals(view, pDC, fonts, layout, 12, 335, InvoiceFoot{TRUE, view.m_dlgLayout.m_nAddressChoice == 0});
+        DrawRowTexts(form, pDC, fonts, layout, 12, 335,
+                     [&](int k) { return RowTexts{TRUE, HasSecondPrintLine(form, 12 + k), TRUE}; });
+        RefreshTaxSettings(form);
+        DrawPricesAndTotals(form, pDC, fonts, layout, 12, 335, InvoiceFoot{TRUE, form.m_dlgLayout.m_nAddressChoice == 0});
     }
     DrawTotalsRules(pDC, layout);
-    DrawRowRules(view, pDC, layout, kScreenPage2RowRulesY, 12, [&](int k) { return view.m_strDescLine1[12 + k] != ""; });
+    DrawRowRules(form, pDC, layout, kScreenPage2RowRulesY, 12, [&](int k) { return form.m_strDescLine1[12 + k] != ""; });
 }

@@ -1,7 +1,7 @@
 #include "render/InvoiceScreenParts.h"
 
 #include "render/FormAreas.h"
-#include "shell/VaroView.h"
+#include "shell/base/VaroState.h"
 
 void DrawFormCaption(CDC* pDC, CFormFonts& fonts, const CString& strCaption, BOOL bLayoutFixedNote)
 {

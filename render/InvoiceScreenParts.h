@@ -5,7 +5,7 @@
 #include "render/InvoiceFormParts.h"
 #include "render/ScreenForm.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 void DrawFormCaption(CDC* pDC, CFormFonts& fonts, const CString& strCaption, BOOL bLayoutFixedNote);
 // The guide of the invoice being written, by g_strSaveInvoices, when a print job has just ended.

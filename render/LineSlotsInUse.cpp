@@ -1,18 +1,18 @@
 #include "render/LineSlotsInUse.h"
 
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
 
-BOOL LineSlotInUse(const CVaroView& view, int nSlot)
+BOOL LineSlotInUse(const InvoiceForm& form, int nSlot)
 {
-    const CString& strQtyUnit = view.m_strQtyUnit[nSlot];
-    return view.m_strDescLine1[nSlot] != "" || view.m_strUnitPrice[nSlot] != "" ||
+    const CString& strQtyUnit = form.m_strQtyUnit[nSlot];
+    return form.m_strDescLine1[nSlot] != "" || form.m_strUnitPrice[nSlot] != "" ||
            (strQtyUnit != "" && strQtyUnit != " ");
 }
 
-BOOL SlotsEightToTwentyThreeInUse(const CVaroView& view)
+BOOL SlotsEightToTwentyThreeInUse(const InvoiceForm& form)
 {
-    for (int nSlot = 8; nSlot < CVaroView::kLineSlots; ++nSlot) {
-        if (LineSlotInUse(view, nSlot))
+    for (int nSlot = 8; nSlot < InvoiceForm::kLineSlots; ++nSlot) {
+        if (LineSlotInUse(form, nSlot))
             return TRUE;
     }
     return FALSE;

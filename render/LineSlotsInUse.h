@@ -6,10 +6,10 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // The slot holds a first description line, a unit price, or a quantity text other than "" and
 // " " (an empty line's quantity and unit).
-BOOL LineSlotInUse(const CVaroView& view, int nSlot);
+BOOL LineSlotInUse(const InvoiceForm& form, int nSlot);
 // One of line slots 8 to 23 (rows 9 to 12 of page 1 and all of page 2) is in use.
-BOOL SlotsEightToTwentyThreeInUse(const CVaroView& view);
+BOOL SlotsEightToTwentyThreeInUse(const InvoiceForm& form);

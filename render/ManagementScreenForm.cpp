@@ -2,7 +2,8 @@
 // letterhead, title, table head and date box lines.
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -11,7 +12,7 @@ const DateBoxPlaces kManagementDateBox = {{295, 275, 255}, {290, 0}, 1};
 
 } // namespace
 
-void DrawManagementForm(CVaroView& view, CDC* pDC)
+void DrawManagementForm(InvoiceForm& form, CDC* pDC)
 {
     if (g_strReminderPrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
@@ -22,10 +23,10 @@ void DrawManagementForm(CVaroView& view, CDC* pDC)
         fonts.Use(FormFont::Title);
         pDC->TextOut(-470, 250, "RECHNUNG");
         DrawFormCaption(pDC, fonts, "Formular: Rechnung - Verwalten", TRUE);
-        DrawStatusPanel(view, pDC, fonts);
+        DrawStatusPanel(form, pDC, fonts);
         DrawTableHead(pDC, fonts, kScreenInvoiceLayout, 205);
-        DrawDateBoxLines(pDC, fonts, view.m_dlgLayout.m_nTaxIdOption, kManagementDateBox);
-        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -480, 445);
+        DrawDateBoxLines(pDC, fonts, form.m_dlgLayout.m_nTaxIdOption, kManagementDateBox);
+        DrawHeaderLine(form, pDC, fonts, kScreenFormAreas, -480, 445);
     }
-    DrawLogo(view, pDC);
+    DrawLogo(form, pDC);
 }

@@ -4,10 +4,10 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
-void PrintInvoicePage1(CVaroView& view, CDC* pDC);
-void PrintInvoicePage2(CVaroView& view, CDC* pDC);
-void PrintArchivedInvoicePage1(CVaroView& view, CDC* pDC);
-void PrintArchivedInvoicePage2(CVaroView& view, CDC* pDC);
-void PrintReminderLetter(CVaroView& view, CDC* pDC);
+void PrintInvoicePage1(InvoiceForm& form, CDC* pDC);
+void PrintInvoicePage2(InvoiceForm& form, CDC* pDC);
+void PrintArchivedInvoicePage1(InvoiceForm& form, CDC* pDC);
+void PrintArchivedInvoicePage2(InvoiceForm& form, CDC* pDC);
+void PrintReminderLetter(InvoiceForm& form, CDC* pDC);

@@ -1,6 +1,7 @@
 #include "render/PaperForm.h"
 
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
 const FormFontSpecs kPaperInvoiceFonts = {{
     {-62, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
@@ -53,10 +54,10 @@ void DrawCopyLabel(CDC* pDC, CFormFonts& fonts)
     pDC->TextOut(1950, -2800, g_strCopyLabel);
 }
 
-void DrawPaperLogo(CVaroView& view, CDC* pDC)
+void DrawPaperLogo(InvoiceForm& form, CDC* pDC)
 {
     if (g_strShowLogo != "Ein")
         return;
     UsePaperBitmapUnits(pDC);
-    DrawLogoAt(view, pDC, view.m_ptLogoPrint);
+    DrawLogoAt(form, pDC, form.m_ptLogoPrint);
 }

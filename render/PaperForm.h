@@ -5,7 +5,7 @@
 
 #include "render/FormDrawing.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // Character heights in 0.1 mm (negative: without internal leading).
 extern const FormFontSpecs kPaperInvoiceFonts;
@@ -25,4 +25,4 @@ void DrawCopyLabel(CDC* pDC, CFormFonts& fonts);
 
 // The logo hanging from m_ptLogoPrint, one pixel per 0.01 inch, when it is to be shown; sets
 // m_sizeLogo. Leaves 0.01-inch units in force.
-void DrawPaperLogo(CVaroView& view, CDC* pDC);
+void DrawPaperLogo(InvoiceForm& form, CDC* pDC);

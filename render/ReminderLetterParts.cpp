@@ -1,7 +1,8 @@
 #include "render/ReminderLetterParts.h"
 
 #include "render/FormAreas.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void DrawLetterAmountLabels(CDC* pDC, CFormFonts& fonts, const LetterAmountPlace
     pDC->TextOut(places.xLabels, places.yDueDate, "Fälligkeitsdatum:");
 }
 
-void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places,
+void DrawLetterAmounts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places,
                        const RECT& rectArea)
 {
     pDC->SetTextAlign(kAlignRightBaseline);
@@ -43,5 +44,5 @@ void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, rectArea, places.xAmounts, places.yAmounts[3], g_strReminderTotal);
     fonts.Use(FormFont::Body);
-    TextInArea(pDC, rectArea, places.xAmounts, places.yDueDate, view.m_strReminderDueDate);
+    TextInArea(pDC, rectArea, places.xAmounts, places.yDueDate, form.m_strReminderDueDate);
 }

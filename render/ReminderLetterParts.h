@@ -4,7 +4,7 @@
 
 #include "render/FormDrawing.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // Title, its spelling inside a sentence, form caption and the second line of the timing hint of
 // one letter.
@@ -28,5 +28,5 @@ struct LetterAmountPlaces {
 // The labels left/baseline, "Gesamte Forderung:" in red.
 void DrawLetterAmountLabels(CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places);
 // The amounts and the due date right/baseline within the area, the total claim in red.
-void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places,
+void DrawLetterAmounts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places,
                        const RECT& rectArea);

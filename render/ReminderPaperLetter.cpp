@@ -5,7 +5,8 @@
 #include "render/PaperBlocks.h"
 #include "render/PaperForm.h"
 #include "render/ReminderLetterParts.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -51,15 +52,15 @@ const LetterAmountPlaces kPaperAmounts = {400, 1100, {-1400, -1450, -1500, -1550
 constexpr int kPaperContactY[] = {-2340, -2390, -2430, -2470, -2520, -2560, -2600};
 constexpr int kPaperBankY[] = {-2650, -2700, -2740, -2780};
 
-void DrawPaperLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const PaperLetterTexts& letter)
+void DrawPaperLetterBody(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const PaperLetterTexts& letter)
 {
     const FormAreas& areas = kPaperFormAreas;
     fonts.Use(FormFont::Body);
     pDC->TextOut(1350, -670, "Datum:");
-    TextInArea(pDC, areas.rectDateBox, 1480, -670, view.m_strReminderDate);
+    TextInArea(pDC, areas.rectDateBox, 1480, -670, form.m_strReminderDate);
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, areas.rectDateBox, 1350, -750, g_strInvoiceNumberLine);
-    DrawCustomerAddress(view, pDC, fonts, kPaperInvoiceLayout);
+    DrawCustomerAddress(form, pDC, fonts, kPaperInvoiceLayout);
     TextInArea(pDC, areas.rectSheet, 40, -1150, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     TextInArea(pDC, areas.rectSheet, 40, -1200, letter.pszOpening);
     DrawLetterAmountLabels(pDC, fonts, kPaperAmounts);
@@ -73,11 +74,11 @@ void DrawPaperLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, con
 
 } // namespace
 
-void PrintReminderLetter(CVaroView& view, CDC* pDC)
+void PrintReminderLetter(InvoiceForm& form, CDC* pDC)
 {
     const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
     const PaperLetterTexts& letter = kPaperLetters[g_nFormMode - 2];
-    SetReminderDateToday(view);
+    SetReminderDateToday(form);
 
     UsePaperBitmapUnits(pDC);
     DrawInkBitmap(pDC, IDB_PAPER_DATE_BOX, IDB_PAPER_DATE_BOX_INK_SAVING, 480, -322);
@@ -86,16 +87,16 @@ void PrintReminderLetter(CVaroView& view, CDC* pDC)
     UsePaperTextUnits(pDC);
     {
         CFormFonts fonts(pDC, kPaperLetterFonts);
-        DrawHeaderLine(view, pDC, fonts, kPaperFormAreas, 80, -105);
+        DrawHeaderLine(form, pDC, fonts, kPaperFormAreas, 80, -105);
         pDC->SetTextAlign(kAlignCentreBaseline);
         fonts.Use(FormFont::Title);
         pDC->TextOut(1035, -980, names.pszTitle);
         pDC->SetTextAlign(kAlignLeftBaseline);
-        DrawPaperLetterBody(view, pDC, fonts, letter);
-        if (view.m_dlgLayout.m_nAddressChoice == 0 || view.m_dlgLayout.m_nAddressChoice == 1)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, 200, kPaperContactY, kPaperFormAreas.rectSheet);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, 200, kPaperBankY, kPaperFormAreas.rectSheet);
-        DrawLetterAmounts(view, pDC, fonts, kPaperAmounts, kPaperFormAreas.rectLetterAmounts);
+        DrawPaperLetterBody(form, pDC, fonts, letter);
+        if (form.m_dlgLayout.m_nAddressChoice == 0 || form.m_dlgLayout.m_nAddressChoice == 1)
+            DrawContactBlock(form, pDC, fonts, FormFont::Body, 200, kPaperContactY, kPaperFormAreas.rectSheet);
+        DrawBankBlock(form, pDC, fonts, FormFont::Body, 200, kPaperBankY, kPaperFormAreas.rectSheet);
+        DrawLetterAmounts(form, pDC, fonts, kPaperAmounts, kPaperFormAreas.rectLetterAmounts);
         if (PrintedCopy() >= 2)
             DrawCopyLabel(pDC, fonts);
         // Caption and timing hint stand at 230 mm, beyond a portrait sheet's edge.
@@ -106,5 +107,5 @@ void PrintReminderLetter(CVaroView& view, CDC* pDC)
         pDC->TextOut(2300, -340, letter.pszTimingHint);
         pDC->TextOut(2300, -420, names.pszAfter);
     }
-    DrawPaperLogo(view, pDC);
+    DrawPaperLogo(form, pDC);
 }

@@ -6,7 +6,8 @@
 #include "render/ReminderLetterParts.h"
 #include "render/ScreenBlocks.h"
 #include "render/ScreenForm.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/resource.h"
 
 namespace {
@@ -49,14 +50,14 @@ const LetterAmountPlaces kScreenAmounts = {-350, -95, {20, 3, -14, -31}, -110};
 constexpr int kScreenContactY[] = {-270, -285, -300, -315, -330, -345, -360};
 constexpr int kScreenBankY[] = {-380, -395, -410, -425};
 
-void DrawScreenLetterBody(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
+void DrawScreenLetterBody(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const LetterTexts& letter)
 {
     const FormAreas& areas = kScreenFormAreas;
     fonts.Use(FormFont::Body);
-    TextInArea(pDC, areas.rectDateBox, -80, 275, "Datum: " + view.m_strReminderDate);
+    TextInArea(pDC, areas.rectDateBox, -80, 275, "Datum: " + form.m_strReminderDate);
     fonts.Use(FormFont::Body, kFormRed);
     TextInArea(pDC, areas.rectDateBox, -80, 255, g_strInvoiceNumberLine);
-    DrawCustomerAddress(view, pDC, fonts, kScreenInvoiceLayout);
+    DrawCustomerAddress(form, pDC, fonts, kScreenInvoiceLayout);
     TextInArea(pDC, areas.rectSheet, -480, 130, "Zahlungserinnerung zur Rechnungsnummer ( siehe oben ).");
     TextInArea(pDC, areas.rectSheet, -480, 115, letter.pszOpening);
     TextInArea(pDC, areas.rectSheet, -480, 100, "Konto feststellen.");
@@ -94,29 +95,29 @@ void DrawLetterSidePanel(CDC* pDC, CFormFonts& fonts, const ReminderLetterNames&
 
 } // namespace
 
-void DrawReminderLetter(CVaroView& view, CDC* pDC)
+void DrawReminderLetter(InvoiceForm& form, CDC* pDC)
 {
     const ReminderLetterNames& names = ReminderLetterNamesOf(g_nFormMode);
     const LetterTexts& letter = kScreenLetters[g_nFormMode - 2];
-    SetReminderDateToday(view);
+    SetReminderDateToday(form);
     if (g_strReminderPrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
     {
         CFormFonts fonts(pDC);
-        DrawHeaderLine(view, pDC, fonts, kScreenFormAreas, -485, 445);
+        DrawHeaderLine(form, pDC, fonts, kScreenFormAreas, -485, 445);
         pDC->SetTextAlign(kAlignCentreBaseline);
         fonts.Use(FormFont::Title);
         pDC->TextOut(-150, 186, names.pszTitle);
         pDC->SetTextAlign(kAlignLeftBaseline);
-        DrawScreenLetterBody(view, pDC, fonts, letter);
-        if (view.m_dlgLayout.m_nAddressChoice == 0)
-            DrawContactBlock(view, pDC, fonts, FormFont::Body, -400, kScreenContactY, kScreenFormAreas.rectSheet);
-        DrawBankBlock(view, pDC, fonts, FormFont::Body, -400, kScreenBankY, kScreenFormAreas.rectSheet);
-        DrawLetterAmounts(view, pDC, fonts, kScreenAmounts, kScreenFormAreas.rectLetterAmounts);
+        DrawScreenLetterBody(form, pDC, fonts, letter);
+        if (form.m_dlgLayout.m_nAddressChoice == 0)
+            DrawContactBlock(form, pDC, fonts, FormFont::Body, -400, kScreenContactY, kScreenFormAreas.rectSheet);
+        DrawBankBlock(form, pDC, fonts, FormFont::Body, -400, kScreenBankY, kScreenFormAreas.rectSheet);
+        DrawLetterAmounts(form, pDC, fonts, kScreenAmounts, kScreenFormAreas.rectLetterAmounts);
         DrawLetterSidePanel(pDC, fonts, names, letter);
-        DrawStatusPanel(view, pDC, fonts);
+        DrawStatusPanel(form, pDC, fonts);
     }
-    DrawLogo(view, pDC);
+    DrawLogo(form, pDC);
 }

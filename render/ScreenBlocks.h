@@ -4,11 +4,11 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
-void DrawInvoicePage1(CVaroView& view, CDC* pDC);
-void DrawInvoicePage2(CVaroView& view, CDC* pDC);
-void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC);
-void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC);
-void DrawReminderLetter(CVaroView& view, CDC* pDC);
-void DrawManagementForm(CVaroView& view, CDC* pDC);
+void DrawInvoicePage1(InvoiceForm& form, CDC* pDC);
+void DrawInvoicePage2(InvoiceForm& form, CDC* pDC);
+void DrawArchivedInvoicePage1(InvoiceForm& form, CDC* pDC);
+void DrawArchivedInvoicePage2(InvoiceForm& form, CDC* pDC);
+void DrawReminderLetter(InvoiceForm& form, CDC* pDC);
+void DrawManagementForm(InvoiceForm& form, CDC* pDC);

@@ -2,18 +2,19 @@
 
 #include "render/FormAreas.h"
 #include "settings/CopiesSetting.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
-void DrawLogo(CVaroView& view, CDC* pDC)
+void DrawLogo(InvoiceForm& form, CDC* pDC)
 {
-    DrawLogoAt(view, pDC, view.m_ptLogoScreen);
+    DrawLogoAt(form, pDC, form.m_ptLogoScreen);
 }
 
-void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts)
+void DrawStatusPanel(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts)
 {
     fonts.Use(FormFont::Panel, kFormBlue);
     CString strCopies;
-    strCopies.Format("%d", CopiesPrinted(view.m_nCopies));
+    strCopies.Format("%d", CopiesPrinted(form.m_nCopies));
     static const int kY[] = {-300, -350, -400};
     const CString labels[] = {"Datensicherung:", "Rechnungen speichern:", "Anzahl Ausdrucke:"};
     const CString values[] = {g_strBackupState, g_strSaveInvoices, strCopies};

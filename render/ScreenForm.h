@@ -4,13 +4,13 @@
 
 #include "render/FormDrawing.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // The logo hanging from m_ptLogoScreen when it is to be shown; sets m_sizeLogo.
-void DrawLogo(CVaroView& view, CDC* pDC);
+void DrawLogo(InvoiceForm& form, CDC* pDC);
 
 // Backup state, invoice saving and copies in blue on the side panel, in the alignment set.
-void DrawStatusPanel(const CVaroView& view, CDC* pDC, CFormFonts& fonts);
+void DrawStatusPanel(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts);
 
 // The guide's lines in blue at x 220; the flag that made it due is cleared.
 void DrawWorkflowGuide(CDC* pDC, CFormFonts& fonts, const int* pY, const CString* pLines, int nCount);

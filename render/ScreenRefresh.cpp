@@ -3,7 +3,8 @@
 #include "settings/InvoiceCounter.h"
 #include "settings/LetterheadLines.h"
 #include "settings/SettingFiles.h"
-#include "shell/VaroView.h"
+#include "render/InvoiceForm.h"
+#include "shell/base/VaroState.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ void ReadTaxNumberForPaint()
     ReadCreatedStringSetting(SuiteFile::TaxNumber, g_strTaxNumber);
 }
 
-void RefreshTaxSettings(CVaroView& view)
+void RefreshTaxSettings(InvoiceForm& form)
 {
     ReadTaxNumberForPaint();
     ReadCreatedStringSetting(SuiteFile::VatId, g_strVatId);
     ReadSettingInt(g_strBasePath, SuiteFile::TaxIdOption, g_nTaxIdOption);
-    view.m_dlgLayout.m_nTaxIdOption = g_nTaxIdOption;
+    form.m_dlgLayout.m_nTaxIdOption = g_nTaxIdOption;
     // Unlike the layout command, the forms empty the line for "none".
-    if (view.m_dlgLayout.m_nTaxIdOption == 2)
+    if (form.m_dlgLayout.m_nTaxIdOption == 2)
         g_strTaxLine = "";
     else
-        BuildTaxLine(view.m_dlgLayout.m_nTaxIdOption, g_strTaxNumber, g_strVatId, g_strTaxLine);
+        BuildTaxLine(form.m_dlgLayout.m_nTaxIdOption, g_strTaxNumber, g_strVatId, g_strTaxLine);
 }

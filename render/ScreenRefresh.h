@@ -3,7 +3,7 @@
 
 #include "platform/afx.h"
 
-class CVaroView;
+struct InvoiceForm;
 
 // RechnungenSpeichernJaNein.dat into g_strSaveInvoices, emptied first; a file that cannot be
 // opened throws its file exception out of the paint.
@@ -14,4 +14,4 @@ void ReadInvoiceNumberForPaint();
 void ReadTaxNumberForPaint();
 // Tax number, VAT id and tax option from their files; the option goes into the layout dialog,
 // and the tax line is rebuilt from it.
-void RefreshTaxSettings(CVaroView& view);
+void RefreshTaxSettings(InvoiceForm& form);

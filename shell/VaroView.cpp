@@ -70,12 +70,7 @@ BEGIN_MESSAGE_MAP(CVaroView, CScrollView)
     ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CVaroView::CVaroView()
-{
-    // Rows 9 to 12 of page 1 start as an empty quantity and unit, " ".
-    for (int i = 8; i < 12; ++i)
-        m_strQtyUnit[i] = " ";
-}
+CVaroView::CVaroView() = default;
 
 CVaroView::~CVaroView() = default;
 

@@ -1,5 +1,6 @@
-// CVaroView: the main view. It holds the invoice being written, the letterhead lines, the shown
-// form's page and the command-enabling flags; the globals of its unit are in VaroState.h.
+// CVaroView: the main view. It holds the form the renderers draw from (the invoice being written,
+// the letterhead lines, the shown form's page) and the command-enabling flags; the globals of its
+// unit are in VaroState.h.
 #pragma once
 
 #include "entry/DatumDlg.h"
@@ -8,11 +9,11 @@
 #include "records/MahnungDlg.h"
 #include "records/ProduktlisteDlg.h"
 #include "records/ZahlungsverkehrDlg.h"
+#include "render/InvoiceForm.h"
 #include "settings/AdresseSaegewerkDlg.h"
 #include "settings/DRUCKENKOPIENDLG.h"
 #include "settings/DatensicherungDlg.h"
 #include "settings/LogoDlg.h"
-#include "settings/LogoPosition.h"
 #include "settings/NotizenDlg.h"
 #include "settings/RechnungErhoehenDlg.h"
 #include "settings/RechnungsnummerDlg.h"
@@ -20,7 +21,6 @@
 #include "settings/SoundDlg.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
-#include "shell/base/Dib.h"
 #include "shell/base/VaroState.h"
 
 class CVaroDoc;
@@ -35,60 +35,19 @@ public:
     ~CVaroView() override;
     CVaroDoc* GetDocument() const;
 
-    static constexpr int kLineSlots = 24;
-
-    // Line slots: slot i is row i % 12 + 1 of page i / 12 + 1.
-    CString m_strQtyUnit[kLineSlots];
-    CString m_strDescLine1[kLineSlots];
-    CString m_strDescLine2[kLineSlots];
-    CString m_strUnitPrice[kLineSlots];
-    CString m_strLinePrice[kLineSlots];
-    Decimal m_dUnitPrice[kLineSlots];
-
-    // Customer address.
-    CString m_strCustomerName;
-    CString m_strCustomerFirstName;
-    CString m_strCustomerStreet;
-    CString m_strCustomerTown;
-
-    // Letterhead lines as drawn, and the header line's colour.
-    CString m_strCompanyNameLine;
-    CString m_strCompanyStreetLine;
-    CString m_strCompanyTownLine;
-    CString m_strCompanyPhoneLine;
-    CString m_strCompanyMobileLine;
-    CString m_strCompanyEmailLine;
-    CString m_strBankNameLine;
-    CString m_strBicLine;
-    CString m_strIbanLine;
-    int m_nHeaderRed = 0;
-    int m_nHeaderGreen = 0;
-    int m_nHeaderBlue = 0;
-    CString m_strHeaderColourChosen;
-    int m_nLayout = 0;   // 0 lines, 1 bars, 2 plain
     CAdresseSaegewerkDlg m_dlgLayout;
     CHandeingabeDlg m_dlgManualEntry;
     CProduktlisteDlg m_dlgProductList;
     CMahnungDlg m_dlgReminder;
     CZahlungsverkehrDlg m_dlgInvoiceManager;
 
-    // Copies and logo.
-    int m_nCopies = 0;
-    CDib m_dibLogo;
-    CSize m_sizeLogo{0, 0};
-    CPoint m_ptLogoScreen = kDefaultLogoScreen;
-    CPoint m_ptLogoPrint = kDefaultLogoPrint;
+    // What the forms draw from: the invoice being written, the letterhead, layout, copies, logo,
+    // the page shown and the reminder letter's dates.
+    InvoiceForm m_form{m_dlgLayout, m_dlgManualEntry};
 
-    // Page of the invoice shown, and the management form's exit word.
-    int m_nShownPage = 0;
+    // The header colour's choice, and the management form's exit word.
+    CString m_strHeaderColourChosen;
     CString m_strBackToForm;
-
-    // Reminder letter.
-    CString m_strReminderDate;
-    CString m_strReminderDueDate;
-
-    // Printing.
-    BYTE m_bPrintPage2Pending = 0;
 
     // Results of the welcome box and the update notice.
     BYTE m_bUpdateAvailable = 0;
@@ -109,10 +68,6 @@ public:
     BYTE m_bDisableShowPage2 = 1;
     BYTE m_bDisableCtxManualEntry = 1;
     BYTE m_bDisableCtxProductList = 1;
-
-    // Per-slot guards of quantity and price that nothing sets; the forms draw unless "Nein".
-    CString m_strHideQty[kLineSlots];
-    CString m_strHidePrice[kLineSlots];
 
     // The dialogs the view owns for its whole life.
     CWillkommenDlg m_dlgWelcome;

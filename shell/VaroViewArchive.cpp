@@ -100,9 +100,9 @@ void CVaroView::ArchiveInvoice()
 InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const
 {
     InvoiceArchiveRecord record;
-    record.strCustomerName = m_strCustomerName;
-    record.strCustomerStreet = m_strCustomerStreet;
-    record.strCustomerTown = m_strCustomerTown;
+    record.strCustomerName = m_form.m_strCustomerName;
+    record.strCustomerStreet = m_form.m_strCustomerStreet;
+    record.strCustomerTown = m_form.m_strCustomerTown;
     record.strInvoiceDate = g_strInvoiceDate;
     record.strInvoiceNumberLine = g_strInvoiceNumberLine;
     record.strTaxLine = g_strTaxLine;
@@ -112,12 +112,12 @@ InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const
     record.strShowNoDeduction = g_strShowNoDeduction;
     record.strShowThanks = g_strShowThanks;
     record.strShowTransferNote = g_strShowTransferNote;
-    for (int i = 0; i < kLineSlots; ++i) {
-        record.strDescLine1[i] = m_strDescLine1[i];
-        record.strDescLine2[i] = m_strDescLine2[i];
-        record.strQtyUnit[i] = m_strQtyUnit[i];
-        record.strUnitPrice[i] = m_strUnitPrice[i];
-        record.strLinePrice[i] = m_strLinePrice[i];
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+        record.strDescLine1[i] = m_form.m_strDescLine1[i];
+        record.strDescLine2[i] = m_form.m_strDescLine2[i];
+        record.strQtyUnit[i] = m_form.m_strQtyUnit[i];
+        record.strUnitPrice[i] = m_form.m_strUnitPrice[i];
+        record.strLinePrice[i] = m_form.m_strLinePrice[i];
     }
     record.strNetTotal = g_strNetTotal;
     record.strVatAmount = g_strVatAmount;

@@ -28,11 +28,11 @@ void CVaroView::OnInvoiceManagerDlg()
         if (m_strBackToForm != "NO")
             TakeOverArchivedInvoice(dlg.m_record);
         // Page 2 carries the totals of an invoice that reaches past row 8, as on paper.
-        if (SlotsEightToTwentyThreeInUse(*this)) {
+        if (SlotsEightToTwentyThreeInUse(m_form)) {
             m_bDisableShowPage2 = 0;
         } else {
             m_bDisableShowPage2 = 1;
-            m_nShownPage = 1;
+            m_form.m_nShownPage = 1;
         }
         m_bDisableShowPage1 = 0;
     }
@@ -42,9 +42,9 @@ void CVaroView::OnInvoiceManagerDlg()
 
 void CVaroView::TakeOverArchivedInvoice(const InvoiceArchiveRecord& record)
 {
-    m_strCustomerName = record.strCustomerName;
-    m_strCustomerStreet = record.strCustomerStreet;
-    m_strCustomerTown = record.strCustomerTown;
+    m_form.m_strCustomerName = record.strCustomerName;
+    m_form.m_strCustomerStreet = record.strCustomerStreet;
+    m_form.m_strCustomerTown = record.strCustomerTown;
     g_strInvoiceDate = record.strInvoiceDate;
     g_strInvoiceNumberLine = record.strInvoiceNumberLine;
     g_strTaxLine = record.strTaxLine;
@@ -54,12 +54,12 @@ void CVaroView::TakeOverArchivedInvoice(const InvoiceArchiveRecord& record)
     g_strShowNoDeduction = record.strShowNoDeduction;
     g_strShowThanks = record.strShowThanks;
     g_strShowTransferNote = record.strShowTransferNote;
-    for (int i = 0; i < kLineSlots; ++i) {
-        m_strDescLine1[i] = record.strDescLine1[i];
-        m_strDescLine2[i] = record.strDescLine2[i];
-        m_strQtyUnit[i] = record.strQtyUnit[i];
-        m_strUnitPrice[i] = record.strUnitPrice[i];
-        m_strLinePrice[i] = record.strLinePrice[i];
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+        m_form.m_strDescLine1[i] = record.strDescLine1[i];
+        m_form.m_strDescLine2[i] = record.strDescLine2[i];
+        m_form.m_strQtyUnit[i] = record.strQtyUnit[i];
+        m_form.m_strUnitPrice[i] = record.strUnitPrice[i];
+        m_form.m_strLinePrice[i] = record.strLinePrice[i];
     }
     g_strNetTotal = record.strNetTotal;
     g_strVatAmount = record.strVatAmount;

@@ -69,14 +69,14 @@ void CVaroView::OnViewNoEffect() {}
 
 void CVaroView::OnShowPage1()
 {
-    m_nShownPage = 1;
+    m_form.m_nShownPage = 1;
     Invalidate(TRUE);
     UpdateWindow();
 }
 
 void CVaroView::OnShowPage2()
 {
-    m_nShownPage = 2;
+    m_form.m_nShownPage = 2;
     Invalidate(TRUE);
     UpdateWindow();
 }

@@ -10,7 +10,7 @@ const char kInvoiceNumberPrefix[] = "Rechnungsnummer: ";
 
 void CVaroView::OnFormInvoice()
 {
-    m_nShownPage = 1;
+    m_form.m_nShownPage = 1;
     g_bArchivedInvoiceOpened = 0;
     m_dlgInvoiceManager.m_strArchivedInvoiceShown = "NO";
     g_strReminderFormOpen = "NO";
@@ -39,7 +39,7 @@ void CVaroView::OnFormInvoice()
 
     // The entry dialog's stores may have changed since its last OK (the product list writes them
     // without the check): lines that would not pass it stay out of a printable invoice.
-    if (m_strUnitPrice[0] != "" && !m_dlgManualEntry.ReportIncompleteStores(this))
+    if (m_form.m_strUnitPrice[0] != "" && !m_dlgManualEntry.ReportIncompleteStores(this))
         ApplyEntryToInvoice();
     Invalidate(TRUE);
     UpdateWindow();
@@ -61,8 +61,8 @@ void CVaroView::ChooseReminderForm(int nFormMode)
     g_bArchivedInvoiceOpened = 0;
     for (CString* pAmount : {&g_strReminderOpenAmount, &g_strReminderFees, &g_strReminderInterest, &g_strReminderTotal})
         pAmount->Empty();
-    m_strReminderDate.Empty();
-    m_strReminderDueDate.Empty();
+    m_form.m_strReminderDate.Empty();
+    m_form.m_strReminderDueDate.Empty();
     ClearReminderDialog();
     g_nFormMode = nFormMode;
     g_strReminderPrinted = "NO";
@@ -85,9 +85,9 @@ void CVaroView::OnReminderDlg()
 {
     CMahnungDlg& dlg = m_dlgReminder;
     if (m_dlgInvoiceManager.m_strArchivedInvoiceShown == "OK") {
-        dlg.m_strCustomerName = m_strCustomerName;
-        dlg.m_strCustomerStreet = m_strCustomerStreet;
-        dlg.m_strCustomerTown = m_strCustomerTown;
+        dlg.m_strCustomerName = m_form.m_strCustomerName;
+        dlg.m_strCustomerStreet = m_form.m_strCustomerStreet;
+        dlg.m_strCustomerTown = m_form.m_strCustomerTown;
         dlg.m_strInvoiceNumber = g_strInvoiceNumberLine;
         dlg.m_strInvoiceNumber.Replace(kInvoiceNumberPrefix, "");
         dlg.m_strOpenAmount = g_strGrossTotal;
@@ -113,11 +113,11 @@ void CVaroView::OnReminderDlg()
     };
     for (auto [pAmount, pText] : kAmounts)
         pAmount->Format("%s €", static_cast<LPCTSTR>(*pText));
-    m_strReminderDate = dlg.m_strPickerDate;
-    m_strReminderDueDate = dlg.m_strDueDate;
-    m_strCustomerName = dlg.m_strCustomerName;
-    m_strCustomerStreet = dlg.m_strCustomerStreet;
-    m_strCustomerTown = dlg.m_strCustomerTown;
+    m_form.m_strReminderDate = dlg.m_strPickerDate;
+    m_form.m_strReminderDueDate = dlg.m_strDueDate;
+    m_form.m_strCustomerName = dlg.m_strCustomerName;
+    m_form.m_strCustomerStreet = dlg.m_strCustomerStreet;
+    m_form.m_strCustomerTown = dlg.m_strCustomerTown;
     g_strReminderPrinted = "NO";
     m_dlgInvoiceManager.m_strArchivedInvoiceShown = "NO";
     Invalidate(TRUE);

@@ -104,17 +104,17 @@ void CVaroView::OnNewInvoice()
 
 void CVaroView::ClearInvoice()
 {
-    m_strCustomerName.Empty();
-    m_strCustomerStreet.Empty();
-    m_strCustomerTown.Empty();
+    m_form.m_strCustomerName.Empty();
+    m_form.m_strCustomerStreet.Empty();
+    m_form.m_strCustomerTown.Empty();
     for (CString* pTotal : {&g_strNetTotal, &g_strVatAmount, &g_strGrossTotal, &g_strVatLabel, &g_strGrossTotalLabel})
         pTotal->Empty();
-    for (int i = 0; i < kLineSlots; ++i) {
-        m_strQtyUnit[i].Empty();
-        m_strDescLine1[i].Empty();
-        m_strDescLine2[i].Empty();
-        m_strUnitPrice[i].Empty();
-        m_strLinePrice[i].Empty();
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+        m_form.m_strQtyUnit[i].Empty();
+        m_form.m_strDescLine1[i].Empty();
+        m_form.m_strDescLine2[i].Empty();
+        m_form.m_strUnitPrice[i].Empty();
+        m_form.m_strLinePrice[i].Empty();
     }
 }
 

@@ -16,18 +16,18 @@ void CVaroView::OnProductList()
         ReadSettingString(SuiteFilePath(g_strBasePath, ProductListCaptionFile(n)), dlg.m_strListCaption[n - 1],
                           MissingFile::Keep);
     }
-    for (int i = 0; i < kLineSlots; ++i)
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i)
         dlg.m_strSlotDescription[i] = m_dlgManualEntry.Slot(i).description;
-    for (int i = 0; i < kLineSlots; ++i)
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i)
         dlg.m_strSlotUnit[i] = m_dlgManualEntry.Slot(i).unit;
-    for (int i = 0; i < kLineSlots; ++i)
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i)
         dlg.m_strSlotPrice[i] = m_dlgManualEntry.Slot(i).unitPrice;
     dlg.m_nFreeSlots = int(std::count(std::begin(dlg.m_strSlotDescription), std::end(dlg.m_strSlotDescription), CString()));
     dlg.m_strSound = g_strSoundSetting;
     if (dlg.DoModal() != IDOK)
         return;
 
-    for (int i = 0; i < kLineSlots; ++i) {
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
         const CHandeingabeDlg::SlotStores slot = m_dlgManualEntry.Slot(i);
         slot.unit = dlg.m_strSlotUnit[i];
         slot.unitPrice = dlg.m_strSlotPrice[i];

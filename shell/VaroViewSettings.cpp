@@ -45,9 +45,9 @@ double RateOf(const CString& strText)
 
 void CVaroView::OnLayoutDlg()
 {
-    m_dlgLayout.m_nHeaderRed = m_nHeaderRed;
-    m_dlgLayout.m_nHeaderGreen = m_nHeaderGreen;
-    m_dlgLayout.m_nHeaderBlue = m_nHeaderBlue;
+    m_dlgLayout.m_nHeaderRed = m_form.m_nHeaderRed;
+    m_dlgLayout.m_nHeaderGreen = m_form.m_nHeaderGreen;
+    m_dlgLayout.m_nHeaderBlue = m_form.m_nHeaderBlue;
     m_dlgLayout.m_strBasePath = g_strBasePath;
 
     // A rate file that cannot be read is mended here, the one place a rate is typed: it opens empty.
@@ -92,29 +92,29 @@ void CVaroView::TakeOverLayout()
 
     m_strHeaderColourChosen = dlg.m_strHeaderColourChosen;
     if (m_strHeaderColourChosen == "Ja") {
-        m_nHeaderRed = dlg.m_nHeaderRed;
-        m_nHeaderGreen = dlg.m_nHeaderGreen;
-        m_nHeaderBlue = dlg.m_nHeaderBlue;
+        m_form.m_nHeaderRed = dlg.m_nHeaderRed;
+        m_form.m_nHeaderGreen = dlg.m_nHeaderGreen;
+        m_form.m_nHeaderBlue = dlg.m_nHeaderBlue;
         m_strHeaderColourChosen = "Nein";
     }
 
     g_strHeaderLineShown.Format("%s", static_cast<LPCTSTR>(dlg.m_strHeaderLine));
-    m_strBankNameLine = dlg.m_strBankName;
-    m_strBicLine = BicLine(dlg.m_strBic);
-    m_strIbanLine = IbanLine(dlg.m_strIban);
+    m_form.m_strBankNameLine = dlg.m_strBankName;
+    m_form.m_strBicLine = BicLine(dlg.m_strBic);
+    m_form.m_strIbanLine = IbanLine(dlg.m_strIban);
     BuildTaxLine(dlg.m_nTaxIdOption, dlg.m_strTaxNumber, dlg.m_strVatId, g_strTaxLine);
-    m_strCompanyNameLine = dlg.m_strCompanyName;
-    m_strCompanyStreetLine = dlg.m_strCompanyStreet;
-    m_strCompanyTownLine = dlg.m_strCompanyTown;
-    m_strCompanyPhoneLine = PhoneLine(dlg.m_strCompanyPhone);
-    m_strCompanyMobileLine = MobileLine(dlg.m_strCompanyMobile);
-    m_strCompanyEmailLine = EmailLine(dlg.m_strCompanyEmail);
+    m_form.m_strCompanyNameLine = dlg.m_strCompanyName;
+    m_form.m_strCompanyStreetLine = dlg.m_strCompanyStreet;
+    m_form.m_strCompanyTownLine = dlg.m_strCompanyTown;
+    m_form.m_strCompanyPhoneLine = PhoneLine(dlg.m_strCompanyPhone);
+    m_form.m_strCompanyMobileLine = MobileLine(dlg.m_strCompanyMobile);
+    m_form.m_strCompanyEmailLine = EmailLine(dlg.m_strCompanyEmail);
 
     for (const LayoutTextSetting& setting : LayoutTextSettings())
         *setting.pValue = dlg.*setting.pMember;
     for (const LayoutOnOffSetting& setting : LayoutOnOffSettings())
         *setting.pValue = dlg.*setting.pMember ? "Ein" : "Aus";
-    m_nLayout = dlg.m_nLayout;
+    m_form.m_nLayout = dlg.m_nLayout;
     LoadLogo();
 }
 
@@ -125,14 +125,14 @@ void CVaroView::OnLayoutDlgAndTakeOver()
 
 void CVaroView::OnCopiesDlg()
 {
-    ReadSettingInt(SettingPath(SuiteFile::Copies), m_nCopies, MissingFile::Keep);
-    m_dlgCopies.m_nCopies = m_nCopies;
+    ReadSettingInt(SettingPath(SuiteFile::Copies), m_form.m_nCopies, MissingFile::Keep);
+    m_dlgCopies.m_nCopies = m_form.m_nCopies;
     // A count that could not be saved is shown again for another try.
     while (m_dlgCopies.DoModal() == IDOK) {
         CString strCopies;
         strCopies.Format("%d", m_dlgCopies.m_nCopies);
         if (SaveChosenSetting(this, SuiteFile::Copies, strCopies, "Die Anzahl der Ausdrucke konnte nicht gespeichert werden!")) {
-            m_nCopies = m_dlgCopies.m_nCopies;
+            m_form.m_nCopies = m_dlgCopies.m_nCopies;
             break;
         }
     }
@@ -142,10 +142,10 @@ void CVaroView::OnCopiesDlg()
 
 void CVaroView::OnLogoPositionDlg()
 {
-    ReadLogoPosition(g_strBasePath, m_ptLogoScreen, m_ptLogoPrint);
+    ReadLogoPosition(g_strBasePath, m_form.m_ptLogoScreen, m_form.m_ptLogoPrint);
     m_dlgLogo.m_strBasePath = g_strBasePath;
-    m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_ptLogoScreen.y;
-    m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_ptLogoScreen.x;
+    m_dlgLogo.m_nLogoY = m_dlgLogo.m_nLogoYLower = m_form.m_ptLogoScreen.y;
+    m_dlgLogo.m_nLogoX = m_dlgLogo.m_nLogoXLeft = m_form.m_ptLogoScreen.x;
     if (m_dlgLogo.DoModal() == IDOK) {
         CPoint ptScreen(m_dlgLogo.m_nLogoX, m_dlgLogo.m_nLogoY);
         CPoint ptPrint(ptScreen.x + kPrintOffsetX, ptScreen.y + kPrintOffsetY);
@@ -160,8 +160,8 @@ void CVaroView::OnLogoPositionDlg()
         CFileChange change(g_strBasePath);
         AddSettingInts(change, strPath, nStored, 4);
         if (SaveUserInput(this, change, "Die Position des Logos konnte nicht gespeichert werden!")) {
-            m_ptLogoScreen = ptScreen;
-            m_ptLogoPrint = ptPrint;
+            m_form.m_ptLogoScreen = ptScreen;
+            m_form.m_ptLogoPrint = ptPrint;
         }
     }
     Invalidate(TRUE);

@@ -62,7 +62,7 @@ void CVaroView::OnInitialUpdate()
         }
         g_strBasePath = kSuiteBasePath;
         g_nFormMode = 1;
-        m_nShownPage = 1;
+        m_form.m_nShownPage = 1;
         LoadSettingFiles();
         g_strWelcomeShown = "Aus";
     }
@@ -77,7 +77,7 @@ void CVaroView::OnInitialUpdate()
 
 void CVaroView::LoadSettingFiles()
 {
-    ReadLogoPosition(g_strBasePath, m_ptLogoScreen, m_ptLogoPrint);
+    ReadLogoPosition(g_strBasePath, m_form.m_ptLogoScreen, m_form.m_ptLogoPrint);
 
     LoadCopiesAndOptionFiles();
     ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);
@@ -94,9 +94,9 @@ void CVaroView::LoadLogo()
 {
     CFile file;
     file.Open(SuiteFilePath(g_strBasePath, SuiteFile::Logo), CFile::modeRead);
-    m_dibLogo.Read(&file);
+    m_form.m_dibLogo.Read(&file);
     CClientDC dc(this);
-    m_dibLogo.MakeHalftonePalette(&dc);
+    m_form.m_dibLogo.MakeHalftonePalette(&dc);
 }
 
 void CVaroView::OnDestroy()
@@ -161,7 +161,7 @@ void CVaroView::BackUpDataFolder()
 
 void CVaroView::LoadCopiesAndOptionFiles()
 {
-    ReadSettingInt(g_strBasePath, SuiteFile::Copies, m_nCopies);
+    ReadSettingInt(g_strBasePath, SuiteFile::Copies, m_form.m_nCopies);
 
     const std::pair<SuiteFile, CString*> kOptions[] = {
         {SuiteFile::SaveInvoices, &g_strSaveInvoices},         {SuiteFile::ShowLogo, &g_strShowLogo},
@@ -177,17 +177,17 @@ void CVaroView::LoadCopiesAndOptionFiles()
 void CVaroView::LoadLetterheadAndLayoutFiles()
 {
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyName, g_strCompanyName))
-        m_strCompanyNameLine = g_strCompanyName;
+        m_form.m_strCompanyNameLine = g_strCompanyName;
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyStreet, g_strCompanyStreet))
-        m_strCompanyStreetLine = g_strCompanyStreet;
+        m_form.m_strCompanyStreetLine = g_strCompanyStreet;
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyTown, g_strCompanyTown))
-        m_strCompanyTownLine = g_strCompanyTown;
+        m_form.m_strCompanyTownLine = g_strCompanyTown;
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyPhone, g_strCompanyPhone))
-        m_strCompanyPhoneLine = PhoneLine(g_strCompanyPhone);
+        m_form.m_strCompanyPhoneLine = PhoneLine(g_strCompanyPhone);
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyMobile, g_strCompanyMobile))
-        m_strCompanyMobileLine = MobileLine(g_strCompanyMobile);
+        m_form.m_strCompanyMobileLine = MobileLine(g_strCompanyMobile);
     if (ReadSettingString(g_strBasePath, SuiteFile::CompanyEmail, g_strCompanyEmail))
-        m_strCompanyEmailLine = EmailLine(g_strCompanyEmail);
+        m_form.m_strCompanyEmailLine = EmailLine(g_strCompanyEmail);
 
     if (ReadSettingString(g_strBasePath, SuiteFile::BankName, g_strBankName))
         g_strBankNameLine = g_strBankName;
@@ -195,9 +195,9 @@ void CVaroView::LoadLetterheadAndLayoutFiles()
         g_strBicLine = BicLine(g_strBic);
     if (ReadSettingString(g_strBasePath, SuiteFile::Iban, g_strIban)) {
         g_strIbanLine = IbanLine(g_strIban);
-        m_strBankNameLine = g_strBankNameLine;
-        m_strBicLine = g_strBicLine;
-        m_strIbanLine = g_strIbanLine;
+        m_form.m_strBankNameLine = g_strBankNameLine;
+        m_form.m_strBicLine = g_strBicLine;
+        m_form.m_strIbanLine = g_strIbanLine;
     }
     if (ReadSettingString(g_strBasePath, SuiteFile::HeaderLine, g_strHeaderLine))
         g_strHeaderLineShown = g_strHeaderLine;
@@ -206,10 +206,10 @@ void CVaroView::LoadLetterheadAndLayoutFiles()
     g_strSaveInvoices.Empty();
     // Read once more: created or not, the file must be there now.
     ReadSettingString(SuiteFilePath(g_strBasePath, SuiteFile::SaveInvoices), g_strSaveInvoices, MissingFile::MustExist);
-    ReadSettingInt(g_strBasePath, SuiteFile::Layout, m_nLayout);
-    int nHeaderColour[3] = {m_nHeaderRed, m_nHeaderGreen, m_nHeaderBlue};
+    ReadSettingInt(g_strBasePath, SuiteFile::Layout, m_form.m_nLayout);
+    int nHeaderColour[3] = {m_form.m_nHeaderRed, m_form.m_nHeaderGreen, m_form.m_nHeaderBlue};
     ReadSettingInts(g_strBasePath, SuiteFile::HeaderColour, nHeaderColour, 3);
-    m_nHeaderRed = nHeaderColour[0];
-    m_nHeaderGreen = nHeaderColour[1];
-    m_nHeaderBlue = nHeaderColour[2];
+    m_form.m_nHeaderRed = nHeaderColour[0];
+    m_form.m_nHeaderGreen = nHeaderColour[1];
+    m_form.m_nHeaderBlue = nHeaderColour[2];
 }

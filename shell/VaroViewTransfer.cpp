@@ -39,7 +39,7 @@ void CVaroView::ApplyEntryToInvoice()
     if (!m_dlgManualEntry.m_bOpenProductList)
         TakeOverEntry();
     g_nFormMode = 1;
-    m_nShownPage = 1;
+    m_form.m_nShownPage = 1;
     Invalidate(TRUE);
     UpdateWindow();
 }
@@ -47,21 +47,21 @@ void CVaroView::ApplyEntryToInvoice()
 void CVaroView::TakeOverEntry()
 {
     CHandeingabeDlg& dlg = m_dlgManualEntry;
-    m_nShownPage = dlg.m_nPage;
+    m_form.m_nShownPage = dlg.m_nPage;
     g_strNetTotal = dlg.m_strNetTotal;
     g_strVatAmount = dlg.m_strVatAmount;
     g_strGrossTotal = dlg.m_strGrossTotal;
     if (dlg.m_strCustomerLastName.IsEmpty())
-        m_strCustomerName.Empty();
+        m_form.m_strCustomerName.Empty();
     else
-        m_strCustomerName.Format("%s %s", static_cast<LPCTSTR>(dlg.m_strCustomerFirstName),
+        m_form.m_strCustomerName.Format("%s %s", static_cast<LPCTSTR>(dlg.m_strCustomerFirstName),
                                  static_cast<LPCTSTR>(dlg.m_strCustomerLastName));
-    m_strCustomerFirstName = dlg.m_strCustomerFirstName;
-    m_strCustomerStreet = dlg.m_strCustomerStreet;
-    m_strCustomerTown = dlg.m_strCustomerTown;
+    m_form.m_strCustomerFirstName = dlg.m_strCustomerFirstName;
+    m_form.m_strCustomerStreet = dlg.m_strCustomerStreet;
+    m_form.m_strCustomerTown = dlg.m_strCustomerTown;
 
     BOOL bLinesAfterEight = FALSE;
-    for (int i = 0; i < kLineSlots; ++i) {
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
         const bool bPage1 = CHandeingabeDlg::PageOfSlot(i) == 1;
         const CHandeingabeDlg::SlotStores slot = dlg.Slot(i);
         CString& strQty = slot.qty;
@@ -71,23 +71,23 @@ void CVaroView::TakeOverEntry()
         // The zero test reads the page's own stored totals, not the rows the dialog shows.
         const CString& strLineTotal = slot.lineTotal;
 
-        m_strDescLine1[i] = dlg.m_strDescLine[i][0];
-        m_strDescLine2[i] = dlg.m_strDescLine[i][1];
+        m_form.m_strDescLine1[i] = dlg.m_strDescLine[i][0];
+        m_form.m_strDescLine2[i] = dlg.m_strDescLine[i][1];
 
         strQty = DecimalPointToComma(strQty);
-        m_strQtyUnit[i].Format("%s %s", static_cast<LPCTSTR>(strQty), static_cast<LPCTSTR>(strUnit));
+        m_form.m_strQtyUnit[i].Format("%s %s", static_cast<LPCTSTR>(strQty), static_cast<LPCTSTR>(strUnit));
 
         // The price the dialog computed with, with its decimals: quantity times the shown price is
         // the shown line total, also when the dialog computes again. A comma keeps its cents.
         if (!strUnitPrice.IsEmpty()) {
-            ReadUnitPrice(strUnitPrice, m_dUnitPrice[i]);
-            strUnitPrice = m_dUnitPrice[i].Format(2);
+            ReadUnitPrice(strUnitPrice, m_form.m_dUnitPrice[i]);
+            strUnitPrice = m_form.m_dUnitPrice[i].Format(2);
         }
-        m_strUnitPrice[i] = strUnitPrice.IsEmpty() ? CString() : DecimalPointToComma(strUnitPrice + " €");
+        m_form.m_strUnitPrice[i] = strUnitPrice.IsEmpty() ? CString() : DecimalPointToComma(strUnitPrice + " €");
 
-        m_strLinePrice[i] = DecimalPointToComma(!bPage1 && strLineTotal == "0.00 €" ? CString() : strLineTotal);
-        if (m_strLinePrice[i] == "0,00 €")
-            m_strLinePrice[i].Empty();
+        m_form.m_strLinePrice[i] = DecimalPointToComma(!bPage1 && strLineTotal == "0.00 €" ? CString() : strLineTotal);
+        if (m_form.m_strLinePrice[i] == "0,00 €")
+            m_form.m_strLinePrice[i].Empty();
 
         if (i >= 8 && !(strDescription.IsEmpty() && strQty.IsEmpty() && strUnitPrice.IsEmpty() && strUnit.IsEmpty()))
             bLinesAfterEight = TRUE;

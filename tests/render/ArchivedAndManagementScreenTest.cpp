@@ -19,7 +19,7 @@ protected:
 TEST_F(ArchivedScreen, PageOneShowsBadgeGreyBoxesAndTheArchivedHeader)
 {
     g_strSaveInk = "Ein";
-    m_pView->m_nLayout = 1;
+    m_pView->m_form.m_nLayout = 1;
     const Calls calls = Paint();
     EXPECT_EQ(Blits(calls), (std::vector<Blit>{{-490, 255, 350, 38}, {-95, 235, 280, 70}, {-490, 170, 675, 50}}));
     EXPECT_EQ(TextCall(calls, "Formular: Rechnung - Verwalten").args, (std::vector<int>{220, 470}));
@@ -61,7 +61,7 @@ class ArchivedScreenGuide : public ArchivedScreen, public ::testing::WithParamIn
 TEST_P(ArchivedScreenGuide, ThreeLinesWithoutTheSavingStep)
 {
     const ArchivedGuideCase& c = GetParam();
-    m_pView->m_nShownPage = c.nPage;
+    m_pView->m_form.m_nShownPage = c.nPage;
     g_strSaveInvoices = c.pszSaving;
     g_strPrintFinished = "OK";
     const Calls calls = Paint();
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ArchivedScreenGuide,
 
 TEST_F(ArchivedScreen, PageTwoRepeatsTheArchivedNumberLine)
 {
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     WriteDataFile("Rechnungsnummer1.dat", "4711");
     Calls calls = Paint();
     EXPECT_EQ(TextCall(calls, "Seite 2 / Rechnungsnummer: 77").args, (std::vector<int>{-480, 480}));
@@ -89,8 +89,8 @@ TEST_F(ArchivedScreen, PageTwoRepeatsTheArchivedNumberLine)
     EXPECT_TRUE(HasText(calls, "148,75 €"));
     EXPECT_EQ(RuleHeights(calls), (std::vector<int>{-198, -201, -245, -248}));
 
-    m_pView->m_strDescLine1[20] = "Nachlieferung";
-    m_pView->m_strDescLine2[20] = "zweite Zeile";
+    m_pView->m_form.m_strDescLine1[20] = "Nachlieferung";
+    m_pView->m_form.m_strDescLine2[20] = "zweite Zeile";
     calls = Paint();
     EXPECT_EQ(Blits(calls), (std::vector<Blit>{{-490, 350, 675, 50}}));
     EXPECT_EQ(TextCall(calls, "Menge").args, (std::vector<int>{-480, 383}));
@@ -100,12 +100,12 @@ TEST_F(ArchivedScreen, PageTwoRepeatsTheArchivedNumberLine)
 
 TEST_F(ArchivedScreen, TextInRowsNineToTwelveMovesTheTotalsToPageTwo)
 {
-    m_pView->m_strDescLine1[8] = "Restposten";
+    m_pView->m_form.m_strDescLine1[8] = "Restposten";
     Calls calls = Paint();
     EXPECT_EQ(TextCall(calls, "Restposten").args, (std::vector<int>{-235, 155 - 45 * 8}));
     EXPECT_FALSE(HasText(calls, "148,75 €"));
     EXPECT_TRUE(RuleHeights(calls).empty());
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     EXPECT_TRUE(HasText(Paint(), "148,75 €"));
 }
 

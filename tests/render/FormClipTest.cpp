@@ -19,37 +19,37 @@ struct ClipCase {
     const char* pszName;
     int nFormMode;
     int nShownPage;
-    std::function<void(CVaroView&, const CString&)> fill;   // puts the long text in its place
+    std::function<void(CFormHostView&, const CString&)> fill;   // puts the long text in its place
     int nLeft;                                               // the area it is clipped to
     int nRight;
 };
 
 const ClipCase kClipCases[] = {
-    {"Description", 1, 1, [](CVaroView& v, const CString& s) { v.m_strDescLine1[0] = s; }, -240, 40},
+    {"Description", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strDescLine1[0] = s; }, -240, 40},
     {"SecondDescriptionLine", 1, 1,
-     [](CVaroView& v, const CString& s) {
-         v.m_strDescLine2[0] = s;
+     [](CFormHostView& v, const CString& s) {
+         v.m_form.m_strDescLine2[0] = s;
          v.m_dlgManualEntry.m_nDescLineLen[0][1] = 5;
      },
      -240, 40},
-    {"QuantityAndUnit", 1, 1, [](CVaroView& v, const CString& s) { v.m_strQtyUnit[1] = s; }, -498, -385},
-    {"UnitPrice", 1, 1, [](CVaroView& v, const CString& s) { v.m_strUnitPrice[2] = s; }, -385, -250},
-    {"LinePrice", 1, 1, [](CVaroView& v, const CString& s) { v.m_strLinePrice[0] = s; }, 40, 198},
-    {"PageTwoDescription", 1, 2, [](CVaroView& v, const CString& s) { v.m_strDescLine1[13] = s; }, -240, 40},
-    {"ArchivedDescription", 0, 1, [](CVaroView& v, const CString& s) { v.m_strDescLine1[1] = s; }, -240, 40},
-    {"CustomerName", 1, 1, [](CVaroView& v, const CString& s) { v.m_strCustomerName = s; }, -498, -100},
-    {"ArchivedTaxLine", 0, 1, [](CVaroView&, const CString& s) { g_strTaxLine = s; }, -95, 185},
-    {"CompanyName", 1, 1, [](CVaroView& v, const CString& s) { v.m_strCompanyNameLine = s; }, -498, 20},
-    {"Iban", 1, 2, [](CVaroView& v, const CString& s) { v.m_strIbanLine = s; }, -498, 20},
-    {"GrossAmount", 1, 1, [](CVaroView&, const CString& s) { g_strGrossTotal = s; }, 20, 198},
-    {"HeaderLine", 1, 1, [](CVaroView&, const CString& s) { g_strHeaderLineShown = s; }, -498, 198},
-    {"ArchivedNumberLineInThePageTwoHeader", 0, 2, [](CVaroView&, const CString& s) { g_strInvoiceNumberLine = s; },
+    {"QuantityAndUnit", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strQtyUnit[1] = s; }, -498, -385},
+    {"UnitPrice", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strUnitPrice[2] = s; }, -385, -250},
+    {"LinePrice", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strLinePrice[0] = s; }, 40, 198},
+    {"PageTwoDescription", 1, 2, [](CFormHostView& v, const CString& s) { v.m_form.m_strDescLine1[13] = s; }, -240, 40},
+    {"ArchivedDescription", 0, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strDescLine1[1] = s; }, -240, 40},
+    {"CustomerName", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strCustomerName = s; }, -498, -100},
+    {"ArchivedTaxLine", 0, 1, [](CFormHostView&, const CString& s) { g_strTaxLine = s; }, -95, 185},
+    {"CompanyName", 1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strCompanyNameLine = s; }, -498, 20},
+    {"Iban", 1, 2, [](CFormHostView& v, const CString& s) { v.m_form.m_strIbanLine = s; }, -498, 20},
+    {"GrossAmount", 1, 1, [](CFormHostView&, const CString& s) { g_strGrossTotal = s; }, 20, 198},
+    {"HeaderLine", 1, 1, [](CFormHostView&, const CString& s) { g_strHeaderLineShown = s; }, -498, 198},
+    {"ArchivedNumberLineInThePageTwoHeader", 0, 2, [](CFormHostView&, const CString& s) { g_strInvoiceNumberLine = s; },
      -498, 198},
-    {"BackupStateValue", 6, 1, [](CVaroView&, const CString& s) { g_strBackupState = s; }, 206, 499},
-    {"LetterAddress", 2, 1, [](CVaroView& v, const CString& s) { v.m_strCustomerTown = s; }, -498, -100},
-    {"LetterNumberLine", 3, 1, [](CVaroView&, const CString& s) { g_strInvoiceNumberLine = s; }, -95, 185},
-    {"LetterTotal", 4, 1, [](CVaroView&, const CString& s) { g_strReminderTotal = s; }, -198, 198},
-    {"LetterBankName", 5, 1, [](CVaroView& v, const CString& s) { v.m_strBankNameLine = s; }, -498, 198},
+    {"BackupStateValue", 6, 1, [](CFormHostView&, const CString& s) { g_strBackupState = s; }, 206, 499},
+    {"LetterAddress", 2, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strCustomerTown = s; }, -498, -100},
+    {"LetterNumberLine", 3, 1, [](CFormHostView&, const CString& s) { g_strInvoiceNumberLine = s; }, -95, 185},
+    {"LetterTotal", 4, 1, [](CFormHostView&, const CString& s) { g_strReminderTotal = s; }, -198, 198},
+    {"LetterBankName", 5, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strBankNameLine = s; }, -498, 198},
 };
 
 class FormClip : public FormViewFixture, public ::testing::WithParamInterface<ClipCase> {};
@@ -60,7 +60,7 @@ TEST_P(FormClip, ALongTextIsClippedToItsArea)
     FillInvoice();
     FillReminderValues();
     g_nFormMode = c.nFormMode;
-    m_pView->m_nShownPage = c.nShownPage;
+    m_pView->m_form.m_nShownPage = c.nShownPage;
     const CString strLong = LongText("Holzhandel Körner 0123456789 ", 2000);
     c.fill(*m_pView, strLong);
     const Calls calls = Paint();
@@ -116,9 +116,9 @@ protected:
 TEST_F(FormPlaces, ADescriptionThatFillsItsFieldEndsLeftOfThePriceColumn)
 {
     FillInvoice();
-    m_pView->m_strLinePrice[0] = "88888,88 €";
+    m_pView->m_form.m_strLinePrice[0] = "88888,88 €";
     const std::vector<COLORREF> priceAlone = Pixels(*PaintImage(), 40, 160, 198, 120);
-    m_pView->m_strDescLine1[0] = LongText("Schleifpapier Körnung 120 bis die ", 300);
+    m_pView->m_form.m_strDescLine1[0] = LongText("Schleifpapier Körnung 120 bis die ", 300);
     auto pDC = PaintImage();
     EXPECT_EQ(Pixels(*pDC, 40, 160, 198, 120), priceAlone);
     const int nInkEnd = RightmostInk(*pDC, -240, 155, 80, 138);   // the price begins further right
@@ -130,7 +130,7 @@ TEST_F(FormPlaces, AMegabyteCompanyNameStaysOffTheAmountsAndTheStatusPanel)
 {
     FillInvoice();
     const std::vector<COLORREF> without = Pixels(*PaintImage(), 20, -300, 500, -330);
-    m_pView->m_strCompanyNameLine = LongText("Holzhandel Körner ", 1 << 20);
+    m_pView->m_form.m_strCompanyNameLine = LongText("Holzhandel Körner ", 1 << 20);
     auto pDC = PaintImage();
     EXPECT_EQ(Pixels(*pDC, 20, -300, 500, -330), without);
     EXPECT_LT(RightmostInk(*pDC, -498, -310, 190, -326), 20);   // left of the sheet's frame
@@ -141,19 +141,19 @@ TEST_F(FormPlaces, AMegabyteCompanyNameStaysOffTheAmountsAndTheStatusPanel)
 TEST_F(FormPlaces, ContactAndBankLinesEndLeftOfTheOptionTexts)
 {
     FillInvoice();
-    m_pView->m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 (Zentrale)";
-    m_pView->m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
-    m_pView->m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
-    m_pView->m_strBankNameLine = "Sparkasse Waldkirch-Emmendingen Hauptstelle am Marktplatz";
-    const CVaroView& view = *m_pView;
-    const CString lines[] = {view.m_strCompanyNameLine,  view.m_strCompanyStreetLine, view.m_strCompanyTownLine,
-                             view.m_strCompanyPhoneLine, view.m_strCompanyMobileLine, view.m_strCompanyEmailLine,
-                             view.m_strBankNameLine,     view.m_strBicLine,           view.m_strIbanLine};
+    m_pView->m_form.m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 (Zentrale)";
+    m_pView->m_form.m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
+    m_pView->m_form.m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
+    m_pView->m_form.m_strBankNameLine = "Sparkasse Waldkirch-Emmendingen Hauptstelle am Marktplatz";
+    const CFormHostView& view = *m_pView;
+    const CString lines[] = {view.m_form.m_strCompanyNameLine,  view.m_form.m_strCompanyStreetLine, view.m_form.m_strCompanyTownLine,
+                             view.m_form.m_strCompanyPhoneLine, view.m_form.m_strCompanyMobileLine, view.m_form.m_strCompanyEmailLine,
+                             view.m_form.m_strBankNameLine,     view.m_form.m_strBicLine,           view.m_form.m_strIbanLine};
     const char* const options[] = {"Rechnungsdatum ist Lieferdatum.", "ohne Abzüge", "Wir bedanken uns für Ihren Einkauf.",
                                    "Bitte überweisen Sie den Rechnungsbetrag mit Angabe der",
                                    "Rechnungsnummer auf das unten angegebene Konto."};
     for (int nPage : {1, 2}) {
-        m_pView->m_nShownPage = nPage;
+        m_pView->m_form.m_nShownPage = nPage;
         const Calls calls = Paint();
         int nLinesDrawn = 0;
         for (const CString& strLine : lines) {
@@ -176,8 +176,8 @@ TEST_F(FormPlaces, ContactAndBankLinesEndLeftOfTheOptionTexts)
 TEST_F(FormPlaces, TheLargestAmountsAreDrawnWhole)
 {
     FillInvoice();
-    m_pView->m_strUnitPrice[0] = "-999999999,99 €";
-    m_pView->m_strLinePrice[0] = "-999999999,99 €";
+    m_pView->m_form.m_strUnitPrice[0] = "-999999999,99 €";
+    m_pView->m_form.m_strLinePrice[0] = "-999999999,99 €";
     g_strGrossTotal = "-47999999999,52 €";
     const Calls calls = Paint();
     for (const char* pszAmount : {"-999999999,99 €", "-47999999999,52 €"}) {
@@ -219,32 +219,32 @@ struct WholeCase {
     const char* pszName;
     int nFormMode;
     int nShownPage;
-    std::function<void(CVaroView&)> fill;
+    std::function<void(CFormHostView&)> fill;
     const char* pszText;   // null: the widest print line
     int nLeft;             // the area it is kept to
     int nRight;
     bool bNarrowed;        // does not fit as it is in the 1000 x 1000 view
 };
 
-void LongName(CVaroView& view)
+void LongName(CFormHostView& view)
 {
-    view.m_strCustomerName = kLongCustomerName;
+    view.m_form.m_strCustomerName = kLongCustomerName;
 }
 
-void TwoFullPrintLines(CVaroView& view)
+void TwoFullPrintLines(CFormHostView& view)
 {
-    view.m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
-    view.m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    view.m_form.m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    view.m_form.m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
     view.m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
 }
 
-void WidestPrintLines(CVaroView& view)
+void WidestPrintLines(CFormHostView& view)
 {
-    view.m_strDescLine1[0] = view.m_strDescLine2[0] = view.m_strDescLine1[13] = WidestPrintLine();
-    view.m_dlgManualEntry.m_nDescLineLen[0][1] = view.m_strDescLine2[0].GetLength() + 1;
+    view.m_form.m_strDescLine1[0] = view.m_form.m_strDescLine2[0] = view.m_form.m_strDescLine1[13] = WidestPrintLine();
+    view.m_dlgManualEntry.m_nDescLineLen[0][1] = view.m_form.m_strDescLine2[0].GetLength() + 1;
 }
 
-void Nothing(CVaroView&) {}
+void Nothing(CFormHostView&) {}
 
 const WholeCase kWholeCases[] = {
     {"InvoiceCustomerName", 1, 1, LongName, kLongCustomerName, -498, -100, true},
@@ -275,7 +275,7 @@ TEST_P(FormWhole, ATextTooLongForItsAreaIsDrawnWholeInsideIt)
     FillInvoice();
     FillReminderValues();
     g_nFormMode = c.nFormMode;
-    m_pView->m_nShownPage = c.nShownPage;
+    m_pView->m_form.m_nShownPage = c.nShownPage;
     c.fill(*m_pView);
     const CString strText = c.pszText ? CString(c.pszText) : WidestPrintLine();
     const std::vector<AFX_DC_CALL> calls = TextCalls(Paint(), strText);

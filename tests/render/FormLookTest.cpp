@@ -36,7 +36,7 @@ protected:
         const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
         WriteBytes(strPath, bytes);
         CFile file(strPath, CFile::modeRead);
-        m_pView->m_dibLogo.Read(&file);
+        m_pView->m_form.m_dibLogo.Read(&file);
         g_strShowLogo = "Ein";
     }
 };
@@ -49,12 +49,12 @@ TEST_P(FormLook, PaintsAtDesktopSize)
     g_strHeaderLineShown = "Holzhandel Körner";
     LoadLogo();
     g_nFormMode = c.nFormMode;
-    m_pView->m_nShownPage = c.nShownPage;
-    m_pView->m_nLayout = 1;
-    m_pView->m_strDescLine1[12] = "Dachlatte 30 x 50";
-    m_pView->m_strQtyUnit[12] = "40 m";
-    m_pView->m_strUnitPrice[12] = "1,10 €";
-    m_pView->m_strLinePrice[12] = "44,00 €";
+    m_pView->m_form.m_nShownPage = c.nShownPage;
+    m_pView->m_form.m_nLayout = 1;
+    m_pView->m_form.m_strDescLine1[12] = "Dachlatte 30 x 50";
+    m_pView->m_form.m_strQtyUnit[12] = "40 m";
+    m_pView->m_form.m_strUnitPrice[12] = "1,10 €";
+    m_pView->m_form.m_strLinePrice[12] = "44,00 €";
     m_pView->m_dlgManualEntry.m_strDescriptionPage2[0] = "Dachlatte 30 x 50";
     g_strInvoiceNumberLine = "Rechnungsnummer: 1000";
     g_strInvoiceDate = "16.12.2026";
@@ -92,9 +92,9 @@ TEST_F(FormViewFixture, LongTextsInTheFormsWindow)
     ResizeView(1280, 900);
     FillInvoice();
     FillReminderValues();
-    m_pView->m_strCustomerName = kLongCustomerName;
-    m_pView->m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
-    m_pView->m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    m_pView->m_form.m_strCustomerName = kLongCustomerName;
+    m_pView->m_form.m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    m_pView->m_form.m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
     m_pView->m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
     for (auto [nMode, pszName] : {std::pair{1, "invoice"}, std::pair{3, "first_dunning"}, std::pair{0, "management"}}) {
         g_nFormMode = nMode;

@@ -2,8 +2,8 @@
 
 #include "tests/shell/base/BmpBuilder.h"
 
-#include "shell/ProgramStateReset.h"
-#include "shell/VaroDoc.h"
+#include "entry/HandeingabeDlg.h"
+#include "shell/base/VaroState.h"
 #include "zentavo/ZentavoResources.h"
 
 #include "platform/gdi/afxdevicedesc.h"
@@ -22,10 +22,12 @@ std::string DataFolder()
     return AfxTestDriveRoot() + "/Users/Public/QUENTARO/Zentavo/Data/";
 }
 
-// The program as its start leaves it for the invoice form, with every option off.
+// The program as its start leaves it for the invoice form, with every option off: the view's
+// globals and the entry dialog's at their start values first, as in a new process.
 void StartedProgramState()
 {
-    ResetProgramState();
+    VARO_STATE(STATE_TABLE_RESET)
+    ENTRY_DIALOG_STATE(STATE_TABLE_RESET)
     g_strBasePath = "C:\\Users\\Public";
     g_nFormMode = 1;
     g_dVatRate = 19.0;
@@ -60,10 +62,8 @@ void FormViewFixture::SetUp()
     WriteDataFile("UmsatzsteuerIDNummer.dat", "DE123456789");
     WriteDataFile("OptionSteuerID.dat", "0");
     WriteDataFile("OptionLayout.dat", "0");
-    // The view's end reads the database state; "NO" lets it make no backup.
-    WriteDataFile("SicherungOKDatenbank.dat", "NO");
 
-    m_pDoc = static_cast<CDocument*>(RUNTIME_CLASS(CVaroDoc)->CreateObject());
+    m_pDoc = new CDocument;
     m_pDoc->m_bAutoDelete = FALSE;   // the fixture replaces the view and deletes the document itself
     ResizeView(1000, 1000);
 }
@@ -77,8 +77,8 @@ void FormViewFixture::ResizeView(int cx, int cy)
     m_pFrame = new CFrameWnd;
     m_pFrame->Create(NULL, "Formulare", WS_OVERLAPPEDWINDOW, CRect(0, 0, cx + 40, cy + 80));
     m_pFrame->ShowWindow(SW_SHOW);
-    m_pView = static_cast<CVaroView*>(RUNTIME_CLASS(CVaroView)->CreateObject());
-    m_pView->m_nShownPage = 1;
+    m_pView = new CFormHostView;
+    m_pView->m_form.m_nShownPage = 1;
     m_pDoc->AddView(m_pView);
     m_pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), m_pFrame, 1);
 }
@@ -127,38 +127,38 @@ CString FormViewFixture::ReadDataFile(const char* pszName)
 
 void FormViewFixture::FillInvoice()
 {
-    CVaroView& view = *m_pView;
+    CFormHostView& view = *m_pView;
     const char* descriptions[] = {"Eichenbrett 20 mm", "Kantholz 8 x 8", "Lieferung"};
     const char* seconds[] = {"gehobelt", "", ""};
     const char* quantities[] = {"3 Stk", "12,5 m", "1 pauschal"};
     const char* unitPrices[] = {"12,50 €", "4,20 €", "35,00 €"};
     const char* linePrices[] = {"37,50 €", "52,50 €", "35,00 €"};
     for (int k = 0; k < 3; ++k) {
-        view.m_strDescLine1[k] = descriptions[k];
-        view.m_strDescLine2[k] = seconds[k];
-        view.m_strQtyUnit[k] = quantities[k];
-        view.m_strUnitPrice[k] = unitPrices[k];
-        view.m_strLinePrice[k] = linePrices[k];
+        view.m_form.m_strDescLine1[k] = descriptions[k];
+        view.m_form.m_strDescLine2[k] = seconds[k];
+        view.m_form.m_strQtyUnit[k] = quantities[k];
+        view.m_form.m_strUnitPrice[k] = unitPrices[k];
+        view.m_form.m_strLinePrice[k] = linePrices[k];
     }
     view.m_dlgManualEntry.m_nDescLineLen[0][1] = 9;
-    view.m_strCustomerName = "Anna Berger";
-    view.m_strCustomerStreet = "Lindenweg 4";
-    view.m_strCustomerTown = "79100 Freiburg";
-    view.m_strCompanyNameLine = "Holzhandel Körner";
-    view.m_strCompanyStreetLine = "Sägewerkstraße 1";
-    view.m_strCompanyTownLine = "79183 Waldkirch";
-    view.m_strCompanyPhoneLine = "Telefon:  07681 1234";
-    view.m_strCompanyMobileLine = "Mobil:  0170 1234567";
-    view.m_strCompanyEmailLine = "E - Mail:  info@koerner.example";
+    view.m_form.m_strCustomerName = "Anna Berger";
+    view.m_form.m_strCustomerStreet = "Lindenweg 4";
+    view.m_form.m_strCustomerTown = "79100 Freiburg";
+    view.m_form.m_strCompanyNameLine = "Holzhandel Körner";
+    view.m_form.m_strCompanyStreetLine = "Sägewerkstraße 1";
+    view.m_form.m_strCompanyTownLine = "79183 Waldkirch";
+    view.m_form.m_strCompanyPhoneLine = "Telefon:  07681 1234";
+    view.m_form.m_strCompanyMobileLine = "Mobil:  0170 1234567";
+    view.m_form.m_strCompanyEmailLine = "E - Mail:  info@koerner.example";
     g_strCompanyMobile = "0170 1234567";
     g_strCompanyEmail = "info@koerner.example";
-    view.m_strBankNameLine = "Sparkasse Waldkirch";
-    view.m_strBicLine = "BIC:  SOLADES1WAK ";
-    view.m_strIbanLine = "IBAN:  DE12 6805 0101 0000 1234 56 ";
-    view.m_nHeaderRed = 0x120;   // only the low byte counts
-    view.m_nHeaderGreen = 0x40;
-    view.m_nHeaderBlue = 0x80;
-    view.m_nCopies = 2;
+    view.m_form.m_strBankNameLine = "Sparkasse Waldkirch";
+    view.m_form.m_strBicLine = "BIC:  SOLADES1WAK ";
+    view.m_form.m_strIbanLine = "IBAN:  DE12 6805 0101 0000 1234 56 ";
+    view.m_form.m_nHeaderRed = 0x120;   // only the low byte counts
+    view.m_form.m_nHeaderGreen = 0x40;
+    view.m_form.m_nHeaderBlue = 0x80;
+    view.m_form.m_nCopies = 2;
     g_strHeaderLineShown = "Holzhandel Körner - Sägewerkstraße 1 - 79183 Waldkirch";
     g_strNetTotal = "125,00 €";
     g_strVatAmount = "23,75 €";
@@ -172,7 +172,7 @@ void FormViewFixture::FillReminderValues()
     g_strReminderFees = "5,00 €";
     g_strReminderInterest = "1,24 €";
     g_strReminderTotal = "154,99 €";
-    m_pView->m_strReminderDueDate = "30.12.2026";
+    m_pView->m_form.m_strReminderDueDate = "30.12.2026";
 }
 
 void FormViewFixture::LoadLogo(int nWidth, int nHeight)
@@ -183,7 +183,7 @@ void FormViewFixture::LoadLogo(int nWidth, int nHeight)
     const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
     WriteBytes(strPath, BuildBmp(spec));
     CFile file(strPath, CFile::modeRead);
-    ASSERT_TRUE(m_pView->m_dibLogo.Read(&file));
+    ASSERT_TRUE(m_pView->m_form.m_dibLogo.Read(&file));
 }
 
 std::vector<AFX_DC_CALL> TextCalls(const Calls& calls, const CString& strText)

@@ -1,9 +1,11 @@
-// A main view with its document in a window of a chosen size, a data folder with the settings
-// the forms read, and paints into a recording DC whose calls the tests look up.
+// A view holding the form, with its document in a window of a chosen size, a data folder with the
+// settings the forms read, and paints into a recording DC whose calls the tests look up.
 #pragma once
 
+#include "FormHostView.h"
+
 #include "settings/DialogBrush.h"
-#include "shell/VaroView.h"
+#include "shell/base/VaroState.h"
 
 #include "platform/gdi/afxrecorddc.h"
 
@@ -36,7 +38,7 @@ protected:
     // A logo of that size in the data folder, read into the view as the start reads Logo.bmp.
     void LoadLogo(int nWidth, int nHeight);
 
-    CVaroView* m_pView = nullptr;
+    CFormHostView* m_pView = nullptr;
     CDocument* m_pDoc = nullptr;
     CFrameWnd* m_pFrame = nullptr;
 };

@@ -94,7 +94,7 @@ TEST_F(InvoiceScreen, StatusPanelShowsTheCopiesAPrintMakes)
 {
     const std::pair<int, const char*> cases[] = {{0, "1"}, {1, "1"}, {3, "3"}, {5, "5"}, {10, "5"}};
     for (const auto& [nSetting, pszShown] : cases) {
-        m_pView->m_nCopies = nSetting;
+        m_pView->m_form.m_nCopies = nSetting;
         CString strShown;
         for (const AFX_DC_CALL& call : Paint())
             if (call.strCall == "TextOut" && call.args == std::vector<int>{430, -400})
@@ -125,7 +125,7 @@ class InvoiceScreenLayouts : public InvoiceScreen, public ::testing::WithParamIn
 TEST_P(InvoiceScreenLayouts, LayoutDecidesTheRowDecoration)
 {
     const LayoutCase& c = GetParam();
-    m_pView->m_nLayout = c.nLayout;
+    m_pView->m_form.m_nLayout = c.nLayout;
     g_strSaveInk = c.pszInk;
     const Calls calls = Paint();
     std::vector<Blit> blits = Blits(calls);
@@ -181,9 +181,9 @@ TEST_P(InvoiceScreenRowsAfterEight, DecideWhereTheTotalsStand)
 {
     const RowsCase& c = GetParam();
     if (c.nSlot >= 0) {
-        m_pView->m_strDescLine1[c.nSlot] = c.pszDesc1;
-        m_pView->m_strQtyUnit[c.nSlot] = c.pszQty;
-        m_pView->m_strUnitPrice[c.nSlot] = c.pszPrice;
+        m_pView->m_form.m_strDescLine1[c.nSlot] = c.pszDesc1;
+        m_pView->m_form.m_strQtyUnit[c.nSlot] = c.pszQty;
+        m_pView->m_form.m_strUnitPrice[c.nSlot] = c.pszPrice;
     }
     const Calls page1 = Paint();
     const char* totalsTexts[] = {"Betrag ohne Mehrwertsteuer:", "148,75 €", "Kontakt:", "Bankverbindung:",
@@ -193,7 +193,7 @@ TEST_P(InvoiceScreenRowsAfterEight, DecideWhereTheTotalsStand)
     const std::vector<int> rules = RuleHeights(page1);
     EXPECT_EQ(!rules.empty() && rules.front() == -198, c.bTotalsOnPage1) << c.pszWhat;
 
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     const Calls page2 = Paint();
     for (const char* pszText : totalsTexts)
         EXPECT_TRUE(HasText(page2, pszText)) << c.pszWhat << ": " << pszText;
@@ -212,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InvoiceScreen, RowsNineToTwelveShowTheirDescriptionsOnlyWhenOneHasALine)
 {
-    m_pView->m_strUnitPrice[9] = "3,00 €";
-    m_pView->m_strDescLine1[9] = "";
-    m_pView->m_strDescLine2[10] = "verwaist";
+    m_pView->m_form.m_strUnitPrice[9] = "3,00 €";
+    m_pView->m_form.m_strDescLine1[9] = "";
+    m_pView->m_form.m_strDescLine2[10] = "verwaist";
     m_pView->m_dlgManualEntry.m_nDescLineLen[10][1] = 9;
     EXPECT_FALSE(HasText(Paint(), "verwaist"));
-    m_pView->m_strDescLine1[11] = "Zuschnitt";
+    m_pView->m_form.m_strDescLine1[11] = "Zuschnitt";
     const Calls calls = Paint();
     EXPECT_EQ(TextCall(calls, "verwaist").args, (std::vector<int>{-235, 140 - 45 * 10}));
     EXPECT_EQ(TextCall(calls, "Zuschnitt").args, (std::vector<int>{-235, 155 - 45 * 11}));
@@ -226,7 +226,7 @@ TEST_F(InvoiceScreen, RowsNineToTwelveShowTheirDescriptionsOnlyWhenOneHasALine)
 
 TEST_F(InvoiceScreen, SecondDescriptionLineFollowsTheEntryDialog)
 {
-    m_pView->m_strDescLine2[1] = "unbehandelt";
+    m_pView->m_form.m_strDescLine2[1] = "unbehandelt";
     EXPECT_FALSE(HasText(Paint(), "unbehandelt"));
     m_pView->m_dlgManualEntry.m_nDescLineLen[1][1] = 12;
     EXPECT_EQ(TextCall(Paint(), "unbehandelt").args, (std::vector<int>{-235, 95}));
@@ -285,7 +285,7 @@ TEST_F(InvoiceScreen, PrintedStampWhenPrinted)
 {
     g_strInvoicePrinted = "OK";
     EXPECT_EQ(Blits(Paint()).back(), (Blit{-430, 375, 200, 50}));
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     EXPECT_EQ(Blits(Paint()).back(), (Blit{-430, 408, 200, 50}));
 }
 
@@ -302,7 +302,7 @@ TEST_P(InvoiceScreenGuide, ShowsOnTheFirstPaintAfterAPrintOnly)
 {
     const GuideCase& c = GetParam();
     for (int nPage : {1, 2}) {
-        m_pView->m_nShownPage = nPage;
+        m_pView->m_form.m_nShownPage = nPage;
         WriteDataFile("RechnungenSpeichernJaNein.dat", c.pszSaving);
         g_strSaveInvoices = c.pszSaving;
         g_strPrintFinished = "OK";
@@ -340,15 +340,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InvoiceScreen, PageTwoShowsRowsThirteenToTwentyFourHigher)
 {
-    m_pView->m_nShownPage = 2;
-    m_pView->m_strDescLine1[12] = "Dachlatte";
-    m_pView->m_strDescLine2[12] = "imprägniert";
+    m_pView->m_form.m_nShownPage = 2;
+    m_pView->m_form.m_strDescLine1[12] = "Dachlatte";
+    m_pView->m_form.m_strDescLine2[12] = "imprägniert";
     m_pView->m_dlgManualEntry.m_nDescLineLen[12][1] = 12;
-    m_pView->m_strQtyUnit[12] = "40 m";
-    m_pView->m_strUnitPrice[12] = "1,10 €";
-    m_pView->m_strLinePrice[12] = "44,00 €";
-    m_pView->m_strDescLine1[23] = "Entsorgung";
-    m_pView->m_nLayout = 0;
+    m_pView->m_form.m_strQtyUnit[12] = "40 m";
+    m_pView->m_form.m_strUnitPrice[12] = "1,10 €";
+    m_pView->m_form.m_strLinePrice[12] = "44,00 €";
+    m_pView->m_form.m_strDescLine1[23] = "Entsorgung";
+    m_pView->m_form.m_nLayout = 0;
     const Calls calls = Paint();
     ExpectElements(calls, {
         {"Seite 2 / Rechnungsnummer: 1000", -480, 480, "head", kBlack, kLeftTop},
@@ -371,7 +371,7 @@ TEST_F(InvoiceScreen, PageTwoShowsRowsThirteenToTwentyFourHigher)
 
 TEST_F(InvoiceScreen, PageTwoHeadOnlyWhenTheEntryDialogUsesPageTwo)
 {
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     Calls calls = Paint();
     EXPECT_FALSE(HasText(calls, "Menge"));
     EXPECT_TRUE(Blits(calls).empty());
@@ -386,13 +386,13 @@ TEST_F(InvoiceScreen, EmptyLogoDrawsNothing)
 {
     g_strShowLogo = "Ein";
     EXPECT_TRUE(CallsOf(Paint(), "StretchDIBits").empty());
-    EXPECT_EQ(m_pView->m_sizeLogo, CSize(0, 0));
+    EXPECT_EQ(m_pView->m_form.m_sizeLogo, CSize(0, 0));
 }
 
 TEST_F(InvoiceScreen, LogoHangsDownFromItsPointOnPageOneOnly)
 {
     LoadLogo(120, 60);
-    m_pView->m_ptLogoScreen = CPoint(-20, 430);
+    m_pView->m_form.m_ptLogoScreen = CPoint(-20, 430);
     for (const char* pszShow : {"Aus", "Ein"}) {
         g_strShowLogo = pszShow;
         const std::vector<AFX_DC_CALL> logos = CallsOf(Paint(), "StretchDIBits");
@@ -403,9 +403,9 @@ TEST_F(InvoiceScreen, LogoHangsDownFromItsPointOnPageOneOnly)
         ASSERT_EQ(logos.size(), 1u);
         EXPECT_EQ(std::vector<int>(logos[0].args.begin(), logos[0].args.begin() + 4),
                   (std::vector<int>{-20, 430, 120, -60}));
-        EXPECT_EQ(m_pView->m_sizeLogo, CSize(120, -60));
+        EXPECT_EQ(m_pView->m_form.m_sizeLogo, CSize(120, -60));
     }
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     EXPECT_TRUE(CallsOf(Paint(), "StretchDIBits").empty());
 }
 

@@ -37,7 +37,7 @@ protected:
         const CString strPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Logo.bmp";
         WriteBytes(strPath, EncodeBmp(BandedPicture(), kind, bTopDown));
         CFile file(strPath, CFile::modeRead);
-        ASSERT_TRUE(m_pView->m_dibLogo.Read(&file));
+        ASSERT_TRUE(m_pView->m_form.m_dibLogo.Read(&file));
     }
 
     // The invoice's first page as PNG bytes: the screen form at desktop size, or the printed page at
@@ -50,7 +50,7 @@ protected:
             g_nPrintPageDouble = 0;
             CImageDC dc(AFX_DEVICE_DESC::A4Printer(100));
             dc.m_bPrinting = TRUE;
-            PrintInvoicePage1(*m_pView, &dc);
+            PrintInvoicePage1(m_pView->m_form, &dc);
             EXPECT_TRUE(dc.SaveAsPng(strPng.toUtf8().constData()));
         } else {
             CImageDC dc(AFX_DEVICE_DESC::Screen(1920, 1080));
@@ -70,7 +70,7 @@ TEST_P(LogoKinds, AreDrawnAsTheBottomUpFileIs)
     ResizeView(1920, 1080);
     FillInvoice();
     g_nFormMode = 1;
-    m_pView->m_nShownPage = 1;
+    m_pView->m_form.m_nShownPage = 1;
     for (bool bPaper : {false, true}) {
         g_strShowLogo = "Aus";
         const QByteArray withoutLogo = Render(bPaper);
@@ -79,7 +79,7 @@ TEST_P(LogoKinds, AreDrawnAsTheBottomUpFileIs)
         const QByteArray bottomUp = Render(bPaper);
         ASSERT_NE(bottomUp, withoutLogo) << (bPaper ? "paper" : "screen") << ": the logo is drawn";
         LoadLogoOfKind(GetParam().kind, GetParam().bTopDown);
-        EXPECT_EQ(m_pView->m_dibLogo.GetDimensions(), CSize(40, 24));
+        EXPECT_EQ(m_pView->m_form.m_dibLogo.GetDimensions(), CSize(40, 24));
         EXPECT_TRUE(Render(bPaper) == bottomUp) << (bPaper ? "paper" : "screen");
     }
 }

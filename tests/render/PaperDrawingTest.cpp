@@ -20,13 +20,13 @@ protected:
         g_strTaxLine = "Steuernummer: 12/345/67890";
     }
     // One page of the job: the plan's counter as OnPrint leaves it for copy 1.
-    Calls PrintPage(void (*pRenderer)(CVaroView&, CDC*), int nSingle, int nDouble)
+    Calls PrintPage(void (*pRenderer)(InvoiceForm&, CDC*), int nSingle, int nDouble)
     {
         g_nPrintPageSingle = nSingle;
         g_nPrintPageDouble = nDouble;
         CRecordingDC dc(AFX_DEVICE_DESC::A4Printer(600));
         dc.m_bPrinting = TRUE;
-        pRenderer(*m_pView, &dc);
+        pRenderer(m_pView->m_form, &dc);
         return dc.GetCalls();
     }
 };
@@ -65,7 +65,7 @@ std::vector<int> PaperRules(const Calls& calls)
 
 struct BoxCase {
     const char* pszName;
-    void (*pRenderer)(CVaroView&, CDC*);
+    void (*pRenderer)(InvoiceForm&, CDC*);
     int nFormMode;
     int nLayout;
     const char* pszInk;
@@ -78,9 +78,9 @@ TEST_P(PaperBoxes, InkSavingAndLayoutChooseTheBitmaps)
 {
     const BoxCase& c = GetParam();
     g_nFormMode = c.nFormMode;
-    m_pView->m_nLayout = c.nLayout;
+    m_pView->m_form.m_nLayout = c.nLayout;
     g_strSaveInk = c.pszInk;
-    m_pView->m_strDescLine1[12] = "Dachlatte";
+    m_pView->m_form.m_strDescLine1[12] = "Dachlatte";
     m_pView->m_dlgManualEntry.m_strQtyPage2[0] = "3";
     FillReminderValues();
     EXPECT_EQ(PaperBlits(PrintPage(c.pRenderer, 2, 0)), c.blits) << c.pszName;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RuleCase {
     const char* pszName;
-    void (*pRenderer)(CVaroView&, CDC*);
+    void (*pRenderer)(InvoiceForm&, CDC*);
     int nLayout;
     std::vector<int> describedSlots;   // besides slots 0 to 2
     std::vector<int> rules;
@@ -122,9 +122,9 @@ class PaperRowRules : public PaperDrawing, public ::testing::WithParamInterface<
 TEST_P(PaperRowRules, TotalsRulesAndTheRulesOfLayoutLines)
 {
     const RuleCase& c = GetParam();
-    m_pView->m_nLayout = c.nLayout;
+    m_pView->m_form.m_nLayout = c.nLayout;
     for (int nSlot : c.describedSlots)
-        m_pView->m_strDescLine1[nSlot] = "Leiste";
+        m_pView->m_form.m_strDescLine1[nSlot] = "Leiste";
     EXPECT_EQ(PaperRules(PrintPage(c.pRenderer, 0, 2)), c.rules) << c.pszName;
 }
 
@@ -211,10 +211,10 @@ TEST_F(PaperDrawing, LetterFontsAndColours)
 TEST_F(PaperDrawing, LogoHangsFromItsPaperPointOnPageOneAndOnLettersLast)
 {
     LoadLogo(180, 90);
-    m_pView->m_ptLogoPrint = CPoint(560, -30);
+    m_pView->m_form.m_ptLogoPrint = CPoint(560, -30);
     FillReminderValues();
     struct Case {
-        void (*pRenderer)(CVaroView&, CDC*);
+        void (*pRenderer)(InvoiceForm&, CDC*);
         int nFormMode;
         const char* pszShow;
         bool bLogo;
@@ -225,7 +225,7 @@ TEST_F(PaperDrawing, LogoHangsFromItsPaperPointOnPageOneAndOnLettersLast)
     for (const Case& c : cases) {
         g_nFormMode = c.nFormMode;
         g_strShowLogo = c.pszShow;
-        m_pView->m_sizeLogo = CSize(0, 0);
+        m_pView->m_form.m_sizeLogo = CSize(0, 0);
         const Calls calls = PrintPage(c.pRenderer, 2, 0);
         const std::vector<AFX_DC_CALL> logos = CallsOf(calls, "StretchDIBits");
         ASSERT_EQ(logos.size(), c.bLogo ? 1u : 0u) << c.nFormMode;
@@ -235,7 +235,7 @@ TEST_F(PaperDrawing, LogoHangsFromItsPaperPointOnPageOneAndOnLettersLast)
                   (std::vector<int>{560, -30, 180, -90}));
         EXPECT_EQ(logos[0].nMapMode, MM_LOENGLISH);
         EXPECT_EQ(calls.back().strCall, CString("StretchDIBits")) << "the logo covers what lies under it";
-        EXPECT_EQ(m_pView->m_sizeLogo, CSize(180, -90));
+        EXPECT_EQ(m_pView->m_form.m_sizeLogo, CSize(180, -90));
     }
 }
 
@@ -251,44 +251,44 @@ std::pair<LONG, LONG> DeviceColumns(int nLeft, int nRight)
 
 struct PaperClipCase {
     const char* pszName;
-    void (*pRenderer)(CVaroView&, CDC*);
+    void (*pRenderer)(InvoiceForm&, CDC*);
     int nFormMode;
-    std::function<void(CVaroView&, const CString&)> fill;
+    std::function<void(CFormHostView&, const CString&)> fill;
     int nLeft;
     int nRight;
 };
 
 const PaperClipCase kPaperClipCases[] = {
-    {"Description", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strDescLine1[0] = s; }, 880, 1650},
+    {"Description", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strDescLine1[0] = s; }, 880, 1650},
     {"SecondDescriptionLine", PrintInvoicePage1, 1,
-     [](CVaroView& v, const CString& s) {
-         v.m_strDescLine2[0] = s;
+     [](CFormHostView& v, const CString& s) {
+         v.m_form.m_strDescLine2[0] = s;
          v.m_dlgManualEntry.m_nDescLineLen[0][1] = 5;
      },
      880, 1650},
-    {"QuantityAndUnit", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strQtyUnit[1] = s; }, 0, 450},
-    {"UnitPrice", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strUnitPrice[2] = s; }, 450, 730},
-    {"LinePrice", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strLinePrice[0] = s; }, 1650, 2000},
-    {"PageTwoDescription", PrintInvoicePage2, 1, [](CVaroView& v, const CString& s) { v.m_strDescLine1[13] = s; },
+    {"QuantityAndUnit", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strQtyUnit[1] = s; }, 0, 450},
+    {"UnitPrice", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strUnitPrice[2] = s; }, 450, 730},
+    {"LinePrice", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strLinePrice[0] = s; }, 1650, 2000},
+    {"PageTwoDescription", PrintInvoicePage2, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strDescLine1[13] = s; },
      880, 1650},
-    {"CustomerName", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strCustomerName = s; }, 0, 1210},
-    {"TaxLine", PrintInvoicePage1, 1, [](CVaroView&, const CString& s) { g_strTaxLine = s; }, 1220, 2000},
-    {"ArchivedDate", PrintArchivedInvoicePage1, 0, [](CVaroView&, const CString& s) { g_strInvoiceDate = s; }, 1220,
+    {"CustomerName", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strCustomerName = s; }, 0, 1210},
+    {"TaxLine", PrintInvoicePage1, 1, [](CFormHostView&, const CString& s) { g_strTaxLine = s; }, 1220, 2000},
+    {"ArchivedDate", PrintArchivedInvoicePage1, 0, [](CFormHostView&, const CString& s) { g_strInvoiceDate = s; }, 1220,
      2000},
-    {"CompanyName", PrintInvoicePage1, 1, [](CVaroView& v, const CString& s) { v.m_strCompanyNameLine = s; }, 0, 1600},
-    {"IbanOnPageTwo", PrintInvoicePage2, 1, [](CVaroView& v, const CString& s) { v.m_strIbanLine = s; }, 0, 1600},
-    {"NetAmount", PrintInvoicePage1, 1, [](CVaroView&, const CString& s) { g_strNetTotal = s; }, 1600, 2000},
-    {"GrossAmount", PrintInvoicePage2, 1, [](CVaroView&, const CString& s) { g_strGrossTotal = s; }, 1600, 2000},
-    {"HeaderLine", PrintInvoicePage1, 1, [](CVaroView&, const CString& s) { g_strHeaderLineShown = s; }, 0, 2000},
+    {"CompanyName", PrintInvoicePage1, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strCompanyNameLine = s; }, 0, 1600},
+    {"IbanOnPageTwo", PrintInvoicePage2, 1, [](CFormHostView& v, const CString& s) { v.m_form.m_strIbanLine = s; }, 0, 1600},
+    {"NetAmount", PrintInvoicePage1, 1, [](CFormHostView&, const CString& s) { g_strNetTotal = s; }, 1600, 2000},
+    {"GrossAmount", PrintInvoicePage2, 1, [](CFormHostView&, const CString& s) { g_strGrossTotal = s; }, 1600, 2000},
+    {"HeaderLine", PrintInvoicePage1, 1, [](CFormHostView&, const CString& s) { g_strHeaderLineShown = s; }, 0, 2000},
     {"ArchivedNumberLineInThePageTwoHeader", PrintArchivedInvoicePage2, 0,
-     [](CVaroView&, const CString& s) { g_strInvoiceNumberLine = s; }, 0, 2000},
-    {"LetterAddress", PrintReminderLetter, 2, [](CVaroView& v, const CString& s) { v.m_strCustomerTown = s; }, 0, 1210},
-    {"LetterNumberLine", PrintReminderLetter, 3, [](CVaroView&, const CString& s) { g_strInvoiceNumberLine = s; },
+     [](CFormHostView&, const CString& s) { g_strInvoiceNumberLine = s; }, 0, 2000},
+    {"LetterAddress", PrintReminderLetter, 2, [](CFormHostView& v, const CString& s) { v.m_form.m_strCustomerTown = s; }, 0, 1210},
+    {"LetterNumberLine", PrintReminderLetter, 3, [](CFormHostView&, const CString& s) { g_strInvoiceNumberLine = s; },
      1220, 2000},
-    {"LetterTotal", PrintReminderLetter, 4, [](CVaroView&, const CString& s) { g_strReminderTotal = s; }, 760, 2000},
-    {"LetterDueDate", PrintReminderLetter, 4, [](CVaroView& v, const CString& s) { v.m_strReminderDueDate = s; }, 760,
+    {"LetterTotal", PrintReminderLetter, 4, [](CFormHostView&, const CString& s) { g_strReminderTotal = s; }, 760, 2000},
+    {"LetterDueDate", PrintReminderLetter, 4, [](CFormHostView& v, const CString& s) { v.m_form.m_strReminderDueDate = s; }, 760,
      2000},
-    {"LetterCompanyName", PrintReminderLetter, 5, [](CVaroView& v, const CString& s) { v.m_strCompanyNameLine = s; },
+    {"LetterCompanyName", PrintReminderLetter, 5, [](CFormHostView& v, const CString& s) { v.m_form.m_strCompanyNameLine = s; },
      0, 2000},
 };
 
@@ -323,11 +323,11 @@ TEST_F(PaperDrawing, TheLargestAmountsFitTheirColumns)
     for (int i = 0; i < 24; ++i)
         net += MaxLineTotal();
     const Money gross = net + net.PercentOf(Decimal(19));
-    m_pView->m_strLinePrice[0] = MaxLineTotal().Text();
+    m_pView->m_form.m_strLinePrice[0] = MaxLineTotal().Text();
     g_strNetTotal = net.Text();
     g_strGrossTotal = gross.Text();
     const Calls calls = PrintPage(PrintInvoicePage1, 2, 0);
-    for (const CString& strAmount : {m_pView->m_strLinePrice[0], g_strNetTotal, g_strGrossTotal}) {
+    for (const CString& strAmount : {m_pView->m_form.m_strLinePrice[0], g_strNetTotal, g_strGrossTotal}) {
         const AFX_DC_CALL call = TextCall(calls, strAmount);
         EXPECT_GE(call.rectDevice.left, call.rectClip.left) << (LPCTSTR)strAmount;
         EXPECT_LE(call.rectDevice.right, call.rectClip.right) << (LPCTSTR)strAmount;

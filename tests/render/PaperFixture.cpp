@@ -93,10 +93,10 @@ std::string PageText(const std::vector<PdfWord>& words)
 void PaperFixture::FillSlot(int nSlot, const char* pszDescription, const char* pszQtyUnit, const char* pszUnitPrice,
                             const char* pszLinePrice)
 {
-    m_pView->m_strDescLine1[nSlot] = pszDescription;
-    m_pView->m_strQtyUnit[nSlot] = pszQtyUnit;
-    m_pView->m_strUnitPrice[nSlot] = pszUnitPrice;
-    m_pView->m_strLinePrice[nSlot] = pszLinePrice;
+    m_pView->m_form.m_strDescLine1[nSlot] = pszDescription;
+    m_pView->m_form.m_strQtyUnit[nSlot] = pszQtyUnit;
+    m_pView->m_form.m_strUnitPrice[nSlot] = pszUnitPrice;
+    m_pView->m_form.m_strLinePrice[nSlot] = pszLinePrice;
 }
 
 void PaperFixture::ConfirmReminder(int nFormMode)

@@ -72,7 +72,7 @@ const std::vector<PaperText> kFootTexts = {
 
 TEST_F(InvoicePaper, PageOneOfAnInvoiceEndingWithRowEight)
 {
-    m_pView->m_nCopies = 2;
+    m_pView->m_form.m_nCopies = 2;
     Print();
     ASSERT_EQ(Pages(), 2);
     // The date of printing, as the archive then names the invoice.
@@ -112,11 +112,11 @@ TEST_F(InvoicePaper, PageOneOfAnInvoiceEndingWithRowEight)
 TEST_F(InvoicePaper, PageTwoHoldsRowsThirteenToTwentyFourAndTheTotals)
 {
     FillSlot(12, "Dachlatte", "40 m", "1,10 €", "44,00 €");
-    m_pView->m_strDescLine2[12] = "imprägniert";
+    m_pView->m_form.m_strDescLine2[12] = "imprägniert";
     m_pView->m_dlgManualEntry.m_nDescLineLen[12][1] = 11;
     FillSlot(23, "Entsorgung", "1 pauschal", "25,00 €", "25,00 €");
     m_pView->m_dlgManualEntry.m_strDescriptionPage2[0] = "Dachlatte";
-    m_pView->m_nCopies = 2;
+    m_pView->m_form.m_nCopies = 2;
     Print();
     ASSERT_EQ(Pages(), 4);
     const std::vector<std::vector<PdfWord>> pages = PageWords();
@@ -157,9 +157,9 @@ TEST_F(InvoicePaper, ArchivedInvoiceKeepsItsDateAndPrintsEverySecondLine)
     g_nFormMode = 0;
     g_strInvoiceDate = "03.02.2021";
     g_strInvoiceNumberLine = "Rechnungsnummer: 77";
-    m_pView->m_strDescLine2[1] = "unbehandelt";   // the entry dialog knows nothing of it
+    m_pView->m_form.m_strDescLine2[1] = "unbehandelt";   // the entry dialog knows nothing of it
     FillSlot(13, "Dachlatte", "40 m", "1,10 €", "44,00 €");
-    m_pView->m_nCopies = 1;
+    m_pView->m_form.m_nCopies = 1;
     Print();
     ASSERT_EQ(Pages(), 2);
     EXPECT_EQ(g_strInvoiceDate, CString("03.02.2021"));
@@ -178,24 +178,24 @@ TEST_F(InvoicePaper, NoMobileOrMailLineWithoutTheirValues)
 {
     g_strCompanyMobile = "";
     g_strCompanyEmail = "";
-    m_pView->m_nCopies = 1;
+    m_pView->m_form.m_nCopies = 1;
     Print();
     const std::vector<PdfWord> page = Words(1);
     EXPECT_FALSE(FindPhrase(page, "Mobil:").bFound);
     EXPECT_FALSE(FindPhrase(page, "E - Mail:").bFound);
     ExpectTexts(page, {{"Telefon: 07681 1234", Align::Left, 80, -2570, 38},
                        {"Bankverbindung:", Align::Left, 80, -2700, 38}});
-    EXPECT_EQ(m_pView->m_strCompanyMobileLine, CString(""));
+    EXPECT_EQ(m_pView->m_form.m_strCompanyMobileLine, CString(""));
 }
 
 // A 74-character e-mail line and long contact lines beside the four option texts: each is
 // printed whole, and ends left of the option text on its row.
 TEST_F(InvoicePaper, ContactLinesEndLeftOfTheOptionTexts)
 {
-    m_pView->m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 / 07681 9012 (Zentrale)";
-    m_pView->m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
-    m_pView->m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
-    m_pView->m_nCopies = 1;
+    m_pView->m_form.m_strCompanyPhoneLine = "Telefon:  07681 1234 / 07681 5678 / 07681 9012 (Zentrale)";
+    m_pView->m_form.m_strCompanyMobileLine = "Mobil:  0170 1234567 / 0171 7654321 (Außendienst)";
+    m_pView->m_form.m_strCompanyEmailLine = "E - Mail:  buchhaltung.rechnungswesen@holzhandel-koerner-waldkirch.example";
+    m_pView->m_form.m_nCopies = 1;
     Print();
     if (const char* pszFolder = std::getenv("ZENTAVO_LOOK_DIR"))
         QFile::copy(QString::fromStdString(m_strPdf), QString("%1/contact_lines.pdf").arg(pszFolder));
@@ -235,13 +235,13 @@ TEST_P(LetterPaper, EachLetterOnItsSheet)
     FillInvoice();
     g_strHeaderLineShown = "Holz und Mehr";
     ConfirmReminder(c.nFormMode);
-    m_pView->m_strReminderDate = "01.01.2020";
-    m_pView->m_nCopies = 2;
+    m_pView->m_form.m_strReminderDate = "01.01.2020";
+    m_pView->m_form.m_nCopies = 2;
     Print();
     ASSERT_EQ(Pages(), 2);
     // The day of printing.
     const CString strToday = CTime::GetCurrentTime().Format("%d.%m.%Y");
-    EXPECT_EQ(m_pView->m_strReminderDate, strToday);
+    EXPECT_EQ(m_pView->m_form.m_strReminderDate, strToday);
     std::vector<PaperText> texts = {
         {"Holz und Mehr", Align::Left, 80, -105, 92},
         {c.pszTitle, Align::Centre, 1035, -980, 62},
@@ -330,9 +330,9 @@ TEST_P(LongTextsPaper, ATextTooLongForItsAreaIsPrintedWholeInsideIt)
     const int nFormMode = GetParam();
     FillInvoice();
     g_strHeaderLineShown = "Holz und Mehr";   // a longer one would be cut at the edge, as it is
-    m_pView->m_strCustomerName = kLongCustomerName;
-    m_pView->m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
-    m_pView->m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
+    m_pView->m_form.m_strCustomerName = kLongCustomerName;
+    m_pView->m_form.m_strDescLine1[0] = "KETTENSCHALTWERK SHIMANO DEORE";
+    m_pView->m_form.m_strDescLine2[0] = "ZENTRIERUNG UND SPEICHENWECHSEL";
     m_pView->m_dlgManualEntry.m_nDescLineLen[0][1] = 32;
     if (nFormMode == 1)
         Paint();
@@ -387,11 +387,11 @@ TEST_F(PaperLook, FourteenLinesAndADunningLetter)
         strTotal.Format("%d,00 €", (k + 2) * (k + 3) + (k + 2) / 2);
         FillSlot(nSlot, descriptions[k], strQty, strPrice, strTotal);
     }
-    m_pView->m_strDescLine2[4] = "technisch getrocknet";
+    m_pView->m_form.m_strDescLine2[4] = "technisch getrocknet";
     m_pView->m_dlgManualEntry.m_nDescLineLen[4][1] = 20;
     m_pView->m_dlgManualEntry.m_strDescriptionPage2[0] = "Kantholz 100 x 100";
-    m_pView->m_nLayout = 1;
-    m_pView->m_nCopies = 2;
+    m_pView->m_form.m_nLayout = 1;
+    m_pView->m_form.m_nCopies = 2;
     g_strInvoiceNumberLine = "Rechnungsnummer: 1000";
     g_strTaxLine = "Steuernummer: 12/345/67890";
     g_strNetTotal = "1234,00 €";
@@ -404,7 +404,7 @@ TEST_F(PaperLook, FourteenLinesAndADunningLetter)
         QFile::copy(QString::fromStdString(m_strPdf), QString(pszFolder) + "/invoice_14_lines.pdf");
 
     g_strSaveInk = "Ein";
-    m_pView->m_nCopies = 1;
+    m_pView->m_form.m_nCopies = 1;
     Print();
     EXPECT_EQ(Pages(), 2);
     if (pszFolder)

@@ -1,6 +1,6 @@
-// The print command of the main view into the PDF target: which forms it refuses, the pages and
-// copy labels of every plan, the one test that decides on page 2, and what a cancelled or failed
-// job leaves in the view.
+// The print command into the PDF target, through a view holding the form: which forms it refuses,
+// the pages and copy labels of every plan, the one test that decides on page 2, and what a
+// cancelled or failed job leaves in the view.
 #include "PaperFixture.h"
 
 #include "render/LineSlotsInUse.h"
@@ -70,7 +70,7 @@ TEST_P(PrintPlanTable, PagesAndCopyLabelsOfEveryCopiesSetting)
     const BOOL bLetter = c.nFormMode >= 2;
     const BOOL bTwoPages = !bLetter && c.nExtraSlot >= 8;
     for (int nCopies = 0; nCopies <= 7; ++nCopies) {
-        m_pView->m_nCopies = nCopies;
+        m_pView->m_form.m_nCopies = nCopies;
         Print();
         std::vector<std::string> expected;
         for (int nCopy = 1; nCopy <= std::clamp(nCopies, 1, 5); ++nCopy) {
@@ -80,7 +80,7 @@ TEST_P(PrintPlanTable, PagesAndCopyLabelsOfEveryCopiesSetting)
                 expected.push_back("S2" + strLabel);
         }
         EXPECT_EQ(PageKinds(), expected) << c.pszName << ", copies " << nCopies;
-        EXPECT_EQ(m_pView->m_nCopies, nCopies) << "the setting stays as it is";
+        EXPECT_EQ(m_pView->m_form.m_nCopies, nCopies) << "the setting stays as it is";
     }
     EXPECT_TRUE(m_boxes.empty());
 }
@@ -112,11 +112,11 @@ class SlotsInUse : public PrintPlan, public ::testing::WithParamInterface<SlotCa
 TEST_P(SlotsInUse, DecideThePagesAndWhereTheTotalsStand)
 {
     const SlotCase& c = GetParam();
-    m_pView->m_strDescLine1[c.nSlot] = c.pszDescription;
-    m_pView->m_strQtyUnit[c.nSlot] = c.pszQtyUnit;
-    m_pView->m_strUnitPrice[c.nSlot] = c.pszUnitPrice;
-    EXPECT_EQ(SlotsEightToTwentyThreeInUse(*m_pView), c.bInUse);
-    m_pView->m_nCopies = 1;
+    m_pView->m_form.m_strDescLine1[c.nSlot] = c.pszDescription;
+    m_pView->m_form.m_strQtyUnit[c.nSlot] = c.pszQtyUnit;
+    m_pView->m_form.m_strUnitPrice[c.nSlot] = c.pszUnitPrice;
+    EXPECT_EQ(SlotsEightToTwentyThreeInUse(m_pView->m_form), c.bInUse);
+    m_pView->m_form.m_nCopies = 1;
 
     const Calls screen = Paint();
     EXPECT_EQ(HasText(screen, "Betrag ohne Mehrwertsteuer:"), !c.bInUse) << "screen";
@@ -133,7 +133,7 @@ TEST_P(SlotsInUse, DecideThePagesAndWhereTheTotalsStand)
         EXPECT_TRUE(FindPhrase(page2, "Betrag ohne Mehrwertsteuer:").bFound);
         EXPECT_TRUE(FindPhrase(page2, "148,75 €").bFound);
         // Page 2 drew and cleared the flag page 1 set.
-        EXPECT_EQ(m_pView->m_bPrintPage2Pending, 0);
+        EXPECT_EQ(m_pView->m_form.m_bPrintPage2Pending, 0);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_P(PrintRefusal, FormsWithoutTheirDataAreNotPrinted)
     g_nFormMode = c.nFormMode;
     g_bArchivedInvoiceOpened = c.bArchivedInvoiceOpened;
     if (!c.bFirstUnitPrice)
-        m_pView->m_strUnitPrice[0] = "";
+        m_pView->m_form.m_strUnitPrice[0] = "";
     Print();
     if (!c.bRefused) {
         EXPECT_TRUE(m_boxes.empty());
@@ -242,6 +242,7 @@ TEST_F(PrintPlan, ALettersRefusalShowsEachLineOnOneRow)
 // A job that ends early leaves no document and nothing marked printed: the next paint shows no
 // "Gedruckt" stamp and no workflow guide, the drawn number stays drawn, a new invoice stays
 // refused, and a letter keeps its amounts.
+// (The main view's own end of such a job is tested with the shell's end of printing.)
 struct EndCase {
     const char* pszName;
     int nFormMode;
@@ -260,7 +261,7 @@ TEST_P(EarlyEnd, LeavesTheViewAsBefore)
     g_strNewInvoiceAllowed = "Nein";
     g_strInvoicePrinted = "NO";
     g_strReminderPrinted = "NO";
-    m_pView->m_nCopies = 3;
+    m_pView->m_form.m_nCopies = 3;
     if (c.bCancel) {
         // "Abbrechen" in the status box while page 1 prints.
         QTimer::singleShot(0, [] { AfxTestCancelPrinting(); });
@@ -282,7 +283,7 @@ TEST_P(EarlyEnd, LeavesTheViewAsBefore)
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Nein"));
     if (c.nFormMode >= 2) {
         EXPECT_EQ(g_strReminderTotal, CString("154,99 €"));
-        EXPECT_EQ(m_pView->m_strReminderDueDate, CString("30.12.2026"));
+        EXPECT_EQ(m_pView->m_form.m_strReminderDueDate, CString("30.12.2026"));
     }
     const Calls calls = Paint();
     const std::vector<Blit> blits = Blits(calls);

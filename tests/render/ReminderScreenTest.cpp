@@ -119,10 +119,10 @@ TEST_F(ReminderScreen, AmountsStandRightAlignedOnTheirLabelsBaselines)
 
 TEST_F(ReminderScreen, EveryPaintDatesTheLetterToday)
 {
-    m_pView->m_strReminderDate = "01.01.2020";
+    m_pView->m_form.m_strReminderDate = "01.01.2020";
     const Calls calls = Paint();
     const CString strToday = CTime::GetCurrentTime().Format("%d.%m.%Y");
-    EXPECT_EQ(m_pView->m_strReminderDate, strToday);
+    EXPECT_EQ(m_pView->m_form.m_strReminderDate, strToday);
     EXPECT_EQ(TextCall(calls, "Datum: " + strToday).args, (std::vector<int>{-80, 275}));
     const AFX_DC_CALL number = TextCall(calls, "Rechnungsnummer: 1000");
     EXPECT_EQ(number.args, (std::vector<int>{-80, 255}));

@@ -81,7 +81,7 @@ TEST_P(ScreenDispatch, FormModeAndPageChooseOneBlock)
 {
     const DispatchCase& c = GetParam();
     g_nFormMode = c.nFormMode;
-    m_pView->m_nShownPage = c.nShownPage;
+    m_pView->m_form.m_nShownPage = c.nShownPage;
     const Calls calls = Paint();
     if (!c.pszMarker) {
         EXPECT_EQ(calls.size(), 3u);

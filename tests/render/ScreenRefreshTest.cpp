@@ -42,7 +42,7 @@ TEST_F(ScreenRefresh, MissingOrEmptyNumberFileKeepsTheNumber)
     Paint();
     EXPECT_EQ(g_nInvoiceNumber, 815);
     WriteDataFile("Rechnungsnummer1.dat", "");
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     Paint();
     EXPECT_EQ(g_strPage2Header, CString("Seite 2 / Rechnungsnummer: 815"));
 }
@@ -63,7 +63,7 @@ TEST_P(ScreenTaxRefresh, TaxOptionGoesIntoTheLayoutDialogAndDecidesLines)
     WriteDataFile("OptionSteuerID.dat", c.pszOption);
     g_strTaxLine = "unverändert";
     for (int nPage : {1, 2}) {
-        m_pView->m_nShownPage = nPage;
+        m_pView->m_form.m_nShownPage = nPage;
         m_pView->m_dlgLayout.m_nTaxIdOption = -7;
         const Calls calls = Paint();
         EXPECT_EQ(m_pView->m_dlgLayout.m_nTaxIdOption, c.nTaxIdOption) << nPage;
@@ -108,7 +108,7 @@ TEST_F(ScreenRefresh, MissingTaxFilesAreCreatedHoldingTheValuesInMemory)
 TEST_F(ScreenRefresh, ArchivedPageTwoCreatesOnlyTheTaxNumber)
 {
     g_nFormMode = 0;
-    m_pView->m_nShownPage = 2;
+    m_pView->m_form.m_nShownPage = 2;
     RemoveDataFile("Steuernummer.dat");
     RemoveDataFile("UmsatzsteuerIDNummer.dat");
     g_strTaxNumber = "11/111";
@@ -126,7 +126,7 @@ TEST_F(ScreenRefresh, ArchivedPageOneReadsTheLayoutAndKeepsTheHeaderValues)
     g_strInvoiceNumberLine = "Rechnungsnummer: 77";
     WriteDataFile("OptionLayout.dat", "2");
     const Calls calls = Paint();
-    EXPECT_EQ(m_pView->m_nLayout, 2);
+    EXPECT_EQ(m_pView->m_form.m_nLayout, 2);
     EXPECT_EQ(g_strInvoiceDate, CString("03.02.2021"));
     EXPECT_EQ(g_strInvoiceNumberLine, CString("Rechnungsnummer: 77"));
     EXPECT_EQ(TextCall(calls, "Datum: 03.02.2021").args, (std::vector<int>{-80, 295}));
@@ -134,11 +134,11 @@ TEST_F(ScreenRefresh, ArchivedPageOneReadsTheLayoutAndKeepsTheHeaderValues)
 
 TEST_F(ScreenRefresh, EmptiedLetterheadValuesEmptyTheirLines)
 {
-    m_pView->m_strCompanyMobileLine = "Mobil:  ";
-    m_pView->m_strCompanyEmailLine = "E - Mail:  alt@example.org";
+    m_pView->m_form.m_strCompanyMobileLine = "Mobil:  ";
+    m_pView->m_form.m_strCompanyEmailLine = "E - Mail:  alt@example.org";
     Paint();
-    EXPECT_EQ(m_pView->m_strCompanyMobileLine, CString(""));
-    EXPECT_EQ(m_pView->m_strCompanyEmailLine, CString(""));
+    EXPECT_EQ(m_pView->m_form.m_strCompanyMobileLine, CString(""));
+    EXPECT_EQ(m_pView->m_form.m_strCompanyEmailLine, CString(""));
 }
 
 TEST_F(ScreenRefresh, MissingSavingFileEndsThePaintAfterTheStampWithoutText)

@@ -71,18 +71,18 @@ protected:
         InvoiceArchiveRecord record;
         ASSERT_TRUE(ReadInvoiceArchiveRecord(AfxWindowsPath(recordPath), record));
         const CVaroView& v = *m_pView;
-        EXPECT_EQ(v.m_strCustomerName, record.strCustomerName);
-        EXPECT_EQ(v.m_strCustomerStreet, record.strCustomerStreet);
-        EXPECT_EQ(v.m_strCustomerTown, record.strCustomerTown);
+        EXPECT_EQ(v.m_form.m_strCustomerName, record.strCustomerName);
+        EXPECT_EQ(v.m_form.m_strCustomerStreet, record.strCustomerStreet);
+        EXPECT_EQ(v.m_form.m_strCustomerTown, record.strCustomerTown);
         EXPECT_EQ(g_strInvoiceDate, record.strInvoiceDate);
         EXPECT_EQ(g_strInvoiceNumberLine, record.strInvoiceNumberLine);
         EXPECT_EQ(g_strTaxLine, record.strTaxLine);
-        for (int i = 0; i < CVaroView::kLineSlots; ++i) {
-            EXPECT_EQ(v.m_strDescLine1[i], record.strDescLine1[i]) << i;
-            EXPECT_EQ(v.m_strDescLine2[i], record.strDescLine2[i]) << i;
-            EXPECT_EQ(v.m_strQtyUnit[i], record.strQtyUnit[i]) << i;
-            EXPECT_EQ(v.m_strUnitPrice[i], record.strUnitPrice[i]) << i;
-            EXPECT_EQ(v.m_strLinePrice[i], record.strLinePrice[i]) << i;
+        for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+            EXPECT_EQ(v.m_form.m_strDescLine1[i], record.strDescLine1[i]) << i;
+            EXPECT_EQ(v.m_form.m_strDescLine2[i], record.strDescLine2[i]) << i;
+            EXPECT_EQ(v.m_form.m_strQtyUnit[i], record.strQtyUnit[i]) << i;
+            EXPECT_EQ(v.m_form.m_strUnitPrice[i], record.strUnitPrice[i]) << i;
+            EXPECT_EQ(v.m_form.m_strLinePrice[i], record.strLinePrice[i]) << i;
         }
         EXPECT_EQ(g_strNetTotal, record.strNetTotal);
         EXPECT_EQ(g_strVatAmount, record.strVatAmount);
@@ -109,11 +109,11 @@ TEST_F(ArchiveRoundTrip, APrintedInvoiceOpensAndPrintsAgainUnchanged)
 
     // Another invoice in memory, then the archived one opened over it.
     Command(ID_FORM_PAYMENT_REMINDER);
-    m_pView->m_strCustomerName = "Jemand anders";
+    m_pView->m_form.m_strCustomerName = "Jemand anders";
     OpenFirstOpenInvoice();
     EXPECT_EQ(g_nFormMode, 0);
     ExpectViewHolds(recordPath);
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("Anna Berger"));
 
     std::filesystem::remove(m_strPdf);
     Command(ID_FILE_PRINT);

@@ -152,9 +152,9 @@ protected:
         g_nInvoiceNumber = 42;
         Put(kData + "Rechnungsnummer1.dat", "42");
         SetFlags(kDrawnUnprinted);
-        view.m_strCustomerName = "Anna Berger";
-        view.m_strCustomerStreet = "Hauptstraße 5";
-        view.m_strCustomerTown = "50667 Köln";
+        view.m_form.m_strCustomerName = "Anna Berger";
+        view.m_form.m_strCustomerStreet = "Hauptstraße 5";
+        view.m_form.m_strCustomerTown = "50667 Köln";
         g_strInvoiceDate = "05.06.2026";
         g_strInvoiceNumberLine = "Rechnungsnummer: 42";
         g_strTaxLine = "Steuernummer: 214/5678/0123";
@@ -164,19 +164,19 @@ protected:
         g_strShowNoDeduction = "Aus";
         g_strShowThanks = "Ein";
         g_strShowTransferNote = "Aus";
-        for (int i = 0; i < CVaroView::kLineSlots; ++i) {
-            view.m_strQtyUnit[i] = " ";
-            view.m_strDescLine1[i] = view.m_strDescLine2[i] = view.m_strUnitPrice[i] = view.m_strLinePrice[i] = "";
+        for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+            view.m_form.m_strQtyUnit[i] = " ";
+            view.m_form.m_strDescLine1[i] = view.m_form.m_strDescLine2[i] = view.m_form.m_strUnitPrice[i] = view.m_form.m_strLinePrice[i] = "";
         }
-        view.m_strDescLine1[0] = "Fichtenbretter, gehobelt";
-        view.m_strDescLine2[0] = "24 mm, 4 m lang";
-        view.m_strQtyUnit[0] = "12 Stück";
-        view.m_strUnitPrice[0] = "12,50 €";
-        view.m_strLinePrice[0] = "150,00 €";
-        view.m_strDescLine1[1] = "Lieferung frei Haus";
-        view.m_strQtyUnit[1] = "1 pauschal";
-        view.m_strUnitPrice[1] = "35,00 €";
-        view.m_strLinePrice[1] = "35,00 €";
+        view.m_form.m_strDescLine1[0] = "Fichtenbretter, gehobelt";
+        view.m_form.m_strDescLine2[0] = "24 mm, 4 m lang";
+        view.m_form.m_strQtyUnit[0] = "12 Stück";
+        view.m_form.m_strUnitPrice[0] = "12,50 €";
+        view.m_form.m_strLinePrice[0] = "150,00 €";
+        view.m_form.m_strDescLine1[1] = "Lieferung frei Haus";
+        view.m_form.m_strQtyUnit[1] = "1 pauschal";
+        view.m_form.m_strUnitPrice[1] = "35,00 €";
+        view.m_form.m_strLinePrice[1] = "35,00 €";
         g_strNetTotal = "185,00 €";
         g_strVatAmount = rate.pszVat;
         g_strGrossTotal = rate.pszGross;
@@ -284,7 +284,7 @@ TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeeps
 {
     CTestScript script;
     Print();
-    m_pView->m_strCustomerName = "Anna Berger-Lang";
+    m_pView->m_form.m_strCustomerName = "Anna Berger-Lang";
     script.MessageBox(IDOK);
     Print();
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
@@ -442,7 +442,7 @@ TEST_F(EndOfPrinting, TheGuideBehindEachBoxShowsTheInvoiceStoredOnlyWhenItIs)
         std::filesystem::remove_all(Native(kOpenListPath));
         Put(kOpenListPath, "");
         DrawAndFillInvoice(kRate19);
-        m_pView->m_nShownPage = 1;
+        m_pView->m_form.m_nShownPage = 1;
         c.prepare();
         std::vector<CString> guideWhileOpen;
         CTestScript script;

@@ -136,20 +136,20 @@ TEST_F(FormCommands, TheInvoiceFormAfterANewInvoiceEnablesTheEntryAgain)
     Command(ID_FORM_PAYMENT_REMINDER);
     Command(ID_FORM_INVOICE);
     EXPECT_EQ(StateOf(*m_pView), (FormState{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, "NO", "NO", "NO"}));
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger"));
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("12,50 €"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("Anna Berger"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString("12,50 €"));
 }
 
 // A reminder form empties what the last letter showed and the reminder dialog's fields.
 TEST_F(FormCommands, AReminderFormStartsEmpty)
 {
     g_strReminderTotal = "10,00 €";
-    m_pView->m_strReminderDueDate = "01.01.2027";
+    m_pView->m_form.m_strReminderDueDate = "01.01.2027";
     m_pView->m_dlgReminder.m_strOpenAmount = "10";
     m_pView->m_dlgReminder.m_strCustomerName = "Anna Berger";
     Command(ID_FORM_FIRST_DUNNING);
     EXPECT_EQ(g_strReminderTotal, CString(""));
-    EXPECT_EQ(m_pView->m_strReminderDueDate, CString(""));
+    EXPECT_EQ(m_pView->m_form.m_strReminderDueDate, CString(""));
     EXPECT_EQ(m_pView->m_dlgReminder.m_strOpenAmount, CString(""));
     EXPECT_EQ(m_pView->m_dlgReminder.m_strCustomerName, CString(""));
 }
@@ -166,8 +166,8 @@ TEST_F(FormCommands, TheInvoiceFormDoesNotTakeOverLinesTheCheckWouldRefuse)
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Plausibilitäts - Prüfung..."));
     EXPECT_NE(m_script.MessageBoxes()[0].strText.Find("Es fehlen Eingaben:"), -1);
-    EXPECT_EQ(m_pView->m_strUnitPrice[1], CString(""));
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("12,50 €"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[1], CString(""));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString("12,50 €"));
 }
 
 TEST_F(FormCommands, TheReminderDialogNeedsAReminderForm)
@@ -277,7 +277,7 @@ TEST_P(ReminderAmounts, CountInCentsAndDropPointsAndEuroSigns)
         EXPECT_EQ(texts[i].Find(c.messages[i]), 0) << texts[i].GetString();
     EXPECT_EQ(g_strReminderTotal, CString(c.pszTotal) + " €");
     EXPECT_EQ(g_strInvoiceNumberLine, CString("Rechnungsnummer: 42"));
-    EXPECT_EQ(m_pView->m_strCustomerTown, CString("72070 Tübingen"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerTown, CString("72070 Tübingen"));
     EXPECT_EQ(g_strReminderPrinted, CString("NO"));
 }
 
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReminderUnusableAmount, ::testing::Values(
 TEST_F(FormCommands, AnOpenedInvoicePrefillsTheReminderDialog)
 {
     m_pView->m_dlgInvoiceManager.m_strArchivedInvoiceShown = "OK";
-    m_pView->m_strCustomerName = "Anna Berger";
+    m_pView->m_form.m_strCustomerName = "Anna Berger";
     g_strInvoiceNumberLine = "Rechnungsnummer: 42";
     g_strGrossTotal = "1234,50 €";
     Command(ID_FORM_PAYMENT_REMINDER);

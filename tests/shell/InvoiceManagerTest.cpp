@@ -339,10 +339,10 @@ TEST_P(OpenRecord, PutsItsLinesOntoTheArchivedInvoiceForm)
     CVaroView& view = *m_pView;
     EXPECT_EQ(g_nFormMode, 0);
     EXPECT_EQ(g_bArchivedInvoiceOpened, 1);
-    EXPECT_EQ(view.m_strCustomerName, CString("line 1"));
+    EXPECT_EQ(view.m_form.m_strCustomerName, CString("line 1"));
     EXPECT_EQ(g_strInvoiceNumberLine, CString("line 5"));
-    EXPECT_EQ(view.m_strDescLine1[0], c.nLines >= 13 ? CString("line 13") : CString(""));
-    EXPECT_EQ(view.m_strDescLine2[23], c.nLines >= 60 ? CString("line 60") : CString(""));
+    EXPECT_EQ(view.m_form.m_strDescLine1[0], c.nLines >= 13 ? CString("line 13") : CString(""));
+    EXPECT_EQ(view.m_form.m_strDescLine2[23], c.nLines >= 60 ? CString("line 60") : CString(""));
     EXPECT_EQ(g_strGrossTotal, CString(c.pszLine135));
     EXPECT_EQ(g_dVatRate, c.dVatRate);
     EXPECT_EQ(view.m_dlgLayout.m_nTaxIdOption, c.nLayoutTaxIdOption);
@@ -414,7 +414,7 @@ TEST_F(InvoiceManager, OpeningWithoutAChosenEntryAsksForOne)
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_script.MessageBoxes()[0].strText, CString("Bitte wählen Sie zuerst eine Zeile aus."));
     EXPECT_EQ(g_nFormMode, 0);
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("line 1"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("line 1"));
 }
 
 // An entry that would lead out of the archive folder, or is longer than any record name, opens

@@ -55,16 +55,16 @@ TEST_F(Numbering, NewInvoiceDrawsTheNextNumberAndExitGivesItBack)
     EXPECT_EQ(shown.strLast, CString("41"));
     EXPECT_EQ(shown.strNext, CString("42"));
 
-    m_pView->m_strCustomerName = "Anna Berger";
-    m_pView->m_strUnitPrice[3] = "12,50 €";
+    m_pView->m_form.m_strCustomerName = "Anna Berger";
+    m_pView->m_form.m_strUnitPrice[3] = "12,50 €";
     g_strNetTotal = "12,50 €";
     AnswerNotice(script);
     Command(ID_NEW_INVOICE);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
     EXPECT_EQ(g_nInvoiceNumber, 42);
-    EXPECT_TRUE(m_pView->m_strCustomerName.IsEmpty());
-    EXPECT_TRUE(m_pView->m_strUnitPrice[3].IsEmpty());
-    EXPECT_TRUE(m_pView->m_strQtyUnit[9].IsEmpty());
+    EXPECT_TRUE(m_pView->m_form.m_strCustomerName.IsEmpty());
+    EXPECT_TRUE(m_pView->m_form.m_strUnitPrice[3].IsEmpty());
+    EXPECT_TRUE(m_pView->m_form.m_strQtyUnit[9].IsEmpty());
     EXPECT_TRUE(g_strNetTotal.IsEmpty());
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Nein"));
     EXPECT_EQ(g_strNumberDrawnUnprinted, CString("Ja"));
@@ -102,13 +102,13 @@ TEST_F(Numbering, CounterThatCannotBeWrittenChangesNothing)
     std::filesystem::remove(DataFile("Rechnungsnummer1.dat"));
     std::filesystem::create_directory(DataFile("Rechnungsnummer1.dat"));
     g_nInvoiceNumber = 41;
-    m_pView->m_strCustomerName = "Anna Berger";
+    m_pView->m_form.m_strCustomerName = "Anna Berger";
     script.MessageBox(IDOK);
     Command(ID_NEW_INVOICE);
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_GE(script.MessageBoxes()[0].strText.Find("Rechnungsnummer1.dat"), 0);
     EXPECT_EQ(g_nInvoiceNumber, 41);
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("Anna Berger"));
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
     EXPECT_NE(g_strNumberDrawnUnprinted, CString("Ja"));
     std::filesystem::remove(DataFile("Rechnungsnummer1.dat"));
@@ -125,7 +125,7 @@ TEST_F(Numbering, NewInvoiceIssuesTheHighestNumberOnceAndThenRefuses)
     // Printed: the next invoice may be created.
     g_strNewInvoiceAllowed = "Ja";
     g_strNumberDrawnUnprinted = "Nein";
-    m_pView->m_strCustomerName = "Anna Berger";
+    m_pView->m_form.m_strCustomerName = "Anna Berger";
     script.MessageBox(IDOK);
     Command(ID_NEW_INVOICE);
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(Numbering, NewInvoiceIssuesTheHighestNumberOnceAndThenRefuses)
     EXPECT_GE(script.MessageBoxes()[0].strText.Find("2147483646"), 0);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "2147483646");
     EXPECT_EQ(g_nInvoiceNumber, 2147483646);
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger")) << "the invoice is not emptied";
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("Anna Berger")) << "the invoice is not emptied";
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
 }
 

@@ -90,11 +90,11 @@ TEST_F(ProductListCommand, ConfirmingTheEntryDialogPutsThePickOnTheInvoice)
         AfxTestClick(&d, IDOK);
     });
     Command(ID_MANUAL_ENTRY);
-    EXPECT_EQ(m_pView->m_strDescLine1[1], CString("Brett"));
-    EXPECT_EQ(m_pView->m_strDescLine2[1], CString("gehobelt"));
-    EXPECT_EQ(m_pView->m_strQtyUnit[1], CString("3 m"));
-    EXPECT_EQ(m_pView->m_strUnitPrice[1], CString("4,50 \x80"));
-    EXPECT_EQ(m_pView->m_strLinePrice[1], CString("13,50 \x80"));
+    EXPECT_EQ(m_pView->m_form.m_strDescLine1[1], CString("Brett"));
+    EXPECT_EQ(m_pView->m_form.m_strDescLine2[1], CString("gehobelt"));
+    EXPECT_EQ(m_pView->m_form.m_strQtyUnit[1], CString("3 m"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[1], CString("4,50 \x80"));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[1], CString("13,50 \x80"));
     EXPECT_EQ(g_strNetTotal, CString("38,50 \x80"));
 }
 
@@ -107,9 +107,9 @@ TEST_F(ProductListCommand, AnEntryDialogEndedWithoutOkAfterAPickLeavesTheInvoice
     PickFirstRow(1);
     m_script.Dialog(IDD_MANUAL_ENTRY, [](CDialog& d) { d.EndDialog(IDCANCEL); });
     Command(ID_MANUAL_ENTRY);
-    EXPECT_EQ(m_pView->m_strUnitPrice[1], CString());
-    EXPECT_EQ(m_pView->m_strDescLine1[1], CString());
-    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("25,00 \x80"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[1], CString());
+    EXPECT_EQ(m_pView->m_form.m_strDescLine1[1], CString());
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[0], CString("25,00 \x80"));
     EXPECT_EQ(g_strNetTotal, CString("25,00 \x80"));
     // The pick waits in the entry dialog for its next opening.
     EXPECT_EQ(m_pEntry->m_strDescriptionPage1[1], CString("Brett\r\ngehobelt"));
@@ -148,7 +148,7 @@ TEST_F(ProductListCommand, PickedPricesWithGroupingPointsAreRefusedInTheEntryDia
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText.Left(44), CString("Seite 1, Zeile 1: Menge oder Preis ist keine"));
     EXPECT_EQ(boxes[0].strCaption, CString("Plausibilitäts - Prüfung..."));
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString());
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString());
 }
 
 }  // namespace

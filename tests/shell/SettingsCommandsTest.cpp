@@ -56,9 +56,9 @@ TEST_F(SettingsCommands, LayoutOkWritesTheSettingsAndTheLetterheadLines)
     EXPECT_EQ(ReadFile(DataFile("Kopfzeile.dat")), "Holz aus der Region");
     EXPECT_EQ(ReadFile(DataFile("OptionLayout.dat")), "1");
     EXPECT_EQ(ReadFile(DataFile("DankeEinkauf.dat")), thanksBefore == "Ein" ? "Aus" : "Ein");
-    EXPECT_EQ(m_pView->m_nLayout, 1);
-    EXPECT_EQ(m_pView->m_strCompanyPhoneLine, CString("Telefon:  07071 1234"));
-    EXPECT_EQ(m_pView->m_strBicLine, CString("BIC:  BYLADEM1001 "));
+    EXPECT_EQ(m_pView->m_form.m_nLayout, 1);
+    EXPECT_EQ(m_pView->m_form.m_strCompanyPhoneLine, CString("Telefon:  07071 1234"));
+    EXPECT_EQ(m_pView->m_form.m_strBicLine, CString("BIC:  BYLADEM1001 "));
     EXPECT_EQ(g_strTaxLine, CString("Steuernummer: 86/123/45678"));
     EXPECT_EQ(g_strHeaderLineShown, CString("Holz aus der Region"));
 }
@@ -176,8 +176,8 @@ TEST_P(LogoPositionCommand, StoresScreenAndPaperPosition)
         ASSERT_FALSE(script.MessageBoxes().empty());
         EXPECT_EQ(script.MessageBoxes().back().strText.Find("Die Position des Logos konnte nicht gespeichert werden!"), 0);
         EXPECT_NE(script.MessageBoxes().back().strText.Find("LogoKor.dat"), -1);
-        EXPECT_EQ(m_pView->m_ptLogoScreen, CPoint(-80, 450));
-        EXPECT_EQ(m_pView->m_ptLogoPrint, CPoint(510, -40));
+        EXPECT_EQ(m_pView->m_form.m_ptLogoScreen, CPoint(-80, 450));
+        EXPECT_EQ(m_pView->m_form.m_ptLogoPrint, CPoint(510, -40));
     }
 }
 
@@ -205,14 +205,14 @@ TEST_F(SettingsCommands, CopiesAreStoredAfterOkOnly)
     });
     Command(ID_COPIES_DLG);
     EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "2");
-    EXPECT_EQ(m_pView->m_nCopies, 2);
+    EXPECT_EQ(m_pView->m_form.m_nCopies, 2);
     script.Dialog(IDD_COPIES, [](CDialog& dlg) {
         AfxTestClick(&dlg, IDC_COPIES_MORE);
         AfxTestClick(&dlg, IDOK);
     });
     Command(ID_COPIES_DLG);
     EXPECT_EQ(ReadFile(DataFile("KopieAnzahl.dat")), "3");
-    EXPECT_EQ(m_pView->m_nCopies, 3);
+    EXPECT_EQ(m_pView->m_form.m_nCopies, 3);
 }
 
 // A choice the view saves after the dialog's OK: the copies and the sound.
@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChoiceNotSaved, ::testing::Values(
     ChoiceCase{"copies", IDD_COPIES, ID_COPIES_DLG, "KopieAnzahl.dat", "2", "3",
                [](CDialog& d) { AfxTestClick(&d, IDC_COPIES_MORE); AfxTestClick(&d, IDOK); }, IDC_COPIES_COUNT,
                "Die Anzahl der Ausdrucke konnte nicht gespeichert werden!",
-               [](CVaroView& view) { CString strCopies; strCopies.Format("%d", view.m_nCopies); return strCopies; },
-               [](CVaroView& view, const char* pszCopies) { view.m_nCopies = std::atoi(pszCopies); }},
+               [](CVaroView& view) { CString strCopies; strCopies.Format("%d", view.m_form.m_nCopies); return strCopies; },
+               [](CVaroView& view, const char* pszCopies) { view.m_form.m_nCopies = std::atoi(pszCopies); }},
     ChoiceCase{"sound", IDD_SOUND, ID_SOUND_DLG, "Sound.dat", "Ein", "Aus",
                [](CDialog& d) { AfxTestSelectComboItem(&d, IDC_SOUND_CHOICE, 0); AfxTestClick(&d, IDOK); }, IDC_SOUND_CHOICE,
                "Die Sound-Einstellung konnte nicht gespeichert werden!", [](CVaroView&) { return g_strSoundSetting; },
@@ -296,7 +296,7 @@ TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
     ASSERT_NE(Start(), nullptr);
     const std::map<std::string, std::string> before = DataFolderFiles();
     const CString strHeaderShown = g_strHeaderLineShown;
-    const CString strPhoneLine = m_pView->m_strCompanyPhoneLine;
+    const CString strPhoneLine = m_pView->m_form.m_strCompanyPhoneLine;
     script.Dialog(IDD_LAYOUT, [](CDialog& dlg) {
         FillLetterhead(dlg);
         FailingAt(3, false, [&] { AfxTestClick(&dlg, IDOK); });
@@ -308,7 +308,7 @@ TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
     EXPECT_EQ(script.MessageBoxes().back().strCaption, CString("Fehler: Datei Speichern"));
     EXPECT_EQ(DataFolderFiles(), before);
     EXPECT_EQ(g_strHeaderLineShown, strHeaderShown);
-    EXPECT_EQ(m_pView->m_strCompanyPhoneLine, strPhoneLine);
+    EXPECT_EQ(m_pView->m_form.m_strCompanyPhoneLine, strPhoneLine);
 }
 
 TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestoredData)

@@ -92,25 +92,25 @@ TEST_F(Startup, LoadsTheSettingsIntoTheInvoiceState)
     AnswerWelcomeBox(script);
     CVaroView* pView = Start();
     ASSERT_NE(pView, nullptr);
-    EXPECT_EQ(pView->m_ptLogoScreen, CPoint(-30, 400));
-    EXPECT_EQ(pView->m_ptLogoPrint, CPoint(-50, 500));
-    EXPECT_EQ(pView->m_nCopies, 2);
-    EXPECT_EQ(pView->m_strCompanyNameLine, CString("Holzbau Krämer"));
-    EXPECT_EQ(pView->m_strCompanyPhoneLine, CString("Telefon:  0711 1234"));
-    EXPECT_EQ(pView->m_strCompanyMobileLine, CString());
-    EXPECT_EQ(pView->m_strBankNameLine, CString("Volksbank"));
-    EXPECT_EQ(pView->m_strBicLine, CString("BIC:  GENODEF1 "));
-    EXPECT_EQ(pView->m_strIbanLine, CString("IBAN:  DE12 3456 "));
+    EXPECT_EQ(pView->m_form.m_ptLogoScreen, CPoint(-30, 400));
+    EXPECT_EQ(pView->m_form.m_ptLogoPrint, CPoint(-50, 500));
+    EXPECT_EQ(pView->m_form.m_nCopies, 2);
+    EXPECT_EQ(pView->m_form.m_strCompanyNameLine, CString("Holzbau Krämer"));
+    EXPECT_EQ(pView->m_form.m_strCompanyPhoneLine, CString("Telefon:  0711 1234"));
+    EXPECT_EQ(pView->m_form.m_strCompanyMobileLine, CString());
+    EXPECT_EQ(pView->m_form.m_strBankNameLine, CString("Volksbank"));
+    EXPECT_EQ(pView->m_form.m_strBicLine, CString("BIC:  GENODEF1 "));
+    EXPECT_EQ(pView->m_form.m_strIbanLine, CString("IBAN:  DE12 3456 "));
     EXPECT_EQ(g_dVatRate, 7.5);
-    EXPECT_EQ(pView->m_nHeaderGreen, 20);
+    EXPECT_EQ(pView->m_form.m_nHeaderGreen, 20);
     EXPECT_EQ(g_strBackupState, CString("Ein"));
     EXPECT_EQ(g_strSoundSetting, CString("Ein"));
     EXPECT_EQ(g_strBasePath, CString("C:\\Users\\Public"));
     EXPECT_EQ(g_nFormMode, 1);
-    EXPECT_EQ(pView->m_nShownPage, 1);
+    EXPECT_EQ(pView->m_form.m_nShownPage, 1);
     EXPECT_EQ(g_strWelcomeShown, CString("Aus"));
     EXPECT_EQ(g_strInvoiceDate, CTime(AfxClockWallTime()).Format("%d.%m.%Y"));
-    EXPECT_EQ(pView->m_dibLogo.GetDimensions(), CSize(200, 100));
+    EXPECT_EQ(pView->m_form.m_dibLogo.GetDimensions(), CSize(200, 100));
     EXPECT_FALSE(QuitPosted());
 }
 
@@ -123,8 +123,8 @@ TEST_F(Startup, ALogoPositionOnNoSheetPutsTheLogoAtItsDefaultPlace)
     AnswerWelcomeBox(script);
     CVaroView* pView = Start();
     ASSERT_NE(pView, nullptr);
-    EXPECT_EQ(pView->m_ptLogoScreen, CPoint(-40, 470));
-    EXPECT_EQ(pView->m_ptLogoPrint, CPoint(550, -40));
+    EXPECT_EQ(pView->m_form.m_ptLogoScreen, CPoint(-40, 470));
+    EXPECT_EQ(pView->m_form.m_ptLogoPrint, CPoint(550, -40));
 }
 
 TEST_F(Startup, NewDocumentRunsOnlyTheLogoAndSoundAgain)
@@ -133,10 +133,10 @@ TEST_F(Startup, NewDocumentRunsOnlyTheLogoAndSoundAgain)
     AnswerWelcomeBox(script);
     CVaroView* pView = Start();
     ASSERT_NE(pView, nullptr);
-    pView->m_nCopies = 5;
+    pView->m_form.m_nCopies = 5;
     WriteFile(DataFile("Sound.dat"), "Aus");
     theApp.OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(pView->m_nCopies, 5);
+    EXPECT_EQ(pView->m_form.m_nCopies, 5);
     EXPECT_EQ(g_strSoundSetting, CString("Aus"));
     EXPECT_EQ(script.Seen().size(), 1u) << "no second welcome box";
 }
@@ -265,7 +265,7 @@ TEST_P(StartupWriteFails, TheStartGoesOnAndTheMainWindowComes)
     EXPECT_EQ(g_nUpdateSearchCount, 1) << "memory holds the count the file could not take";
     EXPECT_EQ(g_dVatRate, 19.0);
     EXPECT_EQ(g_strWelcomeShown == "Aus", !bRequiredLater);
-    EXPECT_EQ(pView->m_dibLogo.GetDimensions() == CSize(200, 100), !bRequiredLater);
+    EXPECT_EQ(pView->m_form.m_dibLogo.GetDimensions() == CSize(200, 100), !bRequiredLater);
     EXPECT_EQ(g_strSoundSetting == "Ein", !bRequiredLater);
     EXPECT_TRUE(std::filesystem::is_directory(DataFile(blocked)));
     for (const char* pszOther : kStartWrites) {

@@ -38,12 +38,12 @@ TEST_P(TransferSlot, FollowsTheTextRules)
     m_pEntry->m_strDescLine[c.nSlot][0] = "Hobelbank";
     m_pEntry->m_strDescLine[c.nSlot][1] = "aus Buche";
     m_pView->ApplyEntryToInvoice();
-    EXPECT_EQ(m_pView->m_strQtyUnit[c.nSlot], CString(c.pszQtyUnit));
-    EXPECT_EQ(m_pView->m_strUnitPrice[c.nSlot], CString(c.pszUnitPriceText));
-    EXPECT_EQ(m_pView->m_strLinePrice[c.nSlot], CString(c.pszLinePrice));
+    EXPECT_EQ(m_pView->m_form.m_strQtyUnit[c.nSlot], CString(c.pszQtyUnit));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[c.nSlot], CString(c.pszUnitPriceText));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[c.nSlot], CString(c.pszLinePrice));
     EXPECT_EQ(slot.unitPrice, CString(c.pszUnitPriceStore));
-    EXPECT_EQ(m_pView->m_strDescLine1[c.nSlot], CString("Hobelbank"));
-    EXPECT_EQ(m_pView->m_strDescLine2[c.nSlot], CString("aus Buche"));
+    EXPECT_EQ(m_pView->m_form.m_strDescLine1[c.nSlot], CString("Hobelbank"));
+    EXPECT_EQ(m_pView->m_form.m_strDescLine2[c.nSlot], CString("aus Buche"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransferSlot, ::testing::Values(
@@ -77,9 +77,9 @@ TEST_P(TransferName, NameLineIsFirstNameAndName)
     m_pEntry->m_strCustomerLastName = GetParam().pszLastName;
     m_pEntry->m_strCustomerStreet = "Waldweg 3";
     m_pView->ApplyEntryToInvoice();
-    EXPECT_EQ(m_pView->m_strCustomerName, CString(GetParam().pszNameLine));
-    EXPECT_EQ(m_pView->m_strCustomerFirstName, CString(GetParam().pszFirstName));
-    EXPECT_EQ(m_pView->m_strCustomerStreet, CString("Waldweg 3"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString(GetParam().pszNameLine));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerFirstName, CString(GetParam().pszFirstName));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerStreet, CString("Waldweg 3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransferName, ::testing::Values(
@@ -106,7 +106,7 @@ TEST_F(Transfer, WithoutTheDialogTheFormShowsPageOneAndTheFilesAreEmptied)
     g_nFormMode = 0;
     m_pView->ApplyEntryToInvoice();
     EXPECT_EQ(g_nFormMode, 1);
-    EXPECT_EQ(m_pView->m_nShownPage, 1);
+    EXPECT_EQ(m_pView->m_form.m_nShownPage, 1);
     EXPECT_EQ(g_strNetTotal, CString("25,00 €"));
     EXPECT_EQ(m_pEntry->m_dVatRate.Format(0), CString("7.5"));
     for (const char* pszName : {"Name.dat", "Vorname.dat", "Strasse.dat", "Ort.dat"})
@@ -128,14 +128,14 @@ TEST_F(Transfer, ManualEntryTakesTheTypedInvoiceOver)
 {
     g_nInvoiceNumber = 4;
     TypeOneLineInvoice(m_script);
-    EXPECT_EQ(m_pView->m_strCustomerName, CString("Anna Berger"));
-    EXPECT_EQ(m_pView->m_strCustomerTown, CString("72070 Tübingen"));
-    EXPECT_EQ(m_pView->m_strDescLine1[0], CString("Hobelbank"));
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("12,50 €"));
-    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("25,00 €"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerName, CString("Anna Berger"));
+    EXPECT_EQ(m_pView->m_form.m_strCustomerTown, CString("72070 Tübingen"));
+    EXPECT_EQ(m_pView->m_form.m_strDescLine1[0], CString("Hobelbank"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString("12,50 €"));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[0], CString("25,00 €"));
     EXPECT_EQ(g_strNetTotal, CString("25,00 €"));
     EXPECT_EQ(g_strGrossTotal, CString("29,75 €"));
-    EXPECT_EQ(m_pView->m_strQtyUnit[1], CString(" "));
+    EXPECT_EQ(m_pView->m_form.m_strQtyUnit[1], CString(" "));
     EXPECT_FALSE(m_pEntry->m_bOpenProductList);
 }
 
@@ -152,9 +152,9 @@ TEST_F(Transfer, ReopeningTheEntryAfterTheTakeOverChangesNoAmount)
         AfxTestClick(&d, IDOK);
     });
     Command(ID_MANUAL_ENTRY);
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("0,125 €"));
-    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("1,25 €"));
-    EXPECT_EQ(m_pView->m_strLinePrice[1], CString("169,50 €"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString("0,125 €"));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[0], CString("1,25 €"));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[1], CString("169,50 €"));
     EXPECT_EQ(g_strNetTotal, CString("170,75 €"));
     EXPECT_EQ(g_strVatAmount, CString("32,44 €"));
     EXPECT_EQ(g_strGrossTotal, CString("203,19 €"));
@@ -166,8 +166,8 @@ TEST_F(Transfer, ReopeningTheEntryAfterTheTakeOverChangesNoAmount)
     });
     Command(ID_MANUAL_ENTRY);
     EXPECT_EQ(strShownPrice, CString("0,125"));
-    EXPECT_EQ(m_pView->m_strUnitPrice[0], CString("0,125 €"));
-    EXPECT_EQ(m_pView->m_strLinePrice[0], CString("1,25 €"));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[0], CString("0,125 €"));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[0], CString("1,25 €"));
     EXPECT_EQ(g_strNetTotal, CString("170,75 €"));
     EXPECT_EQ(g_strGrossTotal, CString("203,19 €"));
 }
@@ -200,8 +200,8 @@ TEST_F(Transfer, NewInvoiceEmptiesTheEntryDialogAndItsPrintLines)
     EXPECT_TRUE(m_pEntry->m_strCustomerLastName.IsEmpty());
     EXPECT_EQ(m_pEntry->m_dLineTotalPage1[0].Text(), CString("0,00 €"));
     m_pView->ApplyEntryToInvoice();
-    EXPECT_TRUE(m_pView->m_strDescLine1[15].IsEmpty());
-    EXPECT_TRUE(m_pView->m_strLinePrice[15].IsEmpty());
+    EXPECT_TRUE(m_pView->m_form.m_strDescLine1[15].IsEmpty());
+    EXPECT_TRUE(m_pView->m_form.m_strLinePrice[15].IsEmpty());
 }
 
 }  // namespace

@@ -16,26 +16,26 @@ std::unique_ptr<CVaroView> NewView()
 TEST(VaroViewState, LineSlotsStartEmptyWithRowsNineToTwelveBlank)
 {
     auto pView = NewView();
-    for (int i = 0; i < CVaroView::kLineSlots; ++i) {
-        EXPECT_EQ(pView->m_strQtyUnit[i], CString(i >= 8 && i < 12 ? " " : "")) << i;
-        EXPECT_TRUE(pView->m_strDescLine1[i].IsEmpty());
-        EXPECT_TRUE(pView->m_strDescLine2[i].IsEmpty());
-        EXPECT_TRUE(pView->m_strUnitPrice[i].IsEmpty());
-        EXPECT_TRUE(pView->m_strLinePrice[i].IsEmpty());
-        EXPECT_EQ(pView->m_dUnitPrice[i].Format(0), CString("0"));
+    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
+        EXPECT_EQ(pView->m_form.m_strQtyUnit[i], CString(i >= 8 && i < 12 ? " " : "")) << i;
+        EXPECT_TRUE(pView->m_form.m_strDescLine1[i].IsEmpty());
+        EXPECT_TRUE(pView->m_form.m_strDescLine2[i].IsEmpty());
+        EXPECT_TRUE(pView->m_form.m_strUnitPrice[i].IsEmpty());
+        EXPECT_TRUE(pView->m_form.m_strLinePrice[i].IsEmpty());
+        EXPECT_EQ(pView->m_form.m_dUnitPrice[i].Format(0), CString("0"));
     }
 }
 
 TEST(VaroViewState, LogoCopiesAndPageStartValues)
 {
     auto pView = NewView();
-    EXPECT_EQ(pView->m_ptLogoScreen, CPoint(-40, 470));
-    EXPECT_EQ(pView->m_ptLogoPrint, CPoint(550, -40));
-    EXPECT_EQ(pView->m_sizeLogo, CSize(0, 0));
-    EXPECT_EQ(pView->m_dibLogo.GetDimensions(), CSize(0, 0));
-    EXPECT_EQ(pView->m_nCopies, 0);
-    EXPECT_EQ(pView->m_nShownPage, 0);
-    EXPECT_EQ(pView->m_nLayout, 0);
+    EXPECT_EQ(pView->m_form.m_ptLogoScreen, CPoint(-40, 470));
+    EXPECT_EQ(pView->m_form.m_ptLogoPrint, CPoint(550, -40));
+    EXPECT_EQ(pView->m_form.m_sizeLogo, CSize(0, 0));
+    EXPECT_EQ(pView->m_form.m_dibLogo.GetDimensions(), CSize(0, 0));
+    EXPECT_EQ(pView->m_form.m_nCopies, 0);
+    EXPECT_EQ(pView->m_form.m_nShownPage, 0);
+    EXPECT_EQ(pView->m_form.m_nLayout, 0);
 }
 
 void ExpectWorkflowStartValues()
@@ -171,10 +171,10 @@ TEST(VaroViewCommands, PageCommandsSetTheShownPage)
     auto pView = NewView();
     pView->m_bDisableShowPage2 = 0;
     pView->OnCmdMsg(ID_SHOW_PAGE_2, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(pView->m_nShownPage, 2);
+    EXPECT_EQ(pView->m_form.m_nShownPage, 2);
     pView->m_bDisableShowPage1 = 0;
     pView->OnCmdMsg(ID_SHOW_PAGE_1, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(pView->m_nShownPage, 1);
+    EXPECT_EQ(pView->m_form.m_nShownPage, 1);
 }
 
 TEST(VaroViewCommands, PrepareDCMapsFourHundredByFourHundredFifty)

@@ -1,8 +1,9 @@
-// The main view's screen renderer: form units, background, sheet and side panel, then the one
-// form block that the form mode and the shown page choose.
+#include "render/FormPainting.h"
+
 #include "render/FormStateWrites.h"
+#include "render/InvoiceForm.h"
 #include "render/ScreenBlocks.h"
-#include "shell/VaroView.h"
+#include "shell/base/VaroState.h"
 
 namespace {
 
@@ -30,32 +31,27 @@ void SetFormUnits(CDC* pDC, const CRect& rectClient)
     pDC->SetViewportOrg(rectClient.Width() / 2, rectClient.Height() / 2);
 }
 
-void DrawFormBlock(CVaroView& view, CDC* pDC)
+void DrawFormBlock(InvoiceForm& form, CDC* pDC)
 {
-    if (g_nFormMode == 0 && view.m_nShownPage == 1)
-        DrawArchivedInvoicePage1(view, pDC);
-    if (g_nFormMode == 0 && view.m_nShownPage == 2)
-        DrawArchivedInvoicePage2(view, pDC);
-    if (g_nFormMode == 1 && view.m_nShownPage == 1)
-        DrawInvoicePage1(view, pDC);
-    if (g_nFormMode == 1 && view.m_nShownPage == 2)
-        DrawInvoicePage2(view, pDC);
+    if (g_nFormMode == 0 && form.m_nShownPage == 1)
+        DrawArchivedInvoicePage1(form, pDC);
+    if (g_nFormMode == 0 && form.m_nShownPage == 2)
+        DrawArchivedInvoicePage2(form, pDC);
+    if (g_nFormMode == 1 && form.m_nShownPage == 1)
+        DrawInvoicePage1(form, pDC);
+    if (g_nFormMode == 1 && form.m_nShownPage == 2)
+        DrawInvoicePage2(form, pDC);
     if (g_nFormMode >= 2 && g_nFormMode <= 5)
-        DrawReminderLetter(view, pDC);
+        DrawReminderLetter(form, pDC);
     if (g_nFormMode == 6)
-        DrawManagementForm(view, pDC);
+        DrawManagementForm(form, pDC);
 }
 
 } // namespace
 
-void CVaroView::OnDraw(CDC* pDC)
+void PaintForm(InvoiceForm& form, CDC* pDC, const CRect& rectClient)
 {
-    if (!GetDocument())
-        return;
-    BlankMissingContactLines(*this);
-
-    CRect rectClient;
-    GetClientRect(&rectClient);
+    BlankMissingContactLines(form);
     SetFormUnits(pDC, rectClient);
 
     CBrush brushBackground(kBackgroundColour);
@@ -76,5 +72,5 @@ void CVaroView::OnDraw(CDC* pDC)
     pDC->Rectangle(500, -490, 205, 490);
     pDC->SelectObject(pPreviousBrush);
 
-    DrawFormBlock(*this, pDC);
+    DrawFormBlock(form, pDC);
 }

@@ -1,13 +1,13 @@
-// The main view's print job: the refusal of a form without data, the page plan of the copies,
-// and the page renderer of each printed page.
+#include "render/FormPrintJob.h"
+
 #include "render/FormStateWrites.h"
+#include "render/InvoiceForm.h"
 #include "render/LineSlotsInUse.h"
 #include "render/PaperBlocks.h"
 #include "render/PaperForm.h"
 #include "render/ReminderLetterParts.h"
 #include "settings/CopiesSetting.h"
-#include "shell/VaroView.h"
-
+#include "shell/base/VaroState.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ BOOL IsLetterMode()
 
 // An invoice needs its first line's unit price; a letter its own amounts, which only a confirmed
 // reminder dialog sets (choosing a letter form empties them); the management form prints nothing.
-BOOL NothingToPrint(const CVaroView& view)
+BOOL NothingToPrint(const InvoiceForm& form)
 {
     if (g_nFormMode == 0 || g_nFormMode == 1)
-        return view.m_strUnitPrice[0] == "";
+        return form.m_strUnitPrice[0] == "";
     if (IsLetterMode())
         return g_strReminderTotal == "";
     return TRUE;
@@ -42,10 +42,10 @@ CString JobName()
 }
 
 // A letter's refusal names the letter and where its amounts come from.
-void RefuseEmptyForm(CVaroView& view)
+void RefuseEmptyForm(CWnd& owner)
 {
     if (!IsLetterMode()) {
-        view.MessageBox("HINWEIS:                                        \n"
+        owner.MessageBox("HINWEIS:                                        \n"
                         "Es befinden sich keine Daten in der Rechnung!   \n"
                         "                                                \n"
                         "Die Rechnung wird nicht gedruckt!               \n",
@@ -61,22 +61,22 @@ void RefuseEmptyForm(CVaroView& view)
                    "oder Mahnungen<< aus.\n"
                    "Die %s wird nicht gedruckt!\n",
                    names.pszInSentence, names.pszInSentence);
-    view.MessageBox(strText, CString(names.pszTitle) + " drucken...", MB_ICONINFORMATION | MB_OK);
+    owner.MessageBox(strText, CString(names.pszTitle) + " drucken...", MB_ICONINFORMATION | MB_OK);
 }
 
 } // namespace
 
-BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
+BOOL PlanFormPrintJob(const InvoiceForm& form, CWnd& owner, CPrintInfo* pInfo)
 {
     g_nPrintPageSingle = 0;
     g_nPrintPageDouble = 0;
-    if (NothingToPrint(*this)) {
-        RefuseEmptyForm(*this);
+    if (NothingToPrint(form)) {
+        RefuseEmptyForm(owner);
         return FALSE;
     }
-    const int nCopies = CopiesPrinted(m_nCopies);
+    const int nCopies = CopiesPrinted(form.m_nCopies);
     // A letter has one page, whatever rows the invoice in memory uses.
-    const BOOL bTwoPages = !IsLetterMode() && SlotsEightToTwentyThreeInUse(*this);
+    const BOOL bTwoPages = !IsLetterMode() && SlotsEightToTwentyThreeInUse(form);
     if (bTwoPages)
         g_nPrintPageDouble = 1;
     else
@@ -85,31 +85,29 @@ BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
     pInfo->SetMaxPage(UINT(bTwoPages ? 2 * nCopies : nCopies));
     pInfo->m_bDirect = TRUE;
     pInfo->m_strDocName = JobName();
-    return DoPreparePrinting(pInfo);
+    return TRUE;
 }
-
-void CVaroView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 // The pages are told apart by the plan's counter, which every page advances first: page p of the
 // job sees p + 1.
-void CVaroView::OnPrint(CDC* pDC, CPrintInfo*)
+void PrintFormPage(InvoiceForm& form, CDC* pDC)
 {
-    BlankMissingContactLines(*this);
+    BlankMissingContactLines(form);
     if (g_nPrintPageDouble != 0)
         ++g_nPrintPageDouble;
     if (g_nPrintPageSingle != 0)
         ++g_nPrintPageSingle;
     const BOOL bSecondPage = PrintingSecondPage();
     const BOOL bFirstPage = PrintedCopy() != 0 && !bSecondPage;
-    const BOOL bPendingSecondPage = bSecondPage && m_bPrintPage2Pending == 1;
+    const BOOL bPendingSecondPage = bSecondPage && form.m_bPrintPage2Pending == 1;
     if (g_nFormMode == 1 && bFirstPage)
-        PrintInvoicePage1(*this, pDC);
+        PrintInvoicePage1(form, pDC);
     else if (g_nFormMode == 1 && bPendingSecondPage)
-        PrintInvoicePage2(*this, pDC);
+        PrintInvoicePage2(form, pDC);
     else if (g_nFormMode == 0 && bFirstPage)
-        PrintArchivedInvoicePage1(*this, pDC);
+        PrintArchivedInvoicePage1(form, pDC);
     else if (g_nFormMode == 0 && bPendingSecondPage)
-        PrintArchivedInvoicePage2(*this, pDC);
+        PrintArchivedInvoicePage2(form, pDC);
     else if (IsLetterMode() && bFirstPage)
-        PrintReminderLetter(*this, pDC);
+        PrintReminderLetter(form, pDC);
 }

@@ -1,0 +1,23 @@
+// A view holding a form and the dialogs it reads, as the main view does, that paints and prints it
+// through the renderers as the main view does: the renderers' tests need no shell.
+#pragma once
+
+#include "entry/HandeingabeDlg.h"
+#include "render/InvoiceForm.h"
+#include "settings/AdresseSaegewerkDlg.h"
+
+#include "platform/afx.h"
+
+class CFormHostView : public CScrollView {
+public:
+    CAdresseSaegewerkDlg m_dlgLayout;
+    CHandeingabeDlg m_dlgManualEntry;
+    InvoiceForm m_form{m_dlgLayout, m_dlgManualEntry};
+
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    DECLARE_MESSAGE_MAP()
+};
