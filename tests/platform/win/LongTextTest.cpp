@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -103,15 +103,16 @@ protected:
     void SetUp() override { AfxRegisterDialogTemplates(kLongTextTemplate, std::size(kLongTextTemplate)); }
 
     // The best of nRounds of putting the text in, reading it back and drawing the control, in
-    // seconds; the text read back must be the whole text.
+    // seconds of the processor's time, which other programs on a loaded machine do not stretch as
+    // they stretch the clock's; the text read back must be the whole text.
     double SecondsFor(CWnd& ctrl, const CString& text, int nRounds)
     {
         double best = 1e9;
         for (int round = 0; round < nRounds; ++round) {
-            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t start = std::clock();
             const CString back = GetParam().putAndRead(ctrl, text);
             AfxWidgetOf(&ctrl)->grab();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
             EXPECT_EQ(back.GetLength(), text.GetLength());
             EXPECT_TRUE(back == text);
             if (best > 10)
