@@ -7,7 +7,9 @@
 #include "render/ScreenRefresh.h"
 #include "settings/SettingFiles.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -83,3 +85,5 @@ void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC)
     }
     DrawTotalsRules(pDC, layout);
 }
+
+}  // namespace zentavo

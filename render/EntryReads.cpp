@@ -2,6 +2,8 @@
 
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 BOOL HasSecondPrintLine(const CVaroView& view, int nSlot)
 {
     return view.m_dlgManualEntry.m_nDescLineLen[nSlot][1] != 0;
@@ -16,3 +18,5 @@ BOOL EntryPage2InUse(const CVaroView& view)
     }
     return FALSE;
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "render/FormStateWrites.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 const FormFontSpecs kScreenFontSpecs = {{
     {30, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
     {18, 900, DEFAULT_PITCH | FF_SWISS, "Arial"},
@@ -114,3 +116,5 @@ void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont 
     const CString lines[] = {view.m_strBankNameLine, view.m_strBicLine, view.m_strIbanLine};
     DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea, taken);
 }
+
+}  // namespace zentavo

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace zentavo {
+
 class CVaroView;
 
 constexpr COLORREF kFormBlack = 0x00000000;
@@ -77,3 +79,5 @@ void DrawContactBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFo
                       const RECT& rectArea, const std::vector<RECT>& taken = {});
 void DrawBankBlock(const CVaroView& view, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
                    const RECT& rectArea, const std::vector<RECT>& taken = {});
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 #include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 namespace {
 
 CString FormDateToday()
@@ -64,3 +66,5 @@ void TakeLogoSize(CVaroView& view)
     view.m_sizeLogo = view.m_dibLogo.GetDimensions();
     view.m_sizeLogo.cy = -view.m_sizeLogo.cy;
 }
+
+}  // namespace zentavo

@@ -2,7 +2,9 @@
 
 #include "render/FormStateWrites.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 const InvoiceFormLayout kScreenInvoiceLayout = {
     .pAreas = &kScreenFormAreas,
@@ -255,3 +257,5 @@ void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x,
     fonts.Use(FormFont::Head);
     TextInArea(pDC, areas.rectSheet, x, y, g_strPage2Header);
 }
+
+}  // namespace zentavo

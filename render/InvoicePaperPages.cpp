@@ -8,7 +8,9 @@
 #include "render/PaperBlocks.h"
 #include "render/PaperForm.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -157,3 +159,5 @@ void PrintArchivedInvoicePage2(CVaroView& view, CDC* pDC)
 {
     PrintPage2(view, pDC, TRUE);
 }
+
+}  // namespace zentavo

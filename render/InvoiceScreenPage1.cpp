@@ -7,7 +7,9 @@
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -63,3 +65,5 @@ void DrawInvoicePage1(CVaroView& view, CDC* pDC)
     DrawRowRules(view, pDC, layout, kScreenPage1RowRulesY, 11, [&](int k) { return view.m_strDescLine1[k] != ""; });
     DrawLogo(view, pDC);
 }
+
+}  // namespace zentavo

@@ -6,7 +6,9 @@
 #include "render/ScreenBlocks.h"
 #include "render/ScreenRefresh.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -41,3 +43,5 @@ void DrawInvoicePage2(CVaroView& view, CDC* pDC)
     DrawTotalsRules(pDC, layout);
     DrawRowRules(view, pDC, layout, kScreenPage2RowRulesY, 12, [&](int k) { return view.m_strDescLine1[12 + k] != ""; });
 }
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 BOOL LineSlotInUse(const CVaroView& view, int nSlot)
 {
     const CString& strQtyUnit = view.m_strQtyUnit[nSlot];
@@ -17,3 +19,5 @@ BOOL SlotsEightToTwentyThreeInUse(const CVaroView& view)
     }
     return FALSE;
 }
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CVaroView;
 
 // The slot holds a first description line, a unit price, or a quantity text other than "" and
@@ -13,3 +15,5 @@ class CVaroView;
 BOOL LineSlotInUse(const CVaroView& view, int nSlot);
 // One of line slots 8 to 23 (rows 9 to 12 of page 1 and all of page 2) is in use.
 BOOL SlotsEightToTwentyThreeInUse(const CVaroView& view);
+
+}  // namespace zentavo

@@ -3,7 +3,9 @@
 #include "render/InvoiceScreenParts.h"
 #include "render/ScreenBlocks.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -29,3 +31,5 @@ void DrawManagementForm(CVaroView& view, CDC* pDC)
     }
     DrawLogo(view, pDC);
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CVaroView;
 
 void PrintInvoicePage1(CVaroView& view, CDC* pDC);
@@ -11,3 +13,5 @@ void PrintInvoicePage2(CVaroView& view, CDC* pDC);
 void PrintArchivedInvoicePage1(CVaroView& view, CDC* pDC);
 void PrintArchivedInvoicePage2(CVaroView& view, CDC* pDC);
 void PrintReminderLetter(CVaroView& view, CDC* pDC);
+
+}  // namespace zentavo

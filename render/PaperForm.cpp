@@ -2,6 +2,8 @@
 
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 const FormFontSpecs kPaperInvoiceFonts = {{
     {-62, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
     {-42, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
@@ -60,3 +62,5 @@ void DrawPaperLogo(CVaroView& view, CDC* pDC)
     UsePaperBitmapUnits(pDC);
     DrawLogoAt(view, pDC, view.m_ptLogoPrint);
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 #include "render/FormAreas.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 namespace {
 
 // Indexed by form mode - 2.
@@ -45,3 +47,5 @@ void DrawLetterAmounts(const CVaroView& view, CDC* pDC, CFormFonts& fonts, const
     fonts.Use(FormFont::Body);
     TextInArea(pDC, rectArea, places.xAmounts, places.yDueDate, view.m_strReminderDueDate);
 }
+
+}  // namespace zentavo

@@ -6,7 +6,9 @@
 #include "render/PaperForm.h"
 #include "render/ReminderLetterParts.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -108,3 +110,5 @@ void PrintReminderLetter(CVaroView& view, CDC* pDC)
     }
     DrawPaperLogo(view, pDC);
 }
+
+}  // namespace zentavo

@@ -7,7 +7,9 @@
 #include "render/ScreenBlocks.h"
 #include "render/ScreenForm.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -120,3 +122,5 @@ void DrawReminderLetter(CVaroView& view, CDC* pDC)
     }
     DrawLogo(view, pDC);
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CVaroView;
 
 void DrawInvoicePage1(CVaroView& view, CDC* pDC);
@@ -12,3 +14,5 @@ void DrawArchivedInvoicePage1(CVaroView& view, CDC* pDC);
 void DrawArchivedInvoicePage2(CVaroView& view, CDC* pDC);
 void DrawReminderLetter(CVaroView& view, CDC* pDC);
 void DrawManagementForm(CVaroView& view, CDC* pDC);
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "settings/CopiesSetting.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 void DrawLogo(CVaroView& view, CDC* pDC)
 {
     DrawLogoAt(view, pDC, view.m_ptLogoScreen);
@@ -29,3 +31,5 @@ void DrawWorkflowGuide(CDC* pDC, CFormFonts& fonts, const int* pY, const CString
     TextColumn(pDC, 220, pY, pLines, nCount, kScreenFormAreas.rectSidePanel);
     g_strPrintFinished = "NO";
 }
+
+}  // namespace zentavo

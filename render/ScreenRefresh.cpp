@@ -5,6 +5,8 @@
 #include "settings/SettingFiles.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 namespace {
 
 // A text setting created holding its value when missing; any other failure keeps the value.
@@ -47,3 +49,5 @@ void RefreshTaxSettings(CVaroView& view)
     else
         BuildTaxLine(view.m_dlgLayout.m_nTaxIdOption, g_strTaxNumber, g_strVatId, g_strTaxLine);
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "render/ScreenBlocks.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr COLORREF kBackgroundColour = 0x00FFD275;
@@ -78,3 +80,5 @@ void CVaroView::OnDraw(CDC* pDC)
 
     DrawFormBlock(*this, pDC);
 }
+
+}  // namespace zentavo

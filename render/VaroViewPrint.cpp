@@ -8,6 +8,7 @@
 #include "settings/CopiesSetting.h"
 #include "shell/VaroView.h"
 
+namespace zentavo {
 
 namespace {
 
@@ -113,3 +114,5 @@ void CVaroView::OnPrint(CDC* pDC, CPrintInfo*)
     else if (IsLetterMode() && bFirstPage)
         PrintReminderLetter(*this, pDC);
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace zentavo {
+
 #ifndef ZENTAVO_MAKER_WEB_ADDRESS
 #error "ZENTAVO_MAKER_WEB_ADDRESS comes from the build"
 #endif
@@ -47,3 +49,5 @@ BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress)
     return OpenOnDesktop(pOwner, strAddress,
                          {"Internetseite öffnen...", "Die Internetseite konnte nicht geöffnet werden:", kNoBrowser, kNoBrowser});
 }
+
+}  // namespace zentavo

@@ -23,6 +23,8 @@
 #include "shell/base/Dib.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 class CVaroDoc;
 struct InvoiceArchiveRecord;
 
@@ -234,3 +236,5 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

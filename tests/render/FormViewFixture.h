@@ -36,7 +36,7 @@ protected:
     // A logo of that size in the data folder, read into the view as the start reads Logo.bmp.
     void LoadLogo(int nWidth, int nHeight);
 
-    CVaroView* m_pView = nullptr;
+    zentavo::CVaroView* m_pView = nullptr;
     CDocument* m_pDoc = nullptr;
     CFrameWnd* m_pFrame = nullptr;
 };
