@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-namespace zentavo {
-
 #ifndef ZENTAVO_MAKER_WEB_ADDRESS
 #error "ZENTAVO_MAKER_WEB_ADDRESS comes from the build"
 #endif
+
+namespace zentavo {
 
 namespace {
 
