@@ -9,7 +9,7 @@
 
 #include "shell/Varo.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
@@ -29,6 +29,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace zentavo;
 
 extern char** environ;
 

@@ -7,6 +7,8 @@
 
 #include "platform/test/afxtestloop.h"
 
+using namespace zentavo;
+
 namespace {
 
 class LongSession : public PaperFixture {

@@ -6,6 +6,8 @@
 
 #include "platform/test/afxtestloop.h"
 
+using namespace zentavo;
+
 namespace {
 
 class FilledInvoiceForm : public FormViewFixture {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+using namespace zentavo;
+
 namespace {
 
 class InvoiceOnPaper : public PaperFixture {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace orvada;
+
 namespace {
 
 long WalkRowset()

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using namespace orvada;
+
 namespace {
 
 class OrvadaWithCustomers : public OrvadaFormTest {

@@ -2,7 +2,7 @@
 # Each entry is "<Bitmap|Icon|Cursor>:<id>:<file>[:<hotx>:<hoty>]". Generates a source that defines
 # `void <function>()`, which registers the files' bytes with AfxRegisterResourceData.
 if(NOT TARGET embed_resources)
-  add_executable(embed_resources ${CMAKE_CURRENT_LIST_DIR}/tools/embed_resources.cpp)
+  add_executable(embed_resources ${CMAKE_CURRENT_LIST_DIR}/generators/embed_resources.cpp)
 endif()
 
 function(zentavo_embed_resources target function)

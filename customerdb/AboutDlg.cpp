@@ -1,7 +1,11 @@
 #include "customerdb/AboutDlg.h"
 
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
+
+namespace orvada {
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
 {
 }
+
+}  // namespace orvada

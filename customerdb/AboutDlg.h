@@ -3,7 +3,11 @@
 
 #include "platform/afx.h"
 
+namespace orvada {
+
 class CAboutDlg : public CDialog {
 public:
     CAboutDlg();
 };
+
+}  // namespace orvada

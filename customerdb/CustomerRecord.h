@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace orvada {
+
 class CCustomerRecord {
 public:
     // A text column holds at most this many Windows-1252 bytes, plus its NUL.
@@ -46,3 +48,5 @@ public:
         COLUMN_ENTRY_LENGTH_STATUS(3, m_szFirstName, m_dwFirstNameLength, m_dwFirstNameStatus)
     END_COLUMN_MAP()
 };
+
+}  // namespace orvada

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace orvada {
+
 namespace {
 
 // The connection to the installed database, as the framework's wizard wrote it.
@@ -118,3 +120,5 @@ void CCustomerTable::SetRecordNumber(LONG lCustomerNumber)
     m_dwCustomerNumberStatus = DBSTATUS_S_OK;
     m_dwCustomerNumberLength = sizeof m_lCustomerNumber;
 }
+
+}  // namespace orvada

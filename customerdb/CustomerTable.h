@@ -3,6 +3,8 @@
 
 #include "customerdb/CustomerRecord.h"
 
+namespace orvada {
+
 // The seven texts of a customer as the record form shows them.
 struct CCustomerTexts {
     CString m_strLastName;
@@ -37,3 +39,5 @@ public:
 private:
     BOOL m_bOpen = FALSE;
 };
+
+}  // namespace orvada

@@ -1,5 +1,7 @@
 #include "customerdb/MainFrm.h"
 
+namespace orvada {
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -10,3 +12,5 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     return TRUE;
 }
+
+}  // namespace orvada

@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace orvada {
+
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -11,3 +13,5 @@ public:
 protected:
     CMainFrame() = default;
 };
+
+}  // namespace orvada

@@ -2,6 +2,8 @@
 
 #include "customerdb/CustomerTable.h"
 
+namespace orvada {
+
 const char kPlaceholderLastName[] = "Klicken Sie auf >>Neuen Kunden anlegen<<";
 
 HRESULT CreateCustomerDatabase(const char* pszPath)
@@ -19,3 +21,5 @@ HRESULT CreateCustomerDatabase(const char* pszPath)
     table.CloseCustomerDatabase();
     return hr;
 }
+
+}  // namespace orvada

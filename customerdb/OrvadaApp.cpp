@@ -4,10 +4,12 @@
 #include "customerdb/MainFrm.h"
 #include "customerdb/OrvadaDoc.h"
 #include "customerdb/OrvadaView.h"
-#include "orvada/OrvadaResources.h"
-#include "orvada/images.h"
-#include "orvada/resource.h"
+#include "resources/orvada/OrvadaResources.h"
+#include "resources/orvada/images.h"
+#include "resources/orvada/resource.h"
 #include "suite/InstallLayout.h"
+
+namespace orvada {
 
 BEGIN_MESSAGE_MAP(COrvadaApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &COrvadaApp::OnAppAbout)
@@ -63,3 +65,5 @@ void COrvadaApp::OnAppAbout()
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
 }
+
+}  // namespace orvada

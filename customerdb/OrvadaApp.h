@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace orvada {
+
 class COrvadaApp : public CWinApp {
 public:
     COrvadaApp();
@@ -14,3 +16,5 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace orvada

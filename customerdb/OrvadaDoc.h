@@ -3,6 +3,8 @@
 
 #include "customerdb/CustomerTable.h"
 
+namespace orvada {
+
 class COrvadaDoc : public CDocument {
     DECLARE_DYNCREATE(COrvadaDoc)
 public:
@@ -13,3 +15,5 @@ public:
 protected:
     COrvadaDoc() = default;
 };
+
+}  // namespace orvada

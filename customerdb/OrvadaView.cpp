@@ -1,8 +1,10 @@
 #include "customerdb/OrvadaView.h"
 
 #include "customerdb/OrvadaDoc.h"
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
+
+namespace orvada {
 
 IMPLEMENT_DYNCREATE(COrvadaView, COleDBRecordView)
 
@@ -168,3 +170,5 @@ void COrvadaView::CloseAndQuit()
         m_pCustomerTable->CloseCustomerDatabase();
     PostQuitMessage(0);
 }
+
+}  // namespace orvada

@@ -4,6 +4,8 @@
 
 #include "customerdb/CustomerTable.h"
 
+namespace orvada {
+
 class COrvadaDoc;
 
 class COrvadaView : public COleDBRecordView {
@@ -102,3 +104,5 @@ private:
     CBitmap m_bmpSearch;
     BOOL m_bRowShown = FALSE;
 };
+
+}  // namespace orvada

@@ -6,6 +6,8 @@
 #include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
+namespace orvada {
+
 namespace {
 
 // Checks every 100 ms, for at most five seconds, until the file exists (bPresent) or is gone.
@@ -68,3 +70,5 @@ void COrvadaView::RemoveHandOverFile()
     SHFileOperationA(&operation);
     WaitForFile(strPath, FALSE);
 }
+
+}  // namespace orvada

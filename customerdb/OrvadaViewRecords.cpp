@@ -1,8 +1,10 @@
 // Stepping through the customers, and new / insert / change / delete.
 #include "customerdb/OrvadaView.h"
 
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
+
+namespace orvada {
 
 void COrvadaView::OnFirstRecord()
 {
@@ -173,3 +175,5 @@ void COrvadaView::OnDeleteCustomer()
     SetPicture(m_picStatus, IDB_STATUS_DELETED);
     m_strStatusShown = "OK";
 }
+
+}  // namespace orvada

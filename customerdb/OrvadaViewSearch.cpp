@@ -1,7 +1,9 @@
 // The search group: finding a customer by surname and first name (and telephone).
 #include "customerdb/OrvadaView.h"
 
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
+
+namespace orvada {
 
 void COrvadaView::Search(BOOL bWithPhone)
 {
@@ -93,3 +95,5 @@ void COrvadaView::OnTakeSearchIntoForm()
         UpdateData(TRUE);
     }
 }
+
+}  // namespace orvada

@@ -2,9 +2,11 @@
 #include "customerdb/OrvadaView.h"
 
 #include "customerdb/OrvadaDoc.h"
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
 #include "suite/SuiteFiles.h"
+
+namespace orvada {
 
 namespace {
 
@@ -182,3 +184,5 @@ void COrvadaView::OnDestroy()
     COleDBRecordView::OnDestroy();
     CloseAndQuit();
 }
+
+}  // namespace orvada

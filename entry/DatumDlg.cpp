@@ -1,6 +1,8 @@
 #include "entry/DatumDlg.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 IMPLEMENT_DYNAMIC(CDatumDlg, CDialog)
 
@@ -34,3 +36,5 @@ HBRUSH CDatumDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
          kKeepColour, m_hbrDialog},
     });
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CDatumDlg : public CDialog {
     DECLARE_DYNAMIC(CDatumDlg)
 public:
@@ -21,3 +23,5 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

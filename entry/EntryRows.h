@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/afx.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 struct EntryRowIds {
     int nQty;
@@ -25,3 +27,5 @@ inline constexpr EntryRowIds kEntryRows[12] = {
 #undef ENTRY_ROW_IDS
 
 inline constexpr int kEntryAddressEdits[4] = {IDC_ENTRY_LAST_NAME, IDC_ENTRY_FIRST_NAME, IDC_ENTRY_STREET, IDC_ENTRY_TOWN};
+
+}  // namespace zentavo

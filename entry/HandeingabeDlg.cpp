@@ -4,6 +4,8 @@
 #include "entry/UnitComboExchange.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 ENTRY_DIALOG_STATE(STATE_TABLE_DEFINE)
 
 namespace {
@@ -306,3 +308,5 @@ void CHandeingabeDlg::ShowControl(int nID, BOOL bShow)
 {
     GetDlgItem(nID)->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
+
+}  // namespace zentavo

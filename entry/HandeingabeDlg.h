@@ -9,6 +9,8 @@
 #include "platform/afx.h"
 #include "shell/base/StateTable.h"
 
+namespace zentavo {
+
 class CHandeingabeDlg : public CDialog {
     DECLARE_DYNAMIC(CHandeingabeDlg)
 public:
@@ -180,3 +182,5 @@ private:
     X(CString, g_strSkipRecalc, "")
 
 ENTRY_DIALOG_STATE(STATE_TABLE_DECLARE)
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 #include "suite/HandOverFile.h"
 #include "suite/SuiteFiles.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr UINT kHandOverPeriodMs = 200;
@@ -131,3 +133,5 @@ void CHandeingabeDlg::OnCalendar()
 {
     m_dlgCalendar.DoModal();
 }
+
+}  // namespace zentavo

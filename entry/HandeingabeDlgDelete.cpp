@@ -3,6 +3,8 @@
 
 #include "entry/EntryRows.h"
 
+namespace zentavo {
+
 namespace {
 
 const char kDeleteRowText[] =
@@ -144,3 +146,5 @@ void CHandeingabeDlg::OnDeleteAll()
     EnablePage2ButtonWhenPage1Full();
     UpdateData(FALSE);
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 namespace {
 
 // Where a change of an edit's text put characters in, and how many: between what the old and the
@@ -80,3 +82,5 @@ void CHandeingabeDlg::UnitChanged(int nRow)
     UpdateData(TRUE);
     StoreOfShownPage(m_strUnitPage1, m_strUnitPage2)[nRow] = m_strRowUnit[nRow];
 }
+
+}  // namespace zentavo

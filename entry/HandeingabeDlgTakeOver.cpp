@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace zentavo {
+
 namespace {
 
 const char kIncompleteText[] =
@@ -147,3 +149,5 @@ void CHandeingabeDlg::OnOpenProductList()
     m_bOpenProductList = true;
     CDialog::OnOK();
 }
+
+}  // namespace zentavo

@@ -1,6 +1,8 @@
 // Line totals, net, VAT and gross from the shown page's store, in exact decimals and cents.
 #include "entry/HandeingabeDlg.h"
 
+namespace zentavo {
+
 namespace {
 
 // Commas become points in the store itself; the store keeps them.
@@ -64,3 +66,5 @@ void CHandeingabeDlg::RecalcTotals()
     m_strGrossTotal = m_dGrossTotal.Text();
     UpdateData(FALSE);
 }
+
+}  // namespace zentavo

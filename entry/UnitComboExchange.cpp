@@ -1,5 +1,7 @@
 #include "entry/UnitComboExchange.h"
 
+namespace zentavo {
+
 void DDX_UnitCombo(CDataExchange* pDX, int nIDC, CString& value)
 {
     CWnd* pCombo = pDX->m_pDlgWnd->GetDlgItem(nIDC);
@@ -16,3 +18,5 @@ void DDX_UnitCombo(CDataExchange* pDX, int nIDC, CString& value)
     if (shown != value)   // the exact match ignores case
         pCombo->SetWindowText(value);
 }
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+namespace zentavo {
+
 namespace {
 
 using Wide = unsigned __int128;
@@ -354,3 +356,5 @@ Money MaxLineTotal()
 {
     return Money::FromCents(99999999999LL);
 }
+
+}  // namespace zentavo

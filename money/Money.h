@@ -6,6 +6,8 @@
 
 #include <compare>
 
+namespace zentavo {
+
 // Files and the entry dialog's stores hold numbers with a decimal point, forms and fields show
 // them with a decimal comma.
 CString DecimalPointToComma(const CString& strText);
@@ -101,3 +103,5 @@ private:
 
 // The largest line total an invoice carries, 999.999.999,99 €; its text fits the price column.
 Money MaxLineTotal();
+
+}  // namespace zentavo

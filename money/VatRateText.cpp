@@ -1,5 +1,7 @@
 #include "money/VatRateText.h"
 
+namespace zentavo {
+
 namespace {
 
 // The rate in the trimmed text, whose decimal sign is chDecimal; FALSE when it holds no such rate.
@@ -44,3 +46,5 @@ StoredVatRate ReadStoredVatRate(const CString& strText, Decimal& rRate)
         return StoredVatRate::Empty;
     return ReadRateText(strText, '.', rRate) ? StoredVatRate::Rate : StoredVatRate::Damaged;
 }
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 #include "money/Money.h"
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // TRUE for the dialog's text of a rate: digits with at most one comma (blanks around them allowed),
 // from 0 to 100, whose value has at most one decimal ("19,00" is 19); an empty text is no rate and
 // FALSE.
@@ -18,3 +20,5 @@ enum class StoredVatRate {
     Damaged,   // anything else
 };
 StoredVatRate ReadStoredVatRate(const CString& strText, Decimal& rRate);
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 #include "records/InvoiceArchiveRecord.h"
 #include "suite/SuiteFiles.h"
 
+namespace zentavo {
+
 namespace {
 
 BOOL EntryNamesOneFile(const CString& strEntry)
@@ -37,3 +39,5 @@ ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CStr
     rPath = strPath;
     return ArchiveEntryPath::Record;
 }
+
+}  // namespace zentavo

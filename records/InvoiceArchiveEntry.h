@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 enum class ArchiveEntryPath {
     Record,         // rPath is the record's
     NoRecordName,   // the entry is no name of a record
@@ -15,3 +17,5 @@ enum class ArchiveEntryPath {
 // wildcard and no NUL (single dots, as in the dates, are fine) and the path lies in the archive
 // folder; rPath stays as it was otherwise. An entry too long is refused before anything looks at it.
 ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath);
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr FILEOP_FLAGS kSilently = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
@@ -30,3 +32,5 @@ void ResetArchiveFolder(const CString& strBasePath)
     if (!FolderExists(strArchive))
         CreateDirectoryA(strArchive, NULL);
 }
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 #include <climits>
 #include <vector>
 
+namespace zentavo {
+
 namespace {
 
 // Hands every value of the record to visit, in the order of the file's lines.
@@ -97,3 +99,5 @@ BOOL ReadInvoiceArchiveRecord(LPCTSTR pszPath, InvoiceArchiveRecord& rRecord)
     ForEachLine(rRecord, [&](CString& strValue) { strValue = nLine < lines.size() ? lines[nLine] : CString(); ++nLine; });
     return TRUE;
 }
+
+}  // namespace zentavo

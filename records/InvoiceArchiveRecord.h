@@ -6,6 +6,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 constexpr int kArchiveLineSlots = 24;
 constexpr int kArchiveRecordLines = 137;
 
@@ -58,3 +60,5 @@ CString InvoiceArchiveRecordBytes(const InvoiceArchiveRecord& record);
 // The first 137 lines; lines missing at the end leave their values empty. FALSE when the file
 // cannot be opened.
 BOOL ReadInvoiceArchiveRecord(LPCTSTR pszPath, InvoiceArchiveRecord& rRecord);
+
+}  // namespace zentavo

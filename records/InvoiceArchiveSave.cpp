@@ -2,6 +2,8 @@
 
 #include "records/InvoiceListFile.h"
 
+namespace zentavo {
+
 BOOL SaveListedArchiveRecord(const CString& strBasePath, const CString& strName, const InvoiceArchiveRecord& record,
                              FileChangeFailure& rFailure)
 {
@@ -18,3 +20,5 @@ BOOL SaveListedArchiveRecord(const CString& strBasePath, const CString& strName,
     }
     return change.Save(rFailure);
 }
+
+}  // namespace zentavo

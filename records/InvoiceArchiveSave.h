@@ -5,9 +5,13 @@
 #include "records/InvoiceArchiveRecord.h"
 #include "settings/FileChange.h"
 
+namespace zentavo {
+
 // Writes the record under its name and adds the name at the end of the open list, unless a list
 // holds it already: an entry moved to another list, or kept from an earlier run, is not added
 // twice; one deleted in the management dialog comes back. FALSE, with rFailure, when the change
 // could not be saved (suite/ChangeJournal.h), or the open list is there but cannot be read.
 BOOL SaveListedArchiveRecord(const CString& strBasePath, const CString& strName, const InvoiceArchiveRecord& record,
                              FileChangeFailure& rFailure);
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 namespace {
 
 constexpr SuiteFile kListFiles[] = {
@@ -43,3 +45,5 @@ BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry)
                std::find(entries.begin(), entries.end(), strEntry) != entries.end();
     });
 }
+
+}  // namespace zentavo

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace zentavo {
+
 // The six lists in list order: open, paid, payment reminder, 1st, 2nd and last dunning letter.
 std::span<const SuiteFile> InvoiceListFiles();
 
@@ -25,3 +27,5 @@ BOOL InvoiceListWithEntryAdded(const CString& strBasePath, SuiteFile list, const
                                CString& strError);
 // Whether the entry stands in any of the six lists; a list that cannot be read holds nothing.
 BOOL AnyInvoiceListHolds(const CString& strBasePath, const CString& strEntry);
+
+}  // namespace zentavo

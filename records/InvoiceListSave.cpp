@@ -2,6 +2,8 @@
 
 #include "suite/LineFile.h"
 
+namespace zentavo {
+
 BOOL SaveInvoiceListsAsOneChange(const CString& strBasePath, const std::vector<InvoiceListContent>& lists,
                                  FileChangeFailure& rFailure)
 {
@@ -15,3 +17,5 @@ BOOL SaveInvoiceListsAsOneChange(const CString& strBasePath, const std::vector<I
     }
     return change.Save(rFailure);
 }
+
+}  // namespace zentavo

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 // A list's new entries.
 struct InvoiceListContent {
     SuiteFile list;
@@ -18,3 +20,5 @@ struct InvoiceListContent {
 // old entries again, unless rFailure.bRestored is FALSE, when the next start completes the change.
 BOOL SaveInvoiceListsAsOneChange(const CString& strBasePath, const std::vector<InvoiceListContent>& lists,
                                  FileChangeFailure& rFailure);
+
+}  // namespace zentavo

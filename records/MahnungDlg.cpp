@@ -1,6 +1,8 @@
 #include "records/MahnungDlg.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 REMINDER_DIALOG_STATE(STATE_TABLE_DEFINE)
 
@@ -205,3 +207,5 @@ void CMahnungDlg::OnPaint()
     CBrush brush(kGreen);
     dc.FillRect(&rc, &brush);
 }
+
+}  // namespace zentavo

@@ -8,6 +8,8 @@
 #include "settings/DialogBrush.h"
 #include "shell/base/StateTable.h"
 
+namespace zentavo {
+
 class CMahnungDlg : public CDialog {
     DECLARE_DYNAMIC(CMahnungDlg)
 public:
@@ -63,3 +65,5 @@ private:
     X(Money, g_dReminderTotal, Money())
 
 REMINDER_DIALOG_STATE(STATE_TABLE_DECLARE)
+
+}  // namespace zentavo

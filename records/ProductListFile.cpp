@@ -3,6 +3,8 @@
 #include "suite/FileBytes.h"
 #include "suite/LineFile.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr int kLinesPerRow = 4;
@@ -74,3 +76,5 @@ CString TypedPriceOfList(const CString& strListPrice)
     }
     return strTyped;
 }
+
+}  // namespace zentavo

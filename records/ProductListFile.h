@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 struct ProductRow {
     CString strText;    // the product's text, or the second line of the product above
     CString strUnit;
@@ -37,3 +39,5 @@ BOOL WriteProductList(LPCTSTR pszPath, const std::vector<ProductRow>& rows, CStr
 // The typed price as the list shows it, "12,50" as "12,50 € ", and the typed price back from it.
 CString ListPriceOfTyped(const CString& strTyped);
 CString TypedPriceOfList(const CString& strListPrice);
+
+}  // namespace zentavo

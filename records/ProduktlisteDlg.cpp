@@ -5,7 +5,9 @@
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 PRODUCT_LIST_STATE(STATE_TABLE_DEFINE)
 
@@ -259,3 +261,5 @@ void CProduktlisteDlg::OnPaint()
         PaintControlFrame(dc, *this, LookOf(n).nButton, LookOf(n).color, 6);
     PaintControlFrame(dc, *this, IDC_PRODUCT_CLEAR_LIST, kRed, 6);
 }
+
+}  // namespace zentavo

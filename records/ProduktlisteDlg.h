@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 class CProduktlisteDlg : public CDialog {
     DECLARE_DYNAMIC(CProduktlisteDlg)
 public:
@@ -113,3 +115,5 @@ private:
     X(CString, g_strSlotsFullNotice, "OK")
 
 PRODUCT_LIST_STATE(STATE_TABLE_DECLARE)
+
+}  // namespace zentavo

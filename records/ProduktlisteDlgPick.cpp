@@ -2,9 +2,11 @@
 #include "records/ProduktlisteDlg.h"
 
 #include "money/Money.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <algorithm>
+
+namespace zentavo {
 
 namespace {
 
@@ -63,3 +65,5 @@ void CProduktlisteDlg::OnPickProduct()
         g_strSlotsFullNotice = "NO";
     UpdateData(FALSE);
 }
+
+}  // namespace zentavo

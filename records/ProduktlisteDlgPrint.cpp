@@ -2,6 +2,8 @@
 // tenths of a millimetre from the printable area's top left, y upwards.
 #include "records/ProduktlisteDlg.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr int kRowsPerPage = 20;
@@ -100,3 +102,5 @@ BOOL CProduktlisteDlg::PrintPriceList(CDC& dc)
     dc.EndDoc();
     return TRUE;
 }
+
+}  // namespace zentavo

@@ -2,7 +2,9 @@
 #include "records/ProduktlisteDlg.h"
 
 #include "money/Money.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -207,3 +209,5 @@ void CProduktlisteDlg::OnPriceChanged()
     // Typing goes on at the end, where the removed sign was typed.
     static_cast<CEdit*>(GetDlgItem(IDC_PRODUCT_PRICE))->SetSel(m_strPrice.GetLength(), m_strPrice.GetLength());
 }
+
+}  // namespace zentavo

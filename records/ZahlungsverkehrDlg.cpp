@@ -3,7 +3,9 @@
 #include "records/InvoiceListSave.h"
 #include "suite/LineFile.h"
 #include "suite/PathExists.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 INVOICE_MANAGER_STATE(STATE_TABLE_DEFINE)
 
@@ -324,3 +326,5 @@ void CZahlungsverkehrDlg::OnDestroy()
     KillTimer(kButtonTimer);
     CDialog::OnDestroy();
 }
+
+}  // namespace zentavo

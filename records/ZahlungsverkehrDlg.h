@@ -10,6 +10,8 @@
 #include "settings/FileChange.h"
 #include "shell/base/StateTable.h"
 
+namespace zentavo {
+
 class CZahlungsverkehrDlg : public CDialog {
     DECLARE_DYNAMIC(CZahlungsverkehrDlg)
 public:
@@ -93,3 +95,5 @@ private:
     X(CString, g_strLastClickedDunningLast, "")
 
 INVOICE_MANAGER_STATE(STATE_TABLE_DECLARE)
+
+}  // namespace zentavo

@@ -4,9 +4,11 @@
 #include "records/InvoiceArchiveEntry.h"
 #include "records/InvoiceArchiveFolder.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <vector>
+
+namespace zentavo {
 
 namespace {
 
@@ -183,3 +185,5 @@ void CZahlungsverkehrDlg::ResetInvoiceStore()
 {
     ResetArchiveFolder(m_strBasePath);
 }
+
+}  // namespace zentavo

@@ -8,7 +8,9 @@
 #include "settings/SettingFiles.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -84,3 +86,5 @@ void DrawArchivedInvoicePage2(InvoiceForm& form, CDC* pDC)
     }
     DrawTotalsRules(pDC, layout);
 }
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 
 #include "render/InvoiceForm.h"
 
+namespace zentavo {
+
 BOOL HasSecondPrintLine(const InvoiceForm& form, int nSlot)
 {
     return form.m_dlgManualEntry.m_nDescLineLen[nSlot][1] != 0;
@@ -16,3 +18,5 @@ BOOL EntryPage2InUse(const InvoiceForm& form)
     }
     return FALSE;
 }
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 namespace {
 
 // Inside the sheet's and the side panel's frames.
@@ -99,3 +101,5 @@ RECT AreaLeftOfTaken(CDC* pDC, const RECT& rectArea, int x, int y, const CString
     }
     return area;
 }
+
+}  // namespace zentavo

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 struct FormAreas {
     RECT rectSheet;           // header line, page-2 header, a letter's contact and bank blocks
     RECT rectAddress;         // the customer's address, left of the date box
@@ -42,3 +44,5 @@ RECT TextBox(CDC* pDC, int x, int y, const CString& strText);
 // DC's font and alignment, so that the text is narrowed and cut before it reaches them.
 RECT AreaLeftOfTaken(CDC* pDC, const RECT& rectArea, int x, int y, const CString& strText,
                      const std::vector<RECT>& taken);
+
+}  // namespace zentavo

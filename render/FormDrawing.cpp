@@ -5,6 +5,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 const FormFontSpecs kScreenFontSpecs = {{
     {30, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
     {18, 900, DEFAULT_PITCH | FF_SWISS, "Arial"},
@@ -115,3 +117,5 @@ void DrawBankBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFon
     const CString lines[] = {form.m_strBankNameLine, form.m_strBicLine, form.m_strIbanLine};
     DrawHeadedLines(pDC, fonts, font, x, y, "Bankverbindung:", lines, 3, rectArea, taken);
 }
+
+}  // namespace zentavo

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 constexpr COLORREF kFormBlack = 0x00000000;
@@ -77,3 +79,5 @@ void DrawContactBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, Form
                       const RECT& rectArea, const std::vector<RECT>& taken = {});
 void DrawBankBlock(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, FormFont font, int x, const int (&y)[4],
                    const RECT& rectArea, const std::vector<RECT>& taken = {});
+
+}  // namespace zentavo

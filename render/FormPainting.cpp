@@ -5,6 +5,8 @@
 #include "render/ScreenBlocks.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr COLORREF kBackgroundColour = 0x00FFD275;
@@ -74,3 +76,5 @@ void PaintForm(InvoiceForm& form, CDC* pDC, const CRect& rectClient)
 
     DrawFormBlock(form, pDC);
 }
+
+}  // namespace zentavo

@@ -4,6 +4,10 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 void PaintForm(InvoiceForm& form, CDC* pDC, const CRect& rectClient);
+
+}  // namespace zentavo

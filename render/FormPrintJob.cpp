@@ -9,6 +9,8 @@
 #include "settings/CopiesSetting.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 BOOL IsLetterMode()
@@ -111,3 +113,5 @@ void PrintFormPage(InvoiceForm& form, CDC* pDC)
     else if (IsLetterMode() && bFirstPage)
         PrintReminderLetter(form, pDC);
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 CString FormDateToday()
@@ -65,3 +67,5 @@ void TakeLogoSize(InvoiceForm& form)
     form.m_sizeLogo = form.m_dibLogo.GetDimensions();
     form.m_sizeLogo.cy = -form.m_sizeLogo.cy;
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // A letterhead without a mobile number or e-mail address shows no "Mobil:" or "E - Mail:" line:
@@ -23,3 +25,5 @@ void BuildArchivedPage2Header();
 void RebuildTotalsLabels();
 // m_sizeLogo: the logo's width and negated height, the extent that hangs it down from its corner.
 void TakeLogoSize(InvoiceForm& form);
+
+}  // namespace zentavo

@@ -1,5 +1,7 @@
 #include "render/InvoiceForm.h"
 
+namespace zentavo {
+
 InvoiceForm::InvoiceForm(CAdresseSaegewerkDlg& dlgLayout, const CHandeingabeDlg& dlgManualEntry)
     : m_dlgLayout(dlgLayout), m_dlgManualEntry(dlgManualEntry)
 {
@@ -7,3 +9,5 @@ InvoiceForm::InvoiceForm(CAdresseSaegewerkDlg& dlgLayout, const CHandeingabeDlg&
     for (int i = 8; i < 12; ++i)
         m_strQtyUnit[i] = " ";
 }
+
+}  // namespace zentavo

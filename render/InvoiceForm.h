@@ -10,6 +10,8 @@
 #include "settings/LogoPosition.h"
 #include "shell/base/Dib.h"
 
+namespace zentavo {
+
 struct InvoiceForm {
     // The dialogs live as long as the form; the forms read them while they run, and a paint
     // refreshes the layout dialog's tax option from its file.
@@ -69,3 +71,5 @@ struct InvoiceForm {
     CString m_strHideQty[kLineSlots];
     CString m_strHidePrice[kLineSlots];
 };
+
+}  // namespace zentavo

@@ -3,7 +3,9 @@
 #include "render/FormStateWrites.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 const InvoiceFormLayout kScreenInvoiceLayout = {
     .pAreas = &kScreenFormAreas,
@@ -256,3 +258,5 @@ void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x,
     fonts.Use(FormFont::Head);
     TextInArea(pDC, areas.rectSheet, x, y, g_strPage2Header);
 }
+
+}  // namespace zentavo

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 constexpr int kRowsPerPage = 12;
@@ -88,3 +90,5 @@ void DrawRowBars(const InvoiceForm& form, CDC* pDC, const InvoiceFormLayout& lay
 void DrawHeaderLine(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);
 // g_strPage2Header at the top of page 2, head font.
 void DrawPage2Header(CDC* pDC, CFormFonts& fonts, const FormAreas& areas, int x, int y);
+
+}  // namespace zentavo

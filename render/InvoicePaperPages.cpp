@@ -9,7 +9,9 @@
 #include "render/PaperForm.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -158,3 +160,5 @@ void PrintArchivedInvoicePage2(InvoiceForm& form, CDC* pDC)
 {
     PrintPage2(form, pDC, TRUE);
 }
+
+}  // namespace zentavo

@@ -8,7 +8,9 @@
 #include "render/ScreenRefresh.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -64,3 +66,5 @@ void DrawInvoicePage1(InvoiceForm& form, CDC* pDC)
     DrawRowRules(form, pDC, layout, kScreenPage1RowRulesY, 11, [&](int k) { return form.m_strDescLine1[k] != ""; });
     DrawLogo(form, pDC);
 }
+
+}  // namespace zentavo

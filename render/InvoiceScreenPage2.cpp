@@ -7,7 +7,9 @@
 #include "render/ScreenRefresh.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -42,3 +44,5 @@ void DrawInvoicePage2(InvoiceForm& form, CDC* pDC)
     DrawTotalsRules(pDC, layout);
     DrawRowRules(form, pDC, layout, kScreenPage2RowRulesY, 12, [&](int k) { return form.m_strDescLine1[12 + k] != ""; });
 }
+
+}  // namespace zentavo

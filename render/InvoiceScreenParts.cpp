@@ -3,6 +3,8 @@
 #include "render/FormAreas.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 void DrawFormCaption(CDC* pDC, CFormFonts& fonts, const CString& strCaption, BOOL bLayoutFixedNote)
 {
     const RECT& rectPanel = kScreenFormAreas.rectSidePanel;
@@ -43,3 +45,5 @@ void DrawInvoiceWorkflowGuide(CDC* pDC, CFormFonts& fonts)
         DrawWorkflowGuide(pDC, fonts, kY, lines, 3);
     }
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "render/InvoiceFormParts.h"
 #include "render/ScreenForm.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 void DrawFormCaption(CDC* pDC, CFormFonts& fonts, const CString& strCaption, BOOL bLayoutFixedNote);
@@ -18,3 +20,5 @@ struct DateBoxPlaces {
     int nLinesWithoutTax;   // how many of those two option 2 draws
 };
 void DrawDateBoxLines(CDC* pDC, CFormFonts& fonts, int nTaxIdOption, const DateBoxPlaces& places);
+
+}  // namespace zentavo

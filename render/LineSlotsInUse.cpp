@@ -2,6 +2,8 @@
 
 #include "render/InvoiceForm.h"
 
+namespace zentavo {
+
 BOOL LineSlotInUse(const InvoiceForm& form, int nSlot)
 {
     const CString& strQtyUnit = form.m_strQtyUnit[nSlot];
@@ -17,3 +19,5 @@ BOOL SlotsEightToTwentyThreeInUse(const InvoiceForm& form)
     }
     return FALSE;
 }
+
+}  // namespace zentavo

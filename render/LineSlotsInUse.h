@@ -6,6 +6,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // The slot holds a first description line, a unit price, or a quantity text other than "" and
@@ -13,3 +15,5 @@ struct InvoiceForm;
 BOOL LineSlotInUse(const InvoiceForm& form, int nSlot);
 // One of line slots 8 to 23 (rows 9 to 12 of page 1 and all of page 2) is in use.
 BOOL SlotsEightToTwentyThreeInUse(const InvoiceForm& form);
+
+}  // namespace zentavo

@@ -4,7 +4,9 @@
 #include "render/ScreenBlocks.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -30,3 +32,5 @@ void DrawManagementForm(InvoiceForm& form, CDC* pDC)
     }
     DrawLogo(form, pDC);
 }
+
+}  // namespace zentavo

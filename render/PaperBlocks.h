@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 void PrintInvoicePage1(InvoiceForm& form, CDC* pDC);
@@ -11,3 +13,5 @@ void PrintInvoicePage2(InvoiceForm& form, CDC* pDC);
 void PrintArchivedInvoicePage1(InvoiceForm& form, CDC* pDC);
 void PrintArchivedInvoicePage2(InvoiceForm& form, CDC* pDC);
 void PrintReminderLetter(InvoiceForm& form, CDC* pDC);
+
+}  // namespace zentavo

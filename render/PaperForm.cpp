@@ -3,6 +3,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 const FormFontSpecs kPaperInvoiceFonts = {{
     {-62, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
     {-42, 900, VARIABLE_PITCH | FF_SWISS, "Times New Roman"},
@@ -61,3 +63,5 @@ void DrawPaperLogo(InvoiceForm& form, CDC* pDC)
     UsePaperBitmapUnits(pDC);
     DrawLogoAt(form, pDC, form.m_ptLogoPrint);
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 
 #include "render/FormDrawing.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // Character heights in 0.1 mm (negative: without internal leading).
@@ -26,3 +28,5 @@ void DrawCopyLabel(CDC* pDC, CFormFonts& fonts);
 // The logo hanging from m_ptLogoPrint, one pixel per 0.01 inch, when it is to be shown; sets
 // m_sizeLogo. Leaves 0.01-inch units in force.
 void DrawPaperLogo(InvoiceForm& form, CDC* pDC);
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 // Indexed by form mode - 2.
@@ -46,3 +48,5 @@ void DrawLetterAmounts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, con
     fonts.Use(FormFont::Body);
     TextInArea(pDC, rectArea, places.xAmounts, places.yDueDate, form.m_strReminderDueDate);
 }
+
+}  // namespace zentavo

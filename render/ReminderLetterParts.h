@@ -4,6 +4,8 @@
 
 #include "render/FormDrawing.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // Title, its spelling inside a sentence, form caption and the second line of the timing hint of
@@ -30,3 +32,5 @@ void DrawLetterAmountLabels(CDC* pDC, CFormFonts& fonts, const LetterAmountPlace
 // The amounts and the due date right/baseline within the area, the total claim in red.
 void DrawLetterAmounts(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts, const LetterAmountPlaces& places,
                        const RECT& rectArea);
+
+}  // namespace zentavo

@@ -7,7 +7,9 @@
 #include "render/ReminderLetterParts.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -109,3 +111,5 @@ void PrintReminderLetter(InvoiceForm& form, CDC* pDC)
     }
     DrawPaperLogo(form, pDC);
 }
+
+}  // namespace zentavo

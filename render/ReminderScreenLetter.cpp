@@ -8,7 +8,9 @@
 #include "render/ScreenForm.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -121,3 +123,5 @@ void DrawReminderLetter(InvoiceForm& form, CDC* pDC)
     }
     DrawLogo(form, pDC);
 }
+
+}  // namespace zentavo

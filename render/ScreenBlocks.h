@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 void DrawInvoicePage1(InvoiceForm& form, CDC* pDC);
@@ -12,3 +14,5 @@ void DrawArchivedInvoicePage1(InvoiceForm& form, CDC* pDC);
 void DrawArchivedInvoicePage2(InvoiceForm& form, CDC* pDC);
 void DrawReminderLetter(InvoiceForm& form, CDC* pDC);
 void DrawManagementForm(InvoiceForm& form, CDC* pDC);
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 void DrawLogo(InvoiceForm& form, CDC* pDC)
 {
     DrawLogoAt(form, pDC, form.m_ptLogoScreen);
@@ -30,3 +32,5 @@ void DrawWorkflowGuide(CDC* pDC, CFormFonts& fonts, const int* pY, const CString
     TextColumn(pDC, 220, pY, pLines, nCount, kScreenFormAreas.rectSidePanel);
     g_strPrintFinished = "NO";
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "render/FormDrawing.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // The logo hanging from m_ptLogoScreen when it is to be shown; sets m_sizeLogo.
@@ -14,3 +16,5 @@ void DrawStatusPanel(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts);
 
 // The guide's lines in blue at x 220; the flag that made it due is cleared.
 void DrawWorkflowGuide(CDC* pDC, CFormFonts& fonts, const int* pY, const CString* pLines, int nCount);
+
+}  // namespace zentavo

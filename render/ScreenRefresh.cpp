@@ -6,6 +6,8 @@
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 // A text setting created holding its value when missing; any other failure keeps the value.
@@ -48,3 +50,5 @@ void RefreshTaxSettings(InvoiceForm& form)
     else
         BuildTaxLine(form.m_dlgLayout.m_nTaxIdOption, g_strTaxNumber, g_strVatId, g_strTaxLine);
 }
+
+}  // namespace zentavo

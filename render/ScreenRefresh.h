@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 struct InvoiceForm;
 
 // RechnungenSpeichernJaNein.dat into g_strSaveInvoices, emptied first; a file that cannot be
@@ -15,3 +17,5 @@ void ReadTaxNumberForPaint();
 // Tax number, VAT id and tax option from their files; the option goes into the layout dialog,
 // and the tax line is rebuilt from it.
 void RefreshTaxSettings(InvoiceForm& form);
+
+}  // namespace zentavo

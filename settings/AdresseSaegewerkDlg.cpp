@@ -10,6 +10,8 @@
 #include "shell/base/Dib.h"
 #include "suite/SuiteFiles.h"
 
+namespace zentavo {
+
 namespace {
 
 constexpr int kColourFrame = 6;
@@ -354,3 +356,5 @@ HBRUSH CAdresseSaegewerkDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{kCtlTheDialog, kCtlEveryStatic}, kSkyBlue, kBlack, m_hbrBlue},
     });
 }
+
+}  // namespace zentavo

@@ -8,7 +8,9 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 #include "settings/FileChange.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 class CAdresseSaegewerkDlg : public CDialog {
     DECLARE_DYNAMIC(CAdresseSaegewerkDlg)
@@ -83,3 +85,5 @@ private:
     // Hides OK and Cancel while the progress bar runs once from 0 to 99.
     void ShowLogoProgress();
 };
+
+}  // namespace zentavo

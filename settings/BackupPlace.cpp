@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 namespace {
 
 // A longer line is no Windows path; it is refused before the file system sees it.
@@ -154,3 +156,5 @@ CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPat
         return CString();
     return BackupPlaceRefusal("Die automatische Datensicherung wurde nicht ausgeführt.", check, strRecordedPath, "");
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 enum class BackupPlaceCheck {
     Fit,
     TooLong,             // longer than a Windows path (260 characters): not looked at
@@ -39,3 +41,5 @@ CString BackupPlaceReason(BackupPlaceCheck check);
 CString BackupPlaceRefusal(LPCTSTR pszLead, BackupPlaceCheck check, const CString& strPath, LPCTSTR pszAdvice);
 // The exit backup's German explanation of a refusal.
 CString BackupPlaceMessage(BackupPlaceCheck check, const CString& strRecordedPath);
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 constexpr int kFewestCopies = 1;
 constexpr int kMostCopies = 5;
 
@@ -12,3 +14,5 @@ constexpr int CopiesPrinted(int nSetting)
 {
     return std::clamp(nSetting, kFewestCopies, kMostCopies);
 }
+
+}  // namespace zentavo

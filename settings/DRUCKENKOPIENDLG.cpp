@@ -1,6 +1,8 @@
 #include "settings/DRUCKENKOPIENDLG.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 IMPLEMENT_DYNAMIC(CDRUCKENKOPIENDLG, CDialog)
 
@@ -89,3 +91,5 @@ HBRUSH CDRUCKENKOPIENDLG::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{kCtlTheDialog}, kSkyBlue, kKeepColour, m_hbrDialog},
     });
 }
+
+}  // namespace zentavo

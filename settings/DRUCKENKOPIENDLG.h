@@ -6,6 +6,8 @@
 #include "settings/CopiesSetting.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CDRUCKENKOPIENDLG : public CDialog {
     DECLARE_DYNAMIC(CDRUCKENKOPIENDLG)
 public:
@@ -28,3 +30,5 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

@@ -7,7 +7,9 @@
 #include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -440,3 +442,5 @@ void CDatensicherungDlg::OnDestroy()
     KillTimer(kReportTimer);
     CDialog::OnDestroy();
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CDatensicherungDlg : public CDialog {
     DECLARE_DYNAMIC(CDatensicherungDlg)
 public:
@@ -46,3 +48,5 @@ private:
     void ReportBackupDone();
     void ReportRestoreDone();
 };
+
+}  // namespace zentavo

@@ -1,8 +1,10 @@
 #include "settings/DialogBrush.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <algorithm>
+
+namespace zentavo {
 
 namespace {
 
@@ -70,3 +72,5 @@ void PaintControlFrame(CDC& dc, CWnd& wnd, int nID, COLORREF color, int nWidth)
     CBrush brush(color);
     dc.FillRect(&rc, &brush);
 }
+
+}  // namespace zentavo

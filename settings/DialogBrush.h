@@ -7,6 +7,8 @@
 #include <climits>
 #include <initializer_list>
 
+namespace zentavo {
+
 // The dialogs' colours.
 constexpr COLORREF kSkyBlue = RGB(0, 180, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -67,3 +69,5 @@ void PaintDialogBackground(CDC& dc, CWnd& wnd);
 // Control nID's rectangle grown by nWidth on every side and filled: the control paints over the
 // middle, so a frame of that width shows around it.
 void PaintControlFrame(CDC& dc, CWnd& wnd, int nID, COLORREF color, int nWidth);
+
+}  // namespace zentavo

@@ -1,6 +1,8 @@
 #include "settings/DialogPaint.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 void PaintDialogBackground(CWnd* pWnd, CDC& dc)
 {
@@ -30,3 +32,5 @@ void PaintControlFrame(CWnd* pWnd, CDC& dc, int nID, int nWidth, COLORREF color)
     CBrush brush(color);
     dc.FillRect(&rect, &brush);
 }
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 
 #include "settings/SettingFiles.h"
 
+namespace zentavo {
+
 CFileChange::CFileChange(const CString& strBasePath) : m_strBasePath(strBasePath)
 {
 }
@@ -25,3 +27,5 @@ void AddSettingInts(CFileChange& change, const CString& strPath, const int* pVal
 {
     change.Add(strPath, SettingFileBytes(SettingIntsText(pValues, nCount)));
 }
+
+}  // namespace zentavo

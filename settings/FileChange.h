@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 class CFileChange {
 public:
     explicit CFileChange(const CString& strBasePath);
@@ -25,3 +27,5 @@ private:
 // write them.
 void AddSettingString(CFileChange& change, const CString& strPath, const CString& strValue);
 void AddSettingInts(CFileChange& change, const CString& strPath, const int* pValues, int nCount);
+
+}  // namespace zentavo

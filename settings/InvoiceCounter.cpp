@@ -2,6 +2,8 @@
 
 #include "settings/SettingFiles.h"
 
+namespace zentavo {
+
 void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
 {
     long nRead = -1;
@@ -16,3 +18,5 @@ void ReadInvoiceCounter(LPCTSTR pszPath, int& rValue)
     ReadInvoiceCounter(pszPath, nValue);
     rValue = int(nValue);
 }
+
+}  // namespace zentavo

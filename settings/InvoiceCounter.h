@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // Invoice numbers run from 1 to this; the counters hold 0 before the first invoice.
 constexpr long kHighestInvoiceNumber = 2147483646;
 
@@ -11,3 +13,5 @@ constexpr long kHighestInvoiceNumber = 2147483646;
 // holds no such number (text, a negative or a larger number), keeps the value.
 void ReadInvoiceCounter(LPCTSTR pszPath, int& rValue);
 void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue);
+
+}  // namespace zentavo

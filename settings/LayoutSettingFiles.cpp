@@ -2,6 +2,8 @@
 
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 namespace {
 
 const LayoutOnOffSetting kOnOffSettings[] = {
@@ -39,3 +41,5 @@ std::span<const LayoutTextSetting> LayoutTextSettings()
 {
     return kTextSettings;
 }
+
+}  // namespace zentavo

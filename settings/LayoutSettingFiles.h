@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace zentavo {
+
 struct LayoutOnOffSetting {
     SuiteFile file;
     CString* pValue;   // "Ein" or "Aus"
@@ -22,3 +24,5 @@ struct LayoutTextSetting {
 std::span<const LayoutOnOffSetting> LayoutOnOffSettings();
 // The letterhead, then the bank, then the tax identifiers.
 std::span<const LayoutTextSetting> LayoutTextSettings();
+
+}  // namespace zentavo

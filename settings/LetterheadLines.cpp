@@ -1,5 +1,7 @@
 #include "settings/LetterheadLines.h"
 
+namespace zentavo {
+
 namespace {
 CString Formatted(const char* pszFormat, const CString& strValue)
 {
@@ -41,3 +43,5 @@ void BuildTaxLine(int nTaxIdOption, const CString& strTaxNumber, const CString& 
     else if (nTaxIdOption == 1)
         rTaxLine = Formatted("USt-Id-Nr.: %s", strVatId);
 }
+
+}  // namespace zentavo

@@ -2,7 +2,9 @@
 
 #include "settings/DialogPaint.h"
 #include "suite/SuiteFiles.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -148,3 +150,5 @@ void CLogoDlg::OnPaint()
     GetWindowRect(&rectWindow);
     m_dibLogo.Draw(&dc, CPoint(rectWindow.Width() / 2 - m_sizeLogo.cx / 2, 0), m_sizeLogo);
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "shell/base/Dib.h"
 
+namespace zentavo {
+
 class CLogoDlg : public CDialog {
     DECLARE_DYNAMIC(CLogoDlg)
 public:
@@ -41,3 +43,5 @@ private:
     // After a move: takes back a reset request, and at the limit tells so and disables the button.
     void AfterMove(bool bLimitReached, int nButton, LPCTSTR pszText, LPCTSTR pszCaption);
 };
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace zentavo {
+
 namespace {
 
 constexpr UINT kHeadersSize = 14 + 40;
@@ -41,3 +43,5 @@ void CopyLogoFile(LPCTSTR pszChosen, LPCTSTR pszLogo)
     target.Write(bytes.data(), UINT(bytes.size()));
     target.Close();
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 constexpr int kMaxLogoWidth = 220;
 constexpr int kMaxLogoHeight = 150;
 
@@ -18,3 +20,5 @@ LogoCheck CheckLogoHeader(LPCTSTR pszPath);
 // Copies the chosen file to pszLogo through a temporary file beside it; a failure throws
 // CFileException* and leaves the old logo as it was.
 void CopyLogoFile(LPCTSTR pszChosen, LPCTSTR pszLogo);
+
+}  // namespace zentavo

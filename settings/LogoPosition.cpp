@@ -2,6 +2,8 @@
 
 #include "settings/SettingFiles.h"
 
+namespace zentavo {
+
 const CPoint kDefaultLogoScreen{-40, 470};
 const CPoint kDefaultLogoPrint{550, -40};
 
@@ -33,3 +35,5 @@ void ReadLogoPosition(const CString& strBasePath, CPoint& rScreen, CPoint& rPrin
         rPrint = kDefaultLogoPrint;
     }
 }
+
+}  // namespace zentavo

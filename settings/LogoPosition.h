@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // Where the logo lies until it is moved, and after a reset: in the screen form's units and in
 // hundredths of an inch on paper.
 extern const CPoint kDefaultLogoScreen;
@@ -12,3 +14,5 @@ extern const CPoint kDefaultLogoPrint;
 // not read keep theirs. A corner that lies on no sheet makes the file a damaged one: both
 // positions are the defaults then.
 void ReadLogoPosition(const CString& strBasePath, CPoint& rScreen, CPoint& rPrint);
+
+}  // namespace zentavo

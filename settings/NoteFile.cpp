@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace zentavo {
+
 void ReadNoteFile(LPCTSTR pszPath, CString& rText)
 {
     std::vector<CString> lines;
@@ -24,3 +26,5 @@ void WriteNoteFile(LPCTSTR pszPath, const CString& strText)
     file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
     file.Close();
 }
+
+}  // namespace zentavo

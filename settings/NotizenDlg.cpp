@@ -5,7 +5,9 @@
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
 #include "suite/SuiteFiles.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -295,3 +297,5 @@ HBRUSH CNotizenDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{kCtlTheDialog}, kSkyBlue, kBlack, m_hbrDialog},
     });
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CNotizenDlg : public CDialog {
     DECLARE_DYNAMIC(CNotizenDlg)
 public:
@@ -62,3 +64,5 @@ private:
     void TakePrintLines();
     void PrintPage(CDC& dc);
 };
+
+}  // namespace zentavo

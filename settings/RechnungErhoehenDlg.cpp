@@ -1,6 +1,8 @@
 #include "settings/RechnungErhoehenDlg.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 int g_nRechnungErhoehenTicks = 0;
 
@@ -31,3 +33,5 @@ void CRechnungErhoehenDlg::OnTimer(UINT_PTR nIDEvent)
         EndDialog(IDOK);
     }
 }
+
+}  // namespace zentavo

@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 extern int g_nRechnungErhoehenTicks;
 
 class CRechnungErhoehenDlg : public CDialog {
@@ -20,3 +22,5 @@ protected:
 private:
     static constexpr UINT_PTR kCloseTimer = 1;
 };
+
+}  // namespace zentavo

@@ -2,9 +2,11 @@
 
 #include "settings/DialogBrush.h"
 #include "settings/InvoiceCounter.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <cstdlib>
+
+namespace zentavo {
 
 namespace {
 
@@ -203,3 +205,5 @@ HBRUSH CRechnungsnummerDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
          kWhite, kBlack, m_hbrControls},
     });
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CRechnungsnummerDlg : public CDialog {
     DECLARE_DYNAMIC(CRechnungsnummerDlg)
 public:
@@ -42,3 +44,5 @@ private:
     void ShowMembers();
     BOOL m_bShowingMembers = FALSE;
 };
+
+}  // namespace zentavo

@@ -1,7 +1,9 @@
 #include "settings/RechnungsnummerPlus.h"
 
 #include "settings/DialogBrush.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 int g_nRechnungsnummerPlusTicks = 0;
 
@@ -53,3 +55,5 @@ HBRUSH CRechnungsnummerPlus::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{IDOK, IDCANCEL}, kDeepBlue, kBlack, m_hbrControls},
     });
 }
+
+}  // namespace zentavo

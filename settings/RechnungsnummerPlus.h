@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 extern int g_nRechnungsnummerPlusTicks;
 
 class CRechnungsnummerPlus : public CDialog {
@@ -26,3 +28,5 @@ protected:
 private:
     static constexpr UINT_PTR kCloseTimer = 1;
 };
+
+}  // namespace zentavo

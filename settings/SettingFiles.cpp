@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace zentavo {
+
 namespace {
 
 // The first nMaxLines lines of the file; FALSE when it was not read and the rule lets the reader go
@@ -227,3 +229,5 @@ CString SettingIntsText(const int* pValues, int nCount)
     }
     return strText;
 }
+
+}  // namespace zentavo

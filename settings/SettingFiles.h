@@ -13,6 +13,8 @@
 #include "platform/afx.h"
 #include "suite/SuiteFiles.h"
 
+namespace zentavo {
+
 // The first line without its end; "" for an empty file. TRUE when the file was read.
 BOOL ReadSettingString(LPCTSTR pszPath, CString& rValue, MissingFile missing);
 // A decimal number after leading white space; a file holding no number keeps the value.
@@ -46,3 +48,4 @@ BOOL TryWriteSettingInt(LPCTSTR pszPath, long nValue);
 CString SettingFileBytes(const CString& strText);
 CString SettingIntsText(const int* pValues, int nCount);
 
+}  // namespace zentavo

@@ -1,6 +1,8 @@
 #include "settings/SoundDlg.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 namespace {
 
@@ -47,3 +49,5 @@ HBRUSH CSoundDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{kCtlTheDialog, kCtlEveryStatic, IDOK, IDCANCEL}, kKeepColour, kKeepColour, m_hbrDialog},
     });
 }
+
+}  // namespace zentavo

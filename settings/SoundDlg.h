@@ -4,6 +4,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CSoundDlg : public CDialog {
     DECLARE_DYNAMIC(CSoundDlg)
 public:
@@ -23,3 +25,5 @@ private:
     CDialogBrush m_hbrCombo;
     CDialogBrush m_hbrDialog;
 };
+
+}  // namespace zentavo

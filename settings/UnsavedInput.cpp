@@ -1,5 +1,7 @@
 #include "settings/UnsavedInput.h"
 
+namespace zentavo {
+
 namespace {
 
 void ReportUnsavedInput(CWnd* pWnd, LPCTSTR pszHeadline, const FileChangeFailure& failure)
@@ -27,3 +29,5 @@ BOOL SaveUserInput(CWnd* pWnd, const CFileChange& change, LPCTSTR pszHeadline)
     ReportUnsavedInput(pWnd, pszHeadline, failure);
     return FALSE;
 }
+
+}  // namespace zentavo

@@ -2,7 +2,9 @@
 
 #include "settings/DialogBrush.h"
 #include "shell/MakerWebSite.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 HBRUSH g_hbrAboutBackground = nullptr;
 
@@ -58,3 +60,5 @@ HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{IDC_THANKS_LINE_1, IDC_THANKS_LINE_2}, kKeepColour, kBlue, g_hbrAboutBackground},
     });
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // The about box's white brush; made on each opening, as the box has always done, in place of the last one.
 extern HBRUSH g_hbrAboutBackground;
 
@@ -20,3 +22,5 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zentavo {
+
 BOOL OpenOnDesktop(CWnd* pOwner, const CString& strTarget, const DesktopOpenFailure& failure)
 {
     const auto nResult = reinterpret_cast<intptr_t>(ShellExecuteA(NULL, "open", strTarget, NULL, NULL, SW_SHOWNORMAL));
@@ -19,3 +21,5 @@ BOOL OpenOnDesktop(CWnd* pOwner, const CString& strTarget, const DesktopOpenFail
     pOwner->MessageBox(strMessage, failure.pszCaption, MB_ICONWARNING | MB_OK);
     return FALSE;
 }
+
+}  // namespace zentavo

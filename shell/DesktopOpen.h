@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // What the box says when the target cannot be opened: its caption, the headline above the
 // target, and why, for a target that is no readable file and for one no program opens.
 struct DesktopOpenFailure {
@@ -16,3 +18,5 @@ struct DesktopOpenFailure {
 // Opens the address or file (ShellExecuteA); where it cannot, a box over pOwner shows the
 // headline, the target on a line of its own and the reason. FALSE then.
 BOOL OpenOnDesktop(CWnd* pOwner, const CString& strTarget, const DesktopOpenFailure& failure);
+
+}  // namespace zentavo

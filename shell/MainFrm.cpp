@@ -1,6 +1,8 @@
 #include "shell/MainFrm.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -31,3 +33,5 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     DockControlBar(&m_wndToolBar);
     return 0;
 }
+
+}  // namespace zentavo

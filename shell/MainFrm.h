@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 protected:
@@ -18,3 +20,5 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

@@ -7,6 +7,8 @@
 #error "ZENTAVO_MAKER_WEB_ADDRESS comes from the build"
 #endif
 
+namespace zentavo {
+
 namespace {
 
 CString PathPart(LPCTSTR pszPath)
@@ -47,3 +49,5 @@ BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress)
     return OpenOnDesktop(pOwner, strAddress,
                          {"Internetseite öffnen...", "Die Internetseite konnte nicht geöffnet werden:", kNoBrowser, kNoBrowser});
 }
+
+}  // namespace zentavo

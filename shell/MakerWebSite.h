@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // "<scheme>://<host>" without a trailing slash.
 CString MakerWebAddress();
 // A page at the root of the site; a blank in the path is written as %20.
@@ -13,3 +15,5 @@ CString MakerSecurePage(LPCTSTR pszPath);
 // Opens the address in the desktop's browser; where none can open it, pOwner says so in German
 // and shows the address, so that the user can type it elsewhere. FALSE then.
 BOOL OpenWebPage(CWnd* pOwner, const CString& strAddress);
+
+}  // namespace zentavo

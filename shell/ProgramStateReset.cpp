@@ -7,6 +7,8 @@
 #include "shell/WillkommenDlg.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 void ResetProgramState()
 {
     VARO_STATE(STATE_TABLE_RESET)
@@ -16,3 +18,5 @@ void ResetProgramState()
     INVOICE_MANAGER_STATE(STATE_TABLE_RESET)
     REMINDER_DIALOG_STATE(STATE_TABLE_RESET)
 }
+
+}  // namespace zentavo

@@ -3,4 +3,8 @@
 // in one process.
 #pragma once
 
+namespace zentavo {
+
 void ResetProgramState();
+
+}  // namespace zentavo

@@ -2,7 +2,9 @@
 
 #include "settings/DialogBrush.h"
 #include "shell/MakerWebSite.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 IMPLEMENT_DYNAMIC(CProgrammUpdateDlg, CDialog)
 
@@ -52,3 +54,5 @@ void CProgrammUpdateDlg::OnNotNow()
     m_bUpdateChosen = 0;
     EndDialog(IDOK);
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+namespace zentavo {
+
 class CProgrammUpdateDlg : public CDialog {
     DECLARE_DYNAMIC(CProgrammUpdateDlg)
 public:
@@ -24,3 +26,5 @@ protected:
 private:
     CDialogBrush m_hbrBackground;
 };
+
+}  // namespace zentavo

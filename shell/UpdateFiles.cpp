@@ -2,6 +2,8 @@
 
 #include "settings/SettingFiles.h"
 
+namespace zentavo {
+
 void CountUpdateSearch(const CString& strBasePath, int& rCount)
 {
     const CString strPath = SuiteFilePath(strBasePath, SuiteFile::UpdateSearchCount);
@@ -25,3 +27,5 @@ void WriteFoundVersion(const CString& strBasePath, const CString& strMarker)
 {
     TryWriteSettingString(SuiteFilePath(strBasePath, SuiteFile::FoundVersion), strMarker);
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // One more start: the count runs 1, 2, ..., 9, 0, 1, ...; a count above 10 stays as it is. A missing
 // file, or one holding no number, counts on from rCount. A count that cannot be stored is not reported.
 void CountUpdateSearch(const CString& strBasePath, int& rCount);
@@ -12,3 +14,5 @@ void CountUpdateSearch(const CString& strBasePath, int& rCount);
 void ReadInstalledVersion(const CString& strBasePath, CString& rMarker);
 // A failed write is not reported.
 void WriteFoundVersion(const CString& strBasePath, const CString& strMarker);
+
+}  // namespace zentavo

@@ -6,8 +6,10 @@
 #include "shell/VaroView.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/InstallLayout.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 BEGIN_MESSAGE_MAP(CVaroApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &CVaroApp::OnAppAbout)
@@ -67,3 +69,5 @@ void CVaroApp::OnAppAbout()
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CVaroApp : public CWinApp {
 public:
     CVaroApp();
@@ -16,3 +18,5 @@ public:
 };
 
 extern CVaroApp theApp;
+
+}  // namespace zentavo

@@ -1,5 +1,7 @@
 #include "shell/VaroDoc.h"
 
+namespace zentavo {
+
 IMPLEMENT_DYNCREATE(CVaroDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CVaroDoc, CDocument)
@@ -17,3 +19,5 @@ void CVaroDoc::Serialize(CArchive& ar)
     } else {
     }
 }
+
+}  // namespace zentavo

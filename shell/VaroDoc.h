@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CVaroDoc : public CDocument {
     DECLARE_DYNCREATE(CVaroDoc)
 protected:
@@ -16,3 +18,5 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

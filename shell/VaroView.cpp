@@ -1,7 +1,9 @@
 #include "shell/VaroView.h"
 
 #include "shell/VaroDoc.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 IMPLEMENT_DYNCREATE(CVaroView, CScrollView)
 
@@ -78,3 +80,5 @@ CVaroDoc* CVaroView::GetDocument() const
 {
     return static_cast<CVaroDoc*>(m_pDocument);
 }
+
+}  // namespace zentavo

@@ -23,6 +23,8 @@
 #include "shell/WillkommenDlg.h"
 #include "shell/base/VaroState.h"
 
+namespace zentavo {
+
 class CVaroDoc;
 struct InvoiceArchiveRecord;
 
@@ -189,3 +191,5 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "records/InvoiceArchiveRecord.h"
 #include "records/InvoiceArchiveSave.h"
 
+namespace zentavo {
+
 namespace {
 
 const char kArchiveCaption[] = "Rechnung speichern...";
@@ -126,3 +128,5 @@ InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const
     record.strTaxIdOption2 = ArchiveOptionText(g_nTaxIdOption);
     return record;
 }
+
+}  // namespace zentavo

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace zentavo {
+
 void CVaroView::OnInvoiceManagerDlg()
 {
     CZahlungsverkehrDlg& dlg = m_dlgInvoiceManager;
@@ -66,3 +68,5 @@ void CVaroView::TakeOverArchivedInvoice(const InvoiceArchiveRecord& record)
     g_strGrossTotal = record.strGrossTotal;
     g_dVatRate = std::atof(record.strVatRate);
 }
+
+}  // namespace zentavo

@@ -4,7 +4,9 @@
 
 #include "shell/DesktopOpen.h"
 #include "suite/SuiteFiles.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+namespace zentavo {
 
 void CVaroView::EnableUnlessFlagged(CCmdUI* pCmdUI, BYTE bDisableFlag)
 {
@@ -127,3 +129,5 @@ void CVaroView::OnUpdateCtxProductList(CCmdUI* pCmdUI) { EnableUnlessFlagged(pCm
 // The reminder forms and the invoice manager stay enabled whatever the flags say.
 void CVaroView::OnUpdateReminderForm(CCmdUI*) {}
 void CVaroView::OnUpdateInvoiceManagerDlg(CCmdUI*) {}
+
+}  // namespace zentavo

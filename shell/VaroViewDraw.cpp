@@ -3,6 +3,8 @@
 
 #include "render/FormPainting.h"
 
+namespace zentavo {
+
 void CVaroView::OnDraw(CDC* pDC)
 {
     if (!GetDocument())
@@ -11,3 +13,5 @@ void CVaroView::OnDraw(CDC* pDC)
     GetClientRect(&rectClient);
     PaintForm(m_form, pDC, rectClient);
 }
+
+}  // namespace zentavo

@@ -2,6 +2,8 @@
 // 5), and the reminder dialog that fills them.
 #include "shell/VaroView.h"
 
+namespace zentavo {
+
 namespace {
 
 const char kInvoiceNumberPrefix[] = "Rechnungsnummer: ";
@@ -123,3 +125,5 @@ void CVaroView::OnReminderDlg()
     Invalidate(TRUE);
     UpdateWindow();
 }
+
+}  // namespace zentavo

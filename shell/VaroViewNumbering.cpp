@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace zentavo {
+
 namespace {
 
 // Writes the number and reads it back; FALSE when the file does not hold it afterwards.
@@ -184,3 +186,5 @@ void CVaroView::OnSecondCounterDlg()
     Invalidate(TRUE);
     UpdateWindow();
 }
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 
 #include "render/FormPrintJob.h"
 
+namespace zentavo {
+
 BOOL CVaroView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     if (!PlanFormPrintJob(m_form, *this, pInfo))
@@ -16,3 +18,5 @@ void CVaroView::OnPrint(CDC* pDC, CPrintInfo*)
 {
     PrintFormPage(m_form, pDC);
 }
+
+}  // namespace zentavo

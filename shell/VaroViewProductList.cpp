@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace zentavo {
+
 void CVaroView::OnProductList()
 {
     CProduktlisteDlg& dlg = m_dlgProductList;
@@ -36,3 +38,5 @@ void CVaroView::OnProductList()
     if (dlg.m_bProductsTaken)
         OnManualEntry();
 }
+
+}  // namespace zentavo

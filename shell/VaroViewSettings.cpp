@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+namespace zentavo {
+
 namespace {
 
 // Screen units to the printed page's.
@@ -230,3 +232,5 @@ void CVaroView::OnCalculator()
     if (WinExec("calc.exe", SW_SHOW) <= 31)
         ReportCalculatorNotStarted(this);
 }
+
+}  // namespace zentavo

@@ -10,6 +10,8 @@
 #include "suite/DataFolderSwap.h"
 #include "suite/DatabaseStateFile.h"
 
+namespace zentavo {
+
 namespace {
 
 // The instance check runs at the first initial update of the process only.
@@ -213,3 +215,5 @@ void CVaroView::LoadLetterheadAndLayoutFiles()
     m_form.m_nHeaderGreen = nHeaderColour[1];
     m_form.m_nHeaderBlue = nHeaderColour[2];
 }
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "settings/SettingFiles.h"
 #include "suite/HandOverFile.h"
 
+namespace zentavo {
+
 void CVaroView::PrepareEntryDialog()
 {
     m_dlgManualEntry.m_strBasePath = g_strBasePath;
@@ -94,3 +96,5 @@ void CVaroView::TakeOverEntry()
     }
     m_bDisableShowPage2 = bLinesAfterEight ? 0 : 1;
 }
+
+}  // namespace zentavo

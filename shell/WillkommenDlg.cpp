@@ -6,9 +6,11 @@
 #include "shell/UpdatePage.h"
 #include "suite/SuiteFiles.h"
 #include "suite/VersionMarker.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <memory>
+
+namespace zentavo {
 
 WELCOME_STATE(STATE_TABLE_DEFINE)
 
@@ -113,3 +115,5 @@ HBRUSH CWillkommenDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         {{IDC_WELCOME_SEARCH_TEXT}, kSkyBlue, kDarkBlue, m_hbrDialog},
     });
 }
+
+}  // namespace zentavo

@@ -7,6 +7,8 @@
 #include "settings/DialogBrush.h"
 #include "shell/base/StateTable.h"
 
+namespace zentavo {
+
 // State of the check, kept for the process.
 #define WELCOME_STATE(X)                  \
     X(int, g_nUpdateSearchCount, 0)       \
@@ -44,3 +46,5 @@ private:
     CStatic m_staticPicture;
     CStatic m_staticSearch;
 };
+
+}  // namespace zentavo

@@ -1,6 +1,8 @@
 #include "uninstall/AboutDlg.h"
 
-#include "rozora/resource.h"
+#include "resources/rozora/resource.h"
+
+namespace rozora {
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
@@ -10,3 +12,5 @@ CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
 }
 
 CAboutDlg::~CAboutDlg() = default;
+
+}  // namespace rozora

@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace rozora {
+
 class CAboutDlg : public CDialog {
 public:
     CAboutDlg();
@@ -11,3 +13,5 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace rozora

@@ -1,7 +1,9 @@
 #include "uninstall/RozoraApp.h"
 
-#include "rozora/RozoraResources.h"
+#include "resources/rozora/RozoraResources.h"
 #include "uninstall/RozoraDlg.h"
+
+namespace rozora {
 
 // Nothing sends the help command, so the map routes none.
 BEGIN_MESSAGE_MAP(CRozoraApp, CWinApp)
@@ -33,3 +35,5 @@ BOOL CRozoraApp::InitInstance()
     // The dialog has done the work; no message loop follows.
     return FALSE;
 }
+
+}  // namespace rozora

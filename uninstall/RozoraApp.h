@@ -3,6 +3,8 @@
 
 #include "platform/afx.h"
 
+namespace rozora {
+
 class CRozoraApp : public CWinApp {
 public:
     CRozoraApp();
@@ -13,3 +15,5 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace rozora

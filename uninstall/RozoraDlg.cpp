@@ -1,9 +1,11 @@
 #include "uninstall/RozoraDlg.h"
 
-#include "rozora/resource.h"
+#include "resources/rozora/resource.h"
 #include "suite/ChangeJournal.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
+
+namespace rozora {
 
 CString g_strArchiveFolder;
 
@@ -105,3 +107,5 @@ HCURSOR CRozoraDlg::OnQueryDragIcon()
 {
     return m_hIcon;
 }
+
+}  // namespace rozora

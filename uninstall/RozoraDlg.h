@@ -4,6 +4,8 @@
 
 #include "platform/afx.h"
 
+namespace rozora {
+
 // The archive folder's path, set when the dialog initialises.
 extern CString g_strArchiveFolder;
 
@@ -22,3 +24,5 @@ protected:
 
     HICON m_hIcon;
 };
+
+}  // namespace rozora

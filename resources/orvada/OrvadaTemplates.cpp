@@ -1,6 +1,6 @@
 // Dialog templates of Orvada: the record form 101 and the about box 100.
-#include "orvada/OrvadaResources.h"
-#include "orvada/resource.h"
+#include "resources/orvada/OrvadaResources.h"
+#include "resources/orvada/resource.h"
 
 #include "platform/afx.h"
 

@@ -1,8 +1,8 @@
 // Orvada's pictures: titles, field labels and status words on the form's light blue, the
 // background itself and the two button icons.
-#include "orvada/resource.h"
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
+#include "resources/orvada/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
 
 using namespace Qt::Literals::StringLiterals;
 

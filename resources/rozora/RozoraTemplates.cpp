@@ -1,7 +1,7 @@
 // Dialog templates of Rozora: the main dialog 102 and the about box 100, and its one string.
-#include "rozora/RozoraResources.h"
-#include "rozora/images.h"
-#include "rozora/resource.h"
+#include "resources/rozora/RozoraResources.h"
+#include "resources/rozora/images.h"
+#include "resources/rozora/resource.h"
 
 #include "platform/afx.h"
 

@@ -1,7 +1,7 @@
 // Rozora's one picture: its program icon, a folder being emptied.
-#include "rozora/resource.h"
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
+#include "resources/rozora/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "zentavo/ZentavoResources.h"
+#include "resources/zentavo/ZentavoResources.h"
 
-#include "zentavo/images.h"
-#include "zentavo/resource.h"
-#include "zentavo/tables.h"
+#include "resources/zentavo/images.h"
+#include "resources/zentavo/resource.h"
+#include "resources/zentavo/tables.h"
 
 void RegisterZentavoResources()
 {

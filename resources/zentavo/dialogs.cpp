@@ -1,5 +1,5 @@
-#include "zentavo/resource.h"
-#include "zentavo/tables.h"
+#include "resources/zentavo/resource.h"
+#include "resources/zentavo/tables.h"
 
 namespace {
 

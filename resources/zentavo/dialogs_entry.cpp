@@ -1,7 +1,7 @@
 // Templates of the manual entry dialog and of its calendar.
-#include "zentavo/controlstyles.h"
-#include "zentavo/resource.h"
-#include "zentavo/tables.h"
+#include "resources/zentavo/controlstyles.h"
+#include "resources/zentavo/resource.h"
+#include "resources/zentavo/tables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Templates of the settings dialogs: letterhead and layout, sound, copies, logo position, backup
 // and notes.
-#include "zentavo/controlstyles.h"
-#include "zentavo/resource.h"
-#include "zentavo/tables.h"
+#include "resources/zentavo/controlstyles.h"
+#include "resources/zentavo/resource.h"
+#include "resources/zentavo/tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The parts of Zentavo's image table, one per kind of picture.
 #pragma once
 
-#include "tools/imageentry.h"
+#include "resources/drawing/imageentry.h"
 
 std::vector<ImageEntry> ZentavoFormImages();     // label bitmaps of the forms on screen and paper
 std::vector<ImageEntry> ZentavoDialogImages();   // pictures of the dialogs

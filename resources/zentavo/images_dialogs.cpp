@@ -1,9 +1,9 @@
 // Pictures of Zentavo's dialogs, stored upright: word labels on the dialogs' sky blue, the
 // about box's link labels and maker's logo on white, titles and layout previews.
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
-#include "zentavo/imageparts.h"
-#include "zentavo/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
+#include "resources/zentavo/imageparts.h"
+#include "resources/zentavo/resource.h"
 
 using namespace Qt::Literals::StringLiterals;
 

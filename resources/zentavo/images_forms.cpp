@@ -1,9 +1,9 @@
 // Label bitmaps of the forms: boxes and bars copied at their pixel size, and the two word
 // labels, stored upside down because the copy onto the upward y axis mirrors them.
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
-#include "zentavo/imageparts.h"
-#include "zentavo/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
+#include "resources/zentavo/imageparts.h"
+#include "resources/zentavo/resource.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 // Zentavo's icons (32 x 32, transparent around the picture) and the pointing-hand cursor.
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
-#include "zentavo/imageparts.h"
-#include "zentavo/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
+#include "resources/zentavo/imageparts.h"
+#include "resources/zentavo/resource.h"
 
 #include <QPainterPath>
 

@@ -1,4 +1,4 @@
-#include "zentavo/imageparts.h"
+#include "resources/zentavo/imageparts.h"
 
 std::vector<ImageEntry> ZentavoImageTable()
 {

@@ -1,9 +1,9 @@
 // The tool bar's button strip: 20 pictograms of 42 x 19 pixels side by side, in the order of
 // the tool bar's buttons, on the button face grey that the tool bar maps to its own face colour.
-#include "tools/drawing.h"
-#include "tools/imageentry.h"
-#include "zentavo/imageparts.h"
-#include "zentavo/resource.h"
+#include "resources/drawing/drawing.h"
+#include "resources/drawing/imageentry.h"
+#include "resources/zentavo/imageparts.h"
+#include "resources/zentavo/resource.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "zentavo/resource.h"
-#include "zentavo/tables.h"
+#include "resources/zentavo/resource.h"
+#include "resources/zentavo/tables.h"
 
 #define POPUP(text) {MF_POPUP, 0, text}
 #define POPUP_LAST(text) {MF_POPUP | MF_END, 0, text}

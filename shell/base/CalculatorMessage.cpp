@@ -1,5 +1,7 @@
 #include "shell/base/CalculatorMessage.h"
 
+namespace zentavo {
+
 void ReportCalculatorNotStarted(CWnd* pOwner)
 {
     CString strMessage;
@@ -12,3 +14,5 @@ void ReportCalculatorNotStarted(CWnd* pOwner)
                       static_cast<LPCTSTR>(AfxCalculatorsLookedFor()));
     pOwner->MessageBox(strMessage, "Rechner einschalten", MB_ICONWARNING | MB_OK);
 }
+
+}  // namespace zentavo

@@ -3,5 +3,9 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 // A box over pOwner naming the calculators that were looked for.
 void ReportCalculatorNotStarted(CWnd* pOwner);
+
+}  // namespace zentavo

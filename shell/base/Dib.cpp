@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace zentavo {
+
 IMPLEMENT_SERIAL(CDib, CObject, 0)
 
 CDib::CDib() = default;
@@ -138,3 +140,5 @@ void CDib::Serialize(CArchive& ar)
     else
         Read(ar.GetFile());
 }
+
+}  // namespace zentavo

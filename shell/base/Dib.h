@@ -5,6 +5,8 @@
 
 #include "platform/afx.h"
 
+namespace zentavo {
+
 class CDib : public CObject {
     DECLARE_SERIAL(CDib)
 public:
@@ -49,3 +51,5 @@ public:
 private:
     BOOL BuildPalette();
 };
+
+}  // namespace zentavo

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace zentavo {
+
 namespace {
 
 constexpr WORD kBmpType = 0x4D42;   // "BM"
@@ -99,3 +101,5 @@ void WriteDibFile(CFile* pFile, const BITMAPINFOHEADER* pInfoHeader, int nColorE
     pFile->Write(pInfoHeader, nHeaderBlockSize);
     pFile->Write(pBits, nImageSize);
 }
+
+}  // namespace zentavo

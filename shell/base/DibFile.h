@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace zentavo {
+
 struct DibFileImage {
     std::unique_ptr<BYTE[]> pHeaderBlock;   // starts with the BITMAPINFOHEADER
     std::unique_ptr<BYTE[]> pBits;
@@ -23,3 +25,5 @@ bool ReadDibFile(CFile* pFile, DibFileImage& image);
 // The file header, the info header with its colour table, and the bits; the file's exceptions pass.
 void WriteDibFile(CFile* pFile, const BITMAPINFOHEADER* pInfoHeader, int nColorEntries, const BYTE* pBits,
                   DWORD nImageSize);
+
+}  // namespace zentavo

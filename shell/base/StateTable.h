@@ -3,6 +3,10 @@
 // it is part of all three.
 #pragma once
 
+namespace zentavo {
+
 #define STATE_TABLE_DECLARE(type, name, start) extern type name;
 #define STATE_TABLE_DEFINE(type, name, start) type name{start};
 #define STATE_TABLE_RESET(type, name, start) name = type{start};
+
+}  // namespace zentavo

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "shell/base/StateTable.h"
 
+namespace zentavo {
+
 #define VARO_STATE(X)                                                                               \
     /* Invoice number, date, totals and their labels. */                                            \
     X(int, g_nInvoiceNumber, 0)                                                                     \
@@ -92,3 +94,5 @@
     X(CString, g_strBasePath, "")
 
 VARO_STATE(STATE_TABLE_DECLARE)
+
+}  // namespace zentavo

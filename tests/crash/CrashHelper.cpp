@@ -29,6 +29,9 @@
 #include <optional>
 #include <string>
 
+using namespace orvada;
+using namespace zentavo;
+
 namespace {
 
 const char kBackupParent[] = "C:\\Sicherung";

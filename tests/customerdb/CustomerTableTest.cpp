@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace orvada;
+
 namespace {
 
 CCustomerTexts TextsOf(const char* pszLastName)

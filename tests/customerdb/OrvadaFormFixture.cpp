@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace orvada;
+
 void OrvadaFormTest::SetUp()
 {
     AfxUseManualClock(1772438400);

@@ -5,7 +5,7 @@
 #include "CustomerDataFolder.h"
 #include "customerdb/OrvadaApp.h"
 #include "customerdb/OrvadaView.h"
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/runtimefolder.h"
 
@@ -30,7 +30,7 @@ protected:
     CTestRuntimeFolder m_runtime;   // the mutex and the published windows of this test alone
     CustomerDataFolder m_data;
     CTestScript m_script;
-    COrvadaApp m_app;
+    orvada::COrvadaApp m_app;
     CFrameWnd* m_pFrame = nullptr;
-    COrvadaView* m_pView = nullptr;
+    orvada::COrvadaView* m_pView = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QWidget>
 
+using namespace orvada;
+
 namespace {
 
 const char kOpenFailed[] = "Datensatz konnte nicht geöffnet werden.      \nDie Datenbank - Datei wurde nicht gefunden!  \n"

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+using namespace orvada;
+
 namespace {
 
 const char kTitle[] = "Orvada - Datenbank Bereit";

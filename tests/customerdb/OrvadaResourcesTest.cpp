@@ -1,6 +1,6 @@
-#include "orvada/OrvadaResources.h"
-#include "orvada/images.h"
-#include "orvada/resource.h"
+#include "resources/orvada/OrvadaResources.h"
+#include "resources/orvada/images.h"
+#include "resources/orvada/resource.h"
 
 #include "platform/afx.h"
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+using namespace orvada;
+
 namespace {
 
 const char kTakeSearch[] = "Wollen Sie die Daten in die Orvada  \naufnehmen?                                      \n"

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <optional>
 
+using namespace zentavo;
+
 namespace {
 
 const char kCustomerDbTitle[] = "Orvada - Datenbank Bereit";

@@ -1,5 +1,7 @@
 #include "EntryTestSupport.h"
 
+using namespace zentavo;
+
 namespace {
 
 TEST_F(EntryDialogTest, KalenderShowsTheCalendarAndZurueckClosesItWithoutChanges)

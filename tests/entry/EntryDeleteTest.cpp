@@ -2,6 +2,8 @@
 
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 const char kLongQuestion[] =

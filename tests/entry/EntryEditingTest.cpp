@@ -1,5 +1,7 @@
 #include "EntryTestSupport.h"
 
+using namespace zentavo;
+
 namespace {
 
 const char kPointText[] = "Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99";

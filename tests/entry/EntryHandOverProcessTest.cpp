@@ -14,6 +14,8 @@
 
 #include <sys/types.h>
 
+using namespace zentavo;
+
 namespace {
 
 const char kTitle[] = "Orvada - Datenbank Bereit";

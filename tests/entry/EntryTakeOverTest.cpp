@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 const char kIncompleteText[] =

@@ -2,6 +2,8 @@
 
 #include "tests/shell/DialogTestEnvironment.h"
 
+using namespace zentavo;
+
 void EntryDialogTest::SetUp()
 {
     EnterDialogTestEnvironment();

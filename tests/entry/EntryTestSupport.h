@@ -18,9 +18,9 @@ protected:
     void TearDown() override;
 
     // Opens the dialog, runs act while it is open; act must end it (see Leave).
-    INT_PTR Run(const std::function<void(CHandeingabeDlg&)>& act);
+    INT_PTR Run(const std::function<void(zentavo::CHandeingabeDlg&)>& act);
     // Ends the dialog without check and cut ("Produktliste öffnen").
-    static void Leave(CHandeingabeDlg& d) { AfxTestClick(&d, IDC_ENTRY_OPEN_PRODUCT_LIST); }
+    static void Leave(zentavo::CHandeingabeDlg& d) { AfxTestClick(&d, IDC_ENTRY_OPEN_PRODUCT_LIST); }
     static CString Text(CWnd& d, int nID);
     static BOOL Visible(CWnd& d, int nID) { return d.GetDlgItem(nID)->IsWindowVisible(); }
     static BOOL Enabled(CWnd& d, int nID) { return d.GetDlgItem(nID)->IsWindowEnabled(); }
@@ -34,5 +34,5 @@ protected:
     // The windows the tests make stay among themselves, out of sight of other programs' tests.
     CTestRuntimeFolder runtime;
     CTestScript script;
-    CHandeingabeDlg dlg;
+    zentavo::CHandeingabeDlg dlg;
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 struct TotalsCase {

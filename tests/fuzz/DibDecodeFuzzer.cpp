@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace zentavo;
+
 namespace {
 
 bool AllOpaque(const AfxDibPixels& decoded)

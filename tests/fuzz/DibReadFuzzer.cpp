@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 DWORD HeaderBlockSize(const DibFileImage& image)

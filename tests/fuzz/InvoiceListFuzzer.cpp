@@ -3,6 +3,8 @@
 #include "FuzzFiles.h"
 #include "records/InvoiceListFile.h"
 
+using namespace zentavo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     const CString strBasePath = kSuiteBasePath;

@@ -3,6 +3,8 @@
 #include "FuzzFiles.h"
 #include "settings/NoteFile.h"
 
+using namespace zentavo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     PutFuzzFile(kFuzzInputPath, pData, nSize);

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace zentavo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     PutFuzzFile(kFuzzInputPath, pData, nSize);

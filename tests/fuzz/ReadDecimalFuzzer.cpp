@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 void CheckLineAmount(const CString& strText)

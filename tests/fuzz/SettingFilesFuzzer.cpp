@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr int kSentinel = -4711;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 CString WithoutLineEnds(const uint8_t* pData, size_t nSize)

@@ -6,16 +6,16 @@
 # Lists every other include and fails.
 cmake_minimum_required(VERSION 3.22)
 
-# Each program's folders, and the folders whose headers its code may include ("zentavo/..." are the
-# program's resources; suite is what the three programs share, and includes none of them). The
-# files that draw the images at build time are build tools, not application code.
+# Each program's folders, and the folders whose headers its code may include (suite is what the
+# three programs share, and includes none of them). The files that draw the images at build time
+# are build tools, not application code.
 set(programs zentavo orvada rozora suite)
 set(zentavo_folders shell render entry settings records money resources/zentavo)
-set(zentavo_headers shell render entry settings records money zentavo suite)
+set(zentavo_headers shell render entry settings records money resources/zentavo suite)
 set(orvada_folders customerdb resources/orvada)
-set(orvada_headers customerdb orvada suite)
+set(orvada_headers customerdb resources/orvada suite)
 set(rozora_folders uninstall resources/rozora)
-set(rozora_headers uninstall rozora suite)
+set(rozora_headers uninstall resources/rozora suite)
 set(suite_folders suite)
 set(suite_headers suite)
 set(build_tools "/(images[^/]*\\.cpp|imageparts\\.h)$")

@@ -2,9 +2,9 @@
 // that every CHM viewer shows their umlauts, and speaking of every menu command and dialog of the
 // programs in the programs' own words.
 #include "FileTree.h"
-#include "orvada/OrvadaResources.h"
-#include "orvada/resource.h"
-#include "zentavo/tables.h"
+#include "resources/orvada/OrvadaResources.h"
+#include "resources/orvada/resource.h"
+#include "resources/zentavo/tables.h"
 
 #include <gtest/gtest.h>
 

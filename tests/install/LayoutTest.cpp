@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace orvada;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <climits>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 // The longest name the program gives a record, and that name with one character more.

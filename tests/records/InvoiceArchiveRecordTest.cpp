@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr char kRecordPath[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Rechnung.dat";

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 const std::string kOpen = kData + "RechnungListenfeldOffeneRechnungen.dat";

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 std::string ListFile(SuiteFile list)

@@ -3,9 +3,11 @@
 
 #include "platform/test/driveroot.h"
 #include "tests/platform/print/PdfReader.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <algorithm>
+
+using namespace zentavo;
 
 namespace {
 

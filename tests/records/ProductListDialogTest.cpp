@@ -5,9 +5,11 @@
 
 #include "shell/base/VaroState.h"
 #include "suite/ChangeJournal.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <filesystem>
+
+using namespace zentavo;
 
 namespace {
 

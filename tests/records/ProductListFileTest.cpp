@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 const std::string kList2 = "Users/Public/QUENTARO/Zentavo/Data/Produktdaten2.dat";

@@ -1,8 +1,10 @@
 #include "ProductListFixture.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <filesystem>
+
+using namespace zentavo;
 
 const char kBrettAndLeim[] = "Brett\r\nm\r\n4,50 \x80 \r\n\r\ngehobelt\r\n\r\n\r\n\r\n"
                              "Leim\r\nkg\r\n9,00 \x80 \r\nD3\r\n";

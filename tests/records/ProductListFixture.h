@@ -21,13 +21,13 @@ protected:
 
     // Opens the dialog and runs act while it is open; act must end it. The message boxes met
     // after the dialog opened get the answers given to Answer before, in order.
-    INT_PTR Run(const std::function<void(CProduktlisteDlg&)>& act);
+    INT_PTR Run(const std::function<void(zentavo::CProduktlisteDlg&)>& act);
     void Answer(int nResult) { m_answers.push_back(nResult); }
     // Types a product into the five inputs (an empty text leaves its input alone).
     static void TypeProduct(CWnd& d, const char* pszLine1, const char* pszLine2, const char* pszUnit,
                             const char* pszPrice, const char* pszNote = "");
     // The rows the list control shows.
-    static std::vector<ProductRow> RowsOf(const CProduktlisteDlg& d);
+    static std::vector<zentavo::ProductRow> RowsOf(const zentavo::CProduktlisteDlg& d);
     static CString Text(CWnd& d, int nID);
     static BOOL Enabled(CWnd& d, int nID) { return d.GetDlgItem(nID)->IsWindowEnabled(); }
 
@@ -38,7 +38,7 @@ protected:
     std::vector<std::string> MessageCaptions() const;
 
     CTestScript script;
-    CProduktlisteDlg dlg;
+    zentavo::CProduktlisteDlg dlg;
 
 private:
     std::vector<int> m_answers;

@@ -2,7 +2,9 @@
 // the notice once all 24 are taken.
 #include "ProductListFixture.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
+
+using namespace zentavo;
 
 namespace {
 

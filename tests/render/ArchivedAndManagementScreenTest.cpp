@@ -1,6 +1,8 @@
 // The archived invoice (form mode 0) and the management form without an invoice (mode 6).
 #include "FormViewFixture.h"
 
+using namespace zentavo;
+
 namespace {
 
 class ArchivedScreen : public FormViewFixture {

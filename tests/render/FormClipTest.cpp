@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace zentavo;
+
 namespace {
 
 // A form unit is a pixel in the fixture's 1000 x 1000 view, y upward from the middle.

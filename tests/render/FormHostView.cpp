@@ -3,6 +3,8 @@
 #include "render/FormPainting.h"
 #include "render/FormPrintJob.h"
 
+using namespace zentavo;
+
 BEGIN_MESSAGE_MAP(CFormHostView, CScrollView)
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
 END_MESSAGE_MAP()

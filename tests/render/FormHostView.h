@@ -10,9 +10,9 @@
 
 class CFormHostView : public CScrollView {
 public:
-    CAdresseSaegewerkDlg m_dlgLayout;
-    CHandeingabeDlg m_dlgManualEntry;
-    InvoiceForm m_form{m_dlgLayout, m_dlgManualEntry};
+    zentavo::CAdresseSaegewerkDlg m_dlgLayout;
+    zentavo::CHandeingabeDlg m_dlgManualEntry;
+    zentavo::InvoiceForm m_form{m_dlgLayout, m_dlgManualEntry};
 
     void OnDraw(CDC* pDC) override;
 

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+using namespace zentavo;
+
 namespace {
 
 struct LookCase {

@@ -4,7 +4,7 @@
 
 #include "entry/HandeingabeDlg.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/ZentavoResources.h"
+#include "resources/zentavo/ZentavoResources.h"
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/test/driveroot.h"
@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+using namespace zentavo;
 
 namespace {
 

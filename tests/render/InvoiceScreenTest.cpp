@@ -4,6 +4,8 @@
 
 #include "platform/gdi/afximagedc.h"
 
+using namespace zentavo;
+
 namespace {
 
 constexpr UINT kLeftTop = TA_LEFT | TA_TOP;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace zentavo;
+
 namespace {
 
 // A 40 x 24 picture of bands and blocks in 16 colours.

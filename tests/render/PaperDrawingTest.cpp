@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace zentavo;
+
 namespace {
 
 class PaperDrawing : public FormViewFixture {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+using namespace zentavo;
+
 namespace {
 
 enum class Align { Left, Right, Centre };

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace zentavo;
+
 namespace {
 
 const char kCopyLabel[] = "Kopie für Ihre Unterlagen";

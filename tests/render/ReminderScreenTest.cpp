@@ -1,6 +1,8 @@
 // The four reminder letters on screen (form modes 2 to 5).
 #include "FormViewFixture.h"
 
+using namespace zentavo;
+
 namespace {
 
 class ReminderScreen : public FormViewFixture {

@@ -1,6 +1,8 @@
 // The frame of every paint: form units, background, sheet and side panel, and the dispatch.
 #include "FormViewFixture.h"
 
+using namespace zentavo;
+
 namespace {
 
 using ScreenFrame = FormViewFixture;

@@ -4,6 +4,8 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 
+using namespace zentavo;
+
 namespace {
 
 using ScreenRefresh = FormViewFixture;

@@ -2,9 +2,9 @@
 // stand-in face, laid out as the button or static draws it: broken between words where the control
 // breaks words, each line no wider than the control's room for it and all lines within its height.
 #include "platform/afx.h"
-#include "orvada/OrvadaResources.h"
-#include "rozora/RozoraResources.h"
-#include "zentavo/ZentavoResources.h"
+#include "resources/orvada/OrvadaResources.h"
+#include "resources/rozora/RozoraResources.h"
+#include "resources/zentavo/ZentavoResources.h"
 
 #include "platform/test/afxtestcaptions.h"
 

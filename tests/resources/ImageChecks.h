@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/afx.h"
-#include "tools/imageentry.h"
+#include "resources/drawing/imageentry.h"
 
 #include <QImage>
 #include <string>

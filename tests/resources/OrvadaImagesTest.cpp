@@ -1,6 +1,6 @@
 #include "ImageChecks.h"
-#include "orvada/images.h"
-#include "orvada/resource.h"
+#include "resources/orvada/images.h"
+#include "resources/orvada/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ImageChecks.h"
-#include "zentavo/images.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/images.h"
+#include "resources/zentavo/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "OrvadaFromOutside.h"
 
-#include "orvada/resource.h"
+#include "resources/orvada/resource.h"
+
+using namespace orvada;
 
 BOOL AddCustomer(LONG lNumber, const CCustomerTexts& texts)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Adds the customer after the rows there are, numbered nNumber; FALSE when the table refused it.
-BOOL AddCustomer(LONG lNumber, const CCustomerTexts& texts);
+BOOL AddCustomer(LONG lNumber, const orvada::CCustomerTexts& texts);
 // Every row of the customer database file at that path, number and texts, in the table's order.
 std::vector<std::string> CustomerRows(const std::string& strPath);
 // Presses "next record" and then "hand the address over" in the program's window.

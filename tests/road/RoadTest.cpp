@@ -12,7 +12,7 @@
 
 #include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
@@ -31,6 +31,10 @@
 #include <map>
 #include <string>
 #include <vector>
+
+using namespace orvada;
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
 #include "suite/DataFolderSwap.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestloop.h"
@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+using namespace zentavo;
+
 namespace fs = std::filesystem;
 
 namespace {

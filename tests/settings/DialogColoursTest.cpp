@@ -9,8 +9,8 @@
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
 #include "suite/SuiteFiles.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/core/afxclock.h"
 #include "platform/test/afxtestscript.h"
@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

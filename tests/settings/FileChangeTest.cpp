@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 CString PathOf(const std::string& name)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr const char* kCounterPath = "C:\\Rechnungsnummer1.dat";

@@ -2,8 +2,8 @@
 // and the notice that closes itself.
 #include "settings/RechnungsnummerDlg.h"
 #include "settings/RechnungsnummerPlus.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "settings/LayoutSettingFiles.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
@@ -22,6 +22,8 @@
 #include <functional>
 #include <map>
 #include <vector>
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

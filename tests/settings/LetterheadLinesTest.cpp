@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zentavo;
+
 namespace {
 
 TEST(LetterheadLines, Formats)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 // Positions in memory before the read, other than the defaults, so that a kept value shows.

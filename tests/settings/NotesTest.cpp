@@ -4,8 +4,8 @@
 #include "settings/NotizenDlg.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

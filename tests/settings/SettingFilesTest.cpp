@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr const char* kSettingPath = "C:\\Setting.dat";

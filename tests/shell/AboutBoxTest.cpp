@@ -4,7 +4,7 @@
 
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+
+using namespace zentavo;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "records/InvoiceArchiveRecord.h"
 #include "shell/ProgramStateReset.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
 
-#include "zentavo/ZentavoResources.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/ZentavoResources.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/gdi/afxrecorddc.h"
@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include "tests/platform/print/PdfReader.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
+
+using namespace zentavo;
 
 namespace {
 

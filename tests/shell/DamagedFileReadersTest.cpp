@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace zentavo;
+
 namespace {
 
 const char kDataPath[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\";

@@ -5,12 +5,14 @@
 #include "platform/test/runtimefolder.h"
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
-#include "zentavo/ZentavoResources.h"
+#include "resources/zentavo/ZentavoResources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+
+using namespace zentavo;
 
 namespace {
 

@@ -2,13 +2,15 @@
 // places it refuses and a renewal killed half-way.
 #include "ZentavoFixture.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/driveroot.h"
 #include "suite/ChangeJournal.h"
 
 #include <filesystem>
 #include <functional>
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

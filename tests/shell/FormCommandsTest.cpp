@@ -3,7 +3,7 @@
 #include "ZentavoFixture.h"
 
 #include "records/InvoiceArchiveRecord.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

@@ -4,13 +4,15 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/emptydesktop.h"
 #include "platform/test/tempfolder.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+
+using namespace zentavo;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ZentavoFixture.h"
 
 #include "suite/ChangeJournal.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 
@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <vector>
+
+using namespace zentavo;
 
 namespace {
 

@@ -2,11 +2,13 @@
 // dialog that products taken lead into.
 #include "ZentavoFixture.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 
 #include <filesystem>
+
+using namespace zentavo;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ZentavoFixture.h"
 #include "platform/test/emptydesktop.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/gdi/afxrecorddc.h"
 #include "platform/test/afxtestinput.h"
@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

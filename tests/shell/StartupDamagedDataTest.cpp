@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 struct ReadCase {

@@ -9,7 +9,7 @@
 #include "platform/test/afxtestloop.h"
 
 #include "platform/test/launches.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
+
+using namespace zentavo;
 
 extern char** environ;
 

@@ -2,9 +2,11 @@
 // without it (ApplyEntryToInvoice), the text rules per line slot, the address and the page-2 flag.
 #include "ZentavoFixture.h"
 
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
+
+using namespace zentavo;
 
 namespace {
 

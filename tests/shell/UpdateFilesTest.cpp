@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
+using namespace zentavo;
+
 namespace {
 
 

@@ -1,10 +1,12 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace zentavo;
 
 namespace {
 

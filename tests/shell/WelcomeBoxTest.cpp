@@ -8,7 +8,7 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/ProgrammUpdateDlg.h"
 #include "shell/WillkommenDlg.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/launches.h"
@@ -20,6 +20,8 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace zentavo;
 
 namespace {
 

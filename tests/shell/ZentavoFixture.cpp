@@ -5,7 +5,7 @@
 #include "shell/Varo.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestloop.h"
@@ -19,6 +19,8 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+
+using namespace zentavo;
 
 namespace fs = std::filesystem;
 

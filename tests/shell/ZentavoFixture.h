@@ -27,7 +27,7 @@ protected:
 
     // Starts the program; the script the test prepared answers its modal loops, the welcome box
     // first (AnswerWelcomeBox).
-    CVaroView* Start();
+    zentavo::CVaroView* Start();
     // Closes the main window: the view's shutdown runs.
     void Close();
     // Whether the program asked to end, once the events posted so far have arrived.
@@ -38,7 +38,7 @@ protected:
     // 72070 Tübingen, one line of 2 × 12,50 "Hobelbank".
     void TypeOneLineInvoice(CTestScript& script);
 
-    CVaroView* m_pView = nullptr;
+    zentavo::CVaroView* m_pView = nullptr;
 };
 
 // The program started past its welcome box, its entry dialog at hand.
@@ -47,7 +47,7 @@ protected:
     void SetUp() override;
 
     CTestScript m_script;
-    CHandeingabeDlg* m_pEntry = nullptr;
+    zentavo::CHandeingabeDlg* m_pEntry = nullptr;
 };
 
 // The letterhead and layout dialog filled in: Holz Huber, Sägeweg 1, 72070 Tübingen, its phones,

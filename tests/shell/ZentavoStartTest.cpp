@@ -1,11 +1,13 @@
 #include "shell/AboutDlg.h"
 #include "shell/Varo.h"
 #include "shell/VaroView.h"
-#include "zentavo/resource.h"
+#include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestscript.h"
 
 #include <gtest/gtest.h>
+
+using namespace zentavo;
 
 namespace {
 

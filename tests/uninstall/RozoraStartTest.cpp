@@ -16,9 +16,13 @@
 #include <fstream>
 #include <iterator>
 
+using namespace rozora;
+
 namespace fs = std::filesystem;
 
+namespace rozora {
 extern CRozoraApp theApp;
+}
 
 TEST(RozoraStart, EndsUnseenAfterTwoSecondsWithoutAMessageLoop)
 {

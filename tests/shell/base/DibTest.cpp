@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+using namespace zentavo;
+
 namespace {
 
 constexpr const char* kPath = "C:\\Logo.bmp";

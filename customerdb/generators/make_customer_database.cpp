@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+using namespace orvada;
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {

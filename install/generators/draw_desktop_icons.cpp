@@ -1,7 +1,7 @@
 // Build tool: draws the program icons of Zentavo and Orvada for the desktop's icon theme, at the
 // theme's sizes, from the same drawing as the window icon (which is drawn for 32 x 32).
 // Usage: draw_desktop_icons <output folder>; writes <output>/<size>x<size>/<program>.png.
-#include "tools/imageentry.h"
+#include "resources/drawing/imageentry.h"
 
 #include <QDir>
 #include <QGuiApplication>
