@@ -4,6 +4,7 @@
 #include "customerdb/NewCustomerDatabase.h"
 #include "suite/HandOverFile.h"
 #include "suite/PathExists.h"
+#include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 
 namespace orvada {
@@ -58,16 +59,8 @@ void COrvadaView::EndWithHandOver(const CString& strLastName, const CString& str
 
 void COrvadaView::RemoveHandOverFile()
 {
-    CString strPath = SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress);
-    // The shell's operation takes a list of paths ended by an extra NUL.
-    std::string from(strPath.GetString(), size_t(strPath.GetLength()));
-    from.append(2, '\0');
-    SHFILEOPSTRUCTA operation = {};
-    operation.hwnd = GetSafeHwnd();
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-    SHFileOperationA(&operation);
+    const CString strPath = SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress);
+    DeleteQuietly(strPath);
     WaitForFile(strPath, FALSE);
 }
 

@@ -4,6 +4,7 @@
 #include "entry/EntryRows.h"
 #include "shell/base/CalculatorMessage.h"
 #include "suite/HandOverFile.h"
+#include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
 namespace zentavo {
@@ -13,12 +14,6 @@ namespace {
 constexpr UINT kHandOverPeriodMs = 200;
 constexpr DWORD kPauseAfterWindowGoneMs = 1500;
 constexpr DWORD kFilePollMs = 100;
-
-BOOL FileExists(const CString& strPath)
-{
-    CFileStatus status;
-    return CFile::GetStatus(strPath, status);
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ void CHandeingabeDlg::TakeHandOverFile()
 {
     const CString strPath = SuiteFilePath(m_strBasePath, SuiteFile::HandOverAddress);
     g_bAddressFileFound = false;
-    for (int nWaited = 0; !FileExists(strPath); nWaited += int(kFilePollMs)) {
+    for (int nWaited = 0; !PathExists(strPath); nWaited += int(kFilePollMs)) {
         if (nWaited >= kHandOverFileBoundMs)
             return;
         ::Sleep(kFilePollMs);

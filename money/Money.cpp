@@ -299,6 +299,11 @@ Money Money::Product(const Decimal& quantity, const Decimal& unitPrice)
     return amount;
 }
 
+Money Money::RoundedToCents(const Decimal& amount)
+{
+    return Product(amount, 1);
+}
+
 Money Money::PercentOf(const Decimal& rate) const
 {
     // cents × digits / 10^(scale + 2), split at the divisor so no product passes 128 bits.

@@ -81,6 +81,8 @@ public:
     static Money FromCents(long long nCents);
     // Quantity × unit price to the cent, half away from zero.
     static Money Product(const Decimal& quantity, const Decimal& unitPrice);
+    // An amount to the cent, half away from zero.
+    static Money RoundedToCents(const Decimal& amount);
     // The amount × rate / 100 to the cent, half away from zero: the VAT of a net amount.
     Money PercentOf(const Decimal& rate) const;
 

@@ -7,28 +7,22 @@
 
 namespace zentavo {
 
-namespace {
-
-constexpr FILEOP_FLAGS kSilently = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-
-}  // namespace
-
 BOOL DeleteArchiveRecord(const CString& strPath)
 {
     if (!InvoiceArchiveRecordExists(strPath))
         return FALSE;
-    RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), kSilently);
+    DeleteQuietly(strPath);
     return TRUE;
 }
 
 void ResetArchiveFolder(const CString& strBasePath)
 {
     const CString strArchive = SuiteFolderPath(strBasePath, SuiteFolder::Archive);
-    RunShellOperation(FO_DELETE, ShellListOf(strArchive), CString(), kSilently);
+    DeleteQuietly(strArchive);
     RunShellOperation(FO_COPY, ShellListOf(SuiteFolderPath(strBasePath, SuiteFolder::ArchiveTemplate)),
-                      SuiteFolderPath(strBasePath, SuiteFolder::Data), kSilently);
+                      SuiteFolderPath(strBasePath, SuiteFolder::Data), kQuietShellFlags);
     RunShellOperation(FO_COPY, ShellListOf(SuiteFilePath(strBasePath, SuiteFile::ArchivePlaceholder)), strArchive,
-                      kSilently);
+                      kQuietShellFlags);
     if (!FolderExists(strArchive))
         CreateDirectoryA(strArchive, NULL);
 }

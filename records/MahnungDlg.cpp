@@ -18,7 +18,7 @@ Money AmountOf(const CString& strText)
 {
     Decimal amount;
     ReadLineAmount(strText, amount);
-    return Money::Product(amount, Decimal(1));
+    return Money::RoundedToCents(amount);
 }
 
 BOOL IsUnusableAmount(const CString& strText)

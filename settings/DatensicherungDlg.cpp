@@ -7,6 +7,7 @@
 #include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
+#include "suite/ShellOperation.h"
 #include "resources/zentavo/resource.h"
 
 namespace zentavo {
@@ -356,14 +357,8 @@ BOOL CDatensicherungDlg::DeleteBackup()
         return FALSE;
     }
     // The shell removes a link inside the backup, never what it points to.
-    SHFILEOPSTRUCTA op{};
     const CString strBackup = strParent + "\\Data";
-    std::string from(strBackup.GetString(), size_t(strBackup.GetLength()));
-    from.append(2, '\0');
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-    if (SHFileOperationA(&op) != 0 || PathExists(strBackup) || !TryWriteSettingString(BackupPlaceFile(), "")) {
+    if (DeleteQuietly(strBackup) != 0 || PathExists(strBackup) || !TryWriteSettingString(BackupPlaceFile(), "")) {
         MessageBox("Die Datensicherung konnte nicht vollständig gelöscht werden.\n", "Datensicherung löschen",
                    MB_ICONWARNING | MB_OK);
         return FALSE;

@@ -43,7 +43,7 @@ void RemoveLater(const SwapPlaces& places)
 void DeleteSilently(const CString& strPath)
 {
     if (PathExists(strPath))
-        RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI);
+        DeleteQuietly(strPath);
 }
 
 BOOL TryRename(const CString& strFrom, const CString& strTo)

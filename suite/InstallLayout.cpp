@@ -4,6 +4,7 @@
 #include "suite/DataFolderSwap.h"
 #include "suite/LineFile.h"
 #include "suite/PathExists.h"
+#include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 #include "suite/UsedInstallations.h"
 #include "suite/VersionMarker.h"
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace {
-
-const FILEOP_FLAGS kQuiet = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-
-BOOL DeleteQuietly(CString strPath)
-{
-    strPath += '\0';
-    SHFILEOPSTRUCT op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = strPath;
-    op.fFlags = kQuiet;
-    return SHFileOperation(&op) == 0;
-}
 
 // A folder and the folders above it that are missing.
 BOOL MakeFolderPath(const CString& strFolder)
@@ -117,7 +106,7 @@ BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew)
         if (bExists && !(bRenew && IsOwnEntry(strName)))
             return TRUE;
         // A renewed folder is the skeleton's alone, not merged with what was there.
-        if (bExists && bFolder && !DeleteQuietly(strTarget))
+        if (bExists && bFolder && DeleteQuietly(strTarget) != 0)
             return FALSE;
         return CopyAsNew(strPath, strTarget, bFolder);
     });

@@ -36,6 +36,11 @@ int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo,
     return Run(SHFileOperationA, wFunc, from, strTo, fFlags);
 }
 
+int DeleteQuietly(const CString& strPath)
+{
+    return RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), kQuietShellFlags);
+}
+
 int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush)
 {
     return Run([bFlush](LPSHFILEOPSTRUCTA pOp) { return AfxShellCopyIntoNewFolder(pOp, bFlush); }, FO_COPY, from, strTo, fFlags);

@@ -2,6 +2,7 @@
 
 #include "resources/rozora/resource.h"
 #include "suite/ChangeJournal.h"
+#include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
 
@@ -14,26 +15,6 @@ BEGIN_MESSAGE_MAP(CRozoraDlg, CDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
-
-namespace {
-
-// Silent, without confirmation and without error display; nothing goes to a recycle bin.
-const FILEOP_FLAGS kQuietDelete = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI;
-
-// strList ends in two NULs: a list of one path.
-void DeleteQuietly(const CString& strList)
-{
-    SHFILEOPSTRUCT op{};
-    op.hwnd = NULL;
-    op.wFunc = FO_DELETE;
-    op.pFrom = strList;
-    op.pTo = NULL;
-    op.fFlags = kQuietDelete;
-    op.lpszProgressTitle = NULL;
-    SHFileOperation(&op);
-}
-
-} // namespace
 
 CRozoraDlg::CRozoraDlg(CWnd* pParent) : CDialog(IDD_ROZORA_DIALOG, pParent)
 {
@@ -63,12 +44,10 @@ BOOL CRozoraDlg::OnInitDialog()
     // emptied archive.
     FinishJournaledChange(kSuiteBasePath);
     g_strArchiveFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Archive);
-    CString strUpdateMarker = SuiteFilePath(kSuiteBasePath, SuiteFile::FoundVersion);
+    const CString strUpdateMarker = SuiteFilePath(kSuiteBasePath, SuiteFile::FoundVersion);
 
     // Whatever the first deletion did, the second one runs; neither result is looked at.
-    g_strArchiveFolder += '\0';
     DeleteQuietly(g_strArchiveFolder);
-    strUpdateMarker += '\0';
     DeleteQuietly(strUpdateMarker);
 
     Sleep(2000);

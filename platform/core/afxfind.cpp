@@ -83,7 +83,6 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         Entry entry;
         entry.name = name;
         entry.directory = S_ISDIR(st.st_mode);
-        entry.readOnly = access(native.c_str(), W_OK) != 0;
         entry.length = entry.directory ? 0 : ULONGLONG(st.st_size);
         m_entries.push_back(entry);
     }
@@ -153,9 +152,4 @@ BOOL CFileFind::IsDirectory() const
 BOOL CFileFind::IsDots() const
 {
     return Current() && (Current()->name == "." || Current()->name == "..");
-}
-
-BOOL CFileFind::IsReadOnly() const
-{
-    return Current() && Current()->readOnly;
 }

@@ -21,17 +21,14 @@ public:
     virtual CString GetFileName() const;
     virtual CString GetFilePath() const;
     virtual CString GetFileTitle() const;
-    virtual CString GetRoot() const { return m_strRoot; }
     ULONGLONG GetLength() const;
     BOOL IsDirectory() const;
     BOOL IsDots() const;
-    BOOL IsReadOnly() const;
 
 private:
     struct Entry {
         CString name;
         bool directory = false;
-        bool readOnly = false;
         ULONGLONG length = 0;
     };
     const Entry* Current() const;

@@ -84,14 +84,6 @@ CString CString::SpanIncluding(const char* pszCharSet) const
     return Left(int(n));
 }
 
-CString CString::SpanExcluding(const char* pszCharSet) const
-{
-    size_t n = 0;
-    while (n < m_s.size() && m_s[n] != '\0' && !InSet(m_s[n], pszCharSet))
-        ++n;
-    return Left(int(n));
-}
-
 CString CString::Tokenize(const char* pszTokens, int& iStart) const
 {
     if (iStart < 0 || iStart >= GetLength()) {
@@ -295,12 +287,6 @@ CString& CString::MakeLower()
     return *this;
 }
 
-CString& CString::MakeReverse()
-{
-    std::reverse(m_s.begin(), m_s.end());
-    return *this;
-}
-
 int CString::Compare(const char* psz) const
 {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(m_s.c_str());
@@ -330,12 +316,6 @@ char* CString::GetBuffer(int nMinBufLength)
 {
     if (nMinBufLength > GetLength())
         m_s.resize(size_t(nMinBufLength), '\0');
-    return m_s.data();
-}
-
-char* CString::GetBufferSetLength(int nNewLength)
-{
-    m_s.resize(nNewLength > 0 ? size_t(nNewLength) : 0, '\0');
     return m_s.data();
 }
 

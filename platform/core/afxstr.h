@@ -38,7 +38,6 @@ public:
     CString Mid(int iFirst, int nCount) const;
     CString Right(int nCount) const;
     CString SpanIncluding(const char* pszCharSet) const;
-    CString SpanExcluding(const char* pszCharSet) const;
     CString Tokenize(const char* pszTokens, int& iStart) const;
 
     int Find(char ch, int iStart = 0) const;
@@ -65,16 +64,13 @@ public:
 
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
 
     int Compare(const char* psz) const;
     int CompareNoCase(const char* psz) const;
-    int Collate(const char* psz) const { return Compare(psz); }
 
     CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
     CString& operator+=(const char* psz) { if (psz) m_s += psz; return *this; }
     CString& operator+=(char ch) { m_s += ch; return *this; }
-    void AppendChar(char ch) { m_s += ch; }
     void Append(const char* psz) { *this += psz; }
     void Append(const char* pch, int nLength) { if (pch && nLength > 0) m_s.append(pch, size_t(nLength)); }
 
@@ -96,7 +92,6 @@ public:
 
     char* GetBuffer(int nMinBufLength);
     char* GetBuffer() { return GetBuffer(GetLength()); }
-    char* GetBufferSetLength(int nNewLength);
     void ReleaseBuffer(int nNewLength = -1);
 
     BOOL LoadString(UINT nID);

@@ -120,13 +120,6 @@ CString CTime::Format(LPCTSTR pszFormat) const
     return FormatBrokenDown(Local(), pszFormat);
 }
 
-CString CTime::FormatGmt(LPCTSTR pszFormat) const
-{
-    struct tm t {};
-    gmtime_r(&m_time, &t);
-    return FormatBrokenDown(t, pszFormat);
-}
-
 COleDateTime::COleDateTime(time_t timeSrc)
 {
     struct tm t = BrokenDownLocal(timeSrc);
@@ -200,7 +193,6 @@ int COleDateTime::GetHour() const { struct tm t; return Broken(t) ? t.tm_hour : 
 int COleDateTime::GetMinute() const { struct tm t; return Broken(t) ? t.tm_min : AFX_OLE_DATETIME_ERROR; }
 int COleDateTime::GetSecond() const { struct tm t; return Broken(t) ? t.tm_sec : AFX_OLE_DATETIME_ERROR; }
 int COleDateTime::GetDayOfWeek() const { struct tm t; return Broken(t) ? t.tm_wday + 1 : AFX_OLE_DATETIME_ERROR; }
-int COleDateTime::GetDayOfYear() const { struct tm t; return Broken(t) ? t.tm_yday + 1 : AFX_OLE_DATETIME_ERROR; }
 
 BOOL COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const
 {

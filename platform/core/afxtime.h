@@ -28,9 +28,7 @@ public:
     LONGLONG GetTotalHours() const { return m_span / 3600; }
     LONG GetHours() const { return LONG(GetTotalHours() - GetDays() * 24); }
     LONGLONG GetTotalMinutes() const { return m_span / 60; }
-    LONG GetMinutes() const { return LONG(GetTotalMinutes() - GetTotalHours() * 60); }
     LONGLONG GetTotalSeconds() const { return m_span; }
-    LONG GetSeconds() const { return LONG(GetTotalSeconds() - GetTotalMinutes() * 60); }
     time_t GetTimeSpan() const { return m_span; }
 
     CTimeSpan operator+(CTimeSpan span) const { return CTimeSpan(m_span + span.m_span); }
@@ -65,7 +63,6 @@ public:
 
     // strftime codes, in the C locale as the Windows runtime has it by default.
     CString Format(LPCTSTR pszFormat) const;
-    CString FormatGmt(LPCTSTR pszFormat) const;
 
     CTimeSpan operator-(CTime time) const { return CTimeSpan(m_time - time.m_time); }
     CTime operator-(CTimeSpan span) const { return CTime(m_time - span.GetTimeSpan()); }
@@ -96,7 +93,6 @@ public:
     static COleDateTime GetCurrentTime();
 
     DateTimeStatus GetStatus() const { return m_status; }
-    void SetStatus(DateTimeStatus status) { m_status = status; }
     // 0 on success; an impossible date leaves the value invalid and returns 1.
     int SetDate(int nYear, int nMonth, int nDay) { return SetDateTime(nYear, nMonth, nDay, 0, 0, 0); }
     int SetTime(int nHour, int nMin, int nSec) { return SetDateTime(1899, 12, 30, nHour, nMin, nSec); }
@@ -110,7 +106,6 @@ public:
     int GetMinute() const;
     int GetSecond() const;
     int GetDayOfWeek() const;
-    int GetDayOfYear() const;
     BOOL GetAsSystemTime(SYSTEMTIME& st) const;
 
     // strftime codes in the C locale; "" unless the value is valid.

@@ -69,7 +69,6 @@ public:
     HRESULT MoveLast();
     HRESULT MoveNext();
     HRESULT MovePrev();
-    HRESULT GetData();
     HRESULT SetData();
     HRESULT Insert(int nAccessor = 0, bool bGetHRow = false);
     HRESULT Delete();

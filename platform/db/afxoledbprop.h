@@ -25,7 +25,6 @@ public:
         return true;
     }
     void RemoveAll() { m_properties.clear(); }
-    ULONG cProperties() const { return ULONG(m_properties.size()); }
     const std::vector<Property>& Properties() const { return m_properties; }
 
     GUID guidPropertySet;

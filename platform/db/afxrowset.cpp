@@ -435,19 +435,6 @@ HRESULT CRowsetCore::MovePrev()
     return m_state->Fetch(m_state->keys, nFrom - 1);
 }
 
-HRESULT CRowsetCore::GetData()
-{
-    if (!m_state)
-        return E_UNEXPECTED;
-    if (m_state->nCurrent < 0)
-        return DB_E_BADROWHANDLE;
-    StoredRow row;
-    if (HRESULT hr = m_state->Read(m_state->keys[size_t(m_state->nCurrent)], row); hr != S_OK)
-        return hr;
-    m_state->CopyColumns(row);
-    return S_OK;
-}
-
 HRESULT CRowsetCore::SetData()
 {
     if (HRESULT hr = CheckWrite(true); hr != S_OK)

@@ -229,13 +229,6 @@ CPoint CDC::GetWindowOrg() const
     return ctx ? CPoint(ctx->state.ptWindowOrg) : CPoint();
 }
 
-CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
-{
-    CPoint previous = GetWindowOrg();
-    SetWindowOrg(previous.x + nWidth, previous.y + nHeight);
-    return previous;
-}
-
 CSize CDC::SetWindowExt(int cx, int cy)
 {
     AfxDeviceContext* ctx = Ctx(m_hDC);
@@ -265,13 +258,6 @@ CPoint CDC::GetViewportOrg() const
 {
     AfxDeviceContext* ctx = Ctx(m_hDC);
     return ctx ? CPoint(ctx->state.ptViewportOrg) : CPoint();
-}
-
-CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
-{
-    CPoint previous = GetViewportOrg();
-    SetViewportOrg(previous.x + nWidth, previous.y + nHeight);
-    return previous;
 }
 
 CSize CDC::SetViewportExt(int cx, int cy)
@@ -456,18 +442,6 @@ CFont* CDC::GetCurrentFont() const
     return ctx ? CFont::FromHandle((HFONT)ctx->state.hFont) : nullptr;
 }
 
-CBitmap* CDC::GetCurrentBitmap() const
-{
-    AfxDeviceContext* ctx = Ctx(m_hDC);
-    return ctx && ctx->state.hBitmap ? CBitmap::FromHandle((HBITMAP)ctx->state.hBitmap) : nullptr;
-}
-
-CPalette* CDC::GetCurrentPalette() const
-{
-    AfxDeviceContext* ctx = Ctx(m_hDC);
-    return ctx ? CPalette::FromHandle((HPALETTE)ctx->state.hPalette) : nullptr;
-}
-
 CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
 {
     if (!pPalette)
@@ -602,22 +576,6 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
         return FALSE;
     ctx->TextMetrics(*lpMetrics);
     return TRUE;
-}
-
-int CDC::GetTextFace(int nCount, LPTSTR lpszFacename) const
-{
-    CFont* font = GetCurrentFont();
-    LOGFONT lf{};
-    if (!font || !font->GetLogFont(&lf))
-        return 0;
-    CString face(lf.lfFaceName);
-    if (lpszFacename && nCount > 0) {
-        int n = std::min(nCount - 1, face.GetLength());
-        std::memcpy(lpszFacename, face.GetString(), size_t(n));
-        lpszFacename[n] = '\0';
-        return n + 1;
-    }
-    return face.GetLength() + 1;
 }
 
 namespace {

@@ -35,8 +35,6 @@ public:
     operator HPEN() const { return (HPEN)m_hObject; }
     static CPen* FromHandle(HPEN hPen);
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
-    BOOL CreatePenIndirect(LPLOGPEN pLogPen);
-    int GetLogPen(LOGPEN* pLogPen) const;
 };
 
 class CBrush : public CGdiObject {
@@ -46,8 +44,6 @@ public:
     operator HBRUSH() const { return (HBRUSH)m_hObject; }
     static CBrush* FromHandle(HBRUSH hBrush);
     BOOL CreateSolidBrush(COLORREF crColor);
-    BOOL CreateBrushIndirect(const LOGBRUSH* pLogBrush);
-    int GetLogBrush(LOGBRUSH* pLogBrush) const;
 };
 
 class CFont : public CGdiObject {
@@ -73,7 +69,6 @@ public:
     // A bitmap of the DC's colour format, filled white.
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
     int GetBitmap(BITMAP* pBitMap) const;
-    CSize GetBitmapDimension() const;
 };
 
 // Palettes are kept and counted; true-colour surfaces draw without them.
@@ -84,5 +79,4 @@ public:
     BOOL CreatePalette(LPLOGPALETTE lpLogPalette);
     BOOL CreateHalftonePalette(CDC* pDC);
     int GetEntryCount() const;
-    UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const;
 };

@@ -140,16 +140,6 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
     return AttachNew(*this, ::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-BOOL CPen::CreatePenIndirect(LPLOGPEN pLogPen)
-{
-    return pLogPen && CreatePen(int(pLogPen->lopnStyle), pLogPen->lopnWidth.x, pLogPen->lopnColor);
-}
-
-int CPen::GetLogPen(LOGPEN* pLogPen) const
-{
-    return GetObject(int(sizeof(LOGPEN)), pLogPen);
-}
-
 CBrush::CBrush(COLORREF crColor)
 {
     CreateSolidBrush(crColor);
@@ -163,20 +153,6 @@ CBrush* CBrush::FromHandle(HBRUSH hBrush)
 BOOL CBrush::CreateSolidBrush(COLORREF crColor)
 {
     return AttachNew(*this, ::CreateSolidBrush(crColor));
-}
-
-BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* pLogBrush)
-{
-    if (!pLogBrush)
-        return FALSE;
-    if (pLogBrush->lbStyle == BS_NULL)
-        return CreateStockObject(NULL_BRUSH);
-    return pLogBrush->lbStyle == BS_SOLID && CreateSolidBrush(pLogBrush->lbColor);
-}
-
-int CBrush::GetLogBrush(LOGBRUSH* pLogBrush) const
-{
-    return GetObject(int(sizeof(LOGBRUSH)), pLogBrush);
 }
 
 CFont* CFont::FromHandle(HFONT hFont)
@@ -263,12 +239,6 @@ int CBitmap::GetBitmap(BITMAP* pBitMap) const
     return GetObject(int(sizeof(BITMAP)), pBitMap);
 }
 
-CSize CBitmap::GetBitmapDimension() const
-{
-    AfxGdiObjectData* data = DataOf(*this, OBJ_BITMAP);
-    return data ? CSize(data->image.width(), data->image.height()) : CSize();
-}
-
 CPalette* CPalette::FromHandle(HPALETTE hPalette)
 {
     return static_cast<CPalette*>(CGdiObject::FromHandle(hPalette));
@@ -288,14 +258,4 @@ int CPalette::GetEntryCount() const
 {
     AfxGdiObjectData* data = DataOf(*this, OBJ_PAL);
     return data ? int(data->palette.size()) : 0;
-}
-
-UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const
-{
-    AfxGdiObjectData* data = DataOf(*this, OBJ_PAL);
-    if (!data || !lpPaletteColors || nStartIndex >= data->palette.size())
-        return 0;
-    UINT n = std::min<UINT>(nNumEntries, UINT(data->palette.size()) - nStartIndex);
-    std::memcpy(lpPaletteColors, data->palette.data() + nStartIndex, n * sizeof(PALETTEENTRY));
-    return n;
 }

@@ -24,9 +24,7 @@ public:
     LPTSTR ReadString(LPTSTR lpsz, UINT nMax) override;
     BOOL ReadString(CString& rString) override;
 
-    CString GetFileURL() const { return m_strURL; }
     CString GetFilePath() const override { return m_strURL; }
-    DWORD_PTR GetContext() const { return m_dwContext; }
 
 private:
     void CheckReadable() const;

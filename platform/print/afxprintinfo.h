@@ -39,7 +39,6 @@ struct CPrintInfo {
     UINT GetMaxPage() const { return m_nMaxPage; }
     UINT GetFromPage() const { return m_nMinPage; }
     UINT GetToPage() const { return m_nMaxPage; }
-    UINT GetOffsetPage() const { return m_nCurPage - m_nMinPage; }
 
 private:
     UINT m_nMinPage = 1;

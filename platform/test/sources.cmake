@@ -10,6 +10,7 @@ target_sources(platform_test PRIVATE
   test/launches.cpp
   test/runtimefolder.cpp
   test/tempfolder.cpp
+  test/filecontent.cpp
   test/sourcefilter.cpp
 )
 # The tests' main stays an object of its own, so that test programs with a main of their own leave

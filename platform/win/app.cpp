@@ -41,11 +41,6 @@ CWinApp* AfxGetApp()
     return s_pApp;
 }
 
-CWinThread* AfxGetThread()
-{
-    return s_pApp;
-}
-
 CWnd* AfxGetMainWnd()
 {
     return s_pApp ? s_pApp->GetMainWnd() : nullptr;
@@ -278,16 +273,12 @@ HRESULT CoInitialize(LPVOID)
     return S_OK;
 }
 
-void CoUninitialize() {}
-
 void AfxEnableControlContainer() {}
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*)
 {
     return TRUE;
 }
-
-void InitCommonControls() {}
 
 int AfxWinMain(int argc, char** argv)
 {

@@ -73,8 +73,6 @@ public:
     HICON LoadIcon(LPCTSTR lpszResourceName) const;
     HCURSOR LoadCursor(UINT nIDResource) const;
     HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
-    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
-    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
 
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
@@ -96,7 +94,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CWinThread* AfxGetThread();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 LPCTSTR AfxGetAppName();
@@ -104,7 +101,6 @@ LPCTSTR AfxGetAppName();
 // OLE and common controls have nothing to set up here; the calls succeed as on Windows.
 BOOL AfxOleInit();
 HRESULT CoInitialize(LPVOID pvReserved);
-void CoUninitialize();
 void AfxEnableControlContainer();
 struct INITCOMMONCONTROLSEX {
     DWORD dwSize;
@@ -112,4 +108,3 @@ struct INITCOMMONCONTROLSEX {
 };
 typedef INITCOMMONCONTROLSEX* LPINITCOMMONCONTROLSEX;
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
-void InitCommonControls();

@@ -21,8 +21,3 @@ HCURSOR CWinApp::LoadCursor(LPCTSTR lpszResourceName) const
 {
     return static_cast<HCURSOR>(::LoadImage(AfxGetResourceHandle(), lpszResourceName, IMAGE_CURSOR, 0, 0, 0));
 }
-
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
-{
-    return ::LoadCursor(nullptr, lpszCursorName);
-}

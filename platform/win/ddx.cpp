@@ -233,15 +233,6 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
         pCombo->SetCurSel(index);
 }
 
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
-    HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = int(::SendMessage(hWnd, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessage(hWnd, CB_SETCURSEL, WPARAM(index), 0);
-}
-
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
     if (rControl.m_hWnd)

@@ -34,7 +34,6 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 // Writing selects the item that is exactly the text, else sets the text as it is.
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 // Attaches the dialog's control nIDC to rControl the first time.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Date pickers exchange date and time of day; month calendars the day (at midnight).

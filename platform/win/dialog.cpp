@@ -205,7 +205,7 @@ void CDialog::RunModalDialog()
     request.pObject = this;
     ShowWindow(SW_SHOW);
     if (bFocusFirst)
-        MoveFocus(0);
+        FocusFirstTabStop();
     AfxModalAnswer answer;
     if (AfxAnswerModal(request, answer)) {
         if (!m_bEnded)
@@ -227,7 +227,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     if (m_hWnd && (m_pTemplate->dwStyle & WS_VISIBLE))
         ShowWindow(SW_SHOW);
     if (m_hWnd && bFocusFirst)
-        MoveFocus(0);
+        FocusFirstTabStop();
     return m_hWnd != nullptr;
 }
 
@@ -307,22 +307,12 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     }
 }
 
-void CDialog::MoveFocus(int nStep) const
+void CDialog::FocusFirstTabStop() const
 {
-    if (!m_pTemplate || !m_pTemplate->nItems)
+    if (!m_pTemplate)
         return;
-    // Tab order is template order; only enabled, visible controls with WS_TABSTOP take part.
-    const int count = int(m_pTemplate->nItems);
-    int current = -1;
-    CWnd* pFocus = CWnd::GetFocus();
-    for (int i = 0; i < count && nStep != 0; ++i)
-        if (pFocus && GetDlgItem(int(m_pTemplate->pItems[i].nID)) == pFocus)
-            current = i;
-    const int step = nStep < 0 ? -1 : 1;
-    int index = current < 0 ? (step > 0 ? -1 : count) : current;
-    for (int n = 0; n < count; ++n) {
-        index = (index + step + count) % count;
-        CWnd* pCtrl = GetDlgItem(int(m_pTemplate->pItems[index].nID));
+    for (size_t i = 0; i < m_pTemplate->nItems; ++i) {
+        CWnd* pCtrl = GetDlgItem(int(m_pTemplate->pItems[i].nID));
         if (pCtrl && (pCtrl->GetStyle() & WS_TABSTOP) && pCtrl->IsWindowEnabled() && pCtrl->IsWindowVisible()) {
             pCtrl->SetFocus();
             return;
@@ -330,36 +320,10 @@ void CDialog::MoveFocus(int nStep) const
     }
 }
 
-void CDialog::NextDlgCtrl() const
-{
-    MoveFocus(1);
-}
-
-void CDialog::PrevDlgCtrl() const
-{
-    MoveFocus(-1);
-}
-
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl)
         pWndCtrl->SetFocus();
-}
-
-void CDialog::SetDefID(UINT nID)
-{
-    m_nDefID = nID;
-}
-
-DWORD CDialog::GetDefID() const
-{
-    return MAKELONG(m_nDefID, DC_HASDEFID);
-}
-
-void CDialog::MapDialogRect(LPRECT lpRect) const
-{
-    const CSize baseUnits = m_pTemplate ? AfxGetTemplateBaseUnits(*m_pTemplate) : CSize(6, 13);
-    *lpRect = AfxDialogUnitsToPixels(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, baseUnits);
 }
 
 void AfxTakeOverControl(CWnd* pDlgWnd, HWND hWndCtrl, CWnd& rControl)

@@ -34,12 +34,7 @@ public:
     BOOL ContinueModal() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
     void GotoDlgCtrl(CWnd* pWndCtrl);
-    void SetDefID(UINT nID);
-    DWORD GetDefID() const;
-    void MapDialogRect(LPRECT lpRect) const;
 
     UINT m_nIDHelp = 0;
     LPCTSTR m_lpszTemplateName = nullptr;
@@ -60,8 +55,8 @@ private:
     // Escape and the close box: IDCANCEL unless an IDCANCEL control exists and is disabled.
     void CancelLikeTheDialogManager();
     BOOL HandleEnter(MSG* pMsg);
-    // 0: the first tab stop; 1 / -1: the next / previous one after the focus.
-    void MoveFocus(int nStep) const;
+    // Tab order is template order; only enabled, visible controls with WS_TABSTOP take part.
+    void FocusFirstTabStop() const;
 
     const AFX_DLGTEMPLATE* m_pTemplate = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_controls;   // the template's controls not taken over by DDX_Control

@@ -74,7 +74,6 @@ public:
     CString GetFileExt() const;
     CString GetFileTitle() const;
     CString GetFolderPath() const;
-    BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
 
     OPENFILENAME m_ofn{};
 
@@ -97,7 +96,6 @@ public:
     // IDOK or IDCANCEL; a cancelled chooser leaves the colour as it was.
     INT_PTR DoModal() override;
     COLORREF GetColor() const { return m_cc.rgbResult; }
-    void SetCurrentColor(COLORREF clr) { m_cc.rgbResult = clr; m_cc.Flags |= CC_RGBINIT; }
 
     CHOOSECOLOR m_cc{};
 

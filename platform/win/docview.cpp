@@ -124,13 +124,6 @@ void CDocument::RemoveView(CView* pView)
         OnCloseDocument();
 }
 
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
-{
-    for (CView* pView : m_views)
-        if (pView != pSender)
-            pView->OnUpdate(pSender, lHint, pHint);
-}
-
 void CDocument::UpdateFrameCounts()
 {
     for (CView* pView : m_views)

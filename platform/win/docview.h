@@ -18,7 +18,6 @@ public:
     virtual void SetTitle(LPCTSTR lpszTitle);
     const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     virtual BOOL IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
@@ -34,8 +33,6 @@ public:
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);
-    void UpdateAllViews(CView* pSender, LPARAM lHint = 0L, CObject* pHint = NULL);
-    CView* GetFirstView() const { return m_views.empty() ? nullptr : m_views.front(); }
     void UpdateFrameCounts();
 
     afx_msg void OnFileSave();
@@ -71,7 +68,6 @@ public:
     virtual void SetDefaultTitle(CDocument* pDocument) = 0;
     virtual void AddDocument(CDocument* pDoc);
     virtual void RemoveDocument(CDocument* pDoc);
-    UINT GetResourceID() const { return m_nIDResource; }
 
 protected:
     CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
@@ -143,7 +139,6 @@ class CScrollView : public CView {
 public:
     // The view never scrolls (no scroll bars): its origin stays at 0,0 whatever the scroll sizes.
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
-    CPoint GetScrollPosition() const { return CPoint(0, 0); }
     void SetScrollSizes(int nMapMode, SIZE sizeTotal);
     CSize GetTotalSize() const { return m_totalLog; }
     int GetMapMode() const { return m_nMapMode; }
@@ -170,7 +165,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
-    BOOL IsLoading() const { return (m_nMode & load) != 0; }
     CFile* GetFile() const { return m_pFile; }
     void Flush();
     void Close();

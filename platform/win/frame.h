@@ -92,8 +92,6 @@ class CControlBar : public CWnd {
 public:
     ~CControlBar() override;
     void EnableDocking(DWORD dwDockStyle);
-    DWORD GetBarStyle() const { return m_dwStyle; }
-    void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     CFrameWnd* GetDockingFrame() const;
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
@@ -102,7 +100,6 @@ public:
 protected:
     CControlBar() = default;
     DECLARE_MESSAGE_MAP()
-    DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
 };
 
@@ -118,7 +115,6 @@ public:
     // Buttons from the tool-bar resource, images from the bitmap with the same id.
     BOOL LoadToolBar(UINT nIDResource);
     int GetCount() const;
-    UINT GetItemID(int nIndex) const;
     int CommandToIndex(UINT nIDFind) const;
     UINT GetButtonStyle(int nIndex) const;   // TBBS_CHECKED / TBBS_DISABLED / TBBS_SEPARATOR bits
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;

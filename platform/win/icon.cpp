@@ -108,11 +108,6 @@ HANDLE LoadImage(HINSTANCE /*hInst*/, LPCTSTR lpszName, UINT uType, int cx, int 
     return nullptr;
 }
 
-HANDLE LoadImageA(HINSTANCE hInst, LPCTSTR lpszName, UINT uType, int cx, int cy, UINT fuLoad)
-{
-    return LoadImage(hInst, lpszName, uType, cx, cy, fuLoad);
-}
-
 HCURSOR LoadCursor(HINSTANCE hInst, LPCTSTR lpszCursor)
 {
     if (!IS_INTRESOURCE(lpszCursor))
@@ -126,11 +121,6 @@ HCURSOR LoadCursor(HINSTANCE hInst, LPCTSTR lpszCursor)
 HICON LoadIcon(HINSTANCE hInst, LPCTSTR lpszIcon)
 {
     return static_cast<HICON>(LoadImage(hInst, lpszIcon, IMAGE_ICON, 0, 0, 0));
-}
-
-BOOL DestroyIcon(HICON hIcon)
-{
-    return Records().erase(hIcon) ? TRUE : FALSE;
 }
 
 namespace {

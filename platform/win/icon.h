@@ -22,11 +22,9 @@
 
 // IMAGE_ICON or IMAGE_CURSOR from the program's resources, scaled to cx x cy (0: its own size).
 HANDLE LoadImage(HINSTANCE hInst, LPCTSTR lpszName, UINT uType, int cx, int cy, UINT fuLoad);
-HANDLE LoadImageA(HINSTANCE hInst, LPCTSTR lpszName, UINT uType, int cx, int cy, UINT fuLoad);
 // A resource cursor (with its hot spot) or one of the system's IDC_ cursors.
 HCURSOR LoadCursor(HINSTANCE hInst, LPCTSTR lpszCursor);
 HICON LoadIcon(HINSTANCE hInst, LPCTSTR lpszIcon);
-BOOL DestroyIcon(HICON hIcon);
 
 // Shows the cursor at once over every window of the program; returns the one shown before.
 HCURSOR SetCursor(HCURSOR hCursor);

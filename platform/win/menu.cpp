@@ -235,16 +235,6 @@ CMenu* CMenu::FromHandle(HMENU hMenu)
     return pData->pTemporary.get();
 }
 
-BOOL CMenu::CreateMenu()
-{
-    return Attach(AfxNewMenu());
-}
-
-BOOL CMenu::CreatePopupMenu()
-{
-    return Attach(AfxNewMenu());
-}
-
 BOOL CMenu::LoadMenu(UINT nIDResource)
 {
     size_t nCount = 0;

@@ -14,12 +14,9 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     operator HMENU() const { return m_hMenu; }
-    HMENU GetSafeHmenu() const { return m_hMenu; }
     // A menu object for a handle; it lives as long as the menu.
     static CMenu* FromHandle(HMENU hMenu);
 
-    BOOL CreateMenu();
-    BOOL CreatePopupMenu();
     BOOL LoadMenu(UINT nIDResource);   // from the program's menu resources
     BOOL DestroyMenu();
     BOOL Attach(HMENU hMenu);

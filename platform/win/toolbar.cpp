@@ -133,9 +133,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID)
 {
     m_pImpl->bFlat = (dwCtrlStyle & TBSTYLE_FLAT) != 0;
-    // The bar styles live in the bar; the window keeps the window styles.
-    m_dwStyle = dwStyle & 0xFFFF;
-    m_dwStyle |= dwStyle & CBRS_GRIPPER;
+    // The window keeps the window styles; the bar styles (and the gripper) change nothing here.
     DWORD dwWindowStyle = (dwStyle & 0xFFFF0000) & ~DWORD(CBRS_GRIPPER);
     if (!CWnd::Create(NULL, NULL, dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
@@ -202,11 +200,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 int CToolBar::GetCount() const
 {
     return int(m_pImpl->buttons.size());
-}
-
-UINT CToolBar::GetItemID(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetCount() ? m_pImpl->buttons[size_t(nIndex)].nID : 0;
 }
 
 int CToolBar::CommandToIndex(UINT nIDFind) const

@@ -135,11 +135,6 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     return pState ? pState->pWnd : nullptr;
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd)
-{
-    return FromHandle(hWnd);
-}
-
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
@@ -485,22 +480,6 @@ void AfxCentreWindow(QWidget* pWindow, const QWidget* pOwner)
     pWindow->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
 }
 
-void CWnd::CenterWindow(CWnd* pAlternateOwner)
-{
-    AfxWndState* pState = AfxStateOf(this);
-    if (!pState || !pState->pWidget)
-        return;
-    CWnd* pOwner = pAlternateOwner ? pAlternateOwner : FromHandle(pState->hWndParent);
-    QWidget* pWidget = TopWidget(pState);
-    if (pState->bIsTopLevel()) {
-        AfxCentreWindow(pWidget, AfxWidgetOf(pOwner));
-        return;
-    }
-    const QRect area = pWidget->parentWidget() ? pWidget->parentWidget()->rect() : QRect();
-    const QRect frame = pWidget->geometry();
-    pWidget->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     AfxWndState* pState = AfxStateOf(this);
@@ -637,21 +616,9 @@ DWORD CWnd::GetStyle() const
     return dwStyle;
 }
 
-DWORD CWnd::GetExStyle() const
-{
-    AfxWndState* pState = AfxStateOf(this);
-    return pState ? pState->dwExStyle : 0;
-}
-
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? HFONT(*pFont) : nullptr), bRedraw);
-}
-
-CFont* CWnd::GetFont() const
-{
-    auto hFont = reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
-    return hFont ? CFont::FromHandle(hFont) : nullptr;
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
@@ -662,17 +629,6 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 void CWnd::Invalidate(BOOL)
 {
     if (QWidget* pWidget = AfxWidgetOf(this))
-        pWidget->update();
-}
-
-void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
-{
-    QWidget* pWidget = AfxWidgetOf(this);
-    if (!pWidget)
-        return;
-    if (lpRect)
-        pWidget->update(QRect(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1)));
-    else
         pWidget->update();
 }
 
@@ -700,16 +656,6 @@ int CWnd::GetDlgCtrlID() const
 {
     AfxWndState* pState = AfxStateOf(this);
     return pState ? int(pState->nID) : 0;
-}
-
-int CWnd::SetDlgCtrlID(int nID)
-{
-    AfxWndState* pState = AfxStateOf(this);
-    if (!pState)
-        return 0;
-    int nOld = int(pState->nID);
-    pState->nID = UINT(nID);
-    return nOld;
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return int(Default()); }

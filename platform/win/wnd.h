@@ -42,7 +42,6 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     // The window object of a handle of this program (null for an unknown or foreign handle).
     static CWnd* FromHandle(HWND hWnd);
-    static CWnd* FromHandlePermanent(HWND hWnd);
 
     // Creation and destruction.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -83,7 +82,6 @@ public:
     void GetWindowText(CString& rString) const;
     int GetWindowTextLength() const;
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
-    CFont* GetFont() const;
 
     // Geometry, in pixels.
     void GetClientRect(LPRECT lpRect) const;
@@ -94,7 +92,6 @@ public:
     void ClientToScreen(LPRECT lpRect) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
-    void CenterWindow(CWnd* pAlternateOwner = NULL);
 
     // State.
     BOOL ShowWindow(int nCmdShow);
@@ -106,12 +103,10 @@ public:
     static CWnd* GetFocus();
     BOOL SetForegroundWindow();
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
     // Painting.
     void Invalidate(BOOL bErase = TRUE);
-    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void UpdateWindow();   // paints the invalid part at once
 
     // Relations.
@@ -119,7 +114,6 @@ public:
     CWnd* GetTopLevelParent() const;
     CFrameWnd* GetParentFrame() const;
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int nID);
     CMenu* GetMenu() const;
     BOOL SetMenu(CMenu* pMenu);
     CMenu* GetSystemMenu(BOOL bRevert) const;
@@ -174,7 +168,6 @@ int GetWindowText(HWND hWnd, LPSTR lpString, int nMaxCount);
 int GetSystemMetrics(int nIndex);
 // The state of a key as the last keyboard message left it: the high bit set while it is down.
 SHORT GetKeyState(int nVirtKey);
-inline LRESULT SendMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return SendMessage(h, m, w, l); }
 inline BOOL PostMessageA(HWND h, UINT m, WPARAM w, LPARAM l) { return PostMessage(h, m, w, l); }
 inline HWND FindWindowA(LPCSTR c, LPCSTR n) { return FindWindow(c, n); }
 inline int GetWindowTextA(HWND h, LPSTR s, int n) { return GetWindowText(h, s, n); }

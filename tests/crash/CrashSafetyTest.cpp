@@ -6,6 +6,7 @@
 // left the new files.
 #include "platform/core/afxfile.h"
 #include "platform/test/tempfolder.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -73,8 +73,7 @@ const Operation kOperations[] = {
 
 std::string Content(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AfxTestFileContent(file);
 }
 
 // What a database holds, with the integrity check's verdict; opening it rolls back what a killed

@@ -1,13 +1,13 @@
 #include "CustomerDataFolder.h"
 
 #include "platform/core/afxcodepage.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 const char CustomerDataFolder::kBasePath[] = "C:\\Users\\Public";
 
@@ -74,12 +74,7 @@ std::vector<std::vector<std::string>> CustomerDataFolder::ReadRows() const
 
 std::optional<std::string> CustomerDataFolder::ReadFile(const char* pszName) const
 {
-    std::ifstream in(NativePath(pszName), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return AfxTestReadFile(NativePath(pszName));
 }
 
 void CustomerDataFolder::WriteFile(const char* pszName, const std::string& bytes) const

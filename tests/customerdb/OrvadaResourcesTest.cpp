@@ -38,8 +38,12 @@ TEST_F(OrvadaResources, TheFormHasItsSizeFontAndDistinctControls)
     std::set<UINT> ids;
     for (size_t i = 0; i < pForm->nItems; ++i)
         EXPECT_TRUE(ids.insert(pForm->pItems[i].nID).second) << pForm->pItems[i].nID;
+    // The form's controls are numbered without a gap but one: the number between "clear search"
+    // and the status picture belongs to no control.
+    constexpr UINT nUnassigned = IDC_CLEAR_SEARCH + 1;
+    static_assert(nUnassigned + 1 == IDC_STATUS_PICTURE);
     for (UINT nID = IDC_HAND_OVER_ADDRESS; nID <= IDC_TAKE_SEARCH_INTO_FORM; ++nID)
-        EXPECT_EQ(ids.count(nID), nID == 1028 ? 0u : 1u) << nID;
+        EXPECT_EQ(ids.count(nID), nID == nUnassigned ? 0u : 1u) << nID;
 }
 
 TEST_F(OrvadaResources, EveryPictureAndIconOfTheTemplatesIsDrawn)

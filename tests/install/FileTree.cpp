@@ -1,15 +1,15 @@
 #include "FileTree.h"
 
+#include "platform/test/filecontent.h"
+
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 std::string Content(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AfxTestFileContent(file);
 }
 
 void Put(const fs::path& file, const std::string& content)

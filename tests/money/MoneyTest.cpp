@@ -166,7 +166,8 @@ Decimal Number(const char* pszText)
 
 struct MoneyCase {
     const char* pszLeft;
-    char chOperation;   // '*': quantity times unit price; '%': the share of an amount at a rate
+    char chOperation;   // '*': quantity times unit price; '%': the share of an amount at a rate; '=': the
+                        // amount itself
     const char* pszRight;
     const char* pszText;
 };
@@ -176,8 +177,10 @@ class MoneyArithmetic : public ::testing::TestWithParam<MoneyCase> {};
 TEST_P(MoneyArithmetic, ResultsAreExactToTheCentHalfAwayFromZero)
 {
     const MoneyCase& c = GetParam();
-    const Money result = c.chOperation == '*' ? Money::Product(Number(c.pszLeft), Number(c.pszRight))
-                                              : Money::Product(Number(c.pszLeft), 1).PercentOf(Number(c.pszRight));
+    const Money amount = Money::RoundedToCents(Number(c.pszLeft));
+    const Money result = c.chOperation == '*'   ? Money::Product(Number(c.pszLeft), Number(c.pszRight))
+                         : c.chOperation == '%' ? amount.PercentOf(Number(c.pszRight))
+                                                : amount;
     EXPECT_EQ(result.Text(), CString(c.pszText));
 }
 
@@ -193,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyArithmetic, ::testing::Values(
     MoneyCase{"123456789012", '*', "0.0001", "12345678,90 €"},
     MoneyCase{"123456789012", '*', "123456789012", "15241578753153483936144,00 €"},
     MoneyCase{"0.000000000000000001", '*', "0.000000000000000001", "0,00 €"},
+    MoneyCase{"0.125", '=', "", "0,13 €"},
+    MoneyCase{"-0.125", '=', "", "-0,13 €"},
+    MoneyCase{"-0.004", '=', "", "0,00 €"},
+    MoneyCase{"100", '=', "", "100,00 €"},
     MoneyCase{"56.50", '%', "19", "10,74 €"},
     MoneyCase{"-56.50", '%', "19", "-10,74 €"},
     MoneyCase{"10.05", '%', "19", "1,91 €"},

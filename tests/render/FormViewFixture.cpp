@@ -8,12 +8,12 @@
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/filecontent.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 using namespace zentavo;
 
@@ -121,10 +121,7 @@ BOOL FormViewFixture::DataFileExists(const char* pszName)
 
 CString FormViewFixture::ReadDataFile(const char* pszName)
 {
-    std::ifstream file(DataFolder() + pszName, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return CString(content.str().c_str());
+    return CString(AfxTestFileContent(DataFolder() + pszName).c_str());
 }
 
 void FormViewFixture::FillInvoice()

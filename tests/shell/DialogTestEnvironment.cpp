@@ -6,10 +6,10 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
 #include "resources/zentavo/ZentavoResources.h"
+#include "platform/test/filecontent.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 using namespace zentavo;
@@ -51,6 +51,5 @@ void WriteTestDataFile(const char* pszName, const std::string& bytes)
 
 std::string ReadTestDataFile(const char* pszName)
 {
-    std::ifstream in(TestDataFolder() + "/" + pszName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return AfxTestFileContent(TestDataFolder() + "/" + pszName);
 }

@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include "platform/test/filecontent.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +19,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -85,8 +86,7 @@ bool WriteText(const QString& path, const std::string& strText)
 
 std::string ReadText(const QString& path)
 {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AfxTestFileContent(path.toStdString());
 }
 
 // A whole PDF ends with its end-of-file marker.

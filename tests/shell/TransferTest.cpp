@@ -12,18 +12,28 @@ namespace {
 
 class Transfer : public StartedZentavoTest {};
 
+// What the entry dialog holds for one line slot before the take-over.
+struct SlotEntry {
+    const char* qty;
+    const char* unit;
+    const char* unitPrice;
+    const char* lineTotal;        // the page's stored line total
+    const char* shownRowTotal;    // what the dialog's shown row of that number holds
+};
+
+// What the invoice, and the dialog's store, hold afterwards.
+struct SlotResult {
+    const char* qtyUnit;
+    const char* unitPriceText;
+    const char* linePrice;
+    const char* unitPriceStore;   // the dialog's store afterwards
+};
+
 struct SlotCase {
     const char* pszName;
     int nSlot;
-    const char* pszQty;
-    const char* pszUnit;
-    const char* pszUnitPrice;
-    const char* pszLineTotal;        // the page's stored line total
-    const char* pszShownRowTotal;    // what the dialog's shown row of that number holds
-    const char* pszQtyUnit;
-    const char* pszUnitPriceText;
-    const char* pszLinePrice;
-    const char* pszUnitPriceStore;   // the dialog's store afterwards
+    SlotEntry entry;
+    SlotResult result;
 };
 
 class TransferSlot : public Transfer, public ::testing::WithParamInterface<SlotCase> {};
@@ -32,37 +42,65 @@ TEST_P(TransferSlot, FollowsTheTextRules)
 {
     const SlotCase& c = GetParam();
     const CHandeingabeDlg::SlotStores slot = m_pEntry->Slot(c.nSlot);
-    slot.qty = c.pszQty;
-    slot.unit = c.pszUnit;
-    slot.unitPrice = c.pszUnitPrice;
-    slot.lineTotal = c.pszLineTotal;
-    m_pEntry->m_strRowLineTotal[CHandeingabeDlg::RowOfSlot(c.nSlot)] = c.pszShownRowTotal;
+    slot.qty = c.entry.qty;
+    slot.unit = c.entry.unit;
+    slot.unitPrice = c.entry.unitPrice;
+    slot.lineTotal = c.entry.lineTotal;
+    m_pEntry->m_strRowLineTotal[CHandeingabeDlg::RowOfSlot(c.nSlot)] = c.entry.shownRowTotal;
     m_pEntry->m_strDescLine[c.nSlot][0] = "Hobelbank";
     m_pEntry->m_strDescLine[c.nSlot][1] = "aus Buche";
     m_pView->ApplyEntryToInvoice();
-    EXPECT_EQ(m_pView->m_form.m_strQtyUnit[c.nSlot], CString(c.pszQtyUnit));
-    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[c.nSlot], CString(c.pszUnitPriceText));
-    EXPECT_EQ(m_pView->m_form.m_strLinePrice[c.nSlot], CString(c.pszLinePrice));
-    EXPECT_EQ(slot.unitPrice, CString(c.pszUnitPriceStore));
+    EXPECT_EQ(m_pView->m_form.m_strQtyUnit[c.nSlot], CString(c.result.qtyUnit));
+    EXPECT_EQ(m_pView->m_form.m_strUnitPrice[c.nSlot], CString(c.result.unitPriceText));
+    EXPECT_EQ(m_pView->m_form.m_strLinePrice[c.nSlot], CString(c.result.linePrice));
+    EXPECT_EQ(slot.unitPrice, CString(c.result.unitPriceStore));
     EXPECT_EQ(m_pView->m_form.m_strDescLine1[c.nSlot], CString("Hobelbank"));
     EXPECT_EQ(m_pView->m_form.m_strDescLine2[c.nSlot], CString("aus Buche"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TransferSlot, ::testing::Values(
-    SlotCase{"point_decimals", 0, "2.5", "Stück", "12.5", "31,25 €", "31,25 €", "2,5 Stück", "12,50 €", "31,25 €", "12.50"},
-    SlotCase{"comma_keeps_its_cents", 1, "1", "Std.", "12,50", "12,50 €", "12,50 €", "1 Std.", "12,50 €", "12,50 €", "12.50"},
-    SlotCase{"empty_line", 2, "", "", "", "", "", " ", "", "", ""},
-    SlotCase{"price_without_number", 3, "1", "kg", "abc", "0,00 €", "0,00 €", "1 kg", "0,00 €", "", "0.00"},
-    SlotCase{"negative_price", 4, "3", "m", "-3", "-9,00 €", "-9,00 €", "3 m", "-3,00 €", "-9,00 €", "-3.00"},
-    SlotCase{"page_1_zero_read_from_its_store", 5, "1", "", "0", "0,00 €", "7,00 €", "1 ", "0,00 €", "", "0.00"},
-    SlotCase{"page_1_total_kept_whatever_row_is_shown", 6, "1", "", "7", "7,00 €", "0,00 €", "1 ", "7,00 €", "7,00 €", "7.00"},
-    SlotCase{"page_2_point_zero", 12, "1", "Stk", "5", "0.00 €", "", "1 Stk", "5,00 €", "", "5.00"},
-    SlotCase{"page_2_comma_zero", 13, "1", "Stk", "5", "0,00 €", "", "1 Stk", "5,00 €", "", "5.00"},
-    SlotCase{"page_2_line", 14, "2", "x", "5.5", "11,00 €", "", "2 x", "5,50 €", "11,00 €", "5.50"},
-    SlotCase{"third_decimal_kept", 7, "10", "", "0.125", "1,25 €", "1,25 €", "10 ", "0,125 €", "1,25 €", "0.125"},
-    SlotCase{"fifth_decimal_rounded", 15, "10", "", "0,12345", "1,24 €", "", "10 ", "0,1235 €", "1,24 €", "0.1235"},
-    SlotCase{"zero_decimals_dropped", 16, "1", "", "1.5000", "1,50 €", "", "1 ", "1,50 €", "1,50 €", "1.50"},
-    SlotCase{"unusable_price", 17, "1", "", "1e5", "0,00 €", "", "1 ", "0,00 €", "", "0.00"}),
+    SlotCase{"point_decimals", 0,
+             {.qty = "2.5", .unit = "Stück", .unitPrice = "12.5", .lineTotal = "31,25 €", .shownRowTotal = "31,25 €"},
+             {.qtyUnit = "2,5 Stück", .unitPriceText = "12,50 €", .linePrice = "31,25 €", .unitPriceStore = "12.50"}},
+    SlotCase{"comma_keeps_its_cents", 1,
+             {.qty = "1", .unit = "Std.", .unitPrice = "12,50", .lineTotal = "12,50 €", .shownRowTotal = "12,50 €"},
+             {.qtyUnit = "1 Std.", .unitPriceText = "12,50 €", .linePrice = "12,50 €", .unitPriceStore = "12.50"}},
+    SlotCase{"empty_line", 2,
+             {.qty = "", .unit = "", .unitPrice = "", .lineTotal = "", .shownRowTotal = ""},
+             {.qtyUnit = " ", .unitPriceText = "", .linePrice = "", .unitPriceStore = ""}},
+    SlotCase{"price_without_number", 3,
+             {.qty = "1", .unit = "kg", .unitPrice = "abc", .lineTotal = "0,00 €", .shownRowTotal = "0,00 €"},
+             {.qtyUnit = "1 kg", .unitPriceText = "0,00 €", .linePrice = "", .unitPriceStore = "0.00"}},
+    SlotCase{"negative_price", 4,
+             {.qty = "3", .unit = "m", .unitPrice = "-3", .lineTotal = "-9,00 €", .shownRowTotal = "-9,00 €"},
+             {.qtyUnit = "3 m", .unitPriceText = "-3,00 €", .linePrice = "-9,00 €", .unitPriceStore = "-3.00"}},
+    SlotCase{"page_1_zero_read_from_its_store", 5,
+             {.qty = "1", .unit = "", .unitPrice = "0", .lineTotal = "0,00 €", .shownRowTotal = "7,00 €"},
+             {.qtyUnit = "1 ", .unitPriceText = "0,00 €", .linePrice = "", .unitPriceStore = "0.00"}},
+    SlotCase{"page_1_total_kept_whatever_row_is_shown", 6,
+             {.qty = "1", .unit = "", .unitPrice = "7", .lineTotal = "7,00 €", .shownRowTotal = "0,00 €"},
+             {.qtyUnit = "1 ", .unitPriceText = "7,00 €", .linePrice = "7,00 €", .unitPriceStore = "7.00"}},
+    SlotCase{"page_2_point_zero", 12,
+             {.qty = "1", .unit = "Stk", .unitPrice = "5", .lineTotal = "0.00 €", .shownRowTotal = ""},
+             {.qtyUnit = "1 Stk", .unitPriceText = "5,00 €", .linePrice = "", .unitPriceStore = "5.00"}},
+    SlotCase{"page_2_comma_zero", 13,
+             {.qty = "1", .unit = "Stk", .unitPrice = "5", .lineTotal = "0,00 €", .shownRowTotal = ""},
+             {.qtyUnit = "1 Stk", .unitPriceText = "5,00 €", .linePrice = "", .unitPriceStore = "5.00"}},
+    SlotCase{"page_2_line", 14,
+             {.qty = "2", .unit = "x", .unitPrice = "5.5", .lineTotal = "11,00 €", .shownRowTotal = ""},
+             {.qtyUnit = "2 x", .unitPriceText = "5,50 €", .linePrice = "11,00 €", .unitPriceStore = "5.50"}},
+    SlotCase{"third_decimal_kept", 7,
+             {.qty = "10", .unit = "", .unitPrice = "0.125", .lineTotal = "1,25 €", .shownRowTotal = "1,25 €"},
+             {.qtyUnit = "10 ", .unitPriceText = "0,125 €", .linePrice = "1,25 €", .unitPriceStore = "0.125"}},
+    SlotCase{"fifth_decimal_rounded", 15,
+             {.qty = "10", .unit = "", .unitPrice = "0,12345", .lineTotal = "1,24 €", .shownRowTotal = ""},
+             {.qtyUnit = "10 ", .unitPriceText = "0,1235 €", .linePrice = "1,24 €", .unitPriceStore = "0.1235"}},
+    SlotCase{"zero_decimals_dropped", 16,
+             {.qty = "1", .unit = "", .unitPrice = "1.5000", .lineTotal = "1,50 €", .shownRowTotal = ""},
+             {.qtyUnit = "1 ", .unitPriceText = "1,50 €", .linePrice = "1,50 €", .unitPriceStore = "1.50"}},
+    SlotCase{"unusable_price", 17,
+             {.qty = "1", .unit = "", .unitPrice = "1e5", .lineTotal = "0,00 €", .shownRowTotal = ""},
+             {.qtyUnit = "1 ", .unitPriceText = "0,00 €", .linePrice = "", .unitPriceStore = "0.00"}}),
     [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.pszName); });
 
 struct NameCase {

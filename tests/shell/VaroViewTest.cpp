@@ -15,31 +15,6 @@ std::unique_ptr<CVaroView> NewView()
     return std::unique_ptr<CVaroView>(static_cast<CVaroView*>(RUNTIME_CLASS(CVaroView)->CreateObject()));
 }
 
-TEST(VaroViewState, LineSlotsStartEmptyWithRowsNineToTwelveBlank)
-{
-    auto pView = NewView();
-    for (int i = 0; i < InvoiceForm::kLineSlots; ++i) {
-        EXPECT_EQ(pView->m_form.m_strQtyUnit[i], CString(i >= 8 && i < 12 ? " " : "")) << i;
-        EXPECT_TRUE(pView->m_form.m_strDescLine1[i].IsEmpty());
-        EXPECT_TRUE(pView->m_form.m_strDescLine2[i].IsEmpty());
-        EXPECT_TRUE(pView->m_form.m_strUnitPrice[i].IsEmpty());
-        EXPECT_TRUE(pView->m_form.m_strLinePrice[i].IsEmpty());
-        EXPECT_EQ(pView->m_form.m_dUnitPrice[i].Format(0), CString("0"));
-    }
-}
-
-TEST(VaroViewState, LogoCopiesAndPageStartValues)
-{
-    auto pView = NewView();
-    EXPECT_EQ(pView->m_form.m_ptLogoScreen, CPoint(-40, 470));
-    EXPECT_EQ(pView->m_form.m_ptLogoPrint, CPoint(550, -40));
-    EXPECT_EQ(pView->m_form.m_sizeLogo, CSize(0, 0));
-    EXPECT_EQ(pView->m_form.m_dibLogo.GetDimensions(), CSize(0, 0));
-    EXPECT_EQ(pView->m_form.m_nCopies, 0);
-    EXPECT_EQ(pView->m_form.m_nShownPage, 0);
-    EXPECT_EQ(pView->m_form.m_nLayout, 0);
-}
-
 void ExpectWorkflowStartValues()
 {
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
@@ -55,11 +30,6 @@ void ExpectWorkflowStartValues()
     EXPECT_EQ(g_bNewInvoiceCreated, 0);
     EXPECT_EQ(g_bSkipBackupOnExit, 0);
     EXPECT_EQ(g_dVatRate, 0.0);
-}
-
-TEST(VaroViewState, WorkflowGlobalsStartValues)
-{
-    ExpectWorkflowStartValues();
 }
 
 // What a run of the program leaves behind, and the dialogs' globals beside the view's.

@@ -11,12 +11,12 @@
 #include "platform/test/afxtestloop.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/runtimefolder.h"
+#include "platform/test/filecontent.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -67,8 +67,7 @@ std::string InstallFile(const std::string& name)
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AfxTestFileContent(path);
 }
 
 void WriteFile(const std::string& path, const std::string& content)

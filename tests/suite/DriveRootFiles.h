@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/test/driveroot.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 // The folder the programs name the suite's folders below the drive root by.
@@ -88,8 +88,7 @@ inline std::string FileDamageName(FileDamage damage)
 
 inline std::string Content(const std::string& relative)
 {
-    std::ifstream in(Native(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return AfxTestFileContent(Native(relative));
 }
 
 // The live data folder with the backup marker, and a backup made earlier that holds a file of its own.

@@ -7,6 +7,7 @@
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/afxtestloop.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 using namespace rozora;
 
@@ -62,8 +62,7 @@ TEST(RozoraStart, CompletesAChangeCutShortBeforeEmptyingTheArchive)
     }
     EXPECT_FALSE(fs::exists(data / "RechnungenVerwalten"));
     EXPECT_FALSE(fs::exists(data / kChangeJournalName));
-    std::ifstream list(data / "RechnungListenfeldOffeneRechnungen.dat", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n");
+    EXPECT_EQ(AfxTestFileContent(data / "RechnungListenfeldOffeneRechnungen.dat"), "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n");
     QCoreApplication::processEvents();
     AfxTestResetQuit();
     AfxUseRealClock();

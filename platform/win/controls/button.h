@@ -11,11 +11,8 @@ public:
 
     int GetCheck() const;
     void SetCheck(int nCheck);   // sends no notification
-    UINT GetState() const;
-    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
     UINT GetButtonStyle() const;
     HICON SetIcon(HICON hIcon);  // shown beside the caption
-    HICON GetIcon() const;
     HBITMAP SetBitmap(HBITMAP hBitmap);
     void Click();                // as BM_CLICK: BN_CLICKED to the parent
 };

@@ -13,8 +13,6 @@ public:
     int GetCurSel() const;
     int SetCurSel(int nSelect);   // sends no notification; also sets the edit part's text
     int AddString(LPCTSTR lpszString);   // sorted in with CBS_SORT
-    int InsertString(int nIndex, LPCTSTR lpszString);
-    int DeleteString(UINT nIndex);
     void ResetContent();
     int GetLBText(int nIndex, LPTSTR lpszText) const;
     void GetLBText(int nIndex, CString& rString) const;
@@ -24,13 +22,6 @@ public:
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
     // FindString, then SetCurSel; CB_ERR when nothing begins with the text.
     int SelectString(int nStartAfter, LPCTSTR lpszString);
-    DWORD_PTR GetItemData(int nIndex) const;
-    int SetItemData(int nIndex, DWORD_PTR dwItemData);
-    BOOL GetDroppedState() const;
-    void ShowDropDown(BOOL bShowIt = TRUE);
-    BOOL LimitText(int nMaxChars);
-    DWORD GetEditSel() const;
-    BOOL SetEditSel(int nStartChar, int nEndChar);
 };
 
 // Windows' order of list items: ignoring case, accents second, digits before letters.

@@ -228,18 +228,6 @@ private:
         return AfxFromQString(itemText(index));
     }
 
-public:
-    // The test driver's way in: what a user's pick from the list does.
-    void SelectAsUser(int index)
-    {
-        if (index >= 0 && index < count()) {
-            const QSignalBlocker blocker(this);
-            setCurrentIndex(index);
-            OnUserSelect(index);
-        }
-    }
-
-private:
     CString CurrentText() const
     {
         if (m_pEdit)

@@ -37,11 +37,6 @@ int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
     return GetLine(nIndex, lpszBuffer);
 }
 
-int CEdit::GetFirstVisibleLine() const
-{
-    return int(AfxControlMessage(this, EM_GETFIRSTVISIBLELINE));
-}
-
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL /*bNoScroll*/)
 {
     AfxControlMessage(this, EM_SETSEL, WPARAM(nStartChar), LPARAM(nEndChar));
@@ -64,22 +59,7 @@ DWORD CEdit::GetSel() const
     return DWORD(AfxControlMessage(this, EM_GETSEL));
 }
 
-void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo)
-{
-    AfxControlMessage(this, EM_REPLACESEL, WPARAM(bCanUndo), (LPARAM)lpszNewText);
-}
-
-BOOL CEdit::SetReadOnly(BOOL bReadOnly)
-{
-    return BOOL(AfxControlMessage(this, EM_SETREADONLY, WPARAM(bReadOnly)));
-}
-
 void CEdit::SetLimitText(UINT nMax)
 {
     AfxControlMessage(this, EM_SETLIMITTEXT, WPARAM(nMax));
-}
-
-void CEdit::LimitText(int nChars)
-{
-    SetLimitText(UINT(nChars));
 }

@@ -16,14 +16,10 @@ public:
     int LineFromChar(int nIndex = -1) const;
     int GetLine(int nIndex, LPTSTR lpszBuffer) const;   // the buffer's first WORD holds its size
     int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
-    int GetFirstVisibleLine() const;
 
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
     void GetSel(int& nStartChar, int& nEndChar) const;
     DWORD GetSel() const;
-    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
-    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     void SetLimitText(UINT nMax);
-    void LimitText(int nChars = 0);
 };

@@ -13,12 +13,10 @@ COLORREF CListCtrl::GetTextBkColor() const { return COLORREF(AfxControlMessage(t
 BOOL CListCtrl::SetTextColor(COLORREF cr) { return BOOL(AfxControlMessage(this, LVM_SETTEXTCOLOR, 0, LPARAM(cr))); }
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) { return int(AfxControlMessage(this, LVM_INSERTCOLUMNA, WPARAM(nCol), (LPARAM)pColumn)); }
 int CListCtrl::GetColumnWidth(int nCol) const { return int(AfxControlMessage(this, LVM_GETCOLUMNWIDTH, WPARAM(nCol))); }
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) { return BOOL(AfxControlMessage(this, LVM_SETCOLUMNWIDTH, WPARAM(nCol), MAKELPARAM(cx, 0))); }
 int CListCtrl::InsertItem(const LVITEM* pItem) { return int(AfxControlMessage(this, LVM_INSERTITEMA, 0, (LPARAM)pItem)); }
 BOOL CListCtrl::DeleteItem(int nItem) { return BOOL(AfxControlMessage(this, LVM_DELETEITEM, WPARAM(nItem))); }
 BOOL CListCtrl::DeleteAllItems() { return BOOL(AfxControlMessage(this, LVM_DELETEALLITEMS)); }
 int CListCtrl::GetItemCount() const { return int(AfxControlMessage(this, LVM_GETITEMCOUNT)); }
-UINT CListCtrl::GetItemState(int nItem, UINT nMask) const { return UINT(AfxControlMessage(this, LVM_GETITEMSTATE, WPARAM(nItem), LPARAM(nMask))); }
 UINT CListCtrl::GetSelectedCount() const { return UINT(AfxControlMessage(this, LVM_GETSELECTEDCOUNT)); }
 int CListCtrl::GetNextItem(int nItem, int nFlags) const { return int(AfxControlMessage(this, LVM_GETNEXTITEM, WPARAM(nItem), MAKELPARAM(nFlags, 0))); }
 

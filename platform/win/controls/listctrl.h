@@ -112,7 +112,6 @@ public:
     int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
     int InsertColumn(int nCol, const LVCOLUMN* pColumn);
     int GetColumnWidth(int nCol) const;
-    BOOL SetColumnWidth(int nCol, int cx);
 
     // Rows: index of the new row (nItem past the end appends), -1 on failure.
     int InsertItem(int nItem, LPCTSTR lpszItem);
@@ -126,7 +125,6 @@ public:
     int GetItemCount() const;
 
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
-    UINT GetItemState(int nItem, UINT nMask) const;
     UINT GetSelectedCount() const;
     // The next row after nItem (-1: from the top) with the LVNI_ flags, or -1.
     int GetNextItem(int nItem, int nFlags) const;

@@ -24,7 +24,6 @@ public:
     CProgressCtrl() = default;
 
     void SetRange(short nLower, short nUpper);
-    void SetRange32(int nLower, int nUpper);
     void GetRange(int& nLower, int& nUpper) const;
     // Each returns the position before; positions are kept inside the range.
     int SetPos(int nPos);

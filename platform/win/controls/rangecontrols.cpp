@@ -7,7 +7,6 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
 void CProgressCtrl::SetRange(short nLower, short nUpper) { AfxControlMessage(this, PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper)); }
-void CProgressCtrl::SetRange32(int nLower, int nUpper) { AfxControlMessage(this, PBM_SETRANGE32, WPARAM(nLower), LPARAM(nUpper)); }
 int CProgressCtrl::SetPos(int nPos) { return int(AfxControlMessage(this, PBM_SETPOS, WPARAM(nPos))); }
 int CProgressCtrl::GetPos() const { return int(AfxControlMessage(this, PBM_GETPOS)); }
 int CProgressCtrl::OffsetPos(int nPos) { return int(AfxControlMessage(this, PBM_DELTAPOS, WPARAM(nPos))); }
@@ -23,10 +22,8 @@ void CProgressCtrl::GetRange(int& nLower, int& nUpper) const
 }
 
 void CSpinButtonCtrl::SetRange(short nLower, short nUpper) { AfxControlMessage(this, UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower)); }
-void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) { AfxControlMessage(this, UDM_SETRANGE32, WPARAM(nLower), LPARAM(nUpper)); }
 int CSpinButtonCtrl::SetPos(int nPos) { return int(short(LOWORD(AfxControlMessage(this, UDM_SETPOS, 0, MAKELPARAM(nPos, 0))))); }
 int CSpinButtonCtrl::GetPos() const { return int(AfxControlMessage(this, UDM_GETPOS)); }
-int CSpinButtonCtrl::SetPos32(int nPos) { return int(AfxControlMessage(this, UDM_SETPOS32, 0, LPARAM(nPos))); }
 int CSpinButtonCtrl::GetPos32(BOOL* lpbError) const { return int(AfxControlMessage(this, UDM_GETPOS32, 0, (LPARAM)lpbError)); }
 
 void CSpinButtonCtrl::GetRange(int& nLower, int& nUpper) const

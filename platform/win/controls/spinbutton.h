@@ -20,10 +20,8 @@ public:
 
     // Win32's default range runs from 100 down to 0: the up arrow lowers the position.
     void SetRange(short nLower, short nUpper);
-    void SetRange32(int nLower, int nUpper);
     void GetRange(int& nLower, int& nUpper) const;
     int SetPos(int nPos);      // returns the position before
     int GetPos() const;        // the position in the low word
-    int SetPos32(int nPos);
     int GetPos32(BOOL* lpbError = NULL) const;
 };

@@ -12,5 +12,4 @@ public:
     HBITMAP SetBitmap(HBITMAP hBitmap);   // the static takes the bitmap's size
     HBITMAP GetBitmap() const;
     HICON SetIcon(HICON hIcon);
-    HICON GetIcon() const;
 };

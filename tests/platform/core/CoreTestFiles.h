@@ -3,10 +3,10 @@
 
 #include "platform/afx.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/filecontent.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 inline std::string NativeUnderRoot(const std::string& relative)
@@ -35,8 +35,7 @@ inline void WriteNative(const std::string& native, const std::string& bytes)
 
 inline std::string ReadNative(const std::string& native)
 {
-    std::ifstream in(native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return AfxTestFileContent(native);
 }
 
 inline bool NativeExists(const std::string& native)

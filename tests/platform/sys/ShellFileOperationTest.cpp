@@ -2,6 +2,7 @@
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/filecontent.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -43,8 +44,7 @@ void Make(const Tree& tree)
 
 std::string Read(const std::string& relative)
 {
-    std::ifstream in(Native(relative), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return AfxTestFileContent(Native(relative));
 }
 
 // "C:\A\Data" twice NUL-terminated, as the callers build it.

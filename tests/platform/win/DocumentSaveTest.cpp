@@ -3,6 +3,7 @@
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
 #include "platform/win/afxwinbridge_p.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -69,8 +69,7 @@ std::string Native(const char* relative)
 
 std::string ReadNative(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return AfxTestFileContent(path);
 }
 
 struct SaveCase {
