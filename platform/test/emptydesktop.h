@@ -31,7 +31,7 @@ public:
     CEmptyDesktop(const CEmptyDesktop&) = delete;
     CEmptyDesktop& operator=(const CEmptyDesktop&) = delete;
 
-    const std::vector<AfxLaunch>& Launches() const { return m_launches.Launches(); }
+    const std::vector<CAskedLaunch>& Launches() const { return m_launches.Launches(); }
     // A program of that file name is tried for real too.
     void StartForReal(const std::string& programFileName) { m_launches.StartForReal(programFileName); }
 

@@ -2,10 +2,13 @@
 // where a test needs the real process.
 #pragma once
 
-#include "platform/sys/afxlaunch_p.h"
-
 #include <string>
 #include <vector>
+
+// A launch the code under test asked for.
+struct CAskedLaunch {
+    std::vector<std::string> arguments;   // UTF-8; the program's path or a name on PATH first
+};
 
 class CLaunchCapture {
 public:
@@ -15,11 +18,11 @@ public:
     CLaunchCapture& operator=(const CLaunchCapture&) = delete;
 
     // Every launch asked for, in order, with the program's full path first.
-    const std::vector<AfxLaunch>& Launches() const { return m_launches; }
+    const std::vector<CAskedLaunch>& Launches() const { return m_launches; }
     // Programs whose file name is this are also started for real.
     void StartForReal(const std::string& programFileName);
 
 private:
-    std::vector<AfxLaunch> m_launches;
+    std::vector<CAskedLaunch> m_launches;
     std::vector<std::string> m_real;
 };

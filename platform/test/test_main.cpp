@@ -30,6 +30,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!AfxTestTakeOnlySources(std::getenv("ZENTAVO_TEST_SOURCES")))
         return 1;
+    // CTest asks for the list as it starts: no application is needed for it.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     // A test that starts this binary again names the test to run on its command line.
     unsetenv("ZENTAVO_TEST_SOURCES");
     const char* pszPlatform = std::getenv("QT_QPA_PLATFORM");

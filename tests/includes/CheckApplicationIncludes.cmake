@@ -1,17 +1,24 @@
 # cmake -DROOT=<tree> -P CheckApplicationIncludes.cmake
 # Application code reaches the layer through platform/afx.h alone: every include in an application
-# folder names platform/afx.h, a header of its own program's folders (or one beside it), or a header
-# of the C++ standard library. Nothing else outside the layer and its tests (the other tests,
-# benchmarks, build tools) includes one of the layer's private headers (platform/.../<name>_p.h).
-# Lists every other include and fails.
+# folder names platform/afx.h, a header of its own folder or of a folder below it in its program (or
+# one beside it), or a header of the C++ standard library. Nothing else outside the layer and its
+# tests (the other tests, benchmarks, build tools) includes one of the layer's private headers
+# (platform/.../<name>_p.h). Lists every other include and fails.
 cmake_minimum_required(VERSION 3.22)
 
 # Each program's folders, and the folders whose headers its code may include (suite is what the
-# three programs share, and includes none of them). The files that draw the images at build time
-# are build tools, not application code.
+# three programs share, and includes none of them). Zentavo's folders lie one above the other, from
+# the bottom up: each includes its own headers and those of the folders below it. The files that draw
+# the images at build time are build tools, not application code.
 set(programs zentavo orvada rozora suite)
-set(zentavo_folders shell render entry settings records money resources/zentavo)
-set(zentavo_headers shell render entry settings records money resources/zentavo suite)
+set(zentavo_headers resources/zentavo suite)
+set(zentavo_layers money shell/base settings entry records render shell)
+set(zentavo_folders resources/zentavo ${zentavo_layers})
+set(below)
+foreach(folder IN LISTS zentavo_layers)
+  list(APPEND below ${folder})
+  set(${folder}_headers ${zentavo_headers} ${below})
+endforeach()
 set(orvada_folders customerdb resources/orvada)
 set(orvada_headers customerdb resources/orvada suite)
 set(rozora_folders uninstall resources/rozora)
@@ -39,8 +46,17 @@ set(faults 0)
 set(checked)
 foreach(program IN LISTS programs)
   foreach(folder IN LISTS ${program}_folders)
+    if(DEFINED ${folder}_headers)
+      set(headers ${${folder}_headers})
+    else()
+      set(headers ${${program}_headers})
+    endif()
+    # A folder within another (shell/base in shell) is checked as itself, before the outer one.
     file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "${build_tools}")
+    if(checked)
+      list(REMOVE_ITEM sources ${checked})
+    endif()
     list(APPEND checked ${sources})
     foreach(source IN LISTS sources)
       file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")
@@ -56,7 +72,7 @@ foreach(program IN LISTS programs)
           if(header STREQUAL "platform/afx.h" OR (NOT header MATCHES "/" AND EXISTS ${here}/${header}))
             set(allowed TRUE)
           endif()
-          foreach(own IN LISTS ${program}_headers)
+          foreach(own IN LISTS headers)
             if(header MATCHES "^${own}/")
               set(allowed TRUE)
             endif()
@@ -107,5 +123,5 @@ foreach(top IN LISTS tops)
 endforeach()
 
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) reach past platform/afx.h, into another program or into the layer's private headers")
+  message(FATAL_ERROR "${faults} include(s) reach past platform/afx.h, into another program, up into a folder above or into the layer's private headers")
 endif()

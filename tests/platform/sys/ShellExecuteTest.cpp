@@ -143,7 +143,7 @@ TEST(ShellExecuteOpen, TheCalculatorIsTheConfiguredCommand)
     EXPECT_GT(WinExec("calc.exe", SW_SHOW), 31u);
     EXPECT_GT(ShellOpen("calc.exe"), 32);
     ASSERT_EQ(capture.Launches().size(), 2u);
-    for (const AfxLaunch& launch : capture.Launches())
+    for (const CAskedLaunch& launch : capture.Launches())
         EXPECT_EQ(launch.arguments, (Arguments{"mein-rechner", "--klein"}));
     EXPECT_EQ(AfxCalculatorsLookedFor(), CString("mein-rechner --klein"));
 }
