@@ -8,6 +8,26 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+// The file's content; a read that fails, or a file longer than nMaxBytes, throws the framework's
+// exception. The length is no promise (a file may grow, or tell none): the read itself stops past
+// the bound.
+std::string ReadWithin(CFile& file, ULONGLONG nMaxBytes)
+{
+    std::string bytes;
+    if (file.GetLength() <= nMaxBytes) {
+        char chunk[65536];
+        for (UINT nRead; bytes.size() <= nMaxBytes && (nRead = file.Read(chunk, sizeof chunk)) > 0;)
+            bytes.append(chunk, nRead);
+    }
+    if (file.GetLength() > nMaxBytes || bytes.size() > nMaxBytes)
+        AfxThrowFileException(CFileException::generic, EFBIG, file.GetFilePath());
+    return bytes;
+}
+
+}  // namespace
+
 LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
                        CFileException* pError)
 {
@@ -18,14 +38,7 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
         return error.m_cause == CFileException::fileNotFound ? LineFileRead::Missing : LineFileRead::Unreadable;
     std::string text;
     try {
-        // The length is no promise (a file may grow, or tell none): the read itself stops past the bound.
-        if (file.GetLength() <= nMaxBytes) {
-            char chunk[65536];
-            for (UINT nRead; text.size() <= nMaxBytes && (nRead = file.Read(chunk, sizeof chunk)) > 0;)
-                text.append(chunk, nRead);
-        }
-        if (file.GetLength() > nMaxBytes || text.size() > nMaxBytes)
-            AfxThrowFileException(CFileException::generic, EFBIG, file.GetFilePath());
+        text = ReadWithin(file, nMaxBytes);
         file.Close();
     } catch (CFileException* e) {
         error.m_cause = e->m_cause;
@@ -128,15 +141,7 @@ BOOL ReadFileBytes(LPCTSTR pszPath, CString& rBytes, BOOL& rbExists, CString& st
         return error.m_cause == CFileException::fileNotFound;
     }
     try {
-        // As for the lines: the length is no promise, the read itself stops past the bound.
-        std::string bytes;
-        if (file.GetLength() <= nMaxBytes) {
-            char chunk[65536];
-            for (UINT nRead; bytes.size() <= nMaxBytes && (nRead = file.Read(chunk, sizeof chunk)) > 0;)
-                bytes.append(chunk, nRead);
-        }
-        if (file.GetLength() > nMaxBytes || bytes.size() > nMaxBytes)
-            AfxThrowFileException(CFileException::generic, EFBIG, file.GetFilePath());
+        const std::string bytes = ReadWithin(file, nMaxBytes);
         rBytes = CString(bytes.data(), int(bytes.size()));
         file.Close();
     } catch (CFileException* pError) {
