@@ -102,23 +102,18 @@ class LongText : public ::testing::TestWithParam<LongTextCase> {
 protected:
     void SetUp() override { AfxRegisterDialogTemplates(kLongTextTemplate, std::size(kLongTextTemplate)); }
 
-    // The best of nRounds of putting the text in, reading it back and drawing the control, in
-    // seconds of the processor's time, which other programs on a loaded machine do not stretch as
-    // they stretch the clock's; the text read back must be the whole text.
-    double SecondsFor(CWnd& ctrl, const CString& text, int nRounds)
+    // Putting the text in, reading it back and drawing the control, in seconds of the processor's
+    // time, which other programs on a loaded machine do not stretch as they stretch the clock's;
+    // the text read back must be the whole text.
+    double SecondsFor(CWnd& ctrl, const CString& text)
     {
-        double best = 1e9;
-        for (int round = 0; round < nRounds; ++round) {
-            const std::clock_t start = std::clock();
-            const CString back = GetParam().putAndRead(ctrl, text);
-            AfxWidgetOf(&ctrl)->grab();
-            best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
-            EXPECT_EQ(back.GetLength(), text.GetLength());
-            EXPECT_TRUE(back == text);
-            if (best > 10)
-                break;
-        }
-        return best;
+        const std::clock_t start = std::clock();
+        const CString back = GetParam().putAndRead(ctrl, text);
+        AfxWidgetOf(&ctrl)->grab();
+        const double dSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_EQ(back.GetLength(), text.GetLength());
+        EXPECT_TRUE(back == text);
+        return dSeconds;
     }
 
     void Run(const std::function<void(CWnd&)>& act)
@@ -142,20 +137,25 @@ TEST_P(LongText, AMegabyteGoesInAndComesBackWholeInSeconds)
     Run([this](CWnd& ctrl) {
         // A cost that grew with the square of the length took minutes; the bound leaves room for a
         // sanitizer build on a loaded machine.
-        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20), 1), 30.0);
+        EXPECT_LT(SecondsFor(ctrl, WordsOf(1 << 20)), 30.0);
     });
 }
 
-// Four times the text may take about four times as long, never sixteen.
-TEST_P(LongText, FourTimesTheTextTakesAboutFourTimesAsLong)
+// Eight times the text may take about eight times as long, never sixty-four. The two lengths take
+// turns, so that a busy spell of the machine falls on both alike, and the best of each is compared.
+TEST_P(LongText, EightTimesTheTextTakesAboutEightTimesAsLong)
 {
     Run([this](CWnd& ctrl) {
         for (TextOfLength textOf : {WordsOf, OneWordOf}) {
-            const double dShort = SecondsFor(ctrl, textOf(64 * 1024), 3);
-            const double dLong = SecondsFor(ctrl, textOf(256 * 1024), 3);
+            const CString shortText = textOf(32 * 1024), longText = textOf(256 * 1024);
+            double dShort = 1e9, dLong = 1e9;
+            for (int round = 0; round < 3; ++round) {
+                dShort = std::min(dShort, SecondsFor(ctrl, shortText));
+                dLong = std::min(dLong, SecondsFor(ctrl, longText));
+            }
             // Below a tenth of a second the clock measures mostly noise.
             if (dLong > 0.1) {
-                EXPECT_LT(dLong / std::max(dShort, 1e-3), 10.0) << "64k: " << dShort << " s, 256k: " << dLong << " s";
+                EXPECT_LT(dLong / std::max(dShort, 1e-3), 24.0) << "32k: " << dShort << " s, 256k: " << dLong << " s";
             }
         }
     });
