@@ -1,14 +1,17 @@
 #include "platform/test/filecontent.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 std::optional<std::string> AfxTestReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // One copy by the stream library: tests read the installed programs too, tens of megabytes.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::string AfxTestFileContent(const std::filesystem::path& path)
