@@ -82,11 +82,15 @@ endfunction()
 
 # The sources as an object library <library>_<check> outside the default build, one compilation
 # each, with the library's precompiled header, include paths, definitions and options and the usage
-# requirements of what it links; the check target <check> builds it.
+# requirements of what it links; the check target <check> builds it. Each compilation stops once the
+# source is understood (-fsyntax-only): what is missing shows there, and code made for it would be
+# thrown away.
 function(zentavo_compile_alone library check)
   set(objects ${library}_${check})
   add_library(${objects} OBJECT EXCLUDE_FROM_ALL ${ARGN})
-  set_target_properties(${objects} PROPERTIES UNITY_BUILD OFF)
+  set_target_properties(${objects} PROPERTIES UNITY_BUILD OFF
+    CXX_COMPILER_LAUNCHER "sh;${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CompileCheck.sh")
+  target_compile_options(${objects} PRIVATE -fsyntax-only)
   get_target_property(host ${library} PRECOMPILE_HEADERS_REUSE_FROM)
   if(host)
     target_precompile_headers(${objects} REUSE_FROM ${host})

@@ -14,10 +14,11 @@ endfunction()
 
 # zentavo_test_code(<target>): a target of test code. It is compiled without optimisation, since it
 # only drives the libraries, which keep the build type's; optimising GoogleTest's expansions cost
-# more than all the rest of the build. Its precompiled header (GoogleTest, afx.h and the test driver)
-# is made once with the same options.
+# more than all the rest of the build. For the same reason the sanitizers of a sanitized build watch
+# the libraries, not the code that drives them (their run-time still watches every allocation).
+# Its precompiled header (GoogleTest, afx.h and the test driver) is made once with the same options.
 function(zentavo_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 -fno-sanitize=all)
   if(NOT target STREQUAL "test_pch")
     target_precompile_headers(${target} REUSE_FROM test_pch)
   endif()

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (in build/, or ZENTAVO_BUILD_DIR; a build folder of an
-# earlier run is built on) with warnings as errors, compiles each header of the programs and the
-# layer alone (the target header_check) and each source of the application folders alone
-# (source_check), and runs every test headless, then runs every fuzz target
-# for a short time from its committed seeds (ZENTAVO_FUZZ_SECONDS each, default 4; 0 skips them).
-# A crash or a failed property fails the run. The runs start from a fixed seed, so a slower machine
-# walks a part of the same inputs; long runs with fresh seeds are by hand.
-# Last, the whole suite is built again with the address and undefined-behaviour sanitizers and run
-# (ZENTAVO_SANITIZE=0 skips that).
+# Installs what is missing, builds everything with the address and undefined-behaviour sanitizers
+# (in build-test/, or ZENTAVO_BUILD_DIR; a build folder of an earlier run is built on) with warnings
+# as errors, checks that each header of the programs and the layer compiles alone (the target
+# header_check) and each source of the application folders (source_check), and runs every test
+# headless there, then runs every fuzz target for a short time from its committed seeds
+# (ZENTAVO_FUZZ_SECONDS each, default 4; 0 skips them). A crash, a failed property or a sanitizer's
+# report fails the run. The fuzz runs start from a fixed seed, so a slower machine walks a part of
+# the same inputs; long runs with fresh seeds are by hand. ZENTAVO_SANITIZE=0 builds and tests
+# without the sanitizers.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
-build="${ZENTAVO_BUILD_DIR:-$here/build}"
+# Not build/, which scripts/run.sh builds the programs in without the sanitizers.
+build="${ZENTAVO_BUILD_DIR:-$here/build-test}"
 # A new build folder is built with Ninja (an existing one keeps its generator).
 export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 launcher=()
@@ -20,7 +21,13 @@ if command -v ccache >/dev/null; then
 fi
 # Light optimisation and no debug info: the tests need no more, and the build stays quick.
 options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}")
-cmake -S "$here" -B "$build" "${options[@]}"
+sanitizers=""
+if [ "${ZENTAVO_SANITIZE:-1}" != 0 ]; then
+  sanitizers="-fsanitize=address,undefined"
+fi
+# The flags are always given, so that a build folder follows ZENTAVO_SANITIZE from run to run.
+cmake -S "$here" -B "$build" "${options[@]}" -DCMAKE_CXX_FLAGS="$sanitizers${sanitizers:+ -fno-omit-frame-pointer}" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
 cmake --build "$build" -j "$(nproc)" --target all header_check source_check
 # Every save is flushed to disk. Tests and fuzzers make thousands of saves: in memory that costs
 # nothing, and tests running side by side do not wait on each other's flushes.
@@ -29,7 +36,9 @@ trap 'rm -rf "$scratch"' EXIT
 # Others may pass through (not list): a test runs the uninstall script as another user.
 chmod 711 "$scratch"
 mkdir "$scratch/tests"
-(cd "$build" && TMPDIR="$scratch/tests" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+(cd "$build" && TMPDIR="$scratch/tests" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j "$(nproc)")
 
 fuzz_seconds="${ZENTAVO_FUZZ_SECONDS:-4}"
 if [ "$fuzz_seconds" != 0 ]; then
@@ -49,16 +58,4 @@ if [ "$fuzz_seconds" != 0 ]; then
       exit 1
     }
   done
-fi
-
-if [ "${ZENTAVO_SANITIZE:-1}" != 0 ]; then
-  sanitize_build="${ZENTAVO_SANITIZE_BUILD_DIR:-$build-sanitize}"
-  sanitizers="-fsanitize=address,undefined"
-  cmake -S "$here" -B "$sanitize_build" "${options[@]}" -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
-  cmake --build "$sanitize_build" -j "$(nproc)"
-  mkdir "$scratch/sanitized-tests"
-  (cd "$sanitize_build" && TMPDIR="$scratch/sanitized-tests" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
-    LSAN_OPTIONS="suppressions=$here/tests/lsan-suppressions.txt" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j "$(nproc)")
 fi
