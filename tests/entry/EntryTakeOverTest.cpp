@@ -52,12 +52,7 @@ TEST_P(EntryPlausibility, IncompleteLinesAreRefusedWithOneMessage)
     for (const SlotFill& f : c.fills)
         FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
     Run([&](CHandeingabeDlg& d) {
-        if (c.bRefused)
-            script.MessageBox(IDOK);
-        AfxTestClick(&d, IDOK);
-        EXPECT_EQ(bool(d.ContinueModal()), c.bRefused);
-        if (c.bRefused)
-            Leave(d);
+        TakeOver(d, c.bRefused);
     });
     const auto boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), c.bRefused ? 1u : 0u);
@@ -122,12 +117,7 @@ TEST_P(EntryNumbers, NumbersTheInvoiceCannotCarryAreRefusedNamingTheRow)
         FillSlot(f.nSlot, f.qty, f.unit, f.price, f.description);
     const bool bRefused = *c.pszRow != 0;
     Run([&](CHandeingabeDlg& d) {
-        if (bRefused)
-            script.MessageBox(IDOK);
-        AfxTestClick(&d, IDOK);
-        EXPECT_EQ(bool(d.ContinueModal()), bRefused);
-        if (bRefused)
-            Leave(d);
+        TakeOver(d, bRefused);
     });
     const auto boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), bRefused ? 1u : 0u);
@@ -228,12 +218,7 @@ TEST_P(EntryAmountInput, IsANumberOrRefusedNamingItsRow)
         EXPECT_EQ(Text(d, row.nLineTotal), c.pszShownLineTotal);
         EXPECT_EQ(Text(d, IDC_ENTRY_NET_TOTAL), c.pszShownLineTotal);
         EXPECT_EQ(script.MessageBoxes().size(), size_t(c.nPointBoxes));
-        if (bRefused)
-            script.MessageBox(IDOK);
-        AfxTestClick(&d, IDOK);
-        EXPECT_EQ(bool(d.ContinueModal()), bRefused);
-        if (bRefused)
-            Leave(d);
+        TakeOver(d, bRefused);
     });
     const auto boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), size_t(c.nPointBoxes) + (bRefused ? 1 : 0));

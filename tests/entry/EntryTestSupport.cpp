@@ -53,3 +53,13 @@ std::string EntryDialogTest::ReadDataFile(const char* pszName)
 {
     return ReadTestDataFile(pszName);
 }
+
+void EntryDialogTest::TakeOver(zentavo::CHandeingabeDlg& d, bool bRefused)
+{
+    if (bRefused)
+        script.MessageBox(IDOK);
+    AfxTestClick(&d, IDOK);
+    EXPECT_EQ(bool(d.ContinueModal()), bRefused);
+    if (bRefused)
+        Leave(d);
+}

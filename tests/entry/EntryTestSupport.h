@@ -21,6 +21,9 @@ protected:
     INT_PTR Run(const std::function<void(zentavo::CHandeingabeDlg&)>& act);
     // Ends the dialog without check and cut ("Produktliste öffnen").
     static void Leave(zentavo::CHandeingabeDlg& d) { AfxTestClick(&d, IDC_ENTRY_OPEN_PRODUCT_LIST); }
+    // Presses "Daten in Rechnung übernehmen", answering the check's box when a refusal is
+    // expected: the dialog then stays open (and is left), else it ends.
+    void TakeOver(zentavo::CHandeingabeDlg& d, bool bRefused);
     static CString Text(CWnd& d, int nID);
     static BOOL Visible(CWnd& d, int nID) { return d.GetDlgItem(nID)->IsWindowVisible(); }
     static BOOL Enabled(CWnd& d, int nID) { return d.GetDlgItem(nID)->IsWindowEnabled(); }

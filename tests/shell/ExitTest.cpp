@@ -106,7 +106,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ExitBackup, ::testing::Values(
     ExitCase{"counter_takes_no_file", "C:\\Sicherung\\Data", NumberGivenBackIntoAFolder, 0, nullptr, true}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.pszName); });
 
-class Exit : public ZentavoTest {};
+class Exit : public ZentavoTest {
+protected:
+    // Yesterday's backup in C:\Sicherung, recorded as the place the exit renews.
+    void GiveYesterdaysBackup()
+    {
+        WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
+        WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    }
+};
 
 TEST_F(Exit, AGivenBackNumberThatCannotBeStoredStaysInMemory)
 {
@@ -125,8 +133,7 @@ TEST_F(Exit, AGivenBackNumberThatCannotBeStoredStaysInMemory)
 // start from running.
 TEST_F(Exit, ANewStartIsNoSecondInstanceOnceTheWindowHasGone)
 {
-    WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
-    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    GiveYesterdaysBackup();
     CTestScript script;
     AnswerWelcomeBox(script);
     ASSERT_NE(Start(), nullptr);
@@ -142,8 +149,7 @@ TEST_F(Exit, ANewStartIsNoSecondInstanceOnceTheWindowHasGone)
 // before the copy, so the backup holds it whole.
 TEST_F(Exit, TheBackupHoldsAChangeCutShortWhole)
 {
-    WriteFile(Root("Sicherung/Data/Datensicherung wiederherstellen.sic"), "");
-    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    GiveYesterdaysBackup();
     CTestScript script;
     AnswerWelcomeBox(script);
     ASSERT_NE(Start(), nullptr);
