@@ -7,6 +7,7 @@
 #include "resources/orvada/OrvadaResources.h"
 #include "resources/orvada/images.h"
 #include "resources/orvada/resource.h"
+#include "suite/ChangeJournal.h"
 #include "suite/InstallLayout.h"
 
 namespace orvada {
@@ -25,6 +26,7 @@ COrvadaApp::COrvadaApp()
 BOOL COrvadaApp::InitApplication()
 {
     LayOutInstallationAtStart();
+    FinishJournaledChangeAtStart();
     return CWinApp::InitApplication();
 }
 

@@ -122,7 +122,10 @@ void CZahlungsverkehrDlg::LoadInvoiceLists()
 {
     // A change of the lists left unfinished, by a kill or by a failed save that could not put them
     // back, is completed before they are shown.
-    FinishJournaledChange(m_strBasePath);
+    FileChangeFailure unfinished;
+    if (!FinishJournaledChange(m_strBasePath, &unfinished))
+        MessageBox(unfinished.strReason + "\n\nDie Listen zeigen ihren Stand vor dieser Änderung.", "Fehler: Datei Laden",
+                   MB_ICONEXCLAMATION | MB_OK);
     for (int i = 0; i < kLists; ++i) {
         CListCtrl& list = m_listInvoices[i];
         list.DeleteAllItems();
@@ -180,6 +183,13 @@ void CZahlungsverkehrDlg::SaveInvoiceLists()
 
 void CZahlungsverkehrDlg::ReportUnsavedLists(const FileChangeFailure& failure)
 {
+    if (failure.bEarlierChangeUnfinished) {
+        MessageBox("Die Verschiebungen wurden nicht gespeichert. Jede Rechnung steht\n"
+                   "weiter in ihrer bisherigen Liste.\n"
+                   "\n" + failure.strReason,
+                   "Fehler", MB_ICONINFORMATION | MB_OK);
+        return;
+    }
     LPCTSTR pszList = "";
     for (int i = 0; i < kLists; ++i) {
         if (SuiteFilePath(m_strBasePath, InvoiceListFiles()[size_t(i)]).CompareNoCase(failure.strPath) == 0)

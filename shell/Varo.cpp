@@ -4,6 +4,7 @@
 #include "shell/MainFrm.h"
 #include "shell/VaroDoc.h"
 #include "shell/VaroView.h"
+#include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/InstallLayout.h"
 #include "resources/zentavo/ZentavoResources.h"
@@ -29,6 +30,7 @@ CVaroApp::CVaroApp()
 BOOL CVaroApp::InitApplication()
 {
     LayOutInstallationAtStart();
+    FinishJournaledChangeAtStart();
     return CWinApp::InitApplication();
 }
 

@@ -14,8 +14,12 @@ const char kChangeJournalName[] = ".~Aenderungsjournal.zsave";
 
 namespace {
 
-const char kJournalHead[] = "Zentavo-Aenderung 1\n";
+// Version 1 (of earlier builds) holds no file's former state; version 2 holds its digest.
+const char kJournalHeadV1[] = "Zentavo-Aenderung 1\n";
+const char kJournalHead[] = "Zentavo-Aenderung 2\n";
 const char kJournalEnd[] = "Ende ";
+// What a version 2 journal records of a file that was not there before.
+const char kAbsent[] = "-";
 // A change holds at most the six lists and a record, each within the bound of a line file.
 constexpr ULONGLONG kMaxJournalBytes = 8 * kMaxLineFileBytes;
 
@@ -25,15 +29,21 @@ bool SameBytes(const CString& a, const CString& b)
     return a.GetLength() == b.GetLength() && std::memcmp(a.GetString(), b.GetString(), size_t(a.GetLength())) == 0;
 }
 
-// FNV-1a over the bytes: a journal cut or changed anywhere fails it.
-CString CheckSumOf(const CString& strBytes)
+// FNV-1a over the bytes, as 16 hexadecimal digits: a journal cut or changed anywhere fails it, and a
+// file changed since the journal was written no longer matches its former state.
+CString DigestOf(const CString& strBytes)
 {
     uint64_t nSum = 14695981039346656037ULL;
     for (int i = 0; i < strBytes.GetLength(); ++i)
         nSum = (nSum ^ uint8_t(strBytes.GetString()[i])) * 1099511628211ULL;
     CString strSum;
-    strSum.Format("%016llx\n", static_cast<unsigned long long>(nSum));
+    strSum.Format("%016llx", static_cast<unsigned long long>(nSum));
     return strSum;
+}
+
+CString CheckSumOf(const CString& strBytes)
+{
+    return DigestOf(strBytes) + "\n";
 }
 
 CString DataFolder(const CString& strBasePath)
@@ -80,13 +90,39 @@ bool ReadCount(const CString& strBytes, int& nPos, char cEnd, int& rCount)
     return true;
 }
 
+// A file of a journal: its name below the data folder, its new bytes, and what it held before
+// (kAbsent or a digest; empty in a version 1 journal, which does not know it).
+struct JournaledFile {
+    CString strName;
+    CString strBytes;
+    CString strBefore;
+};
+
+struct Journal {
+    bool bKnowsFormerState = true;
+    std::vector<JournaledFile> files;
+};
+
+// The former state at nPos, ended by a line end: kAbsent or a digest.
+bool ReadFormerState(const CString& strBytes, int& nPos, CString& rBefore)
+{
+    const int nEnd = strBytes.Find('\n', nPos);
+    if (nEnd < 0)
+        return false;
+    rBefore = strBytes.Mid(nPos, nEnd - nPos);
+    nPos = nEnd + 1;
+    return rBefore == kAbsent || (rBefore.GetLength() == 16 && rBefore.SpanIncluding("0123456789abcdef") == rBefore);
+}
+
 // The files of a complete journal; false for one that is cut short or damaged.
-bool ParseJournal(const CString& strBytes, std::vector<ChangedFile>& rFiles)
+bool ParseJournal(const CString& strBytes, Journal& rJournal)
 {
     const int nLength = strBytes.GetLength();
     int nPos = int(sizeof kJournalHead) - 1;
-    if (!SameBytes(strBytes.Left(nPos), kJournalHead))
+    rJournal.bKnowsFormerState = SameBytes(strBytes.Left(nPos), kJournalHead);
+    if (!rJournal.bKnowsFormerState && !SameBytes(strBytes.Left(nPos), kJournalHeadV1))
         return false;
+    std::vector<JournaledFile>& rFiles = rJournal.files;
     for (;;) {
         const int nEndAt = nPos;
         if (SameBytes(strBytes.Mid(nPos, int(sizeof kJournalEnd) - 1), kJournalEnd)) {
@@ -96,15 +132,40 @@ bool ParseJournal(const CString& strBytes, std::vector<ChangedFile>& rFiles)
                 && SameBytes(strBytes.Mid(nPos), CheckSumOf(strBytes.Left(nEndAt)));
         }
         int nName = 0, nSize = 0;
-        if (!ReadCount(strBytes, nPos, ' ', nName) || !ReadCount(strBytes, nPos, '\n', nSize)
+        JournaledFile file;
+        if (!ReadCount(strBytes, nPos, ' ', nName) || !ReadCount(strBytes, nPos, rJournal.bKnowsFormerState ? ' ' : '\n', nSize)
+            || (rJournal.bKnowsFormerState && !ReadFormerState(strBytes, nPos, file.strBefore))
             || nName > nLength - nPos || nSize >= nLength - nPos - nName)
             return false;
-        ChangedFile file{strBytes.Mid(nPos, nName), strBytes.Mid(nPos + nName, nSize)};
+        file.strName = strBytes.Mid(nPos, nName);
+        file.strBytes = strBytes.Mid(nPos + nName, nSize);
         nPos += nName + nSize;
-        if (strBytes.GetString()[nPos++] != '\n' || !IsNameBelowDataFolder(file.strPath))
+        if (strBytes.GetString()[nPos++] != '\n' || !IsNameBelowDataFolder(file.strName))
             return false;
         rFiles.push_back(file);
     }
+}
+
+CString JournalBytes(const std::vector<JournaledFile>& files)
+{
+    CString strText = kJournalHead;
+    for (const JournaledFile& file : files) {
+        CString strSizes;
+        strSizes.Format("%d %d %s\n", file.strName.GetLength(), file.strBytes.GetLength(), file.strBefore.GetString());
+        strText += strSizes;
+        strText += file.strName;
+        strText += file.strBytes;
+        strText += '\n';
+    }
+    CString strEnd;
+    strEnd.Format("%s%d ", kJournalEnd, int(files.size()));
+    strEnd += CheckSumOf(strText);
+    return strText + strEnd;
+}
+
+CString FormerStateOf(BOOL bExisted, const CString& strOldBytes)
+{
+    return bExisted ? DigestOf(strOldBytes) : CString(kAbsent);
 }
 
 // Replaces the file whole; throws CFileException* when it cannot, and the old file then stays.
@@ -126,28 +187,59 @@ BOOL RemoveFile(const CString& strPath)
     }
 }
 
-// Rolls the journal forward. FALSE, with the file and the reason, when a file could not be written.
+// Whether a file that does not hold its new bytes still holds what it held when the journal was
+// written. A version 1 journal does not know that: a file written after it, by another program,
+// then holds something newer.
+bool HoldsFormerState(const Journal& journal, const JournaledFile& file, BOOL bExists, const CString& strNow,
+                      const CString& strPath, const CFileStatus& journalStatus)
+{
+    if (journal.bKnowsFormerState)
+        return file.strBefore == FormerStateOf(bExists, strNow);
+    CFileStatus status;
+    return !bExists || !CFile::GetStatus(strPath, status) || status.m_mtime <= journalStatus.m_mtime;
+}
+
+// Rolls the journal forward. FALSE, with the file and the reason, when a file could not be read or
+// written.
 BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
 {
     const CString strJournal = JournalPath(strBasePath);
     CString strBytes;
     BOOL bExists = FALSE;
-    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists)
+    CFileStatus journalStatus;
+    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists
+        || !CFile::GetStatus(strJournal, journalStatus))
         return TRUE;
-    std::vector<ChangedFile> files;
-    if (ParseJournal(strBytes, files)) {
-        for (const ChangedFile& file : files) {
-            const CString strPath = DataFolder(strBasePath) + "\\" + file.strPath;
-            if (FileHoldsBytes(strPath, file.strBytes))
-                continue;
-            try {
-                WriteWholeFile(strPath, file.strBytes);
-            } catch (CFileException* pError) {
-                rPath = strPath;
-                rReason = FileErrorText(*pError);
-                pError->Delete();
-                return FALSE;
-            }
+    Journal journal;
+    if (!ParseJournal(strBytes, journal)) {
+        RemoveFile(strJournal);
+        return TRUE;
+    }
+    std::vector<const JournaledFile*> toWrite;
+    bool bCurrent = true;
+    for (const JournaledFile& file : journal.files) {
+        const CString strPath = DataFolder(strBasePath) + "\\" + file.strName;
+        CString strNow;
+        BOOL bFileExists = FALSE;
+        if (!ReadFileBytes(strPath, strNow, bFileExists, rReason)) {
+            rPath = strPath;
+            return FALSE;
+        }
+        if (bFileExists && SameBytes(strNow, file.strBytes))
+            continue;
+        if (!HoldsFormerState(journal, file, bFileExists, strNow, strPath, journalStatus))
+            bCurrent = false;
+        toWrite.push_back(&file);
+    }
+    for (const JournaledFile* pFile : bCurrent ? toWrite : std::vector<const JournaledFile*>()) {
+        const CString strPath = DataFolder(strBasePath) + "\\" + pFile->strName;
+        try {
+            WriteWholeFile(strPath, pFile->strBytes);
+        } catch (CFileException* pError) {
+            rPath = strPath;
+            rReason = FileErrorText(*pError);
+            pError->Delete();
+            return FALSE;
         }
     }
     RemoveFile(strJournal);
@@ -219,30 +311,25 @@ BOOL PutBack(const CString& strBasePath, const std::vector<PlannedFile>& planned
 
 }  // namespace
 
-CString ChangeJournalBytes(const std::vector<ChangedFile>& files)
+CString ChangeJournalBytes(const CString& strBasePath, const std::vector<ChangedFile>& files)
 {
-    CString strText = kJournalHead;
+    std::vector<JournaledFile> journaled;
     for (const ChangedFile& file : files) {
-        CString strSizes;
-        strSizes.Format("%d %d\n", file.strPath.GetLength(), file.strBytes.GetLength());
-        strText += strSizes;
-        strText += file.strPath;
-        strText += file.strBytes;
-        strText += '\n';
+        CString strOldBytes, strIgnored;
+        BOOL bExisted = FALSE;
+        ReadFileBytes(DataFolder(strBasePath) + "\\" + file.strPath, strOldBytes, bExisted, strIgnored);
+        journaled.push_back({file.strPath, file.strBytes, FormerStateOf(bExisted, strOldBytes)});
     }
-    CString strEnd;
-    strEnd.Format("%s%d ", kJournalEnd, int(files.size()));
-    strEnd += CheckSumOf(strText);
-    return strText + strEnd;
+    return JournalBytes(journaled);
 }
 
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure)
 {
     // A change left behind is finished first, so that changes reach the files in their order; one
     // that cannot be stays for the next start.
-    CString strPath, strReason;
-    if (!RollForward(strBasePath, strPath, strReason))
-        return Failed(rFailure, strPath, strReason, FALSE);
+    CString strReason;
+    if (!FinishJournaledChange(strBasePath, &rFailure))
+        return FALSE;
     std::vector<PlannedFile> planned = PlanOf(files);
     const CString strFolder = DataFolder(strBasePath) + "\\";
     for (PlannedFile& plan : planned) {
@@ -256,11 +343,11 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     // The journal first: a folder that takes no new file refuses the change before any file is touched.
     const bool bJournaled = planned.size() > 1;
     if (bJournaled) {
-        std::vector<ChangedFile> named;
+        std::vector<JournaledFile> journaled;
         for (const PlannedFile& plan : planned)
-            named.push_back({plan.strName, plan.strBytes});
+            journaled.push_back({plan.strName, plan.strBytes, FormerStateOf(plan.bExisted, plan.strOldBytes)});
         try {
-            WriteWholeFile(JournalPath(strBasePath), ChangeJournalBytes(named));
+            WriteWholeFile(JournalPath(strBasePath), JournalBytes(journaled));
         } catch (CFileException* pError) {
             // Told as the first file's failure: the journal is nothing the user knows of.
             const PlannedFile& first = planned.front();
@@ -297,8 +384,30 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     return TRUE;
 }
 
-BOOL FinishJournaledChange(const CString& strBasePath)
+BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure)
 {
     CString strPath, strReason;
-    return RollForward(strBasePath, strPath, strReason);
+    if (RollForward(strBasePath, strPath, strReason))
+        return TRUE;
+    if (pFailure) {
+        // Nothing of a later change is written while an earlier one stays unfinished: the files hold
+        // what they held, and the earlier change is tried again at every save and start.
+        pFailure->strPath = strPath;
+        pFailure->strReason.Format("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"
+                                   "%s\n"
+                                   "Solange das nicht gelingt, wird keine weitere Änderung gespeichert.",
+                                   strReason.GetString());
+        pFailure->bRestored = TRUE;
+        pFailure->bEarlierChangeUnfinished = TRUE;
+    }
+    return FALSE;
+}
+
+void FinishJournaledChangeAtStart()
+{
+    FileChangeFailure failure;
+    if (FinishJournaledChange(kSuiteBasePath, &failure))
+        return;
+    AfxMessageBox(failure.strReason + "\n\nBis dahin zeigt das Programm die Daten in ihrem Stand vor dieser Änderung.",
+                  MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,9 +1,11 @@
 // A change that writes several files of the data folder, written as one, as a database writes a
-// transaction: the journal (each file's name below the data folder and its new bytes, then a check
-// sum) goes into the data folder first, flushed; then the files; then the journal goes. Every start
-// rolls a complete journal forward and drops a damaged one, so that after a kill each change is
-// wholly there or wholly absent. The journal bears the name of a save's hidden temporary: no listing,
-// copy or backup ever sees it.
+// transaction: the journal (each file's name below the data folder, what it held before and its new
+// bytes, then a check sum) goes into the data folder first, flushed; then the files; then the journal
+// goes. Every start rolls a complete journal forward and drops a damaged one, so that after a kill
+// each change is wholly there or wholly absent. A journal whose files hold neither what they held
+// before nor their new bytes was overtaken (an older build that knows no journal wrote them since):
+// it is dropped and the files are kept. The journal bears the name of a save's hidden temporary: no
+// listing, copy or backup ever sees it.
 #pragma once
 
 #include "platform/afx.h"
@@ -20,20 +22,28 @@ struct FileChangeFailure {
     CString strPath;       // the file that could not be written
     CString strReason;     // the framework's message, naming the file
     BOOL bRestored = TRUE; // every file holds its old content; else the next start completes the change
+    // A change cut short earlier could not be completed, so this one was not begun; strPath and
+    // strReason are that change's, and the reason says so.
+    BOOL bEarlierChangeUnfinished = FALSE;
 };
 
 // The journal's name in the data folder.
 extern const char kChangeJournalName[];
 
-// The journal of the files, named below the data folder ("RechnungenVerwalten\<name>.dat").
-CString ChangeJournalBytes(const std::vector<ChangedFile>& files);
+// The journal of a change of the files, named below the data folder ("RechnungenVerwalten\<name>.dat"),
+// written against what they hold now.
+CString ChangeJournalBytes(const CString& strBasePath, const std::vector<ChangedFile>& files);
 
 // Writes the files (a file named twice gets its last bytes) as one change, after finishing one left
-// behind. FALSE when a file could not be written, or could not be read to be put back: then every
-// file holds its old content again, unless rFailure.bRestored is FALSE, when the journal stays for
-// the next start to complete the change.
+// behind (when that cannot be, nothing of this one is written). FALSE when a file could not be
+// written, or could not be read to be put back: then every file holds its old content again, unless
+// rFailure.bRestored is FALSE, when the journal stays for the next start to complete the change.
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure);
 
-// Rolls a complete journal in the data folder forward and removes it; a damaged one is removed. FALSE
-// when a file of a complete one could not be written: the journal then stays for another try.
-BOOL FinishJournaledChange(const CString& strBasePath);
+// Rolls a complete journal in the data folder forward and removes it; a damaged or overtaken one is
+// removed. FALSE when a file of a complete one could not be read or written: the journal then stays
+// for another try, and pFailure (when given) names the file and why.
+BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure = NULL);
+
+// At a program's start: completes a change cut short, or tells the user that it could not be.
+void FinishJournaledChangeAtStart();

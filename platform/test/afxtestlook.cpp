@@ -45,9 +45,10 @@ CString AfxTestMessageBoxRows()
         }
         layout.endLayout();
     }
-    // What the reader sees: the joiners that keep a path whole are invisible, its blanks blanks.
+    // What the reader sees: the joiners and break marks of a path are invisible, its blanks blanks.
     QString shown = rows.join(u'\n');
     shown.remove(QChar(0x2060));
+    shown.remove(QChar(0x200B));
     shown.replace(QChar(0x00A0), u' ');
     return AfxFromQString(shown);
 }

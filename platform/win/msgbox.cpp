@@ -67,53 +67,83 @@ QString ToQt(const CString& s)
 // How many widths of the widest box one line of a text may fill.
 constexpr int kRowsOfALine = 4;
 
-// A line as the box may show it: it wraps at its blanks, so only a word wider than the widest box
-// and what goes past kRowsOfALine such widths end in "…".
-QString WithinRows(const QString& line, const QFontMetrics& metrics, int nLineWidth)
+constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kBreakHere(0x200B);
+
+// The paths of a line: from a drive to its file's extension, or to the next blank.
+QRegularExpression PathPattern()
+{
+    return QRegularExpression(
+        R"([A-Za-z]:\\(?:[^\\\n]*\\)*(?:[^\\\n]*?\.[A-Za-z][A-Za-z0-9]{0,3}(?![A-Za-z0-9])|[^\\\s]*))");
+}
+
+// Text beside the paths: a word wider than the widest box ends in "…", and a hyphen does not
+// break, as Win32 breaks a box's lines at blanks only.
+QString OutsidePaths(QStringView text, const QFontMetrics& metrics, int nLineWidth)
 {
     QStringList words;
-    for (const QStringView word : qTokenize(line, u' '))
-        words << metrics.elidedText(word.toString(), Qt::ElideRight, nLineWidth);
-    return metrics.elidedText(words.join(u' '), Qt::ElideRight, kRowsOfALine * nLineWidth);
+    for (const QStringView word : qTokenize(text, u' ')) {
+        QString shown = metrics.elidedText(word.toString(), Qt::ElideRight, nLineWidth);
+        shown.replace(u'-', QString(u'-') + kWordJoiner);
+        words << shown;
+    }
+    return words.join(u' ');
 }
 
-// Win32 breaks a box's lines at blanks only, where Qt would break a path after its "C:" too. A
-// path (from its drive to its file's extension, or to the next blank) stays on one row: its blanks
-// do not break and a word joiner stands between its characters.
-QString WithPathsWhole(const QString& line)
+// A path is never cut: it stays on one row while one row holds it (its blanks do not break and a
+// word joiner stands between its characters, where Qt would break after its "C:"); a longer one
+// breaks only after a "\" or at its blanks.
+QString WholePath(const QString& path, const QFontMetrics& metrics, int nLineWidth)
 {
-    static const QRegularExpression path(
-        R"([A-Za-z]:\\(?:[^\\\n]*\\)*(?:[^\\\n]*?\.[A-Za-z][A-Za-z0-9]{0,3}(?![A-Za-z0-9])|[^\\\s]*))");
+    const bool bFits = metrics.horizontalAdvance(path) <= nLineWidth;
     QString kept;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path[i];
+        if (!bFits && c == u' ') {
+            kept += c;
+            continue;
+        }
+        if (i > 0 && !(!bFits && path[i - 1] == u' '))
+            kept += !bFits && path[i - 1] == u'\\' ? kBreakHere : kWordJoiner;
+        kept += c == u' ' ? QChar(0x00A0) : c;
+    }
+    return kept;
+}
+
+// A line as the box may show it: it wraps at its blanks and keeps its paths whole.
+QString ShownLine(const QString& line, const QFontMetrics& metrics, int nLineWidth)
+{
+    static const QRegularExpression path = PathPattern();
+    QString shown;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& match : path.globalMatch(line)) {
-        kept += line.mid(from, match.capturedStart() - from);
-        const QString whole = match.captured();
-        for (qsizetype i = 0; i < whole.size(); ++i) {
-            if (i > 0)
-                kept += QChar(0x2060);
-            kept += whole[i] == u' ' ? QChar(0x00A0) : whole[i];
-        }
+        shown += OutsidePaths(QStringView(line).mid(from, match.capturedStart() - from), metrics, nLineWidth);
+        shown += WholePath(match.captured(), metrics, nLineWidth);
         from = match.capturedEnd();
     }
-    return kept + line.mid(from);
+    return shown + OutsidePaths(QStringView(line).mid(from), metrics, nLineWidth);
 }
 
-// What a box shows of its text: no more than the screen holds. A line too wide for the box ends
-// in "…" (WithinRows), and the lines past the screen's height give way to one "…". Qt's box wraps
-// lines at about half the screen's width, so a line is counted as the rows it may take there.
+// What a box shows of its text: no more than the screen holds. A line too wide for the box wraps
+// (ShownLine), a line of more than kRowsOfALine widths of the box ends in "…" unless it holds a
+// path, and the lines past the screen's height give way to one "…". Qt's box wraps lines at about
+// half the screen's width, so a line is counted as the rows it may take there.
 QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect& area)
 {
     const int nLineWidth = std::max(100, std::min(area.width() / 2, 1000) - 100);
     const int nWrapWidth = std::max(50, std::min(area.width() / 2, 500) - 100);
     int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
+    static const QRegularExpression path = PathPattern();
     QStringList shown;
     for (const QStringView part : qTokenize(text, u'\n')) {
-        QString line = WithPathsWhole(part.toString());
+        QString line = part.toString();
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
         if (line.size() > kRowsOfALine * nLineWidth)
             line = line.left(kRowsOfALine * nLineWidth) + u'…';
-        line = WithinRows(line, metrics, nLineWidth);
+        const bool bHoldsPath = path.match(line).hasMatch();
+        line = ShownLine(line, metrics, nLineWidth);
+        if (!bHoldsPath)
+            line = metrics.elidedText(line, Qt::ElideRight, kRowsOfALine * nLineWidth);
         const int nRows = std::max(1, 2 * metrics.horizontalAdvance(line) / nWrapWidth + 1);
         if (nRows > nRowsLeft - 1) {
             shown << QStringLiteral("…");

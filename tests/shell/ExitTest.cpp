@@ -155,7 +155,7 @@ TEST_F(Exit, TheBackupHoldsAChangeCutShortWhole)
     ASSERT_NE(Start(), nullptr);
     WriteFile(DataFile("Notiz1.dat"), "neu");
     WriteFile(DataFile("Notiz2.dat"), "alt");
-    const CString strJournal = ChangeJournalBytes({{"Notiz1.dat", "neu"}, {"Notiz2.dat", "neu"}});
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{"Notiz1.dat", "neu"}, {"Notiz2.dat", "neu"}});
     WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
     Close();
     EXPECT_TRUE(script.MessageBoxes().empty());

@@ -6,10 +6,12 @@
 #include "resources/zentavo/resource.h"
 
 #include "platform/test/afxtestinput.h"
+#include "platform/test/failpoints.h"
 
 #include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -135,7 +137,7 @@ TEST_F(InvoiceManager, MovesEntriesAndWritesTheSixListsWhole)
 TEST_F(InvoiceManager, AMoveCutShortIsCompletedBeforeTheListsAreShown)
 {
     PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
-    const CString strJournal = ChangeJournalBytes({{kListFiles[0], "B\r\n"}, {kListFiles[1], "P\r\nA\r\n"}});
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{kListFiles[0], "B\r\n"}, {kListFiles[1], "P\r\nA\r\n"}});
     WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
     Manage([](CDialog& d) {
         EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 1);
@@ -219,6 +221,35 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedInvoiceList, ::testing::Values(FileDamage
 // A move from the last dunning letter back to the open invoices, and the open list cannot be written
 // (a folder stands in its place once the lists are loaded): nothing of the moves is saved and the
 // message names the list.
+// On a disk that takes no write (remounted read-only), a move cut short cannot be completed: the
+// dialog says so as it shows the lists as they were, and a move made then is told as not saved,
+// never as one the next opening completes. Writable again, the older move is completed.
+TEST_F(InvoiceManager, AMoveCutShortThatCannotBeCompletedIsToldAndPromisesNothing)
+{
+    PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{kListFiles[0], "B\r\n"}, {kListFiles[1], "P\r\nA\r\n"}});
+    WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
+    AfxArmFailPoints(1, EROFS, true);
+    // The first box comes as the dialog reads its lists, before it opens.
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) {
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 2);
+        Choose(d, IDC_LIST_OPEN, 1);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    AfxArmFailPoints(0, 0, false);
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].Find("unterbrochene Änderung der Daten konnte nicht abgeschlossen werden"), -1) << texts[0];
+    EXPECT_NE(texts[0].Find("Die Listen zeigen ihren Stand vor dieser Änderung."), -1) << texts[0];
+    EXPECT_EQ(texts[1].Find("Die Verschiebungen wurden nicht gespeichert."), 0) << texts[1];
+    EXPECT_EQ(texts[1].Find("beim nächsten Öffnen"), -1) << texts[1];
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"A\r\nB\r\n", "P\r\n", "", "", "", ""}));
+    Manage([](CDialog& d) { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"B\r\n", "P\r\nA\r\n", "", "", "", ""}));
+}
+
 TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
 {
     PutLists({"", "P\r\n", "", "", "", "D\r\n"});

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -140,6 +141,10 @@ bool PrivateCups::Run(const std::string& strProgram, const std::vector<std::stri
         arguments << QString::fromStdString(arg);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The answers are read in English, whatever the desktop's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(strProgram), arguments);
     const bool bFinished = process.waitForFinished(10000);
     if (!bFinished)

@@ -6,10 +6,17 @@
 #include "suite/DataFolderSwap.h"
 #include "suite/InstallLayout.h"
 
+#include "platform/test/afxtestscript.h"
+#include "platform/test/failpoints.h"
+
 #include "DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,7 +62,7 @@ protected:
 
 TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
 {
-    PutJournal(Text(ChangeJournalBytes(kChange)));
+    PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
     LayOutInstallation("C:\\Nirgends", kBasePath); // no skeleton there: only what comes first is done
     EXPECT_TRUE(IsNew());
     EXPECT_FALSE(fs::exists(Native(kJournal)));
@@ -64,7 +71,7 @@ TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
 // Cut short after any of its bytes, or with any byte changed, the journal is no change at all.
 TEST_F(ChangeJournal, AJournalCutShortOrDamagedIsDropped)
 {
-    const std::string complete = Text(ChangeJournalBytes(kChange));
+    const std::string complete = Text(ChangeJournalBytes(kBasePath, kChange));
     std::vector<std::string> damaged;
     for (size_t n = 0; n < complete.size(); ++n) {
         damaged.push_back(complete.substr(0, n));
@@ -91,7 +98,7 @@ TEST_F(ChangeJournal, AJournalNamingAFileOutsideTheDataFolderWritesNothing)
         PutOldFiles();
         std::vector<ChangedFile> change = kChange;
         change.push_back({pszName, "böse"});
-        PutJournal(Text(ChangeJournalBytes(change)));
+        PutJournal(Text(ChangeJournalBytes(kBasePath, change)));
         EXPECT_TRUE(FinishJournaledChange(kBasePath));
         EXPECT_TRUE(IsOld()) << pszName;
         EXPECT_FALSE(fs::exists(Native("Users/Public/QUENTARO/Zentavo/Boese.dat"))) << pszName;
@@ -114,7 +121,7 @@ TEST_F(ChangeJournal, AChangeOfAFileOutsideTheDataFolderIsRefused)
 // Changes reach the files in their order: one a run left behind is completed before the next.
 TEST_F(ChangeJournal, AChangeLeftBehindIsCompletedBeforeTheNext)
 {
-    PutJournal(Text(ChangeJournalBytes(kChange)));
+    PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
     FileChangeFailure failure;
     const CString strList = CString(kDataFolder) + "\\RechnungListenfeldOffeneRechnungen.dat";
     const CString strPaid = CString(kDataFolder) + "\\RechnungListenfeldBezahlteRechnungen.dat";
@@ -125,11 +132,113 @@ TEST_F(ChangeJournal, AChangeLeftBehindIsCompletedBeforeTheNext)
     EXPECT_FALSE(fs::exists(Native(kJournal)));
 }
 
+// A journal is rolled forward only over files that hold what they held when it was written, or
+// their new bytes: a kill after the record was written leaves a change to complete, while a list
+// that another program (an older build that passes over the journal) wrote since makes the
+// journal stale, and the files are kept as they are.
+TEST_F(ChangeJournal, AJournalIsRolledForwardOnlyOverTheFilesItWasWrittenAgainst)
+{
+    const std::string kList = InData("RechnungListenfeldOffeneRechnungen.dat");
+    const std::string kMovedSince = "Datum 01.02.2024  -  Rechnungsnummer 7\r\n";
+    const struct {
+        const char* pszCase;
+        bool bRecordWritten;      // the kill came after the record took its place
+        const char* pszListSince; // what the list holds when the journal is found
+        bool bRolledForward;
+    } kCases[] = {
+        {"killed before any file", false, "A\r\n", true},
+        {"killed after the record", true, "A\r\n", true},
+        {"the list changed since", false, kMovedSince.c_str(), false},
+        {"the record written, the list changed since", true, kMovedSince.c_str(), false},
+        {"the list emptied since", false, "", false},
+    };
+    for (const auto& c : kCases) {
+        PutOldFiles();
+        PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
+        if (c.bRecordWritten)
+            Put(kRecord, Text(kChange[0].strBytes));
+        Put(kList, c.pszListSince);
+        EXPECT_TRUE(FinishJournaledChange(kBasePath)) << c.pszCase;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << c.pszCase;
+        if (c.bRolledForward) {
+            EXPECT_TRUE(IsNew()) << c.pszCase;
+        } else {
+            EXPECT_EQ(Content(kList), c.pszListSince) << c.pszCase;
+            EXPECT_EQ(fs::exists(Native(kRecord)), c.bRecordWritten) << c.pszCase;
+        }
+    }
+}
+
+// Earlier builds wrote journals that do not know what a file held: a file written after the
+// journal (by an older build that passes over it) makes such a journal stale.
+TEST_F(ChangeJournal, AnEarlierBuildsJournalIsNotRolledOverAFileWrittenSince)
+{
+    auto checkSum = [](const std::string& bytes) {
+        uint64_t nSum = 14695981039346656037ULL;
+        for (const char c : bytes)
+            nSum = (nSum ^ uint8_t(c)) * 1099511628211ULL;
+        char szSum[24];
+        std::snprintf(szSum, sizeof szSum, "%016llx\n", static_cast<unsigned long long>(nSum));
+        return std::string(szSum);
+    };
+    std::string journal = "Zentavo-Aenderung 1\n";
+    for (const ChangedFile& file : kChange) {
+        journal += std::to_string(file.strPath.GetLength()) + " " + std::to_string(file.strBytes.GetLength()) + "\n";
+        journal += Text(file.strPath) + Text(file.strBytes) + "\n";
+    }
+    journal += "Ende 2 " + checkSum(journal);
+    const fs::path list = Native(InData("RechnungListenfeldOffeneRechnungen.dat"));
+    for (const bool bWrittenSince : {false, true}) {
+        PutOldFiles();
+        PutJournal(journal);
+        const auto journalTime = fs::last_write_time(Native(kJournal));
+        fs::last_write_time(list, journalTime + std::chrono::seconds(bWrittenSince ? 5 : -5));
+        EXPECT_TRUE(FinishJournaledChange(kBasePath));
+        EXPECT_EQ(IsNew(), !bWrittenSince) << bWrittenSince;
+        EXPECT_EQ(IsOld(), bWrittenSince) << bWrittenSince;
+        EXPECT_FALSE(fs::exists(Native(kJournal)));
+    }
+}
+
+// On a folder that takes no write (a disk remounted read-only), a change left behind cannot be
+// completed: a later change is not begun, its files and the journal stay as they are, and what
+// the user is told is true: nothing was saved, and why.
+TEST_F(ChangeJournal, AChangeLeftBehindThatCannotBeCompletedIsToldAndStopsTheNext)
+{
+    PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
+    const std::string journal = Content(kJournal);
+    const CString strPaid = CString(kDataFolder) + "\\RechnungListenfeldBezahlteRechnungen.dat";
+    AfxArmFailPoints(1, EROFS, true);
+    FileChangeFailure failure;
+    EXPECT_FALSE(SaveFilesAsOneChange(kBasePath, {{CString(kDataFolder) + "\\Mwst.dat", "7"}, {strPaid, "B\r\n"}}, failure));
+    {
+        CTestScript script;
+        script.MessageBox(IDOK);
+        FinishJournaledChangeAtStart();
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_NE(script.MessageBoxes()[0].strText.Find("unterbrochene Änderung der Daten konnte nicht abgeschlossen"), -1);
+        EXPECT_NE(script.MessageBoxes()[0].strText.Find("Stand vor dieser Änderung"), -1);
+    }
+    AfxArmFailPoints(0, 0, false);
+    EXPECT_TRUE(failure.bRestored);
+    EXPECT_TRUE(failure.bEarlierChangeUnfinished);
+    EXPECT_EQ(failure.strPath, CString(kDataFolder) + "\\RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat");
+    EXPECT_NE(failure.strReason.Find("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"), -1);
+    EXPECT_NE(failure.strReason.Find("Solange das nicht gelingt, wird keine weitere Änderung gespeichert."), -1);
+    EXPECT_TRUE(IsOld());
+    EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat"))));
+    EXPECT_FALSE(fs::exists(Native(InData("RechnungListenfeldBezahlteRechnungen.dat"))));
+    EXPECT_EQ(Content(kJournal), journal);
+    // Writable again, the next start completes the change.
+    EXPECT_TRUE(FinishJournaledChange(kBasePath));
+    EXPECT_TRUE(IsNew());
+}
+
 // The journal is never listed, copied or backed up: a restored backup holds no change of the past.
 TEST_F(ChangeJournal, NoListingCopyOrBackupSeesTheJournal)
 {
     PutDataFolderAndOldBackup();
-    PutJournal(Text(ChangeJournalBytes(kChange)));
+    PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
     std::vector<std::string> listed;
     CFileFind finder;
     for (BOOL bMore = finder.FindFile(CString(kDataFolder) + "\\*.*"); bMore;) {

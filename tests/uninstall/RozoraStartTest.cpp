@@ -3,6 +3,7 @@
 #include "uninstall/RozoraApp.h"
 
 #include "suite/ChangeJournal.h"
+#include "suite/SuiteFiles.h"
 
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
@@ -51,7 +52,7 @@ TEST(RozoraStart, CompletesAChangeCutShortBeforeEmptyingTheArchive)
     const fs::path data = fs::path(AfxTestDriveRoot()) / "Users/Public/QUENTARO/Zentavo/Data";
     fs::create_directories(data / "RechnungenVerwalten");
     std::ofstream(data / "RechnungListenfeldOffeneRechnungen.dat", std::ios::binary) << "A\r\n";
-    const CString strJournal = ChangeJournalBytes({{"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", "Berger\r\n"},
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", "Berger\r\n"},
                                                    {"RechnungListenfeldOffeneRechnungen.dat",
                                                     "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"}});
     std::ofstream(data / kChangeJournalName, std::ios::binary).write(strJournal.GetString(), strJournal.GetLength());

@@ -1,5 +1,7 @@
-// The rows a real message box shows its text in: lines break only at blanks, as Win32 breaks
-// them, and a path stays whole on one row, never broken after its "C:" nor at its blanks.
+// The rows a real message box shows its text in, on screens 1024, 1366 and 1920 pixels wide: lines
+// break only at blanks, as Win32 breaks them, never after a hyphen, and nothing of a path is cut. A
+// path stays whole on one row where one row holds it (on the widest screen), never broken after its
+// "C:"; a path wider than a row breaks only after a "\" or at a blank.
 #include "WndTestSupport.h"
 
 #include "platform/test/afxtestinput.h"
@@ -8,15 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <string>
+#include <vector>
+
 namespace {
 
 const char kPath[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\"
                      "Datum 17.12.2026  -  Rechnungsnummer 12345.dat";
+const char kFolder[] = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Archiv2026";
 
 struct RowsCase {
     const char* name;
     CString strText;
-    const char* pszOnOneRow;   // a part of the text that one row shows whole
+    const char* pszPath;   // the path of the text
 };
 
 void PrintTo(const RowsCase& c, std::ostream* pOut)
@@ -24,26 +33,59 @@ void PrintTo(const RowsCase& c, std::ostream* pOut)
     *pOut << c.name;
 }
 
-class MessageBoxRows : public ::testing::TestWithParam<RowsCase> {};
-
-TEST_P(MessageBoxRows, KeepAPathOnOneRow)
+// The rows of the box the text is shown in.
+std::vector<std::string> RowsOfBox(const CString& strText)
 {
-    const RowsCase& c = GetParam();
     CLogWnd owner;
-    ASSERT_TRUE(owner.CreateTop("Besitzer"));
+    EXPECT_TRUE(owner.CreateTop("Besitzer"));
     CString strRows;
     CTestScript script;
     script.Live(AfxModalKind::MessageBox, [&] {
         strRows = AfxTestMessageBoxRows();
         AfxTestKey(nullptr, 0, VK_RETURN);
     });
-    owner.MessageBox(c.strText, "Hinweis", MB_OK | MB_ICONWARNING);
-    ASSERT_FALSE(strRows.IsEmpty());
-    bool bWhole = false;
+    owner.MessageBox(strText, "Hinweis", MB_OK | MB_ICONWARNING);
+    std::vector<std::string> rows;
     int nStart = 0;
     for (CString strRow = strRows.Tokenize("\n", nStart); nStart >= 0; strRow = strRows.Tokenize("\n", nStart))
-        bWhole = bWhole || strRow.Find(c.pszOnOneRow) >= 0;
-    EXPECT_TRUE(bWhole) << (LPCTSTR)strRows;
+        rows.push_back(strRow.GetString());
+    return rows;
+}
+
+bool OnWidestScreen()
+{
+    return QGuiApplication::primaryScreen()->geometry().width() >= 1920;
+}
+
+class MessageBoxRows : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(MessageBoxRows, KeepAPathWhole)
+{
+    const RowsCase& c = GetParam();
+    const std::vector<std::string> rows = RowsOfBox(c.strText);
+    ASSERT_FALSE(rows.empty());
+    std::string joined, shown;
+    std::vector<size_t> breaks;   // where in the joined text a row ends
+    for (const std::string& row : rows) {
+        shown += row + "\n";
+        joined += row;
+        breaks.push_back(joined.size());
+    }
+    EXPECT_EQ(joined.find("…"), std::string::npos) << shown;
+    const size_t nPath = joined.find(c.pszPath);
+    ASSERT_NE(nPath, std::string::npos) << shown;
+    const size_t nEnd = nPath + std::string(c.pszPath).size();
+    bool bOnOneRow = false;
+    for (const std::string& row : rows)
+        bOnOneRow = bOnOneRow || row.find(c.pszPath) != std::string::npos;
+    if (OnWidestScreen()) {
+        EXPECT_TRUE(bOnOneRow) << shown;
+    }
+    for (const size_t nBreak : breaks) {
+        if (nBreak > nPath && nBreak < nEnd) {
+            EXPECT_TRUE(joined[nBreak - 1] == '\\' || joined[nBreak - 1] == ' ') << shown;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MessageBoxRows, ::testing::Values(
@@ -55,9 +97,21 @@ INSTANTIATE_TEST_SUITE_P(Table, MessageBoxRows, ::testing::Values(
              CString("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf ") + kPath +
                  " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
              kPath},
-    RowsCase{"FolderPath", "Der Ordner C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Archiv2026 "
-                           "fehlt und wird nicht angelegt, weil der Datenträger schreibgeschützt ist.",
-             "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Archiv2026"}),
+    RowsCase{"FolderPath", CString("Der Ordner ") + kFolder +
+                               " fehlt und wird nicht angelegt, weil der Datenträger schreibgeschützt ist.",
+             kFolder}),
     [](const ::testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+
+// "mate-calc" stays one word wherever its line wraps: of so many, some would end a row.
+TEST(MessageBoxRowsOfWords, NeverBreakAtAHyphen)
+{
+    CString strText = "Es wurde kein Rechner gefunden. Bitte installieren Sie eines der Programme";
+    for (int i = 0; i < 12; ++i)
+        strText += " gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk oder xcalc";
+    const std::vector<std::string> rows = RowsOfBox(strText);
+    ASSERT_GT(rows.size(), 1u);
+    for (const std::string& row : rows)
+        EXPECT_NE(row.back(), '-') << row;
+}
 
 } // namespace
