@@ -54,7 +54,7 @@ BOOL CLogoDlg::OnInitDialog()
     GetDlgItem(IDC_LOGO_DOWN)->EnableWindow(m_nLogoYLower > kBottomLimit);
     GetDlgItem(IDC_LOGO_LEFT)->EnableWindow(m_nLogoXLeft > kLeftLimit);
     GetDlgItem(IDC_LOGO_RIGHT)->EnableWindow(m_nLogoX < kRightLimit);
-    // A missing or damaged logo is the bitmap's "Read error"; the position can still be set.
+    // A missing or damaged logo is the bitmap's message; the position can still be set.
     CFile file;
     file.Open(SuiteFilePath(m_strBasePath, SuiteFile::Logo), CFile::modeRead);
     m_dibLogo.Read(&file);

@@ -91,7 +91,7 @@ void CVaroView::LoadSettingFiles()
     g_strBackupState = strBackupPath.IsEmpty() ? "Aus" : "Ein";
 }
 
-// The open is not checked: a missing logo is the bitmap's "Read error".
+// The open is not checked: a missing logo is the bitmap's message.
 void CVaroView::LoadLogo()
 {
     CFile file;

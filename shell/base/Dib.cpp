@@ -46,8 +46,9 @@ BOOL CDib::Read(CFile* pFile)
 {
     Clear();
     DibFileImage image;
-    if (!ReadDibFile(pFile, image)) {
-        AfxMessageBox("Read error");
+    CString strReason;
+    if (!ReadDibFile(pFile, image, strReason)) {
+        AfxMessageBox("Das Logo kann nicht angezeigt werden:\n" + strReason, MB_OK);
         return FALSE;
     }
     m_pInfoHeader = reinterpret_cast<LPBITMAPINFOHEADER>(image.pHeaderBlock.release());

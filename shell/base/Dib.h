@@ -15,8 +15,8 @@ public:
     CDib(const CDib&) = delete;
     CDib& operator=(const CDib&) = delete;
 
-    // Replaces the contents with the bitmap of the file at its current position; "Read error"
-    // and FALSE for a file that is missing, damaged or of a kind that is never drawn.
+    // Replaces the contents with the bitmap of the file at its current position; a German
+    // message of why, and FALSE, for a file that is missing, damaged or of a kind that is never drawn.
     BOOL Read(CFile* pFile);
     // The bitmap as a .bmp file; "write error" and FALSE when the file throws.
     BOOL Write(CFile* pFile);

@@ -1,5 +1,7 @@
 #include "shell/base/DibFile.h"
 
+#include "suite/FileErrorText.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -73,12 +75,20 @@ bool ReadBlocks(CFile* pFile, DibFileImage& image)
 
 }  // namespace
 
-bool ReadDibFile(CFile* pFile, DibFileImage& image)
+bool ReadDibFile(CFile* pFile, DibFileImage& image, CString& rReason)
 {
     image = DibFileImage();
+    if (pFile->m_hFile == CFile::hFileNull) {
+        rReason = "Die Bilddatei fehlt oder kann nicht geöffnet werden."; // display text
+        return false;
+    }
+    rReason.Format("%s ist keine Bitmap-Datei (BMP), die das Programm lesen kann.", pFile->GetFilePath().GetString());
     try {
         if (ReadBlocks(pFile, image))
             return true;
+    } catch (CFileException* e) {
+        rReason = FileErrorText(*e);
+        e->Delete();
     } catch (CException* e) {
         e->Delete();
     } catch (const std::bad_alloc&) {

@@ -19,9 +19,9 @@ struct DibFileImage {
 constexpr DWORD kDibMaxImageBytes = 64u * 1024u * 1024u;
 
 // The bitmap of the file at its current position; false for a file that is missing, damaged, too
-// big or of a kind StretchDIBits does not draw (AfxIsDrawableDib). Pixel data that end early leave
-// the rest of the bits zero.
-bool ReadDibFile(CFile* pFile, DibFileImage& image);
+// big or of a kind StretchDIBits does not draw (AfxIsDrawableDib), with the reason in German in
+// rReason. Pixel data that end early leave the rest of the bits zero.
+bool ReadDibFile(CFile* pFile, DibFileImage& image, CString& rReason);
 // The file header, the info header with its colour table, and the bits; the file's exceptions pass.
 void WriteDibFile(CFile* pFile, const BITMAPINFOHEADER* pInfoHeader, int nColorEntries, const BYTE* pBits,
                   DWORD nImageSize);

@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 
     PutFuzzFile(kFuzzInputPath, pData, nSize);
     DibFileImage image;
+    CString strReason;
     CFile in(kFuzzInputPath, CFile::modeRead);
-    if (!ReadDibFile(&in, image))
+    if (!ReadDibFile(&in, image, strReason))
         return 0;
     const auto& info = *reinterpret_cast<const BITMAPINFOHEADER*>(image.pHeaderBlock.get());
     AfxDibPixels decoded;

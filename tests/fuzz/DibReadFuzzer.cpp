@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     PutFuzzFile(kFuzzInputPath, pData, nSize);
     DibFileImage image;
+    CString strReason;
     {
         CFile in(kFuzzInputPath, CFile::modeRead);
-        if (!ReadDibFile(&in, image))
+        if (!ReadDibFile(&in, image, strReason))
             return 0;
     }
     // The drawing reads the whole header block and all the bits; the sanitizer sees any shortfall.
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     }
     DibFileImage again;
     CFile in(kFuzzOutputPath, CFile::modeRead);
-    FUZZ_EXPECT(ReadDibFile(&in, again));
+    FUZZ_EXPECT(ReadDibFile(&in, again, strReason));
     FUZZ_EXPECT(again.nColorEntries == image.nColorEntries && again.nImageSize == image.nImageSize);
     FUZZ_EXPECT(std::memcmp(again.pHeaderBlock.get(), image.pHeaderBlock.get(), nHeaderBlockSize) == 0);
     FUZZ_EXPECT(std::memcmp(again.pBits.get(), image.pBits.get(), image.nImageSize) == 0);

@@ -313,7 +313,7 @@ TEST_P(LogoImport, TakesOnlyAReadableBitmapWithinTheLimits)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().strCaption, CString(c.pszCaption));
     EXPECT_EQ(boxes.size(), c.bReadError ? 2u : 1u);
-    EXPECT_EQ(boxes.front().strText == CString("Read error"), c.bReadError);
+    EXPECT_EQ(boxes.front().strText.Find("Das Logo kann nicht angezeigt werden:\n") == 0, c.bReadError);
     EXPECT_EQ(Content(InData("Logo.bmp")), c.bImported ? chosen : "altes Logo");
     EXPECT_EQ(Content("Bilder/neu.BMP"), chosen);
 }

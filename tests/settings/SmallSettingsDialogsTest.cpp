@@ -120,7 +120,7 @@ TEST_P(LogoPosition, MovesInStepsUpToItsLimits)
     dlg.m_nLogoY = dlg.m_nLogoYLower = c.nY;
     dlg.m_bResetPosition = true;   // a request left from an earlier showing counts no more
     CTestScript script;
-    script.MessageBox(IDOK);   // the missing logo's "Read error"
+    script.MessageBox(IDOK);   // the missing logo's message
     script.Dialog(IDD_LOGO_POSITION, [&](CDialog& open) {
         open.SetDlgItemText(IDC_LOGO_STEP, c.pszStep);
         for (int nID : c.presses)

@@ -38,7 +38,7 @@ const char kLayoutFailed[] = "Die Programmdateien konnten nicht vollständig";
 const ReadCase kStartReads[] = {
     {"Adresse1Fax.dat"}, {"Adresse1Handy.dat"}, {"Adresse1Ort.dat"}, {"Adresse1Strasse.dat"},
     {"Adresse1Telefon.dat"}, {"Adresse1Vorname.dat"}, {"BankName.dat"}, {"Bankleitzahl.dat"},
-    {"DankeEinkauf.dat"}, {"Kontonummer.dat"}, {"Kopfzeile.dat"}, {"KopieAnzahl.dat"}, {"Logo.bmp", false, "Read error"},
+    {"DankeEinkauf.dat"}, {"Kontonummer.dat"}, {"Kopfzeile.dat"}, {"KopieAnzahl.dat"}, {"Logo.bmp", false, "Das Logo kann nicht angezeigt werden"},
     {"LogoAnzeigen.dat"}, {"LogoKor.dat"}, {"Mwst.dat", false, kDamagedRate}, {"OhneAbzug.dat"}, {"OptionLayout.dat"},
     {"OptionSteuerID.dat"}, {"RGB-Kopfzeile.dat"}, {"RechnungLieferdatum.dat"},
     {"RechnungenSpeichernJaNein.dat", false, ""}, {"Rechnungsnummer1.dat"}, {"SicherungOKDatenbank.dat"},

@@ -145,14 +145,16 @@ std::vector<BrokenCase> BrokenFiles()
 
 class DibRefusesBrokenFiles : public ::testing::TestWithParam<BrokenCase> {};
 
-TEST_P(DibRefusesBrokenFiles, WithReadErrorAndNothingLeft)
+TEST_P(DibRefusesBrokenFiles, WithAGermanReasonAndNothingLeft)
 {
     CTestScript script;
     script.MessageBox(IDOK);
     CDib dib;
     EXPECT_FALSE(ReadBmp(dib, GetParam().bytes));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Read error"));
+    const CString strText = script.MessageBoxes()[0].strText;
+    EXPECT_EQ(strText.Find("Das Logo kann nicht angezeigt werden:\n"), 0) << (LPCTSTR)strText;
+    EXPECT_NE(strText.Find(" ist keine Bitmap-Datei (BMP), die das Programm lesen kann."), -1) << (LPCTSTR)strText;
     EXPECT_EQ(dib.m_pInfoHeader, nullptr);
     EXPECT_EQ(dib.m_pBits, nullptr);
     EXPECT_EQ(dib.GetDimensions(), CSize(0, 0));
@@ -252,7 +254,7 @@ TEST(Dib, PixelDataEndingEarlyLeaveTheRestZero)
         EXPECT_EQ(dib.m_pBits[i], 0) << i;
 }
 
-TEST(Dib, UnopenedFileGivesReadError)
+TEST(Dib, AnUnopenedFileIsToldAsMissing)
 {
     CTestScript script;
     script.MessageBox(IDOK);
@@ -260,7 +262,8 @@ TEST(Dib, UnopenedFileGivesReadError)
     CDib dib;
     EXPECT_FALSE(dib.Read(&file));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Read error"));
+    EXPECT_EQ(script.MessageBoxes()[0].strText,
+              CString("Das Logo kann nicht angezeigt werden:\nDie Bilddatei fehlt oder kann nicht geöffnet werden."));
 }
 
 TEST(Dib, HalftonePaletteOnlyWithoutColourTable)
