@@ -105,11 +105,13 @@ BOOL MarkComplete(const CString& strMarker)
 }
 
 // The old backup's entries but its archive folder, as a list for the shell; "" when there are none.
-std::string EntriesWithoutArchive(const CString& strBackup)
+// FALSE when the old backup cannot be listed: what it holds is unknown, and would be lost.
+BOOL EntriesWithoutArchive(const CString& strBackup, std::string& list)
 {
-    std::string list;
     CFileFind finder;
     BOOL bMore = finder.FindFile(strBackup + "\\*.*");
+    if (!bMore && GetLastError() == ERROR_ACCESS_DENIED)
+        return FALSE;
     while (bMore) {
         bMore = finder.FindNextFile();
         if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolderName) != 0)
@@ -117,7 +119,7 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     }
     if (!list.empty())
         list.push_back('\0');
-    return list;
+    return TRUE;
 }
 
 // Both copies into the new folder are flushed to disk at once, at the end of the second.
@@ -125,7 +127,9 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
 {
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
-    const std::string oldEntries = bKeepOldEntries ? EntriesWithoutArchive(places.strBackup) : std::string();
+    std::string oldEntries;
+    if (bKeepOldEntries && !EntriesWithoutArchive(places.strBackup, oldEntries))
+        return FALSE;
     if (!oldEntries.empty()
         && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0)
         return FALSE;

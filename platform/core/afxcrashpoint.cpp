@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
-const char* CountFile(const char* pszVariable)
+const char* NonEmptyVariable(const char* pszVariable)
 {
-    const char* pszCount = std::getenv(pszVariable);
-    return pszCount && *pszCount ? pszCount : nullptr;
+    const char* pszValue = std::getenv(pszVariable);
+    return pszValue && *pszValue ? pszValue : nullptr;
 }
 
 // Opened and closed for each line, so that the lines written before a kill stay.
@@ -43,7 +44,7 @@ const CrashPlan& Crashes()
         CrashPlan read;
         if (const char* pszAt = std::getenv("ZENTAVO_CRASH_AT"))
             read.nKillAt = std::strtol(pszAt, nullptr, 10);
-        read.pszCountFile = CountFile("ZENTAVO_CRASH_COUNT");
+        read.pszCountFile = NonEmptyVariable("ZENTAVO_CRASH_COUNT");
         return read;
     }();
     return plan;
@@ -54,8 +55,21 @@ struct FailurePlan {
     std::atomic<int> nErrno {ENOSPC};
     std::atomic<bool> bPersistent {false};
     std::atomic<long> nPassed {0};
+    std::atomic<const char*> pszOnlyStep {nullptr}; // null: every step counts
+    std::atomic<const char*> pszOnlyName {nullptr}; // null: every path counts
     const char* pszCountFile = nullptr;
 };
+
+// Whether the last name of the path (a folder's may end in "/") is pszName.
+bool LastNameIs(const char* pszPath, const char* pszName)
+{
+    std::string_view path(pszPath);
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    std::string_view name(pszName);
+    return path.size() > name.size() && path.substr(path.size() - name.size()) == name
+        && path[path.size() - name.size() - 1] == '/';
+}
 
 int ErrnoNamed(const char* pszName)
 {
@@ -72,7 +86,9 @@ FailurePlan& Failures()
             plan.bPersistent = end && *end == '+';
         }
         plan.nErrno = ErrnoNamed(std::getenv("ZENTAVO_FAIL_ERRNO"));
-        plan.pszCountFile = CountFile("ZENTAVO_FAIL_COUNT");
+        plan.pszOnlyStep = NonEmptyVariable("ZENTAVO_FAIL_STEP");
+        plan.pszOnlyName = NonEmptyVariable("ZENTAVO_FAIL_NAME");
+        plan.pszCountFile = NonEmptyVariable("ZENTAVO_FAIL_COUNT");
         return true;
     }();
     (void)read;
@@ -105,10 +121,15 @@ bool AfxTestFailPointsActive()
     return plan.nFailAt > 0 || plan.pszCountFile;
 }
 
-int AfxTestFailPoint(const char* pszStep)
+int AfxTestFailPoint(const char* pszStep, const char* pszPath)
 {
     FailurePlan& plan = Failures();
     if (!AfxTestFailPointsActive())
+        return 0;
+    const char* pszOnlyStep = plan.pszOnlyStep;
+    const char* pszOnlyName = plan.pszOnlyName;
+    if ((pszOnlyStep && std::strcmp(pszOnlyStep, pszStep) != 0)
+        || (pszOnlyName && !(pszPath && LastNameIs(pszPath, pszOnlyName))))
         return 0;
     long n = ++plan.nPassed;
     if (plan.pszCountFile)
@@ -118,9 +139,12 @@ int AfxTestFailPoint(const char* pszStep)
     return fails ? plan.nErrno.load() : 0;
 }
 
-void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent)
+void AfxArmFailPoints(long nAt, int nErrno, bool bPersistent, AfxFailPointFilter only)
 {
     FailurePlan& plan = Failures();
+    plan.nFailAt = 0;
+    plan.pszOnlyStep = only.pszStep;
+    plan.pszOnlyName = only.pszName;
     plan.nPassed = 0;
     plan.nErrno = nErrno;
     plan.bPersistent = bPersistent;

@@ -62,8 +62,10 @@ int OpenInPlace(const std::string& native, int flags)
     return fd;
 }
 
-// The bits a file made anew gets: 0666 less the umask, read without setting it, as other threads share it.
-mode_t NewFileMode()
+} // namespace
+
+// Read without setting the umask, as other threads share it.
+mode_t AfxNewFileMode()
 {
     mode_t mask = 022;
     int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
@@ -78,6 +80,8 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+namespace {
+
 // Checks that a save may write the target, a regular file after its links, whose permission bits the
 // new content gets. Nothing is created: a file written anew appears only whole, at its rename, and for it its folder is checked.
 bool PrepareSaveTarget(const std::string& native, mode_t& mode)
@@ -91,7 +95,7 @@ bool PrepareSaveTarget(const std::string& native, mode_t& mode)
         std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
         if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
             return false;
-        mode = NewFileMode();
+        mode = AfxNewFileMode();
         return true;
     }
     // Only a regular file is replaced: a device, a FIFO or a socket that a data file links to stays

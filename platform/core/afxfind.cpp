@@ -2,13 +2,14 @@
 
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxfile.h"
+#include "platform/core/afxlisting_p.h"
 #include "platform/core/afxpath.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -65,18 +66,19 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
     std::string nativeFolder = AfxNativePath(folder);
     // The root of a drive has no "." and ".." entries.
     bool driveRoot = nativeFolder == "/" || nativeFolder == AfxGetDriveRoot();
-    DIR* dir = opendir(nativeFolder.c_str());
-    if (!dir) {
-        SetLastError(ERROR_PATH_NOT_FOUND);
+    std::vector<std::string> names;
+    if (!AfxListFolder(nativeFolder, names)) {
+        // A folder that is there but cannot be listed is no folder without matches.
+        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    while (dirent* item = readdir(dir)) {
-        CString name(std::string_view(AfxUtf8ToCp1252(item->d_name)));
-        if (AfxIsTemporarySaveName(item->d_name) || !AfxMatchWildcard(namePattern, name))
+    for (const std::string& item : names) {
+        CString name(std::string_view(AfxUtf8ToCp1252(item)));
+        if (AfxIsTemporarySaveName(item.c_str()) || !AfxMatchWildcard(namePattern, name))
             continue;
         if (driveRoot && (name == "." || name == ".."))
             continue;
-        std::string native = (nativeFolder == "/" ? "" : nativeFolder) + "/" + item->d_name;
+        std::string native = (nativeFolder == "/" ? "" : nativeFolder) + "/" + item;
         struct stat st;
         if (stat(native.c_str(), &st) != 0)
             continue;
@@ -86,7 +88,6 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         entry.length = entry.directory ? 0 : ULONGLONG(st.st_size);
         m_entries.push_back(entry);
     }
-    closedir(dir);
     if (m_entries.empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;

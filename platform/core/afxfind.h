@@ -12,7 +12,9 @@ public:
     CFileFind() = default;
     virtual ~CFileFind() = default;
 
-    // TRUE when something matches; the first entry is loaded by the first FindNextFile.
+    // TRUE when something matches; the first entry is loaded by the first FindNextFile. FALSE with
+    // GetLastError() ERROR_FILE_NOT_FOUND when nothing does, ERROR_PATH_NOT_FOUND when the folder is
+    // missing, ERROR_ACCESS_DENIED when it cannot be listed (nothing of it is found then).
     virtual BOOL FindFile(LPCTSTR pstrName = NULL, DWORD dwUnused = 0);
     // Loads the next entry; FALSE when the one it loads is the last.
     virtual BOOL FindNextFile();

@@ -187,6 +187,14 @@ int CopyToNamed(int fd, const std::string& target, std::string& namedPath)
     }
 }
 
+// A network or FUSE file system may write what it holds back only at a close, and report its
+// failure there alone: a second descriptor's close passes it on, while the first keeps the lock.
+bool FlushAtClose(int fd)
+{
+    const int copy = dup(fd);
+    return copy >= 0 && AfxFailingClose(copy) == 0;
+}
+
 void SyncFolder(const std::string& target)
 {
     int fd = open(FolderToOpen(FolderOf(target)), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -239,6 +247,7 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
             holder = CopyToNamed(fd, save.target, save.named);
         done = holder >= 0;
     }
+    done = done && FlushAtClose(holder);
     // Renamed while still locked, so no cleaner takes it for a dead writer's.
     if (done)
         AfxCrashPoint("save-rename");

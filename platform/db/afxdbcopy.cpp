@@ -2,6 +2,7 @@
 
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxregularfile_p.h"
+#include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbconnection_p.h"
 #include "platform/db/afxdbcrashvfs_p.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +43,8 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
     int fd = ::mkostemps(buffer.data(), 6, O_CLOEXEC);
     if (fd < 0)
         return false;
+    // mkostemps makes it 0600; SQLite keeps the bits of the file it opens.
+    ::fchmod(fd, AfxNewFileMode());
     ::close(fd);
     std::string partial = buffer.data();
     bool copied = false;

@@ -4,6 +4,7 @@
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxfile.h"
 #include "platform/core/afxfind.h"
+#include "platform/core/afxlisting_p.h"
 #include "platform/core/afxpath.h"
 #include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbcopy_p.h"
@@ -11,6 +12,7 @@
 #include "platform/win/wndconst.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -52,7 +54,7 @@ CString DisplayName(const fs::path& path)
 class ShellOperation {
 public:
     ShellOperation(const SHFILEOPSTRUCTA& op, bool bIntoNewFolder, bool bFlush)
-        : m_op(op), m_bIntoNewFolder(bIntoNewFolder), m_bFlush(bFlush)
+        : m_op(op), m_bIntoNewFolder(bIntoNewFolder), m_bFlush(bFlush), m_newFileMode(AfxNewFileMode())
     {
     }
 
@@ -62,6 +64,7 @@ public:
 private:
     bool Flag(FILEOP_FLAGS flag) const { return (m_op.fFlags & flag) != 0; }
     bool Fail(int nResult, const char* pszWhat, const fs::path& path);
+    bool List(const fs::path& folder, std::vector<fs::path>& entries, bool bMayBeMissing = false);
     std::vector<fs::path> Sources(bool& bSeveral);
     int Transfer(bool bMove);
     int Delete();
@@ -76,6 +79,7 @@ private:
     const SHFILEOPSTRUCTA& m_op;
     const bool m_bIntoNewFolder;
     const bool m_bFlush;
+    const mode_t m_newFileMode; // every file a copy makes is the user's new file, whatever its source's bits
     std::unique_ptr<CShellProgressBox> m_progress;
     bool m_bYesToAll = false;
     bool m_bAborted = false;
@@ -92,6 +96,21 @@ bool ShellOperation::Fail(int nResult, const char* pszWhat, const fs::path& path
         AfxShellErrorBox(text);
     }
     return false;
+}
+
+// The folder's entries but "." and ".." (and the layer's temporary files); a folder that cannot be
+// listed fails the operation, as what it holds is unknown (bMayBeMissing: one that is not there holds nothing).
+bool ShellOperation::List(const fs::path& folder, std::vector<fs::path>& entries, bool bMayBeMissing)
+{
+    std::vector<std::string> names;
+    entries.clear();
+    if (!AfxListFolder(folder.string(), names))
+        return (bMayBeMissing && (errno == ENOENT || errno == ENOTDIR))
+            || Fail(ERROR_ACCESS_DENIED, "Der Ordner \"%s\" kann nicht gelesen werden.", folder);
+    for (const std::string& name : names)
+        if (name != "." && name != ".." && !AfxIsTemporarySaveName(name.c_str()))
+            entries.push_back(folder / name);
+    return true;
 }
 
 void ShellOperation::Progress(const fs::path& path)
@@ -124,13 +143,12 @@ std::vector<fs::path> ShellOperation::Sources(bool& bSeveral)
         }
         bSeveral = true;
         std::string pattern = AfxUtf8ToCp1252(native.filename().string());
-        std::error_code ec;
-        std::vector<fs::path> matches;
-        for (const fs::directory_entry& entry : fs::directory_iterator(native.parent_path(), ec)) {
-            std::string name = AfxUtf8ToCp1252(entry.path().filename().string());
-            if (!AfxIsTemporarySaveName(name.c_str()) && AfxMatchWildcard(pattern.c_str(), name.c_str()))
-                matches.push_back(entry.path());
-        }
+        std::vector<fs::path> entries, matches;
+        if (!List(native.parent_path(), entries, true))
+            return std::vector<fs::path>();
+        for (const fs::path& entry : entries)
+            if (AfxMatchWildcard(pattern.c_str(), AfxUtf8ToCp1252(entry.filename().string()).c_str()))
+                matches.push_back(entry);
         // In the order of their names, not of the folder's storage.
         std::sort(matches.begin(), matches.end());
         sources.insert(sources.end(), matches.begin(), matches.end());
@@ -162,7 +180,7 @@ bool ShellOperation::ReplaceAllowed(const fs::path& target)
 bool ShellOperation::CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target)
 {
     AfxSaveTemporary temporary;
-    if (!AfxOpenSaveTemporary(target.string(), st.st_mode & 07777, temporary, m_bIntoNewFolder))
+    if (!AfxOpenSaveTemporary(target.string(), m_newFileMode, temporary, m_bIntoNewFolder))
         return false;
     char buffer[65536];
     const char* from = head;
@@ -227,12 +245,12 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);
     if (!fs::is_directory(target, ec) && !MakeFolder(target, ec))
         return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht erstellt werden.", target);
-    for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
-        if (AfxIsTemporarySaveName(entry.path().filename().c_str()))
-            continue;
-        if (!CopyItem(entry.path(), target / entry.path().filename()))
+    std::vector<fs::path> entries;
+    if (!List(source, entries))
+        return false;
+    for (const fs::path& entry : entries)
+        if (!CopyItem(entry, target / entry.filename()))
             return false;
-    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The failure points of the test support: a save failed at any of its steps (a write, the flush, the
-// rename) throws the cause the failure names and leaves the old file whole; a disk that stays full
-// fails every later step too.
+// close, the rename) throws the cause the failure names and leaves the old file whole; a disk that
+// stays full fails every later step too.
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/test/failpoints.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override { WriteNative(NativeData("Mwst.dat"), "19"); }
     void TearDown() override { AfxArmFailPoints(0, 0, false); }
 
-    // A save of two writes: the points are the two writes, the flush and the rename.
+    // A save of two writes: the points are the two writes, the flush, the close and the rename.
     static void Save()
     {
         CFile file(DataFile("Mwst.dat"), CFile::modeCreate | CFile::modeWrite);
@@ -49,6 +49,7 @@ TEST_F(FailurePointTest, ASaveFailedAtEachStepThrowsItsCauseAndKeepsTheOldFile)
     } cases[] = {
         {1, ENOSPC, CFileException::diskFull}, {2, EIO, CFileException::hardIO},
         {3, ENOSPC, CFileException::diskFull}, {4, EIO, CFileException::hardIO},
+        {5, ENOSPC, CFileException::diskFull},
     };
     for (const auto& c : cases) {
         AfxArmFailPoints(c.nAt, c.nErrno, false);
@@ -56,7 +57,7 @@ TEST_F(FailurePointTest, ASaveFailedAtEachStepThrowsItsCauseAndKeepsTheOldFile)
         EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "19") << "failed at point " << c.nAt;
         EXPECT_EQ(CountEntries(NativeData("")), 1) << "a temporary is left after point " << c.nAt;
     }
-    AfxArmFailPoints(5, ENOSPC, false);
+    AfxArmFailPoints(6, ENOSPC, false);
     EXPECT_EQ(FailedCause(), CFileException::none);
     EXPECT_EQ(ReadNative(NativeData("Mwst.dat")), "7,5");
 }

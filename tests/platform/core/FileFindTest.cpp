@@ -1,9 +1,11 @@
 #include "platform/afx.h"
+#include "platform/test/failpoints.h"
 
 #include "CoreTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -93,6 +95,22 @@ TEST(FileFind, PosixPatternsGiveWindowsShapedPaths)
     EXPECT_EQ(find.GetFilePath(), CString("C:\\Data\\Logo.bmp"));
     EXPECT_FALSE(find.FindFile("Z:\\kein\\solcher\\Ordner\\*"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+}
+
+// A folder whose listing fails is no folder without matches: nothing of it is found, and the last
+// error says it could not be read (what was listed before the failure is no answer either).
+TEST(FileFind, AFolderThatCannotBeListedFindsNothingAndSaysSo)
+{
+    MakeFolder();
+    CFileFind find;
+    AfxArmFailPoints(1, EIO, false, {"list", "Data"});
+    EXPECT_FALSE(find.FindFile("C:\\Data\\*.*"));
+    AfxArmFailPoints(0, 0, false);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(find.FindNextFile());
+    EXPECT_EQ(find.GetFileName(), CString(""));
+    EXPECT_FALSE(find.FindFile("C:\\Data\\*.txt"));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND)) << "a listed folder without matches";
 }
 
 TEST(FileFind, WildcardTable)

@@ -197,6 +197,95 @@ TEST(ShellFileOperation, ALinkToAFolderFailsTheCopyAndIsNeverFollowed)
     }
 }
 
+// One shell operation on the folder "A/Data" (which holds a file and the folder
+// RechnungenVerwalten) while the failure point filter takes some of its steps.
+struct FailingCase {
+    const char* pszName;
+    UINT wFunc;
+    bool bIntoNewFolder;
+    const char* pszFrom;
+    AfxFailPointFilter failing;   // every step it takes fails
+    const char* pszMessage;
+    std::vector<std::string> absent; // what must not be there afterwards
+};
+
+class ShellFileOperationFailing : public ::testing::TestWithParam<FailingCase> {};
+
+// A folder whose listing fails (a damaged stick, a disk's read error) is no empty folder: the
+// operation fails naming it, and takes nothing for what that folder holds. A close that fails is a
+// failed write, as a network or FUSE file system reports its write errors there. The source is
+// whole either way.
+TEST_P(ShellFileOperationFailing, FailsWithItsMessageAndLeavesTheSourceWhole)
+{
+    const FailingCase& c = GetParam();
+    Make({{"A/Data/Mwst.dat", "19"}, {"A/Data/RechnungenVerwalten/R1.dat", "r1"}, {"B", kFolder}});
+    ScriptedShellUi ui;
+    const std::string from = List({c.pszFrom}), to = c.wFunc == FO_DELETE ? std::string() : List({"C:\\B"});
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = c.wFunc;
+    op.pFrom = from.c_str();
+    op.pTo = to.empty() ? nullptr : to.c_str();
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+    AfxArmFailPoints(1, EIO, true, c.failing);
+    const int nResult = c.bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op);
+    AfxArmFailPoints(0, 0, false);
+    EXPECT_EQ(nResult, int(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(op.fAnyOperationsAborted);
+    ASSERT_EQ(ui.m_requests.size(), 1u);
+    EXPECT_EQ(ui.m_requests[0].strText, CString(c.pszMessage));
+    EXPECT_EQ(Read("A/Data/Mwst.dat"), "19");
+    EXPECT_EQ(Read("A/Data/RechnungenVerwalten/R1.dat"), "r1");
+    for (const std::string& relative : c.absent)
+        EXPECT_FALSE(fs::exists(Native(relative))) << relative;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationFailing, ::testing::Values(
+    FailingCase{"copy_of_an_unlistable_folders_content", FO_COPY, true, "C:\\A\\Data\\*", {"list", "Data"},
+                "Der Ordner \"Data\" kann nicht gelesen werden.", {"B/Mwst.dat", "B/RechnungenVerwalten"}},
+    FailingCase{"copy_of_a_folder_holding_an_unlistable_one", FO_COPY, false, "C:\\A\\Data", {"list", "RechnungenVerwalten"},
+                "Der Ordner \"RechnungenVerwalten\" kann nicht gelesen werden.", {"B/Data/RechnungenVerwalten/R1.dat"}},
+    FailingCase{"copy_into_a_new_folder_holding_an_unlistable_one", FO_COPY, true, "C:\\A\\Data\\*",
+                {"list", "RechnungenVerwalten"}, "Der Ordner \"RechnungenVerwalten\" kann nicht gelesen werden.",
+                {"B/RechnungenVerwalten/R1.dat"}},
+    FailingCase{"delete_in_an_unlistable_folder", FO_DELETE, false, "C:\\A\\Data\\*", {"list", "Data"},
+                "Der Ordner \"Data\" kann nicht gelesen werden.", {}},
+    FailingCase{"copy_into_a_new_folder_whose_closes_fail", FO_COPY, true, "C:\\A\\Data\\*", {"close"},
+                "\"Mwst.dat\" kann nicht kopiert werden.", {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat"}},
+    FailingCase{"copy_whose_closes_fail", FO_COPY, false, "C:\\A\\Data", {"close"},
+                "\"Mwst.dat\" kann nicht kopiert werden.", {"B/Data/Mwst.dat"}}),
+    [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.pszName); });
+
+// What a copy makes is the user's new file, a database too: with the bits the umask gives, not
+// those of its source (which another account sharing the place may not read).
+TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
+{
+    Make({{"A/Data/Mwst.dat", "19"}, {"A/Data/RechnungenVerwalten/R1.dat", "r1"}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Native("A/Data/Orvada.mdb").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (a INTEGER PRIMARY KEY);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    for (const char* relative : {"A/Data/Mwst.dat", "A/Data/RechnungenVerwalten/R1.dat", "A/Data/Orvada.mdb"})
+        fs::permissions(Native(relative), fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t saved = ::umask(002);
+    for (bool bIntoNewFolder : {false, true}) {
+        fs::remove_all(Native("B"));
+        fs::create_directory(Native("B"));
+        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+        SHFILEOPSTRUCTA op {};
+        op.wFunc = FO_COPY;
+        op.pFrom = from.c_str();
+        op.pTo = to.c_str();
+        op.fFlags = kQuiet;
+        EXPECT_EQ(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        for (const char* relative : {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat", "B/Orvada.mdb"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(Native(relative).c_str(), &st), 0) << relative;
+            EXPECT_EQ(st.st_mode & 07777, 0664u) << relative << (bIntoNewFolder ? " in a new folder" : "");
+        }
+    }
+    ::umask(saved);
+}
+
 TEST(ShellFileOperationPrompt, AsksBeforeReplacingAndFollowsTheAnswers)
 {
     Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"A/3.dat", "neu3"}, {"B/1.dat", "alt1"}, {"B/2.dat", "alt2"}, {"B/3.dat", "alt3"}});
@@ -279,14 +368,14 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     sqlite3_close(copy);
 }
 
-// The failure points a copy of three files passes (a write and the rename each, and one flush of
-// everything at the end): a copy failed at any of them fails, and only at the last one, the flush,
-// is every file already in place.
+// The failure points a copy of three files passes (the listing of each folder, a write, the close
+// and the rename of each file, and one flush of everything at the end): a copy failed at any of them
+// fails, and only at the last one, the flush, is every file already in place.
 TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
 {
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-    const long nPoints = 7;
+    const long nPoints = 12;
     for (long n = 1; n <= nPoints + 1; ++n) {
         fs::remove_all(Native("B"));
         fs::create_directory(Native("B"));

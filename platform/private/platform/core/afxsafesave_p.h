@@ -14,6 +14,8 @@ struct AfxSaveTemporary {
     bool bInNewFolder = false; // part of a copy into a folder it made, which flushes all it wrote at once
 };
 
+// The bits a file made anew gets, a save's or a copy's: 0666 less the umask.
+mode_t AfxNewFileMode();
 // The file a save of path replaces: the end of a chain of symbolic links (which need not exist yet),
 // else the path itself. False with errno set.
 bool AfxFinalSaveTarget(const std::string& path, std::string& target);
@@ -24,8 +26,9 @@ bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // is replaced itself, not followed, and the save is not flushed on its own (the copy flushes
 // everything it wrote before it counts as done).
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save, bool bInNewFolder = false);
-// Flushes the complete temporary to disk (not in a new folder), puts it in the target's place,
-// flushes the folder and closes it; false with errno set when that fails, and then the temporary is gone.
+// Flushes the complete temporary to disk (not in a new folder) and through its close, puts it in the
+// target's place, flushes the folder and closes it; false with errno set when that fails (a close that
+// fails too), and then the temporary is gone.
 bool AfxFinishSaveTemporary(AfxSaveTemporary& save);
 // Closes the temporary and removes it.
 void AfxDiscardSaveTemporary(AfxSaveTemporary& save);

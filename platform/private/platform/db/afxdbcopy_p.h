@@ -9,5 +9,5 @@ bool AfxIsDatabaseFile(const std::string& nativePath);
 // The same for a file's first bytes.
 bool AfxHasDatabaseHeader(const char* pBytes, size_t nBytes);
 // A consistent copy through SQLite's backup interface (it waits for a writer to finish), written
-// beside the target and renamed over it.
+// beside the target and renamed over it; made anew, with the bits the umask gives.
 bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget);
