@@ -159,6 +159,7 @@ TEST_P(NotesWithNul, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
     const std::string page(kPage, sizeof kPage - 1);
     Put(InData("Notiz1.dat"), page);
     CTestScript script;
+    script.MessageBox(IDOK);   // the page shown as the dialog opens
     CString strShown;
     script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
         strShown = ItemText(dlg, IDC_NOTES_TEXT);
@@ -169,8 +170,8 @@ TEST_P(NotesWithNul, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
         }
         AfxTestClick(&dlg, IDCANCEL);
     });
-    for (const char* pszCaption : GetParam().captions)
-        script.MessageBox(std::string(pszCaption) == "Notizen löschen..." ? IDYES : IDOK);
+    for (size_t i = 1; i < GetParam().captions.size(); ++i)
+        script.MessageBox(std::string(GetParam().captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
     m_dlg.DoModal();
     EXPECT_EQ(strShown, CString("Zeile eins\r\nvor"));
     EXPECT_EQ(Content(InData("Notiz1.dat")), page);
