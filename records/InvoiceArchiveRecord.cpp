@@ -60,6 +60,19 @@ CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strN
     return SuiteFolderPath(strBasePath, SuiteFolder::Archive) + "\\" + strName + ".dat";
 }
 
+std::vector<CString> InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber)
+{
+    std::vector<CString> names;
+    CFileFind finder;
+    BOOL bFound = finder.FindFile(InvoiceArchiveRecordPath(strBasePath, InvoiceArchiveName("??.??.????", nInvoiceNumber)));
+    while (bFound) {
+        bFound = finder.FindNextFile();
+        if (!finder.IsDirectory())
+            names.push_back(finder.GetFileTitle());
+    }
+    return names;
+}
+
 CString ArchiveOptionText(int nOption)
 {
     CString strText;

@@ -6,6 +6,8 @@
 
 #include "platform/afx.h"
 
+#include <vector>
+
 namespace zentavo {
 
 constexpr int kArchiveLineSlots = 24;
@@ -44,6 +46,8 @@ CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber);
 int LongestInvoiceArchiveName();
 // <base>\QUENTARO\Zentavo\Data\RechnungenVerwalten\<name>.dat
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName);
+// The names of the records of the invoice number under any date, as the folder lists them.
+std::vector<CString> InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber);
 // A tax-id choice as its line holds it.
 CString ArchiveOptionText(int nOption);
 // The VAT rate as a stream writes a double: at most 6 significant digits, a point, no trailing

@@ -1,5 +1,7 @@
 #include "records/MahnungDlg.h"
 
+#include "money/AmountEditing.h"
+
 #include "resources/zentavo/resource.h"
 
 namespace zentavo {
@@ -87,13 +89,17 @@ CString& CMahnungDlg::AmountField(int nField)
     return *fields[nField];
 }
 
-// The rewritten field keeps the caret at its end, so typing goes on after the dropped character.
-void CMahnungDlg::ShowAmountField(int nField)
+CEdit* CMahnungDlg::AmountEdit(int nField)
 {
     static const int kAmountIDs[kAmounts] = {IDC_REMINDER_OPEN_AMOUNT, IDC_REMINDER_FEES, IDC_REMINDER_INTEREST};
+    return static_cast<CEdit*>(GetDlgItem(kAmountIDs[nField]));
+}
+
+// The rewritten field puts the caret where typing goes on.
+void CMahnungDlg::ShowAmountField(int nField, int nCaret)
+{
     UpdateData(FALSE);
-    const int nEnd = AmountField(nField).GetLength();
-    static_cast<CEdit*>(GetDlgItem(kAmountIDs[nField]))->SetSel(nEnd, nEnd);
+    AmountEdit(nField)->SetSel(nCaret, nCaret);
 }
 
 void CMahnungDlg::CalculateTotal()
@@ -113,19 +119,25 @@ void CMahnungDlg::CalculateTotal()
 // Points and euro signs go at once, all of them: a pasted "1.234.567,00" is 1234567,00.
 void CMahnungDlg::AmountChanged(int nField)
 {
+    // The member still holds the field's text before the change.
+    const CString strBefore = AmountField(nField);
     UpdateData(TRUE);
     CString& strField = AmountField(nField);
     if (strField.Find('.') != -1) {
+        int nSelStart = 0;
+        int nCaret = 0;
+        AmountEdit(nField)->GetSel(nSelStart, nCaret);
         MessageBox("Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99", kWrongCharacterCaption,
                    MB_ICONINFORMATION | MB_OK);
-        strField.Remove('.');
-        ShowAmountField(nField);
+        strField = AmountWithoutPoints(strBefore, strField, nCaret);
+        ShowAmountField(nField, nCaret);
     }
     if (strField.Find('\x80') != -1) {
         MessageBox("Das € - Zeichen wird automatisch eingefügt. \nSie müssen dieses Zeichen nicht einfügen.   ",
                    kWrongCharacterCaption, MB_ICONINFORMATION | MB_OK);
         strField.Remove('\x80');
-        ShowAmountField(nField);
+        // Typing goes on after the dropped character.
+        ShowAmountField(nField, strField.GetLength());
     }
     CalculateTotal();
 }

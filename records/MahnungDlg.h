@@ -53,8 +53,9 @@ private:
     // Open amount, fees and interest in the order of their edits.
     static constexpr int kAmounts = 3;
     CString& AmountField(int nField);
+    CEdit* AmountEdit(int nField);
     void AmountChanged(int nField);
-    void ShowAmountField(int nField);
+    void ShowAmountField(int nField, int nCaret);
 };
 
 // Module globals of the dialog: the three amounts as counted and their total.

@@ -1,6 +1,7 @@
 // The rows of the shown list: insert, delete, edit and clear, and the inputs they come from.
 #include "records/ProduktlisteDlg.h"
 
+#include "money/AmountEditing.h"
 #include "money/Money.h"
 #include "resources/zentavo/resource.h"
 
@@ -190,24 +191,31 @@ void CProduktlisteDlg::OnClearList()
 // keeps no point.
 void CProduktlisteDlg::OnPriceChanged()
 {
+    // The member still holds the field's text before the change.
+    const CString strBefore = m_strPrice;
     UpdateData(TRUE);
-    const BOOL bPoint = m_strPrice.Find('.') >= 0;
-    const BOOL bEuro = m_strPrice.Find("€") >= 0;
-    if (!bPoint && !bEuro)
+    if (m_strPrice.Find('.') < 0 && m_strPrice.Find("€") < 0)
         return;
-    if (bPoint)
+    CEdit* pEdit = static_cast<CEdit*>(GetDlgItem(IDC_PRODUCT_PRICE));
+    int nSelStart = 0;
+    int nCaret = 0;
+    pEdit->GetSel(nSelStart, nCaret);
+    if (m_strPrice.Find('.') >= 0) {
         MessageBox("Geben Sie Bitte ein Komma für die \nKommastellen ein. Beispiel: 99,99", "Falsches Zeichen...", kInfo);
-    if (bEuro)
+        m_strPrice = AmountWithoutPoints(strBefore, m_strPrice, nCaret);
+    }
+    if (m_strPrice.Find("€") >= 0) {
         MessageBox("Sie müssen das € - Zeichen nicht \n"
                    "mit angeben!                       \n"
                    "Das € - Zeichen wird beim Einfügen \n"
                    "in die Liste automatisch angehängt.",
                    "Zeichen nicht nötig...", kInfo);
-    m_strPrice.Remove('.');
-    m_strPrice.Replace("€", "");
+        // Typing goes on at the end, where the removed sign was typed.
+        m_strPrice.Replace("€", "");
+        nCaret = m_strPrice.GetLength();
+    }
     UpdateData(FALSE);
-    // Typing goes on at the end, where the removed sign was typed.
-    static_cast<CEdit*>(GetDlgItem(IDC_PRODUCT_PRICE))->SetSel(m_strPrice.GetLength(), m_strPrice.GetLength());
+    pEdit->SetSel(nCaret, nCaret);
 }
 
 }  // namespace zentavo

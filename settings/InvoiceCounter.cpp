@@ -1,22 +1,81 @@
 #include "settings/InvoiceCounter.h"
 
-#include "settings/SettingFiles.h"
+#include "suite/LineFile.h"
+#include "suite/SuiteFiles.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace zentavo {
 
-void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
+namespace {
+
+BOOL ReadCounterText(const CString& strText, long& rValue)
 {
-    long nRead = -1;
-    ReadSettingLong(pszPath, nRead, MissingFile::Keep);
-    if (nRead >= 0 && nRead <= kHighestInvoiceNumber)
-        rValue = nRead;
+    if (strText.Find('\0') >= 0)
+        return FALSE;
+    const char* pszText = strText;
+    char* pszEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszText, &pszEnd, 10);
+    if (pszEnd == pszText || errno == ERANGE || nValue < 0 || nValue > kHighestInvoiceNumber)
+        return FALSE;
+    for (; *pszEnd != '\0'; ++pszEnd) {
+        if (std::isdigit(static_cast<unsigned char>(*pszEnd)))
+            return FALSE;
+    }
+    rValue = nValue;
+    return TRUE;
 }
 
-void ReadInvoiceCounter(LPCTSTR pszPath, int& rValue)
+}  // namespace
+
+StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
+{
+    std::vector<CString> lines;
+    const LineFileRead read = ReadLines(pszPath, lines, SIZE_MAX, kMaxLineFileBytes);
+    if (read == LineFileRead::Missing)
+        return StoredCounter::Missing;
+    CString strText;
+    for (const CString& strLine : lines)
+        strText += strLine + "\n";
+    if (read != LineFileRead::Read || !ReadCounterText(strText, rValue))
+        return StoredCounter::Damaged;
+    return StoredCounter::Number;
+}
+
+StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, int& rValue)
 {
     long nValue = rValue;
-    ReadInvoiceCounter(pszPath, nValue);
+    const StoredCounter stored = ReadInvoiceCounter(pszPath, nValue);
     rValue = int(nValue);
+    return stored;
+}
+
+std::vector<CString> DamagedNumberingFiles(const CString& strBasePath)
+{
+    std::vector<CString> damaged;
+    for (SuiteFile file : {SuiteFile::InvoiceNumber, SuiteFile::BaseInvoiceNumber}) {
+        const CString strPath = SuiteFilePath(strBasePath, file);
+        long nIgnored = 0;
+        if (ReadInvoiceCounter(strPath, nIgnored) == StoredCounter::Damaged)
+            damaged.push_back(strPath);
+    }
+    return damaged;
+}
+
+CString DamagedCounterText(const CString& strPath, LPCTSTR pszConsequence)
+{
+    CString strText;
+    strText.Format("Die Datei %s\n"
+                   "enthält keine gültige Rechnungsnummer.\n"
+                   "\n"
+                   "%s",
+                   static_cast<LPCTSTR>(strPath), pszConsequence);
+    return strText;
 }
 
 }  // namespace zentavo

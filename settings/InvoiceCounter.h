@@ -4,14 +4,31 @@
 
 #include "platform/afx.h"
 
+#include <vector>
+
 namespace zentavo {
 
 // Invoice numbers run from 1 to this; the counters hold 0 before the first invoice.
 constexpr long kHighestInvoiceNumber = 2147483646;
 
-// A counter file is read as a number from 0 to kHighestInvoiceNumber; a missing file, or one that
-// holds no such number (text, a negative or a larger number), keeps the value.
-void ReadInvoiceCounter(LPCTSTR pszPath, int& rValue);
-void ReadInvoiceCounter(LPCTSTR pszPath, long& rValue);
+enum class StoredCounter {
+    Number,    // the file holds a number the counter can have
+    Missing,   // there is no file
+    Damaged,   // it is there, but it holds no such number or cannot be read
+};
+
+// A counter file is read as a number from 0 to kHighestInvoiceNumber, followed at most by a text
+// without digits ("12 Rechnungen" is 12). A missing file, or a damaged one (no such number, a
+// negative or a larger one, a second number, a NUL byte, a file that cannot be read), keeps the
+// value: the caller tells the user of a damaged one rather than count on from 0.
+StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, int& rValue);
+StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue);
+
+// The files of the counters a new invoice's number comes from (Rechnungsnummer1.dat,
+// Basis-Rechnungsnummer.dat) that are damaged: no number is drawn from them until the user sets
+// the numbers anew.
+std::vector<CString> DamagedNumberingFiles(const CString& strBasePath);
+// The message naming such a file, with what follows from it.
+CString DamagedCounterText(const CString& strPath, LPCTSTR pszConsequence);
 
 }  // namespace zentavo

@@ -6,12 +6,13 @@
 
 namespace zentavo {
 
-void ReadNoteFile(LPCTSTR pszPath, CString& rText)
+size_t ReadNoteFile(LPCTSTR pszPath, CString& rText)
 {
     std::vector<CString> lines;
     ReadLinesOrThrow(pszPath, lines);
     for (const CString& strLine : lines)
         rText += strLine + "\r\n";
+    return FirstLineWithNul(lines);
 }
 
 CString NoteFileBytes(const CString& strText)

@@ -87,12 +87,12 @@ BOOL CNotizenDlg::OnInitDialog()
     ShowRenameMode(FALSE);
     for (int i = 0; i < kPages; ++i)
         ReadSettingString(CaptionPath(i + 1), m_strPageCaption[i], MissingFile::MustExist);
-    m_strNoteText.Empty();
-    ReadNoteFile(NotePath(1), m_strNoteText);
+    LoadPage(1);
     SetPageButtonTexts();
     m_strNoteTitle = m_strPageCaption[0];
     m_nCurrentPage = 1;
     UpdateData(FALSE);
+    TellOfCutPage();
     return TRUE;
 }
 
@@ -129,13 +129,34 @@ void CNotizenDlg::ShowPage(int nPage)
         return;
     for (int i = 0; i < kPages; ++i)
         m_bMarkPage[i] = i == nPage - 1;
-    m_strNoteText.Empty();
-    ReadNoteFile(NotePath(nPage), m_strNoteText);
+    LoadPage(nPage);
     m_nCurrentPage = nPage;
     m_strNoteTitle = m_strPageCaption[nPage - 1];
     UpdateData(FALSE);
     Invalidate();
     UpdateWindow();
+    TellOfCutPage();
+}
+
+void CNotizenDlg::LoadPage(int nPage)
+{
+    m_strNoteText.Empty();
+    m_nNulLine = ReadNoteFile(NotePath(nPage), m_strNoteText);
+}
+
+void CNotizenDlg::TellOfCutPage()
+{
+    if (m_nNulLine == 0)
+        return;
+    GetDlgItemText(IDC_NOTES_TEXT, m_strShownCut);
+    CString strText;
+    strText.Format("Die Notiz \"%s\" enthält in Zeile %d ein Nullzeichen (Byte 0) \n"
+                   "und wird nur bis dorthin angezeigt. \n"
+                   "  \n"
+                   "Die Notiz wird nicht gespeichert, ihre Datei bleibt unverändert. \n"
+                   "Die Datei kann mit der Datensicherung wiederhergestellt werden. \n",
+                   static_cast<LPCTSTR>(m_strNoteTitle), int(m_nNulLine));
+    MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
 }
 
 void CNotizenDlg::OnPage1()
@@ -264,6 +285,17 @@ void CNotizenDlg::OnOK()
 
 BOOL CNotizenDlg::SavePage(const CString& strText)
 {
+    // A page shown only up to its NUL byte would lose the rest of its file.
+    if (m_nNulLine != 0) {
+        if (strText == m_strShownCut)
+            return TRUE;
+        MessageBox("Die Notiz wird nicht gespeichert: ihre Datei enthält ein Nullzeichen \n"
+                   "(Byte 0) und würde mit dem gekürzten Text überschrieben. \n"
+                   "  \n"
+                   "Stellen Sie die Datei mit der Datensicherung wieder her. \n",
+                   "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
+        return FALSE;
+    }
     const CString strPath = NotePath(m_nCurrentPage);
     CFileChange change(m_strBasePath);
     change.Add(strPath, NoteFileBytes(strText));

@@ -5,6 +5,8 @@
 #include "platform/afx.h"
 #include "settings/DialogBrush.h"
 
+#include <cstddef>
+
 namespace zentavo {
 
 class CNotizenDlg : public CDialog {
@@ -26,6 +28,8 @@ public:
     CEdit m_editNote;
     CButton m_btnRename;
     int m_nCurrentPage = 0;   // 1 to 3; 0 before the first page is loaded
+    size_t m_nNulLine = 0;    // the first line of the page shown that holds a NUL byte, 0 when none does
+    CString m_strShownCut;    // what the note field shows of such a page
     CFont m_fontNote;
     CString m_strBasePath;
     CString m_strPageCaption[kPages];
@@ -56,6 +60,10 @@ private:
     CString NotePath(int nPage) const;
     CString CaptionPath(int nPage) const;
     void ShowPage(int nPage);
+    // Reads the page's file into the note field's text.
+    void LoadPage(int nPage);
+    // After the page is shown: a page with a NUL byte is shown only up to it, and the user is told.
+    void TellOfCutPage();
     // Writes the text to the file of the page shown; FALSE, after telling the user, when it could not.
     BOOL SavePage(const CString& strText);
     void SetPageButtonTexts();

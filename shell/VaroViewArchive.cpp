@@ -5,11 +5,30 @@
 #include "records/InvoiceArchiveRecord.h"
 #include "records/InvoiceArchiveSave.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zentavo {
 
 namespace {
 
 const char kArchiveCaption[] = "Rechnung speichern...";
+
+// An invoice number has one record, whatever the day it was printed on: the record the number has
+// under today's date, else the one this run wrote last, else any it has under another date.
+CString StoredArchiveNameOfNumber(const CString& strTodaysName)
+{
+    const std::vector<CString> names = InvoiceArchiveNamesOfNumber(g_strBasePath, g_nInvoiceNumber);
+    if (names.empty())
+        return CString();
+    if (std::find(names.begin(), names.end(), strTodaysName) != names.end())
+        return strTodaysName;
+    for (const CString& strName : names) {
+        if (InvoiceArchiveRecordPath(g_strBasePath, strName) == g_strLastArchiveFilePath)
+            return strName;
+    }
+    return names.front();
+}
 
 }  // namespace
 
@@ -41,7 +60,9 @@ void CVaroView::ArchiveInvoice()
     // Each box below paints the view behind it in its own loop: until the record is written, the
     // guide must not show the invoice stored.
     g_bPrintedInvoiceNotStored = 1;
-    g_strArchiveItemName = InvoiceArchiveName(g_strInvoiceDate, g_nInvoiceNumber);
+    const CString strTodaysName = InvoiceArchiveName(g_strInvoiceDate, g_nInvoiceNumber);
+    const CString strStoredName = StoredArchiveNameOfNumber(strTodaysName);
+    g_strArchiveItemName = strStoredName.IsEmpty() ? strTodaysName : strStoredName;
     g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
     if (g_strArchiveFilePath == g_strLastArchiveFilePath) {
         MessageBox("HINWEIS:                                      \n"
@@ -53,13 +74,18 @@ void CVaroView::ArchiveInvoice()
                    ">>Rechnung - Verwalten<< unter der gleichen   \n"
                    "Rechnungsnummer aktualisiert.                 \n",
                    "Rechnung drucken...", MB_ICONINFORMATION | MB_OK);
-    } else if (InvoiceArchiveRecordExists(g_strArchiveFilePath)) {
-        // A record this run did not write belongs to an invoice printed before, under the same
-        // date and number (the counter was set back), perhaps already sent: it goes only when the
-        // user says so, and a reflex Enter keeps it.
+    } else if (!strStoredName.IsEmpty()) {
+        // A record this run did not write belongs to an invoice printed before under the number
+        // (the counter was set back), perhaps already sent: it goes only when the user says so,
+        // and a reflex Enter keeps it. Under another date the question names that date.
+        CString strStoredUnder = "Unter diesem Datum und dieser Rechnungsnummer ist bereits\n"
+                                 "eine Rechnung gespeichert:\n";
+        if (strStoredName != strTodaysName)
+            strStoredUnder.Format("Unter dieser Rechnungsnummer ist bereits eine Rechnung\n"
+                                  "vom %s gespeichert:\n",
+                                  static_cast<LPCTSTR>(strStoredName.Mid(6, 10)));
         CString strQuestion;
-        strQuestion.Format("Unter diesem Datum und dieser Rechnungsnummer ist bereits\n"
-                           "eine Rechnung gespeichert:\n"
+        strQuestion.Format("%s"
                            "\n"
                            "%s\n"
                            "\n"
@@ -67,7 +93,7 @@ void CVaroView::ArchiveInvoice()
                            "Rechnung ersetzt werden?\n"
                            "\n"
                            "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.",
-                           static_cast<LPCTSTR>(g_strArchiveItemName));
+                           static_cast<LPCTSTR>(strStoredUnder), static_cast<LPCTSTR>(g_strArchiveItemName));
         if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDYES)
             return;
     }

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zentavo {
 
@@ -60,6 +61,15 @@ void CVaroView::OnNewInvoice()
     // The next number is stored and checked before anything is emptied: a number that did not
     // reach the file would be issued a second time after the next paint re-reads it.
     const BOOL bDrawNumber = m_dlgLayout.m_nAddressChoice == 0;
+    if (bDrawNumber) {
+        const std::vector<CString> damaged = DamagedNumberingFiles(g_strBasePath);
+        if (!damaged.empty()) {
+            MessageBox(DamagedCounterText(damaged.front(), "Es wurde keine neue Rechnung angelegt. Bitte geben Sie die\n"
+                                                           "Nummern unter \"Rechnungsnummer bearbeiten\" neu ein."),
+                       "Neue Rechnung anlegen", MB_ICONWARNING | MB_OK);
+            return;
+        }
+    }
     if (bDrawNumber && g_nInvoiceNumber >= kHighestInvoiceNumber) {
         MessageBox("Die höchste Rechnungsnummer 2147483646 wurde       \n"
                    "bereits vergeben.                                  \n"

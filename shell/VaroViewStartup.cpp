@@ -3,6 +3,7 @@
 #include "shell/VaroView.h"
 
 #include "settings/BackupPlace.h"
+#include "settings/InvoiceCounter.h"
 #include "settings/LetterheadLines.h"
 #include "settings/LogoPosition.h"
 #include "settings/SettingFiles.h"
@@ -32,6 +33,15 @@ void WarnOfDamagedVatRate(CWnd& view)
                    "bis Sie den Satz unter \"Layout Rechnung ändern\" neu eingeben.",
                    static_cast<LPCTSTR>(SuiteFilePath(g_strBasePath, SuiteFile::VatRate)));
     view.MessageBox(strText, "Mehrwertsteuer...", MB_ICONWARNING | MB_OK);
+}
+
+// Counting on from 0 would issue every number a second time.
+void WarnOfDamagedCounters(CWnd& view)
+{
+    for (const CString& strPath : DamagedNumberingFiles(g_strBasePath))
+        view.MessageBox(DamagedCounterText(strPath, "Es wird keine neue Rechnungsnummer vergeben, bis Sie die\n"
+                                                    "Nummern unter \"Rechnungsnummer bearbeiten\" neu eingeben."),
+                        "Rechnungsnummer...", MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
@@ -85,6 +95,7 @@ void CVaroView::LoadSettingFiles()
     ReadSettingString(g_strBasePath, SuiteFile::SaveInk, g_strSaveInk);
     LoadLetterheadAndLayoutFiles();
     WarnOfDamagedVatRate(*this);
+    WarnOfDamagedCounters(*this);
 
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);

@@ -5,3 +5,6 @@
 
 // The euro sign of the prices.
 constexpr char kEuroSign = '\x80';
+
+// The mark some editors put at the start of a text they save as UTF-8.
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";

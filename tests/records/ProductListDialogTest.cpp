@@ -126,17 +126,19 @@ struct PriceFilterCase {
     bool bPasted;
     const char* pszShown;
     Captions messages;
+    const char* pszTypedBefore = "";
 };
 
 class ProductListPrice : public ProductListTest, public ::testing::WithParamInterface<PriceFilterCase> {};
 
-// Every point and euro sign goes at once, each kind with its message once.
+// Every point and euro sign goes at once, each kind with its message once, but for a paste with a comma.
 TEST_P(ProductListPrice, PointsAndEuroSignsAreRemovedWithTheirMessages)
 {
     const PriceFilterCase& c = GetParam();
     for (size_t i = 0; i < c.messages.size(); ++i)
         Answer(IDOK);
     Run([&](CProduktlisteDlg& d) {
+        AfxTestType(&d, IDC_PRODUCT_PRICE, c.pszTypedBefore);
         if (c.bPasted)
             AfxTestPaste(&d, IDC_PRODUCT_PRICE, c.pszEntered);
         else
@@ -154,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ProductListPrice, ::testing::Values(
     PriceFilterCase{"typed_point", "4.50", false, "450", {"Falsches Zeichen..."}},
     PriceFilterCase{"pasted_points", "1.234.56", true, "123456", {"Falsches Zeichen..."}},
     PriceFilterCase{"pasted_euro_signs", "12,50\x80\x80", true, "12,50", {"Zeichen nicht nötig..."}},
-    PriceFilterCase{"pasted_both", "1.234,56\x80", true, "1234,56", {"Falsches Zeichen...", "Zeichen nicht nötig..."}},
+    PriceFilterCase{"pasted_both", "1.234\x80", true, "1234", {"Falsches Zeichen...", "Zeichen nicht nötig..."}},
+    // Without its point "12,345.67" would be 12,34567, stored and picked as such: a paste holding a
+    // point and a comma is not taken at all.
+    PriceFilterCase{"pasted_point_and_comma", "12,345.67", true, "5", {"Falsches Zeichen..."}, "5"},
+    PriceFilterCase{"pasted_point_comma_and_euro", "1.234,56\x80", true, "5", {"Falsches Zeichen..."}, "5"},
     PriceFilterCase{"plain", "7,25", false, "7,25", {}}),
     [](const ::testing::TestParamInfo<PriceFilterCase>& info) { return std::string(info.param.pszName); });
 

@@ -15,6 +15,7 @@ constexpr const char* kCounterPath = "C:\\Rechnungsnummer1.dat";
 struct CounterCase {
     std::optional<std::string> content;   // nothing: no file
     long nAfter;                          // starting from 41
+    StoredCounter stored = StoredCounter::Number;
 };
 
 class InvoiceCounter : public ::testing::TestWithParam<CounterCase> {};
@@ -27,25 +28,34 @@ TEST_P(InvoiceCounter, TakesOnlyNumbersFromZeroToTheHighest)
         file.Close();
     }
     int nNumber = 41;
-    ReadInvoiceCounter(kCounterPath, nNumber);
+    EXPECT_EQ(ReadInvoiceCounter(kCounterPath, nNumber), GetParam().stored);
     EXPECT_EQ(nNumber, GetParam().nAfter);
     long nBase = 41;
-    ReadInvoiceCounter(kCounterPath, nBase);
+    EXPECT_EQ(ReadInvoiceCounter(kCounterPath, nBase), GetParam().stored);
     EXPECT_EQ(nBase, GetParam().nAfter);
 }
 
+constexpr StoredCounter kMissing = StoredCounter::Missing;
+constexpr StoredCounter kDamaged = StoredCounter::Damaged;
+
 INSTANTIATE_TEST_SUITE_P(Table, InvoiceCounter, ::testing::Values(
-    CounterCase{std::nullopt, 41},
-    CounterCase{"", 41},
+    CounterCase{std::nullopt, 41, kMissing},
+    CounterCase{"", 41, kDamaged},
     CounterCase{"0", 0},
     CounterCase{"7", 7},
+    CounterCase{"7\r\n", 7},
     CounterCase{" 12 Rechnungen", 12},
+    CounterCase{"\xEF\xBB\xBF" "41", 41},
     CounterCase{"2147483646", 2147483646},
-    CounterCase{"2147483647", 41},
-    CounterCase{"99999999999", 41},
-    CounterCase{"99999999999999999999999", 41},
-    CounterCase{"-1", 41},
-    CounterCase{"-2147483648", 41},
-    CounterCase{"zwölf", 41}));
+    CounterCase{"2147483647", 41, kDamaged},
+    CounterCase{"99999999999", 41, kDamaged},
+    CounterCase{"99999999999999999999", 41, kDamaged},
+    CounterCase{"99999999999999999999999", 41, kDamaged},
+    CounterCase{"-1", 41, kDamaged},
+    CounterCase{"-5", 41, kDamaged},
+    CounterCase{"-2147483648", 41, kDamaged},
+    CounterCase{std::string("4\0\0\0", 4), 41, kDamaged},
+    CounterCase{"4\r\n5\r\n", 41, kDamaged},
+    CounterCase{"zwölf", 41, kDamaged}));
 
 }  // namespace

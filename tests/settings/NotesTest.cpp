@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace zentavo;
@@ -141,6 +143,53 @@ TEST_F(NotesDialog, ALongPageIsSavedBackWhole)
     EXPECT_EQ(m_dlg.DoModal(), IDOK);
     EXPECT_EQ(Content(InData("Notiz1.dat")), page);
 }
+
+struct NulNoteCase {
+    const char* pszName;
+    std::vector<std::pair<int, const char*>> steps;   // a click, or text put into the note field first
+    std::vector<const char*> captions;
+};
+
+class NotesWithNul : public NotesDialog, public ::testing::WithParamInterface<NulNoteCase> {};
+
+// The note field ends the text at the NUL: saved from there, the rest of the file would be gone.
+TEST_P(NotesWithNul, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
+{
+    static const char kPage[] = "Zeile eins\r\nvor\0nach\r\nZeile drei\r\n";
+    const std::string page(kPage, sizeof kPage - 1);
+    Put(InData("Notiz1.dat"), page);
+    CTestScript script;
+    script.MessageBox(IDOK);   // the page shown as the dialog opens
+    CString strShown;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        strShown = ItemText(dlg, IDC_NOTES_TEXT);
+        for (const auto& [nID, pszText] : GetParam().steps) {
+            if (pszText)
+                dlg.SetDlgItemText(IDC_NOTES_TEXT, pszText);
+            AfxTestClick(&dlg, nID);
+        }
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    for (size_t i = 1; i < GetParam().captions.size(); ++i)
+        script.MessageBox(std::string(GetParam().captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
+    m_dlg.DoModal();
+    EXPECT_EQ(strShown, CString("Zeile eins\r\nvor"));
+    EXPECT_EQ(Content(InData("Notiz1.dat")), page);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), GetParam().captions.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].strCaption, CString(GetParam().captions[i])) << i;
+    EXPECT_GE(boxes[0].strText.Find("in Zeile 2 ein Nullzeichen"), 0) << boxes[0].strText.GetString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesWithNul, ::testing::Values(
+    NulNoteCase{"uebernehmen", {{IDOK, nullptr}}, {"Fehler: Datei Laden"}},
+    NulNoteCase{"notiz_2", {{IDC_NOTES_PAGE_2, nullptr}}, {"Fehler: Datei Laden"}},
+    NulNoteCase{"notiz_2_and_back", {{IDC_NOTES_PAGE_2, nullptr}, {IDC_NOTES_PAGE_1, nullptr}, {IDOK, nullptr}},
+                {"Fehler: Datei Laden", "Fehler: Datei Laden"}},
+    NulNoteCase{"typed_then_uebernehmen", {{IDOK, "Zeile eins geändert"}}, {"Fehler: Datei Laden", "Fehler: Datei Speichern"}},
+    NulNoteCase{"cleared", {{IDC_NOTES_CLEAR, nullptr}}, {"Fehler: Datei Laden", "Notizen löschen...", "Fehler: Datei Speichern"}}),
+    [](const ::testing::TestParamInfo<NulNoteCase>& info) { return std::string(info.param.pszName); });
 
 struct ClearCase {
     const char* pszName;

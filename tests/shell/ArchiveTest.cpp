@@ -298,6 +298,56 @@ TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeeps
     EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
 }
 
+// Printed at 23:59 and again after midnight, the invoice keeps its one record and its one line.
+TEST_F(EndOfPrinting, APrintAgainOnTheNextDayIsAReprintOfTheRecord)
+{
+    CTestScript script;
+    Print();
+    g_strInvoiceDate = "06.06.2026";
+    m_pView->m_form.m_strCustomerName = "Anna Berger-Lang";
+    script.MessageBox(IDOK);
+    Print();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString(kReprintNotice));
+    EXPECT_EQ(Content(kRecord).substr(0, 18), "Anna Berger-Lang\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Native(kArchive + "Datum 06.06.2026  -  Rechnungsnummer 42.dat")));
+    EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 0);
+}
+
+// The counter set back on another day: the number's record of that day is the one the question
+// is about, and no second record of the number comes beside it.
+TEST_F(EndOfPrinting, ANumberStoredUnderAnotherDateIsReplacedOnlyWhenTheUserSaysYes)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    const std::string strOtherNumber = kArchive + "Datum 04.06.2026  -  Rechnungsnummer 421.dat";
+    const std::string strQuestion = "Unter dieser Rechnungsnummer ist bereits eine Rechnung\n"
+                                    "vom 04.06.2026 gespeichert:\n"
+                                    "\n" + strStoredName + "\n"
+                                    "\n"
+                                    "Soll die gespeicherte Rechnung durch die soeben gedruckte\n"
+                                    "Rechnung ersetzt werden?\n"
+                                    "\n"
+                                    "Bei < Nein > bleibt die gespeicherte Rechnung unverändert.";
+    for (int nAnswer : {IDYES, IDNO}) {
+        Put(strStored, "alte Rechnung\r\n");
+        Put(strOtherNumber, "andere Rechnung\r\n");
+        Put(kOpenListPath, strStoredName + "\r\n");
+        DrawAndFillInvoice(kRate19);
+        CTestScript script;
+        script.MessageBox(nAnswer);
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
+        EXPECT_EQ(script.MessageBoxes()[0].strText, CString(strQuestion.c_str()));
+        EXPECT_EQ(Content(strStored), nAnswer == IDYES ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << nAnswer;
+        EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << nAnswer;
+        EXPECT_EQ(Content(strOtherNumber), "andere Rechnung\r\n");
+        EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+    }
+}
+
 // Whether the name gets a line is read from the six lists, not from what this run remembers: an
 // entry moved to another list stays there alone, one removed comes back as open.
 TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)

@@ -248,6 +248,7 @@ struct AmountCase {
     const char* pszOpenField;   // the field afterwards
     const char* pszTotal;
     std::vector<const char*> messages;
+    const char* pszOpenBefore = "";   // typed into the open amount first
 };
 
 class ReminderAmounts : public FormCommands, public ::testing::WithParamInterface<AmountCase> {};
@@ -259,6 +260,7 @@ TEST_P(ReminderAmounts, CountInCentsAndDropPointsAndEuroSigns)
     Command(ID_FORM_SECOND_DUNNING);
     m_script.Dialog(IDD_REMINDER, [&c](CDialog& d) {
         TypeAddressAndNumber(d);
+        AfxTestType(&d, IDC_REMINDER_OPEN_AMOUNT, c.pszOpenBefore);
         if (c.bPaste)
             AfxTestPaste(&d, IDC_REMINDER_OPEN_AMOUNT, c.pszOpen);
         else
@@ -292,10 +294,41 @@ INSTANTIATE_TEST_SUITE_P(Table, ReminderAmounts, ::testing::Values(
     AmountCase{"negative", "-20", "5", "", false, "-20", "-15,00", {}},
     AmountCase{"words_after_the_number", "100 Euro", "2,5", "", false, "100 Euro", "102,50", {}},
     AmountCase{"typed_point_is_dropped", "12.50", "", "", false, "1250", "1250,00", {kComma}},
-    AmountCase{"pasted_thousands", "1.234.567,00", "", "", true, "1234567,00", "1234567,00", {kComma}},
+    AmountCase{"pasted_thousands", "1.234.567", "", "", true, "1234567", "1234567,00", {kComma}},
+    // A paste holding a point and a comma is not taken at all.
+    AmountCase{"pasted_thousands_with_cents", "1.234.567,00", "", "", true, "5", "5,00", {kComma}, "5"},
     AmountCase{"pasted_euro_sign", "5 €", "", "", true, "5 ", "5,00", {kEuro}},
-    AmountCase{"pasted_point_and_euro", "1.000,10 €", "", "", true, "1000,10 ", "1000,10", {kComma, kEuro}}),
+    AmountCase{"pasted_point_and_euro", "1.000 €", "", "", true, "1000 ", "1000,00", {kComma, kEuro}},
+    AmountCase{"pasted_point_comma_and_euro", "1.000,10 €", "", "", true, "5", "5,00", {kComma}, "5"}),
     [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.pszName); });
+
+class ReminderPastedGroupedAmount : public FormCommands, public ::testing::WithParamInterface<int> {};
+
+// Without its point a pasted "12,345.67" would be 12,34567, and the letter would ask 12,35 €.
+TEST_P(ReminderPastedGroupedAmount, LeavesTheFieldAsItWas)
+{
+    const int nPastedInto = GetParam();
+    Command(ID_FORM_SECOND_DUNNING);
+    Remind(
+        [&](CDialog& d) {
+            TypeAddressAndNumber(d);
+            for (int nID : {IDC_REMINDER_OPEN_AMOUNT, IDC_REMINDER_FEES, IDC_REMINDER_INTEREST})
+                AfxTestType(&d, nID, "5");
+            AfxTestPaste(&d, nPastedInto, "12,345.67");
+            EXPECT_EQ(FieldOf(d, nPastedInto), CString("5"));
+            EXPECT_EQ(FieldOf(d, IDC_REMINDER_TOTAL), CString("15,00"));
+            PickTomorrow(d);
+            AfxTestClick(&d, IDOK);
+        },
+        {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Find(kComma), 0) << texts[0].GetString();
+    EXPECT_EQ(g_strReminderTotal, CString("15,00 €"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReminderPastedGroupedAmount,
+                         ::testing::Values(IDC_REMINDER_OPEN_AMOUNT, IDC_REMINDER_FEES, IDC_REMINDER_INTEREST));
 
 struct UnusableAmountCase {
     const char* pszName;

@@ -10,6 +10,8 @@
 #include "tests/settings/FailureSweep.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace zentavo;
@@ -158,8 +160,9 @@ TEST_F(Numbering, UebernehmenStoresNoBaseBeyondTheNumbers)
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "41");
 }
 
-// A counter file holding no invoice number keeps the number in memory, wherever it is read.
-class NumberingOutOfRange : public Numbering, public ::testing::WithParamInterface<const char*> {};
+// A counter file holding no invoice number keeps the number in memory, wherever it is read, and
+// no number is drawn from it.
+class NumberingOutOfRange : public Numbering, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(NumberingOutOfRange, CounterFilesHoldingNoInvoiceNumberAreReadAsEmpty)
 {
@@ -173,12 +176,90 @@ TEST_P(NumberingOutOfRange, CounterFilesHoldingNoInvoiceNumberAreReadAsEmpty)
     const ShownNumbers shown = ShownInTheNumberDialog(script);
     EXPECT_EQ(shown.strLast, CString("41"));
     EXPECT_EQ(shown.strBase, CString("0"));
+    script.MessageBox(IDOK);
+    Command(ID_NEW_INVOICE);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Rechnungsnummer1.dat"), 0);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberingOutOfRange, ::testing::Values("2147483647", "99999999999", "-1", "-2147483648",
+                                                                       "99999999999999999999", std::string("4\0\0\0", 4)));
+
+struct DamagedCounterCase {
+    const char* pszFile;
+    const char* pszName;
+    std::string content;
+};
+
+class NumberingDamagedCounter : public Numbering, public ::testing::WithParamInterface<DamagedCounterCase> {};
+
+// Counting on from 0 would issue 1, 2, ... a second time.
+TEST_P(NumberingDamagedCounter, IsToldAtStartAndNoNumberIsDrawnUntilTheNumbersAreSet)
+{
+    const DamagedCounterCase& c = GetParam();
+    CTestScript script;
+    WriteFile(DataFile("Rechnungsnummer1.dat"), "41");
+    WriteFile(DataFile("Basis-Rechnungsnummer.dat"), "1");
+    WriteFile(DataFile(c.pszFile), c.content);
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const CString strStartText = script.MessageBoxes()[0].strText;
+    EXPECT_GE(strStartText.Find(CString("\\Data\\") + c.pszFile + "\n"), 0) << strStartText.GetString();
+    EXPECT_GE(strStartText.Find("enthält keine gültige Rechnungsnummer"), 0);
+
+    script.MessageBox(IDOK);
+    Command(ID_NEW_INVOICE);
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(script.MessageBoxes()[1].strCaption, CString("Neue Rechnung anlegen"));
+    EXPECT_GE(script.MessageBoxes()[1].strText.Find(c.pszFile), 0);
+    EXPECT_EQ(ReadFile(DataFile(c.pszFile)), c.content);
+    EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
+
+    script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) {
+        dlg.SetDlgItemText(IDC_LAST_NUMBER, "41");
+        AfxTestClick(&dlg, IDOK);
+    });
+    Command(ID_INVOICE_NUMBER_DLG);
+    AnswerNotice(script);
+    Command(ID_NEW_INVOICE);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
+    EXPECT_EQ(script.MessageBoxes().size(), 2u);
+}
+
+std::vector<DamagedCounterCase> DamagedCounterCases()
+{
+    const std::pair<const char*, std::string> kDamages[] = {
+        {"negative", "-5"}, {"too_large", "99999999999999999999"}, {"nul_bytes", std::string("4\0\0\0", 4)},
+        {"text", "zwölf"}, {"empty", ""}};
+    std::vector<DamagedCounterCase> cases;
+    for (const char* pszFile : {"Rechnungsnummer1.dat", "Basis-Rechnungsnummer.dat"})
+        for (const auto& [pszName, content] : kDamages)
+            cases.push_back({pszFile, pszName, content});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberingDamagedCounter, ::testing::ValuesIn(DamagedCounterCases()),
+                         [](const ::testing::TestParamInfo<DamagedCounterCase>& info) {
+                             return std::string(info.param.pszFile[0] == 'R' ? "counter_" : "base_") + info.param.pszName;
+                         });
+
+// An editor that saves UTF-8 may put a byte-order mark before the number.
+TEST_F(Numbering, CountersBehindAByteOrderMarkAreRead)
+{
+    CTestScript script;
+    WriteFile(DataFile("Basis-Rechnungsnummer.dat"), "\xEF\xBB\xBF" "30");
+    StartWithCounter("\xEF\xBB\xBF" "41", script);
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    const ShownNumbers shown = ShownInTheNumberDialog(script);
+    EXPECT_EQ(shown.strLast, CString("41"));
+    EXPECT_EQ(shown.strBase, CString("30"));
     AnswerNotice(script);
     Command(ID_NEW_INVOICE);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, NumberingOutOfRange, ::testing::Values("2147483647", "99999999999", "-1", "-2147483648"));
 
 TEST_F(Numbering, OutsideTheInvoiceFormBothRefusalsCanShow)
 {

@@ -41,7 +41,7 @@ const ReadCase kStartReads[] = {
     {"DankeEinkauf.dat"}, {"Kontonummer.dat"}, {"Kopfzeile.dat"}, {"KopieAnzahl.dat"}, {"Logo.bmp", false, "Das Logo kann nicht angezeigt werden"},
     {"LogoAnzeigen.dat"}, {"LogoKor.dat"}, {"Mwst.dat", false, kDamagedRate}, {"OhneAbzug.dat"}, {"OptionLayout.dat"},
     {"OptionSteuerID.dat"}, {"RGB-Kopfzeile.dat"}, {"RechnungLieferdatum.dat"},
-    {"RechnungenSpeichernJaNein.dat", false, ""}, {"Rechnungsnummer1.dat"}, {"SicherungOKDatenbank.dat"},
+    {"RechnungenSpeichernJaNein.dat", false, ""}, {"Rechnungsnummer1.dat", false, ""}, {"Basis-Rechnungsnummer.dat", false, ""}, {"SicherungOKDatenbank.dat"},
     {"Sound.dat", false, ""}, {"Steuernummer.dat"}, {"TinteSparen.dat"}, {"Ueberweisen.dat"},
     {"UmsatzsteuerIDNummer.dat"}, {"Update-Suche.dat", false, nullptr, false, true}, {"Version.dat", false, kLayoutFailed, true, true},
     {"SicherungZentavo.dat", true, ""},

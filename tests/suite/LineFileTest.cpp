@@ -93,4 +93,31 @@ TEST(LineFile, ReadsAtMostTheLinesAskedFor)
     EXPECT_EQ(lines, (std::vector<CString>{"eins", "zwei", "drei"}));
 }
 
+struct MarkCase {
+    const char* pszName;
+    std::string content;
+    std::vector<CString> lines;
+};
+
+class LineFileMark : public ::testing::TestWithParam<MarkCase> {
+protected:
+    void SetUp() override { std::filesystem::create_directories(Native(kData)); }
+};
+
+// An editor that saves UTF-8 may put a byte-order mark at the start; it belongs to no line.
+TEST_P(LineFileMark, AByteOrderMarkAtTheStartIsReadPast)
+{
+    Put(kFile, GetParam().content);
+    std::vector<CString> lines;
+    ASSERT_TRUE(ReadLineFile(kPath, lines));
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineFileMark, ::testing::Values(
+    MarkCase{"at_the_start", "\xEF\xBB\xBF" "41\r\nzwei\r\n", {"41", "zwei"}},
+    MarkCase{"alone", "\xEF\xBB\xBF", {}},
+    MarkCase{"in_the_second_line", "eins\r\n\xEF\xBB\xBF" "zwei", {"eins", CString("\xEF\xBB\xBF" "zwei")}},
+    MarkCase{"only_its_start", "\xEF\xBB" "41", {CString("\xEF\xBB" "41")}}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.pszName); });
+
 }  // namespace
