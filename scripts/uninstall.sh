@@ -171,8 +171,47 @@ if [ -z "$drive_root" ]; then
   drive_root="${data_home:-/tmp}/zentavo/drive_c"
 fi
 used_list="$drive_root/Users/Public/QUENTARO/Zentavo/Installationen.dat"
+archive="$drive_root/Users/Public/QUENTARO/Zentavo/Data/RechnungenVerwalten"
+
+# As root, nothing is done in a folder of another account (sudo -E keeps a user's HOME): its owner
+# could put a link in the place of any file there. Each folder on the way to the prefix and to the
+# archive, as named and with its links resolved, must be root's.
+foreign_folder() {
+  local path part at
+  for path in "$1" "$(realpath -m -- "$1")"; do
+    at=""
+    IFS=/ read -r -a parts <<< "${path#/}"
+    for part in "${parts[@]}"; do
+      [ -n "$part" ] || continue
+      at="$at/$part"
+      [ -e "$at" ] || [ -L "$at" ] || break
+      if [ "$(stat -c %u -- "$at")" != 0 ]; then
+        printf '%s' "$at"
+        return 0
+      fi
+    done
+  done
+  return 1
+}
+if [ "$(id -u)" -eq 0 ]; then
+  for place in "$prefix" "$archive"; do
+    [ "${place:0:1}" = / ] || place="$PWD/$place"
+    if foreign=$(foreign_folder "$place"); then
+      refuse "Als root ändert dieses Skript nichts in einem Ordner eines anderen Kontos: $foreign gehört $(stat -c %U -- "$foreign"). Entfernen Sie die Installation als dieses Konto, oder als root ohne dessen Umgebung (sudo ohne -E)."
+    fi
+  done
+fi
 still_used=()
 others=()
+unreadable=()
+# Whether a path can be told missing: the nearest folder above it that is there may be searched.
+known_missing() {
+  local folder="${1%/*}"
+  while [ -n "$folder" ] && [ ! -e "$folder" ]; do
+    folder="${folder%/*}"
+  done
+  [ -x "${folder:-/}" ]
+}
 if [ -f "$used_list" ]; then
   mapfile -t noted < "$used_list"
   for line in "${noted[@]}"; do
@@ -189,7 +228,11 @@ if [ -f "$used_list" ]; then
     if [ "$other" = "$native" ] || [ "$(realpath -m -- "$other")" = "$real_prefix" ]; then
       continue
     fi
-    if [ -f "$native" ] && [ "$(head -n 1 -- "$native")" = "# Zentavo install record of $other" ] \
+    # A record this user may not read (in another account's home, say) may well be in use: it keeps the archive.
+    if { [ -e "$native" ] && ! head -c 0 -- "$native" 2>/dev/null; } || { [ ! -e "$native" ] && ! known_missing "$native"; }; then
+      still_used+=("$line")
+      unreadable+=("$native")
+    elif [ -f "$native" ] && [ "$(head -n 1 -- "$native")" = "# Zentavo install record of $other" ] \
        && { [ -x "$other/bin/Zentavo" ] || [ -x "$other/bin/Orvada" ]; }; then
       still_used+=("$line")
       others+=("$other")
@@ -208,25 +251,46 @@ if [ "$failed" -ne 0 ]; then
   echo "Die Installation in $prefix wurde nicht vollständig entfernt." >&2
   exit 1
 fi
+archive_left=0
 if [ "${#others[@]}" -eq 1 ]; then
   echo "Das Rechnungsarchiv bleibt erhalten: die Installation in ${others[0]} verwendet es noch."
 elif [ "${#others[@]}" -gt 1 ]; then
   printf -v named '%s, ' "${others[@]}"
   echo "Das Rechnungsarchiv bleibt erhalten: die Installationen in ${named%, } verwenden es noch."
+elif [ "${#unreadable[@]}" -gt 0 ]; then
+  printf -v named '%s, ' "${unreadable[@]}"
+  echo "Das Rechnungsarchiv bleibt erhalten: $used_list nennt Installationen, deren Liste sich nicht lesen lässt und die es daher noch verwenden können: ${named%, }"
 elif [ -x "$rozora" ]; then
-  # Rozora never shows its window, so it needs no display.
-  if ! QT_QPA_PLATFORM=offscreen "$rozora"; then
-    echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2
-    exit 1
-  fi
-  echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten."
+  # Rozora never shows its window, so it needs no display. Its exit code says what became of the
+  # archive: 0 deleted, 3 there was none, 4 it could not be deleted.
+  told=0
+  QT_QPA_PLATFORM=offscreen "$rozora" || told=$?
+  case "$told" in
+    0) echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten." ;;
+    3) echo "Es gab kein Rechnungsarchiv zu löschen ($archive); Einstellungen, Listen und Kunden bleiben erhalten." ;;
+    4)
+      printf -v quoted '%q' "$archive"
+      echo "Das Rechnungsarchiv $archive konnte nicht gelöscht werden, und Rozora geht mit der Installation. Löschen Sie es von Hand, zum Beispiel mit: rm -r -- $quoted" >&2
+      archive_left=1
+      ;;
+    *)
+      echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2
+      exit 1
+      ;;
+  esac
 else
   echo "Rozora fehlt in der Installation; das Rechnungsarchiv bleibt erhalten."
 fi
 # The list of installations in use keeps only the others.
 if [ -f "$used_list" ]; then
   if [ "${#still_used[@]}" -gt 0 ]; then
-    printf '%s\r\n' "${still_used[@]}" > "$used_list.neu" && mv -f -- "$used_list.neu" "$used_list" || failed=1
+    # A fresh file beside it, renamed over it: a link found in its place is replaced, never written through.
+    if renewed="$(mktemp -- "$used_list.XXXXXX")"; then
+      chmod "$(printf '%o' $((0666 & ~0$(umask))))" -- "$renewed" && printf '%s\r\n' "${still_used[@]}" > "$renewed" \
+        && mv -fT -- "$renewed" "$used_list" || { rm -f -- "$renewed"; failed=1; }
+    else
+      failed=1
+    fi
   else
     rm -f -- "$used_list" || failed=1
   fi
@@ -247,3 +311,5 @@ if [ "$failed" -ne 0 ]; then
   exit 1
 fi
 echo "Die Installation in $prefix wurde entfernt."
+# Rozora has gone with it: an archive it could not delete is the user's to remove.
+exit "$archive_left"

@@ -36,4 +36,11 @@ BOOL CRozoraApp::InitInstance()
     return FALSE;
 }
 
+// The exit code tells the uninstall script what became of the archive.
+int CRozoraApp::ExitInstance()
+{
+    CWinApp::ExitInstance();
+    return g_archiveOutcome;
+}
+
 }  // namespace rozora

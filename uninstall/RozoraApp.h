@@ -11,6 +11,7 @@ public:
     ~CRozoraApp() override;
 
     BOOL InitInstance() override;
+    int ExitInstance() override;
 
 protected:
     DECLARE_MESSAGE_MAP()

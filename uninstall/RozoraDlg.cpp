@@ -9,6 +9,7 @@
 namespace rozora {
 
 CString g_strArchiveFolder;
+ArchiveOutcome g_archiveOutcome = kArchiveDeleted;
 
 BEGIN_MESSAGE_MAP(CRozoraDlg, CDialog)
     ON_WM_SYSCOMMAND()
@@ -46,9 +47,15 @@ BOOL CRozoraDlg::OnInitDialog()
     g_strArchiveFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Archive);
     const CString strUpdateMarker = SuiteFilePath(kSuiteBasePath, SuiteFile::FoundVersion);
 
-    // Whatever the first deletion did, the second one runs; neither result is looked at.
-    DeleteQuietly(g_strArchiveFolder);
+    // Whatever the first deletion did, the second one runs; only the archive's fate is told.
+    CFileStatus status;
+    const BOOL bArchiveThere = CFile::GetStatus(g_strArchiveFolder, status);
+    const int nArchiveResult = DeleteQuietly(g_strArchiveFolder);
     DeleteQuietly(strUpdateMarker);
+    if (!bArchiveThere)
+        g_archiveOutcome = kArchiveAbsent;
+    else
+        g_archiveOutcome = nArchiveResult == 0 && !CFile::GetStatus(g_strArchiveFolder, status) ? kArchiveDeleted : kArchiveNotDeleted;
 
     Sleep(2000);
     OnOK();

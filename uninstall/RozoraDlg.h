@@ -8,6 +8,9 @@ namespace rozora {
 
 // The archive folder's path, set when the dialog initialises.
 extern CString g_strArchiveFolder;
+// What became of the archive, Rozora's exit code: the uninstall script tells the user which.
+enum ArchiveOutcome { kArchiveDeleted = 0, kArchiveAbsent = 3, kArchiveNotDeleted = 4 };
+extern ArchiveOutcome g_archiveOutcome;
 
 class CRozoraDlg : public CDialog {
 public:

@@ -195,6 +195,9 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     int fd = -1;
     mode_t mode = 0644;
     AfxSaveTemporary temporary;
+    // A write through a link, in place or by a save, goes only where the user's own links lead.
+    if (std::string target; (AccessFlags(nOpenFlags) != O_RDONLY || (nOpenFlags & modeCreate)) && !AfxFinalSaveTarget(native, target))
+        return FailOpen(errno, lpszFileName, pError);
     if (save) {
         if (PrepareSaveTarget(native, mode)) {
             if (AfxOpenSaveTemporary(native, mode, temporary))
@@ -392,8 +395,11 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 
 void CFile::Remove(LPCTSTR lpszFileName)
 {
+    const std::string native = AfxNativePath(lpszFileName);
+    if (!AfxFolderLinksFollowable(native))
+        CFileException::ThrowOsError(errno, lpszFileName);
     AfxCrashPoint("remove");
-    if (unlink(AfxNativePath(lpszFileName).c_str()) != 0)
+    if (unlink(native.c_str()) != 0)
         CFileException::ThrowOsError(errno, lpszFileName);
 }
 

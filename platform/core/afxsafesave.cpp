@@ -59,14 +59,50 @@ bool SameInode(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// A folder link may be followed where the user the program runs as, the system, or (but for root) the
+// owner of the folder holding it made it: a shop's own links stay usable, another account's plant does not.
+bool FollowableFolderLink(const struct stat& link, const std::string& holder)
+{
+    const uid_t me = geteuid();
+    if (link.st_uid == me || link.st_uid == 0)
+        return true;
+    struct stat folder;
+    return me != 0 && lstat(FolderToOpen(holder), &folder) == 0 && folder.st_uid == link.st_uid;
+}
+
 } // namespace
+
+bool AfxFolderLinksFollowable(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat st;
+        if (lstat(folder.c_str(), &st) != 0)
+            return true; // nothing further on the way exists to be followed
+        if (S_ISLNK(st.st_mode) && !FollowableFolderLink(st, FolderOf(folder))) {
+            errno = EACCES;
+            return false;
+        }
+    }
+    return true;
+}
 
 bool AfxFinalSaveTarget(const std::string& path, std::string& target)
 {
     target = path;
+    if (!AfxFolderLinksFollowable(path))
+        return false;
     for (int hop = 0; hop < kLongestLinkChain; ++hop) {
         struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (lstat(target.c_str(), &st) != 0)
+            return true;
+        // Only the user's own links lead to a file of the user's own: another account's link to a
+        // private file, or the user's link to another account's file, is never written through.
+        if (st.st_uid != geteuid() && (hop > 0 || S_ISLNK(st.st_mode))) {
+            errno = EACCES;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode))
             return true;
         char link[PATH_MAX];
         ssize_t n = readlink(target.c_str(), link, sizeof(link));

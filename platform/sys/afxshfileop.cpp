@@ -134,6 +134,10 @@ std::vector<fs::path> ShellOperation::Sources(bool& bSeveral)
     bSeveral = listed.size() > 1;
     for (const std::string& windowsPath : listed) {
         fs::path native = AfxNativePath(windowsPath.c_str());
+        // What is reached through a folder link that another account planted is neither copied nor deleted.
+        if (!AfxFolderLinksFollowable(native.string()))
+            return Fail(ERROR_ACCESS_DENIED, m_op.wFunc == FO_DELETE ? "\"%s\" kann nicht gelöscht werden." : "\"%s\" kann nicht kopiert werden.", native),
+                   std::vector<fs::path>();
         if (!HasWildcard(native.filename().string())) {
             std::error_code ec;
             if (!fs::exists(fs::symlink_status(native, ec)))
@@ -210,6 +214,9 @@ bool ShellOperation::CopyContent(int fdSource, const struct stat& st, const char
 bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
+    // Nothing is replaced through another account's link; in a folder the copy made, links are its own.
+    if (std::string end; !m_bIntoNewFolder && !AfxFinalSaveTarget(target.string(), end))
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
     fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status))
         return Fail(DE_FILEDESTISFLD, "\"%s\" kann nicht ersetzt werden: Es ist ein Ordner.", target);
@@ -239,7 +246,11 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
 bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(source, ec)))
+    const fs::file_status status = fs::symlink_status(source, ec);
+    // A link's content is copied only where the user's own links lead to a file of the user's own.
+    if (std::string end; fs::is_symlink(status) && !AfxFinalSaveTarget(source.string(), end))
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    if (!fs::is_directory(status))
         return CopyFile(source, target);
     if (fs::exists(target, ec) && !fs::is_directory(target, ec))
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -74,6 +75,25 @@ protected:
     {
         return Run("bash", {ZENTAVO_UNINSTALL_SCRIPT, QString::fromStdString(given.string())}, pTold);
     }
+    // The script run by nobody, as a user without root's rights; its exit code.
+    int UninstallAsNobody(const fs::path& given, QByteArray* pTold)
+    {
+        return Run("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "bash", ZENTAVO_UNINSTALL_SCRIPT,
+                               QString::fromStdString(given.string())},
+                   pTold);
+    }
+    // Lets nobody reach the scratch folder; false where a folder above it keeps another user out.
+    bool OpenScratchToOthers()
+    {
+        for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+            if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+                return false;
+        }
+        fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        return true;
+    }
+    // The account of that home: its drive root's folder of the suite and its list of installations.
+    static fs::path SuiteFolderOf(const fs::path& home) { return home / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo"; }
     fs::path Record(const fs::path& prefix) const { return prefix / "share/zentavo/install_manifest.txt"; }
     fs::path ArchivedInvoice() const { return Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"; }
 
@@ -273,25 +293,19 @@ TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root installs for another user here";
-    for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
-        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
-            GTEST_SKIP() << "another user cannot pass through " << folder;
-    }
+    if (!OpenScratchToOthers())
+        GTEST_SKIP() << "another user cannot pass through the temporary folder";
     ASSERT_EQ(InstallInto(Prefix()), 0);
     const std::map<std::string, std::string> installed = FileTree(Prefix());
     const fs::path home = Scratch() / "Konto ohne Rechte";
     const fs::path archived = home / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo/Data/RechnungenVerwalten/Rechnung 5.dat";
     Put(archived, "Berger\r\n");
-    fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(home.string())}), 0);
 
     m_environment.insert("HOME", QString::fromStdString(home.string()));
     m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
     QByteArray told;
-    EXPECT_EQ(Run("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "bash", ZENTAVO_UNINSTALL_SCRIPT,
-                              QString::fromStdString(Prefix().string())},
-                  &told),
-              1);
+    EXPECT_EQ(UninstallAsNobody(Prefix(), &told), 1);
     EXPECT_EQ(told.toStdString(), "Keine Berechtigung, " + (Prefix() / "bin/Orvada").string() + " zu entfernen.\nEs wurde nichts entfernt.\n");
     EXPECT_EQ(Content(archived), "Berger\r\n");
     EXPECT_EQ(FileTree(Prefix()), installed);
@@ -309,11 +323,24 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
     StartAndClose("Orvada", kOrvadaTitle, Scratch() / "home", second);
     Put(ArchivedInvoice(), "Berger\r\n");
     const std::map<std::string, std::string> secondInstalled = FileTree(second);
+    // The list of installations is renewed beside itself, never through a link planted there.
+    const fs::path suite = SuiteFolderOf(Scratch() / "home");
+    Put(Scratch() / "Schatten", "root:geheim\n");
+    fs::create_symlink(Scratch() / "Schatten", suite / "Installationen.dat.neu");
+    const std::string used = Content(suite / "Installationen.dat");
 
     QByteArray told;
     ASSERT_EQ(Uninstall(first, &told), 0) << told.constData();
     EXPECT_EQ(told.toStdString(), "Das Rechnungsarchiv bleibt erhalten: die Installation in " + second.string()
                                       + " verwendet es noch.\nDie Installation in " + first.string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(Scratch() / "Schatten"), "root:geheim\n");
+    EXPECT_TRUE(fs::is_symlink(suite / "Installationen.dat.neu"));
+    EXPECT_FALSE(fs::is_symlink(suite / "Installationen.dat"));
+    EXPECT_EQ(Content(suite / "Installationen.dat"), used.substr(used.find('\n') + 1)) << "only the second's line stays";
+    for (const fs::directory_entry& entry : fs::directory_iterator(suite)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.rfind("Installationen.dat.", 0) != 0 || name == "Installationen.dat.neu") << "left over: " << name;
+    }
     EXPECT_FALSE(fs::exists(first));
     EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
     EXPECT_EQ(FileTree(second), secondInstalled);
@@ -326,6 +353,104 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
     EXPECT_TRUE(fs::is_regular_file(Data() / "Version.dat"));
+}
+
+// As root with the environment of another account (sudo -E), the script changes nothing in that
+// account's folders, where their owner could have put a link in the place of any file: it refuses,
+// and says why.
+TEST_F(InstalledSuite, RefusesAsRootToChangeTheFoldersOfAnotherAccount)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root runs the script for another account's home here";
+    // A second installation in use, so that the list of installations would be renewed.
+    const fs::path second = Scratch() / "zweite Installation";
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    ASSERT_EQ(InstallInto(second), 0);
+    StartAndCloseZentavo();
+    StartAndClose("Orvada", kOrvadaTitle, Scratch() / "home", second);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    const fs::path home = Scratch() / "home";
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(home.string())}), 0);
+    Put(Scratch() / "Schatten", "root:geheim\n");
+    const fs::path planted = SuiteFolderOf(home) / "Installationen.dat.neu";
+    fs::create_symlink(Scratch() / "Schatten", planted);
+    ASSERT_EQ(lchown(planted.c_str(), 65534, gid_t(-1)), 0);
+    const std::map<std::string, std::string> installed = FileTree(Prefix());
+    const std::string used = Content(SuiteFolderOf(home) / "Installationen.dat");
+
+    QByteArray told;
+    EXPECT_EQ(Uninstall(Prefix(), &told), 1);
+    EXPECT_EQ(told.toStdString(), Utf8(u8"Als root ändert dieses Skript nichts in einem Ordner eines anderen Kontos: ") + home.string()
+                                      + Utf8(u8" gehört nobody. Entfernen Sie die Installation als dieses Konto, oder als root ohne dessen "
+                                             u8"Umgebung (sudo ohne -E).\nEs wurde nichts entfernt.\n"));
+    EXPECT_EQ(Content(Scratch() / "Schatten"), "root:geheim\n");
+    EXPECT_EQ(FileTree(Prefix()), installed);
+    EXPECT_EQ(Content(SuiteFolderOf(home) / "Installationen.dat"), used);
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+}
+
+// A record of an installation that this user may not read (it lies in another account's home) may
+// still be used: the archive stays, and the script names the record.
+TEST_F(InstalledSuite, CountsARecordItCannotReadAsInUse)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes a folder another user cannot read here";
+    if (!OpenScratchToOthers())
+        GTEST_SKIP() << "another user cannot pass through the temporary folder";
+    const fs::path home = Scratch() / "Konto", prefix = home / "Programme";
+    const fs::path hidden = Scratch() / "privat/Programme/share/zentavo/install_manifest.txt";
+    ASSERT_EQ(InstallInto(prefix), 0);
+    Put(hidden, "# Zentavo install record of " + (Scratch() / "privat/Programme").string() + "\n");
+    fs::permissions(Scratch() / "privat", fs::perms::owner_all);
+    const fs::path suite = SuiteFolderOf(home);
+    const std::string used = "Z:" + hidden.string() + "\r\n";
+    std::string windows = used;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    Put(suite / "Installationen.dat", windows);
+    Put(suite / "Data/RechnungenVerwalten/Rechnung 5.dat", "Berger\r\n");
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(home.string())}), 0);
+    m_environment.insert("HOME", QString::fromStdString(home.string()));
+    m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+
+    QByteArray told;
+    EXPECT_EQ(UninstallAsNobody(prefix, &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), Utf8(u8"Das Rechnungsarchiv bleibt erhalten: ") + (suite / "Installationen.dat").string()
+                                      + Utf8(u8" nennt Installationen, deren Liste sich nicht lesen lässt und die es daher noch "
+                                             u8"verwenden können: ")
+                                      + hidden.string() + "\nDie Installation in " + prefix.string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(suite / "Data/RechnungenVerwalten/Rechnung 5.dat"), "Berger\r\n");
+    EXPECT_EQ(Content(suite / "Installationen.dat"), windows);
+    EXPECT_FALSE(fs::exists(prefix));
+}
+
+// What became of the archive is said as it is: there was none, or Rozora could not delete it (here a
+// record made immutable), then with the folder and how to remove it by hand (a path with nothing to
+// quote here), as Rozora goes too.
+TEST_F(InstalledSuite, SaysWhatBecameOfTheArchive)
+{
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    QByteArray told;
+    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    const std::string archive = (Data() / "RechnungenVerwalten").string();
+    EXPECT_TRUE(told.toStdString().ends_with(Utf8(u8"Es gab kein Rechnungsarchiv zu löschen (") + archive
+                                             + "); Einstellungen, Listen und Kunden bleiben erhalten.\nDie Installation in "
+                                             + Prefix().string() + " wurde entfernt.\n"))
+        << told.constData();
+
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    if (Run("chattr", {"+i", QString::fromStdString(ArchivedInvoice().string())}) != 0)
+        GTEST_SKIP() << "no file can be made immutable here";
+    EXPECT_EQ(Uninstall(Prefix(), &told), 1) << told.constData();
+    Run("chattr", {"-i", QString::fromStdString(ArchivedInvoice().string())});
+    EXPECT_TRUE(told.toStdString().ends_with("Das Rechnungsarchiv " + archive
+                                             + Utf8(u8" konnte nicht gelöscht werden, und Rozora geht mit der Installation. Löschen Sie es "
+                                                    u8"von Hand, zum Beispiel mit: rm -r -- ")
+                                             + archive + "\nDie Installation in " + Prefix().string() + " wurde entfernt.\n"))
+        << told.constData();
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+    EXPECT_FALSE(fs::exists(Prefix()));
 }
 
 // An install that fails half-way (here on a file where the menu entries' folder belongs) leaves a

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -232,6 +234,46 @@ TEST_F(ChangeJournal, AChangeLeftBehindThatCannotBeCompletedIsToldAndStopsTheNex
     // Writable again, the next start completes the change.
     EXPECT_TRUE(FinishJournaledChange(kBasePath));
     EXPECT_TRUE(IsNew());
+}
+
+// Rolled forward by root over a data folder where another account turned a file or the archive into a
+// link to a root-only folder: the write is refused with the usual message, the journal stays for the
+// next start, and nothing reaches the folder.
+TEST_F(ChangeJournal, ARollForwardFollowsNoLinkOfAnotherAccount)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    const std::string kProtected = "Geschuetzt/";
+    const struct {
+        const char* pszCase;
+        std::string link, target, refused;
+    } cases[] = {
+        {"the list", InData("RechnungListenfeldOffeneRechnungen.dat"), kProtected + "Liste.dat", "RechnungListenfeldOffeneRechnungen.dat"},
+        {"the archive", kArchive.substr(0, kArchive.size() - 1), kProtected, kChange[0].strPath.GetString()},
+    };
+    for (const auto& c : cases) {
+        fs::remove(Native(InData("RechnungListenfeldOffeneRechnungen.dat")));
+        PutOldFiles();
+        fs::remove_all(Native(kProtected));
+        Put(kProtected + "Liste.dat", "root\r\n");
+        fs::permissions(Native(kProtected), fs::perms::owner_all);
+        fs::remove_all(Native(c.link));
+        fs::create_symlink(Native(c.target), Native(c.link));
+        ASSERT_EQ(lchown(Native(c.link).c_str(), 12345, gid_t(-1)), 0);
+        PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
+
+        FileChangeFailure failure;
+        EXPECT_FALSE(SaveFilesAsOneChange(kBasePath, {{CString(kDataFolder) + "\\Mwst.dat", "7"}}, failure)) << c.pszCase;
+        const CString strRefused = CString(kDataFolder) + "\\" + c.refused.c_str();
+        EXPECT_EQ(failure.strPath, strRefused) << c.pszCase;
+        EXPECT_NE(failure.strReason.Find("Der Zugriff auf " + strRefused + " wurde verweigert."), -1) << c.pszCase;
+        EXPECT_TRUE(failure.bEarlierChangeUnfinished) << c.pszCase;
+        EXPECT_EQ(Content(kProtected + "Liste.dat"), "root\r\n") << c.pszCase;
+        EXPECT_EQ(std::distance(fs::directory_iterator(Native(kProtected)), fs::directory_iterator()), 1) << c.pszCase;
+        EXPECT_TRUE(fs::is_symlink(Native(c.link))) << c.pszCase;
+        EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat")))) << c.pszCase;
+        EXPECT_TRUE(fs::exists(Native(kJournal))) << c.pszCase;
+    }
 }
 
 // The journal is never listed, copied or backed up: a restored backup holds no change of the past.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,10 +66,30 @@ void PutUpdateMarker(const CaseFolders& f)
     Put(f.Data() / "VersionInternet.dat", "XXX2XXX");
 }
 
+// Rozora's exit codes: what became of the archive.
+constexpr int kDeleted = 0, kAbsent = 3, kNotDeleted = 4;
+
 struct RemovalCase {
     const char* pszName;
     std::function<void(const CaseFolders&)> prepare;
+    int nExitCode = kDeleted;
+    bool bRemoves = true; // false: nothing may go
 };
+
+// Another account has turned the data folder into a link to a folder of root's (only root can make
+// it: as anyone else the case leaves the data folder as it is).
+void LinkDataFolderAsAnotherAccount(const CaseFolders& f)
+{
+    PutRecords(f);
+    PutUpdateMarker(f);
+    if (geteuid() != 0)
+        return;
+    const fs::path moved = f.Outside() / "Data";
+    fs::create_directories(f.Outside());
+    fs::rename(f.Data(), moved);
+    fs::create_directory_symlink(moved, f.Data());
+    ASSERT_EQ(lchown(f.Data().c_str(), 12345, gid_t(-1)), 0);
+}
 
 const RemovalCase kCases[] = {
     {"archive and update marker present", [](const CaseFolders& f) {
@@ -75,7 +97,7 @@ const RemovalCase kCases[] = {
          PutUpdateMarker(f);
      }},
     {"only the update marker absent", PutRecords},
-    {"both absent", [](const CaseFolders&) {}},
+    {"both absent", [](const CaseFolders&) {}, kAbsent},
     {"records and the placeholder", [](const CaseFolders& f) {
          PutRecords(f);
          Put(f.Data() / "RechnungenVerwalten/dummy.dat", "");
@@ -103,6 +125,7 @@ const RemovalCase kCases[] = {
          Put(f.Data() / "rechnungenverwalten/Datum 01.02.2026  -  Rechnungsnummer 16.dat", "Berger\r\n");
          Put(f.Data() / "versioninternet.dat", "XXX2XXX");
      }},
+    {"a data folder another account linked", LinkDataFolderAsAnotherAccount, geteuid() == 0 ? kNotDeleted : kDeleted, geteuid() != 0},
 };
 
 // The snapshot after a run: the one before without the archive and the update marker.
@@ -159,8 +182,12 @@ TEST(RozoraProgram, RemovesTheArchiveAndTheUpdateMarkerAndNothingElse)
         CaseRun& run = runs[i];
         ASSERT_TRUE(run.process->waitForFinished(30000));
         EXPECT_EQ(run.process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.process->exitCode(), 0);
+        EXPECT_EQ(run.process->exitCode(), kCases[i].nExitCode);
         EXPECT_GE(run.nFinishedMs - nStartedMs, 2000);
+        if (!kCases[i].bRemoves) {
+            EXPECT_EQ(FileTree(run.folders.base), run.before);
+            continue;
+        }
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "RechnungenVerwalten")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "VersionInternet.dat")));
         EXPECT_EQ(FileTree(run.folders.base), WithoutWhatRozoraRemoves(run.before));

@@ -286,6 +286,53 @@ TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
     ::umask(saved);
 }
 
+// A link another account made (root gives it to uid 12345 here) is never followed by a copy or a
+// deletion, nor a link to another account's file: the operation fails with its message, the files
+// the links reach stay as they were, and the links stay links.
+TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    const struct {
+        const char* pszCase;
+        UINT wFunc;
+        std::string from, to;
+        const char* pszMessage;
+    } cases[] = {
+        {"a copy onto another account's link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}), List({"C:\\B"}), "\"Mwst.dat\" kann nicht kopiert werden."},
+        {"a copy of another account's link", FO_COPY, List({"C:\\A\\Data\\Logo.dat"}), List({"C:\\Neu"}), "\"Logo.dat\" kann nicht kopiert werden."},
+        {"a copy of the user's link to another account's file", FO_COPY, List({"C:\\A\\Data\\Eigen.dat"}), List({"C:\\Neu"}),
+         "\"Eigen.dat\" kann nicht kopiert werden."},
+        {"a copy through another account's folder link", FO_COPY, List({"C:\\A\\Verweis\\Geheim.dat"}), List({"C:\\Neu"}),
+         "\"Geheim.dat\" kann nicht kopiert werden."},
+        {"a deletion through another account's folder link", FO_DELETE, List({"C:\\A\\Verweis\\Geheim.dat"}), "",
+         "\"Geheim.dat\" kann nicht gelöscht werden."},
+    };
+    const auto link = [](const char* pszTarget, const char* pszLink, uid_t owner) {
+        fs::create_symlink(Native(pszTarget), Native(pszLink));
+        ASSERT_EQ(lchown(Native(pszLink).c_str(), owner, gid_t(-1)), 0);
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Native(""));
+        Make({{"A/Data/Mwst.dat", "neu"}, {"Privat/Geheim.dat", "geheim"}, {"B", kFolder}});
+        link("Privat/Geheim.dat", "B/Mwst.dat", 12345);
+        link("Privat/Geheim.dat", "A/Data/Logo.dat", 12345);
+        link("Privat/Geheim.dat", "A/Data/Eigen.dat", geteuid());
+        ASSERT_EQ(chown(Native("Privat").c_str(), 12345, gid_t(-1)), 0);
+        ASSERT_EQ(chown(Native("Privat/Geheim.dat").c_str(), 12345, gid_t(-1)), 0);
+        link("Privat", "A/Verweis", 12345);
+        ScriptedShellUi ui;
+        EXPECT_EQ(Operate(c.wFunc, c.from, c.to, FOF_SILENT | FOF_NOCONFIRMATION), int(ERROR_ACCESS_DENIED)) << c.pszCase;
+        ASSERT_EQ(ui.m_requests.size(), 1u) << c.pszCase;
+        EXPECT_EQ(ui.m_requests[0].strText, CString(c.pszMessage)) << c.pszCase;
+        EXPECT_EQ(Read("Privat/Geheim.dat"), "geheim") << c.pszCase;
+        EXPECT_EQ(std::distance(fs::directory_iterator(Native("Privat")), fs::directory_iterator()), 1) << c.pszCase;
+        for (const char* pszLink : {"B/Mwst.dat", "A/Data/Logo.dat", "A/Verweis"})
+            EXPECT_TRUE(fs::is_symlink(Native(pszLink))) << c.pszCase << ": " << pszLink;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Neu")))) << c.pszCase;
+    }
+}
+
 TEST(ShellFileOperationPrompt, AsksBeforeReplacingAndFollowsTheAnswers)
 {
     Make({{"A/1.dat", "neu1"}, {"A/2.dat", "neu2"}, {"A/3.dat", "neu3"}, {"B/1.dat", "alt1"}, {"B/2.dat", "alt2"}, {"B/3.dat", "alt3"}});

@@ -16,8 +16,12 @@ struct AfxSaveTemporary {
 
 // The bits a file made anew gets, a save's or a copy's: 0666 less the umask.
 mode_t AfxNewFileMode();
+// False (EACCES) when a folder on the way to path is a link that another account planted: one of
+// neither the user the program runs as nor root, nor (but for root) of the owner of its folder.
+bool AfxFolderLinksFollowable(const std::string& path);
 // The file a save of path replaces: the end of a chain of symbolic links (which need not exist yet),
-// else the path itself. False with errno set.
+// else the path itself. False with errno set; EACCES when a link on the way is refused above, a link
+// of the chain is not the user's (the one the program runs as), or the chain ends in another's file.
 bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // Starts a save of nativeTarget: leftovers of dead writers of the same file are removed, then a
 // new locked temporary is made beside the file it replaces. False with errno set, also when that is

@@ -1,0 +1,125 @@
+// Links in a shared data folder: a write follows a link only where the user the program runs as made
+// it, to a file of that user. Another account's link, or the user's link to another account's file, is
+// refused as access denied, and nothing is written anywhere. Root makes the other account's parts.
+#include "platform/afx.h"
+
+#include "CoreTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+const uid_t kOtherAccount = 12345;
+
+// The ways a program writes a file: a save replaces it, an append and an in-place write open it.
+struct Write {
+    const char* what;
+    UINT flags;
+};
+
+const Write kWrites[] = {
+    {"save", CFile::modeCreate | CFile::modeWrite},
+    {"append", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite},
+    {"in place", CFile::modeReadWrite},
+};
+
+// Data\Name.dat reaches Ziel/Name.dat ("privat") through a link one of the two accounts owns.
+struct ForeignLink {
+    const char* what;
+    std::function<void()> make;
+    std::string reached; // the file that must stay as it was
+};
+
+void PrintTo(const ForeignLink& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+std::string Target()
+{
+    return NativeUnderRoot("Ziel/Name.dat");
+}
+
+void MakeLink(const std::string& from, const std::string& to, uid_t owner)
+{
+    WriteNative(Target(), "privat");
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::create_symlink(from, to);
+    ASSERT_EQ(lchown(to.c_str(), owner, gid_t(-1)), 0);
+}
+
+const ForeignLink kLinks[] = {
+    {"another account's link to the user's file", [] { MakeLink(Target(), NativeData("Name.dat"), kOtherAccount); }, ""},
+    {"the user's link to another account's file", [] {
+         MakeLink(Target(), NativeData("Name.dat"), geteuid());
+         ASSERT_EQ(chown(Target().c_str(), kOtherAccount, gid_t(-1)), 0);
+     }, ""},
+    {"a chain through another account's link", [] {
+         MakeLink(Target(), NativeData("Zwischen.dat"), kOtherAccount);
+         std::filesystem::create_symlink("Zwischen.dat", NativeData("Name.dat"));
+     }, ""},
+    {"another account's link as the file's folder", [] {
+         MakeLink(NativeUnderRoot("Ziel"), NativeData("Ordner"), kOtherAccount);
+     }, "Ordner\\"},
+};
+
+class ForeignLinkTest : public ::testing::TestWithParam<ForeignLink> {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "only root makes another account's link here";
+    }
+};
+
+TEST_P(ForeignLinkTest, IsRefusedForEveryWriteAndNothingIsWritten)
+{
+    GetParam().make();
+    const CString strName = DataFile((GetParam().reached + "Name.dat").c_str());
+    const auto dataBefore = CountEntries(NativeData(""));
+    for (const Write& write : kWrites) {
+        CFile file;
+        CFileException error;
+        if (file.Open(strName, write.flags, &error)) {
+            ADD_FAILURE() << write.what << ": opened";
+            file.Write("fremd", 5);
+            file.Close();
+        }
+        EXPECT_EQ(error.m_cause, CFileException::accessDenied) << write.what;
+        EXPECT_EQ(error.m_strFileName, strName) << write.what;
+        EXPECT_EQ(ReadNative(Target()), "privat") << write.what;
+        EXPECT_EQ(CountEntries(NativeUnderRoot("Ziel")), 1) << write.what;
+        EXPECT_EQ(CountEntries(NativeData("")), dataBefore) << write.what;
+    }
+    // A file beside the link's target is not made through it either.
+    if (!GetParam().reached.empty()) {
+        CFileException error;
+        CFile file;
+        EXPECT_FALSE(file.Open(DataFile("Ordner\\Neu.dat"), CFile::modeCreate | CFile::modeWrite, &error));
+        EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(CountEntries(NativeUnderRoot("Ziel")), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, ForeignLinkTest, ::testing::ValuesIn(kLinks));
+
+// The user's own links keep working, for every write, and so do links root made.
+TEST(ForeignLink, TheUsersOwnLinkToHisFileIsFollowedByEveryWrite)
+{
+    for (const Write& write : kWrites) {
+        std::filesystem::remove(NativeData("Name.dat"));
+        MakeLink(Target(), NativeData("Name.dat"), geteuid());
+        CFile file(DataFile("Name.dat"), write.flags);
+        file.Write("eigen", 5);
+        file.Close();
+        EXPECT_EQ(ReadNative(Target()).substr(0, 5), "eigen") << write.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(NativeData("Name.dat"))) << write.what;
+    }
+}
+
+} // namespace
