@@ -19,8 +19,8 @@
 // Texts are the program's Windows-1252 bytes, written up to their NUL (a bound length shorter than
 // that cuts them) and stored as UTF-8; lengths and the bound sizes count Windows-1252 bytes. NULL
 // is read as "" with status OK. Writes that change no row or that the database refuses return a
-// failure: STG_E_LOCKVIOLATION for a lock, STG_E_MEDIUMFULL for a full disk. A write and the new
-// snapshot it makes are one transaction.
+// failure: STG_E_LOCKVIOLATION for a lock, STG_E_MEDIUMFULL for a full disk. Each write is one
+// transaction that changes exactly one row, or nothing.
 #pragma once
 
 #include "platform/core/afxstr.h"
