@@ -1,6 +1,7 @@
 // Orvada's full search: surname and first name of nobody in a table of 10,000 and of 100,000
 // customers, so that the search walks every row, through the record form as a click starts it;
-// against a budget of 2 seconds.
+// against a budget of 2 seconds. Before it, Orvada's start and close over 1,000,000 customers
+// against the same over 1,000: the start must not grow with the table.
 #include "BenchHarness.h"
 #include "CustomerFill.h"
 
@@ -18,8 +19,13 @@ class OrvadaWithCustomers : public OrvadaFormTest {
 public:
     void Open(int nCustomers)
     {
-        SetUp();
         FillCustomerDatabase(nCustomers);
+        Reopen();
+    }
+    // Started again on the database there.
+    void Reopen()
+    {
+        SetUp();
         Start();
     }
     void Close() { TearDown(); }
@@ -38,11 +44,32 @@ private:
     void TestBody() override {}
 };
 
+// The median time of starting and closing Orvada over nCustomers, after a first start that laid
+// out the installation.
+double StartAndCloseSeconds(CBenchRun& run, int nCustomers)
+{
+    run.FreshDriveRoot();
+    OrvadaWithCustomers first;
+    first.Open(nCustomers);
+    first.Close();
+    return CBenchRun::MedianSeconds(run.Repeats(5), [] {
+        OrvadaWithCustomers orvada;
+        orvada.Reopen();
+        orvada.Close();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     CBenchRun run(argc, argv);
+    const int nSmall = run.Quick() ? 100 : 1000;
+    const int nLarge = run.Quick() ? 1000 : 1000000;
+    const double dSmallStart = StartAndCloseSeconds(run, nSmall);
+    const double dLargeStart = StartAndCloseSeconds(run, nLarge);
+    run.Ratio("Start and close over " + std::to_string(nLarge) + " customers", dLargeStart,
+              std::to_string(nSmall) + " customers", dSmallStart, run.Quick() ? 0 : 2.0);
     const std::vector<int> sizes = run.Quick() ? std::vector<int>{100} : std::vector<int>{10000, 100000};
     for (int nCustomers : sizes) {
         run.FreshDriveRoot();

@@ -18,6 +18,7 @@ void COrvadaView::Search(BOOL bWithPhone)
     m_nCustomerNumber = m_nSearchSteps = m_pCustomerTable->m_lCustomerNumber;
     m_pCustomerTable->MoveFirst();
     BOOL bFound = FALSE;
+    // The fields show the row where the walk ends, filled once: filling them at every row was most of its cost.
     for (int i = 0; i <= m_nSearchSteps; ++i) {
         HRESULT hr = i == 0 ? m_pCustomerTable->MoveFirst() : m_pCustomerTable->MoveNext();
         ShowMovedRecord(hr);
@@ -29,7 +30,6 @@ void COrvadaView::Search(BOOL bWithPhone)
             bFound = TRUE;
             break;
         }
-        UpdateData(FALSE);
     }
 
     if (bFound) {

@@ -4,6 +4,7 @@
 #include "customerdb/OrvadaDoc.h"
 #include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
+#include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
 namespace orvada {
@@ -31,6 +32,33 @@ const ControlOffset kLayout[] = {
     {IDC_SEARCH_PICTURE, 111}, {IDC_SEARCH_NAME_FIRST_NAME, 111}, {IDC_SEARCH_NAME_FIRST_NAME_PHONE, 111},
     {IDC_STATUS_PICTURE, -438}, {IDC_TAKE_SEARCH_INTO_FORM, 175},
 };
+
+// Why the database did not open: locked by another program, there but not a customer database,
+// or not there at all.
+const char* OpenFailureText(HRESULT hr)
+{
+    if (hr == STG_E_LOCKVIOLATION)
+        return "Datensatz konnte nicht geöffnet werden.      \n"
+               "\n"
+               "Die Datenbank - Datei wird gerade von einem anderen\n"
+               "Programm benutzt (sie ist gesperrt). Beenden Sie\n"
+               "das andere Programm und starten Sie Orvada danach\n"
+               "erneut.";
+    if (PathExists(SuiteFilePath(kSuiteBasePath, SuiteFile::CustomerDatabase)))
+        return "Datensatz konnte nicht geöffnet werden.      \n"
+               "\n"
+               "Die Datenbank - Datei ist vorhanden, enthält aber\n"
+               "keine Kundentabelle oder ist beschädigt.\n"
+               "\n"
+               "Wenn Sie eine Datensicherung angelegt haben, \n"
+               "sollten Sie diese jetzt wiederherstellen.";
+    return "Datensatz konnte nicht geöffnet werden.      \n"
+           "Die Datenbank - Datei wurde nicht gefunden!  \n"
+           "                                             \n"
+           "Die Datei wurde entweder gelöscht oder verschoben. \n"
+           "Wenn Sie eine Datensicherung angelegt haben, \n"
+           "sollten Sie diese jetzt wiederherstellen.";
+}
 
 } // namespace
 
@@ -81,13 +109,7 @@ void COrvadaView::OnInitialUpdate()
             m_pCustomerTable->CloseCustomerDatabase();
     }
     if (FAILED(hr)) {
-        MessageBox("Datensatz konnte nicht geöffnet werden.      \n"
-                   "Die Datenbank - Datei wurde nicht gefunden!  \n"
-                   "                                             \n"
-                   "Die Datei wurde entweder gelöscht oder verschoben. \n"
-                   "Wenn Sie eine Datensicherung angelegt haben, \n"
-                   "sollten Sie diese jetzt wiederherstellen.",
-                   "Datenbank - Fehler", MB_OK | MB_ICONWARNING);
+        MessageBox(OpenFailureText(hr), "Datenbank - Fehler", MB_OK | MB_ICONWARNING);
         SetDatabaseState(kDatabaseStateBroken);
     } else {
         m_nLastCustomerNumber = lLastCustomerNumber;

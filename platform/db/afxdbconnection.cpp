@@ -80,9 +80,22 @@ int ConvertTables(sqlite3* db)
     return SQLITE_OK;
 }
 
+// The same with the file's triggers off: the conversion changes no value, and a trigger another
+// tool put in (one that deletes on every update, say) must not act on it.
+int ConvertTablesWithoutTriggers(sqlite3* db)
+{
+    int bWereOn = 1;
+    int rc = sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &bWereOn);
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = ConvertTables(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, bWereOn, nullptr);
+    return rc;
+}
+
 // A database of earlier builds is converted, and a new one marked, in one transaction: a lock or
 // a full disk leaves the file as it was, to be converted at the next opening.
-int MakeTextUtf8(sqlite3* db)
+int ConvertOrMark(sqlite3* db)
 {
     int nVersion = 0;
     int rc = ReadUserVersion(db, nVersion);
@@ -93,7 +106,7 @@ int MakeTextUtf8(sqlite3* db)
     // Another process may have converted it in between.
     rc = ReadUserVersion(db, nVersion);
     if (rc == SQLITE_OK && nVersion == 0)
-        rc = ConvertTables(db);
+        rc = ConvertTablesWithoutTriggers(db);
     if (rc == SQLITE_OK && nVersion == 0)
         rc = AfxExecute(db, "PRAGMA user_version=" + std::to_string(kUtf8TextVersion));
     if (rc == SQLITE_OK)
@@ -127,13 +140,28 @@ HRESULT CDatabaseConnection::Open(const std::string& nativePath, bool bCreate, s
         if (rc == SQLITE_ROW)
             rc = SQLITE_OK;
     }
-    if (rc == SQLITE_OK)
-        rc = MakeTextUtf8(db);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         return AfxDatabaseFailure(rc);
     }
-    connection.reset(new CDatabaseConnection(db));
+    std::shared_ptr<CDatabaseConnection> opened(new CDatabaseConnection(db));
+    // A new file is marked at once; an existing one only once a table of it is read, so that a
+    // file without the table asked for is left as it is.
+    if (bCreate) {
+        if (HRESULT hr = opened->MakeTextUtf8(); FAILED(hr))
+            return hr;
+    }
+    connection = std::move(opened);
+    return S_OK;
+}
+
+HRESULT CDatabaseConnection::MakeTextUtf8()
+{
+    if (m_bTextUtf8)
+        return S_OK;
+    if (int rc = ConvertOrMark(m_db); rc != SQLITE_OK)
+        return AfxDatabaseFailure(rc);
+    m_bTextUtf8 = true;
     return S_OK;
 }
 

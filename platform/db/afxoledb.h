@@ -1,8 +1,11 @@
 // The OLE DB consumer shapes over an SQLite file: data source, session and a table rowset.
 //
 // Cursor rules of the table rowset (where the consumer templates leave them open):
-// - The rows are those of the table ordered by its first column (the key), as a snapshot taken
-//   when the table is opened, at MoveFirst/MoveLast, and after each Insert, Delete and SetData.
+// - The rows are those of the table ordered by its first column (the key). Opening reads no row;
+//   each move reads the row it reaches from the file as it is then, MoveNext a run of rows ahead
+//   that it serves for a fifth of a second (after a write of this program, MoveFirst or MoveLast
+//   it reads again). A row of that run that another process removed since fails with
+//   DB_E_DELETEDROW; one it inserted between the run's rows shows from the next MoveFirst or MoveLast.
 // - At most one row is current; every move releases it first. A move that finds no row returns
 //   DB_S_ENDOFROWSET, leaves the record as it was and leaves no current row.
 // - MoveNext fetches the row after the last one fetched; past the end the position stays at the end.
@@ -16,8 +19,8 @@
 // Texts are the program's Windows-1252 bytes, written up to their NUL (a bound length shorter than
 // that cuts them) and stored as UTF-8; lengths and the bound sizes count Windows-1252 bytes. NULL
 // is read as "" with status OK. Writes that change no row or that the database refuses return a
-// failure: STG_E_LOCKVIOLATION for a lock, STG_E_MEDIUMFULL for a full disk. A write and the new
-// snapshot it makes are one transaction.
+// failure: STG_E_LOCKVIOLATION for a lock, STG_E_MEDIUMFULL for a full disk. Each write is one
+// transaction that changes exactly one row, or nothing.
 #pragma once
 
 #include "platform/core/afxstr.h"
@@ -37,7 +40,8 @@ class CDataSource {
 public:
     // "Provider=...;Data Source=C:\...\Orvada.mdb;..." (any provider: the file is SQLite).
     // The file must exist and be a database; it is never created here. A file of earlier builds,
-    // whose text is Windows-1252, is converted to UTF-8 on its first opening.
+    // whose text is Windows-1252, is converted to UTF-8 when a table of it is first opened (with
+    // its triggers off); a file without the table is left as it is.
     HRESULT OpenFromInitializationString(LPCOLESTR szInitializationString, bool fPromptForInfo = false);
     HRESULT OpenFromInitializationString(const char* szInitializationString, bool fPromptForInfo = false);
     void Close();

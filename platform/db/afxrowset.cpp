@@ -86,121 +86,83 @@ struct ReadStamp {
 // How many rows one read ahead takes.
 const long kReadAheadRows = 512;
 
+// Where the cursor stands in the order of the keys: before every row, at a key (the current row's,
+// or where a deleted row was) or after every row. The next row is the first one above it, the
+// previous row the last one below it.
+struct Place {
+    enum Kind { Start, AtKey, End };
+    Kind kind = Start;
+    int64_t key = 0;
+
+    // Whether a row of this key lies after the place.
+    bool Precedes(int64_t rowKey) const { return kind == Start || (kind == AtKey && key < rowKey); }
+    bool IsNotBefore(const Place& other) const
+    {
+        if (other.kind == Start || kind == End)
+            return true;
+        if (kind == Start || other.kind == End)
+            return false;
+        return key >= other.key;
+    }
+};
+
 struct CRowsetCore::State {
     std::shared_ptr<CDatabaseConnection> connection;
     std::string table;                   // quoted
-    std::vector<std::string> columns;    // quoted, in ordinal order
+    std::vector<std::string> columns;    // quoted, in ordinal order; the first is the key
     std::vector<CColumnBinding> bindings;
     bool bCanChange = false;
-    std::vector<int64_t> keys;           // the snapshot, ascending
-    ReadStamp keysRead;
-    long nCurrent = -1;                  // index of the current row, or -1
-    long nNext = 0;                      // where a forward fetch starts
-    // The keyed read of one row and the read of a run of rows, each prepared once.
-    std::unique_ptr<CDatabaseStatement> rowRead;
-    std::unique_ptr<CDatabaseStatement> runRead;
+    Place place;
+    bool bOnRow = false;                 // the row at place.key is current
+    // Each read prepared once: a run of rows from the start or after a key, the last row, the row
+    // before a key, and a run read again.
+    std::unique_ptr<CDatabaseStatement> firstRun, runAfter, lastRead, prevRead, runAgain;
     // Rows read ahead for MoveNext: every statement takes and drops the file's read lock, which
-    // costs many times the row itself, so a walk reads its rows a run at a time.
+    // costs many times the row itself, so a walk reads its rows a run at a time. The run holds the
+    // rows after its place, in key order; bToEnd when the table's last row is among them. Only the
+    // rows reached are ever read, so opening and moving cost the same at any size of the table.
     struct ReadAhead {
-        long nFirst = 0;                     // snapshot index of rows[0]
-        std::vector<StoredRow> rows;         // rows[i] is that of index nFirst + i
+        bool bRead = false;
+        Place after;
+        std::vector<int64_t> keys;
+        std::vector<StoredRow> rows;         // rows[i] is that of keys[i]
+        bool bToEnd = false;
         ReadStamp read;
+
+        bool Covers(const Place& from) const { return bRead && from.IsNotBefore(after); }
+        size_t FirstAfter(const Place& from) const
+        {
+            return size_t(std::partition_point(keys.begin(), keys.end(), [&](int64_t key) { return !from.Precedes(key); }) - keys.begin());
+        }
     } ahead;
 
     sqlite3* Db() const { return connection->Handle(); }
-    // The table's keys in order, into rows; a failure leaves rows as they were.
-    HRESULT ReadKeys(std::vector<int64_t>& rows) const;
-    long IndexOf(int64_t key) const;
-    // Row nIndex of rows (the snapshot, or a fresh one that becomes it) into the record as the
-    // current row; a failed read changes nothing. bAhead serves it from rows read ahead.
-    HRESULT Fetch(std::vector<int64_t>& rows, long nIndex, bool bAhead = false);
-    // A fresh snapshot and its first or last row.
-    HRESULT FetchEnd(bool bLast);
-    // rows becomes the snapshot; what was read ahead belonged to the old one.
-    void NewSnapshot(std::vector<int64_t>& rows);
+    std::string Key() const { return columns.front(); }
     // The statement that reads the bound columns of the rows "where" selects, prepared at its first use.
     CDatabaseStatement& Prepared(std::unique_ptr<CDatabaseStatement>& statement, const std::string& where) const;
     StoredRow StoreRow(const CDatabaseStatement& statement) const;
-    HRESULT Read(int64_t key, StoredRow& row);
-    // The snapshot's rows from nFirst on, a run of them, into ahead.
-    HRESULT ReadRun(long nFirst);
-    // Row nIndex as read ahead, while that is fresh; else nullptr.
-    const StoredRow* ReadAheadRow(long nIndex) const;
+    // Every row the statement gives, with its key; the statement is reset after.
+    HRESULT ReadRows(CDatabaseStatement& statement, std::vector<int64_t>& keys, std::vector<StoredRow>& rows) const;
+    // A run of rows from the start or after a key into ahead; a failed read leaves ahead as it was.
+    HRESULT ReadRun(const Place& from);
+    // The rows of ahead from index nFirst on read again; one another process removed stays unfound.
+    HRESULT ReadAgain(size_t nFirst);
+    // The one row the statement selects as the current one; none passes the end given.
+    HRESULT FetchOne(CDatabaseStatement& statement, Place::Kind passed);
+    HRESULT MoveFirst();
+    HRESULT MoveLast();
+    HRESULT MoveNext();
+    HRESULT MovePrev();
+    // The row into the record as the current one; one another process removed is a failure.
+    HRESULT Show(int64_t key, const StoredRow& row);
+    HRESULT PassEnd(Place::Kind kind);
     void CopyColumns(const StoredRow& row) const;
     void BindRecord(CDatabaseStatement& statement) const;
     HRESULT Execute(CDatabaseStatement& statement) const;
-    // The write and the read of the new snapshot as one transaction; rows gets the snapshot and
-    // pInsertedKey the new row's key. On failure nothing is written.
-    HRESULT Change(CDatabaseStatement& statement, std::vector<int64_t>& rows, int64_t* pInsertedKey = nullptr) const;
-    void MakeCurrent(std::vector<int64_t>& rows, int64_t key);
+    // The write as one transaction; pInsertedKey gets the new row's key. On failure nothing is
+    // written. What was read ahead is read again after it.
+    HRESULT Change(CDatabaseStatement& statement, int64_t* pInsertedKey = nullptr);
 };
-
-HRESULT CRowsetCore::State::ReadKeys(std::vector<int64_t>& rows) const
-{
-    CDatabaseStatement statement(Db(), "SELECT " + columns.front() + " FROM " + table + " ORDER BY " + columns.front());
-    std::vector<int64_t> read;
-    int rc = statement.ForEachRow([&](CDatabaseStatement& row) { read.push_back(row.ColumnInt(0)); });
-    if (rc != SQLITE_DONE)
-        return AfxDatabaseFailure(rc);
-    rows.swap(read);
-    return S_OK;
-}
-
-long CRowsetCore::State::IndexOf(int64_t key) const
-{
-    auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    return it != keys.end() && *it == key ? long(it - keys.begin()) : -1;
-}
-
-HRESULT CRowsetCore::State::Fetch(std::vector<int64_t>& rows, long nIndex, bool bAhead)
-{
-    bool bInside = nIndex >= 0 && nIndex < long(rows.size());
-    if (bInside) {
-        StoredRow read;
-        const StoredRow* pRow = &read;
-        if (bAhead && &rows == &keys) {
-            pRow = ReadAheadRow(nIndex);
-            if (!pRow) {
-                if (HRESULT hr = ReadRun(nIndex); hr != S_OK)
-                    return hr;
-                pRow = &ahead.rows.front();
-            }
-            if (!pRow->bFound)
-                return DB_E_DELETEDROW;   // another process removed it since the snapshot
-        } else if (HRESULT hr = Read(rows[size_t(nIndex)], read); hr != S_OK) {
-            return hr;
-        }
-        CopyColumns(*pRow);
-    }
-    if (&rows != &keys)
-        NewSnapshot(rows);
-    if (!bInside) {
-        nCurrent = -1;
-        nNext = nIndex < 0 ? 0 : long(keys.size());
-        return DB_S_ENDOFROWSET;
-    }
-    nCurrent = nIndex;
-    nNext = nIndex + 1;
-    return S_OK;
-}
-
-HRESULT CRowsetCore::State::FetchEnd(bool bLast)
-{
-    // A snapshot just taken (at the open, say) is that of now.
-    if (keysRead.IsFresh(Db()))
-        return Fetch(keys, bLast ? long(keys.size()) - 1 : 0);
-    std::vector<int64_t> rows;
-    if (HRESULT hr = ReadKeys(rows); hr != S_OK)
-        return hr;
-    return Fetch(rows, bLast ? long(rows.size()) - 1 : 0);
-}
-
-void CRowsetCore::State::NewSnapshot(std::vector<int64_t>& rows)
-{
-    keys.swap(rows);
-    keysRead.Stamp(Db());
-    ahead = ReadAhead();
-}
 
 CDatabaseStatement& CRowsetCore::State::Prepared(std::unique_ptr<CDatabaseStatement>& statement, const std::string& where) const
 {
@@ -232,50 +194,132 @@ StoredRow CRowsetCore::State::StoreRow(const CDatabaseStatement& statement) cons
     return row;
 }
 
-HRESULT CRowsetCore::State::Read(int64_t key, StoredRow& row)
+HRESULT CRowsetCore::State::ReadRows(CDatabaseStatement& statement, std::vector<int64_t>& keys, std::vector<StoredRow>& rows) const
 {
-    CDatabaseStatement& statement = Prepared(rowRead, columns.front() + "=?");
-    statement.BindInt(1, key);
-    int rc = statement.Step();
-    HRESULT hr = S_OK;
-    if (rc == SQLITE_ROW)
-        row = StoreRow(statement);
-    else
-        hr = rc == SQLITE_DONE ? DB_E_DELETEDROW : AfxDatabaseFailure(rc);
+    int rc = statement.ForEachRow([&](CDatabaseStatement& read) {
+        keys.push_back(read.ColumnInt(0));
+        rows.push_back(StoreRow(read));
+    });
     // A statement left on its row would keep the file's read lock.
     statement.Reset();
-    return hr;
+    return rc == SQLITE_DONE ? S_OK : AfxDatabaseFailure(rc);
 }
 
-HRESULT CRowsetCore::State::ReadRun(long nFirst)
+HRESULT CRowsetCore::State::ReadRun(const Place& from)
 {
-    long nLast = std::min(nFirst + kReadAheadRows, long(keys.size())) - 1;
-    CDatabaseStatement& statement = Prepared(runRead, columns.front() + " BETWEEN ? AND ? ORDER BY " + columns.front());
-    statement.BindInt(1, keys[size_t(nFirst)]);
-    statement.BindInt(2, keys[size_t(nLast)]);
-    std::vector<StoredRow> rows(size_t(nLast - nFirst + 1));
-    // Rows another process inserted since the snapshot are not the snapshot's; rows it deleted stay unfound.
-    int rc = statement.ForEachRow([&](CDatabaseStatement& read) {
-        long nIndex = IndexOf(read.ColumnInt(0));
-        if (nIndex >= nFirst && nIndex <= nLast)
-            rows[size_t(nIndex - nFirst)] = StoreRow(read);
-    });
-    statement.Reset();
-    if (rc != SQLITE_DONE)
-        return AfxDatabaseFailure(rc);
-    ahead.nFirst = nFirst;
+    const std::string order = " ORDER BY " + Key() + " LIMIT " + std::to_string(kReadAheadRows);
+    CDatabaseStatement& statement = from.kind == Place::Start ? Prepared(firstRun, "1" + order) : Prepared(runAfter, Key() + ">?" + order);
+    if (from.kind == Place::AtKey)
+        statement.BindInt(1, from.key);
+    ReadAhead run;
+    if (HRESULT hr = ReadRows(statement, run.keys, run.rows); hr != S_OK)
+        return hr;
+    run.bRead = true;
+    run.after = from;
+    run.bToEnd = long(run.keys.size()) < kReadAheadRows;
+    run.read.Stamp(Db());
+    ahead = std::move(run);
+    return S_OK;
+}
+
+HRESULT CRowsetCore::State::ReadAgain(size_t nFirst)
+{
+    CDatabaseStatement& statement = Prepared(runAgain, Key() + " BETWEEN ? AND ? ORDER BY " + Key());
+    statement.BindInt(1, ahead.keys[nFirst]);
+    statement.BindInt(2, ahead.keys.back());
+    std::vector<int64_t> readKeys;
+    std::vector<StoredRow> readRows;
+    if (HRESULT hr = ReadRows(statement, readKeys, readRows); hr != S_OK)
+        return hr;
+    // Rows another process inserted since are not the run's; rows it deleted stay unfound.
+    std::vector<int64_t> keys(ahead.keys.begin() + long(nFirst), ahead.keys.end());
+    std::vector<StoredRow> rows(keys.size());
+    for (size_t i = 0; i < readKeys.size(); ++i) {
+        auto it = std::lower_bound(keys.begin(), keys.end(), readKeys[i]);
+        if (it != keys.end() && *it == readKeys[i])
+            rows[size_t(it - keys.begin())] = std::move(readRows[i]);
+    }
+    ahead.after = place;
+    ahead.keys.swap(keys);
     ahead.rows.swap(rows);
     ahead.read.Stamp(Db());
     return S_OK;
 }
 
-const StoredRow* CRowsetCore::State::ReadAheadRow(long nIndex) const
+HRESULT CRowsetCore::State::FetchOne(CDatabaseStatement& statement, Place::Kind passed)
 {
-    if (nIndex < ahead.nFirst || nIndex >= ahead.nFirst + long(ahead.rows.size()))
-        return nullptr;
-    if (!ahead.read.IsFresh(Db()))
-        return nullptr;
-    return &ahead.rows[size_t(nIndex - ahead.nFirst)];
+    std::vector<int64_t> keys;
+    std::vector<StoredRow> rows;
+    if (HRESULT hr = ReadRows(statement, keys, rows); hr != S_OK)
+        return hr;
+    return keys.empty() ? PassEnd(passed) : Show(keys.front(), rows.front());
+}
+
+HRESULT CRowsetCore::State::MoveFirst()
+{
+    if (HRESULT hr = ReadRun(Place{}); hr != S_OK)
+        return hr;
+    return ahead.keys.empty() ? PassEnd(Place::Start) : Show(ahead.keys.front(), ahead.rows.front());
+}
+
+HRESULT CRowsetCore::State::MoveLast()
+{
+    HRESULT hr = FetchOne(Prepared(lastRead, "1 ORDER BY " + Key() + " DESC LIMIT 1"), Place::Start);
+    // The next move reads what is there now.
+    if (SUCCEEDED(hr))
+        ahead = ReadAhead();
+    return hr;
+}
+
+HRESULT CRowsetCore::State::MoveNext()
+{
+    if (place.kind == Place::End)
+        return PassEnd(Place::End);
+    if (!ahead.Covers(place)) {
+        if (HRESULT hr = ReadRun(place); hr != S_OK)
+            return hr;
+    }
+    size_t nNext = ahead.FirstAfter(place);
+    if (nNext == ahead.keys.size() && !ahead.bToEnd) {
+        if (HRESULT hr = ReadRun(place); hr != S_OK)
+            return hr;
+        nNext = 0;
+    } else if (nNext < ahead.keys.size() && !ahead.read.IsFresh(Db())) {
+        if (HRESULT hr = ReadAgain(nNext); hr != S_OK)
+            return hr;
+        nNext = 0;
+    }
+    if (nNext == ahead.keys.size())
+        return PassEnd(Place::End);
+    return Show(ahead.keys[nNext], ahead.rows[nNext]);
+}
+
+HRESULT CRowsetCore::State::MovePrev()
+{
+    if (place.kind == Place::Start)
+        return PassEnd(Place::Start);
+    if (place.kind == Place::End)
+        return FetchOne(Prepared(lastRead, "1 ORDER BY " + Key() + " DESC LIMIT 1"), Place::Start);
+    CDatabaseStatement& statement = Prepared(prevRead, Key() + "<? ORDER BY " + Key() + " DESC LIMIT 1");
+    statement.BindInt(1, place.key);
+    return FetchOne(statement, Place::Start);
+}
+
+HRESULT CRowsetCore::State::Show(int64_t key, const StoredRow& row)
+{
+    if (!row.bFound)
+        return DB_E_DELETEDROW;   // another process removed it since it was read ahead
+    CopyColumns(row);
+    place = Place{Place::AtKey, key};
+    bOnRow = true;
+    return S_OK;
+}
+
+HRESULT CRowsetCore::State::PassEnd(Place::Kind kind)
+{
+    place = Place{kind, 0};
+    bOnRow = false;
+    return DB_S_ENDOFROWSET;
 }
 
 void CRowsetCore::State::CopyColumns(const StoredRow& row) const
@@ -330,29 +374,22 @@ HRESULT CRowsetCore::State::Execute(CDatabaseStatement& statement) const
     return sqlite3_changes(Db()) == 1 ? S_OK : DB_E_ERRORSOCCURRED;
 }
 
-HRESULT CRowsetCore::State::Change(CDatabaseStatement& statement, std::vector<int64_t>& rows, int64_t* pInsertedKey) const
+HRESULT CRowsetCore::State::Change(CDatabaseStatement& statement, int64_t* pInsertedKey)
 {
     if (int rc = AfxExecute(Db(), "BEGIN IMMEDIATE"); rc != SQLITE_OK)
         return AfxDatabaseFailure(rc);
     HRESULT hr = Execute(statement);
     if (hr == S_OK && pInsertedKey)
         *pInsertedKey = sqlite3_last_insert_rowid(Db());
-    if (hr == S_OK)
-        hr = ReadKeys(rows);
     if (hr == S_OK) {
         if (int rc = AfxExecute(Db(), "COMMIT"); rc != SQLITE_OK)
             hr = AfxDatabaseFailure(rc);
     }
     if (hr != S_OK)
         AfxExecute(Db(), "ROLLBACK");
+    else
+        ahead = ReadAhead();
     return hr;
-}
-
-void CRowsetCore::State::MakeCurrent(std::vector<int64_t>& rows, int64_t key)
-{
-    NewSnapshot(rows);
-    nCurrent = IndexOf(key);
-    nNext = nCurrent + 1;
 }
 
 HRESULT CRowsetCore::CheckWrite(bool bNeedsRow) const
@@ -361,7 +398,7 @@ HRESULT CRowsetCore::CheckWrite(bool bNeedsRow) const
         return E_UNEXPECTED;
     if (!m_state->bCanChange)
         return E_NOINTERFACE;
-    if (bNeedsRow && m_state->nCurrent < 0)
+    if (bNeedsRow && !m_state->bOnRow)
         return DB_E_BADROWHANDLE;
     return S_OK;
 }
@@ -396,6 +433,8 @@ HRESULT CRowsetCore::OpenTable(const CSession& session, const std::string& table
         return AfxDatabaseFailure(rc);
     if (state->columns.empty())
         return DB_E_NOTABLE;
+    if (HRESULT hr = state->connection->MakeTextUtf8(); FAILED(hr))
+        return hr;
     for (const CColumnBinding& binding : bindings) {
         if (binding.nOrdinal < 1 || binding.nOrdinal > state->columns.size())
             return DB_E_ERRORSOCCURRED;
@@ -403,36 +442,28 @@ HRESULT CRowsetCore::OpenTable(const CSession& session, const std::string& table
     std::sort(bindings.begin(), bindings.end(), [](const CColumnBinding& a, const CColumnBinding& b) { return a.nOrdinal < b.nOrdinal; });
     state->bindings = std::move(bindings);
     state->bCanChange = bCanChange;
-    if (HRESULT hr = state->ReadKeys(state->keys); hr != S_OK)
-        return hr;
-    state->keysRead.Stamp(state->Db());
     m_state = std::move(state);
     return S_OK;
 }
 
 HRESULT CRowsetCore::MoveFirst()
 {
-    return m_state ? m_state->FetchEnd(false) : E_UNEXPECTED;
+    return m_state ? m_state->MoveFirst() : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::MoveLast()
 {
-    return m_state ? m_state->FetchEnd(true) : E_UNEXPECTED;
+    return m_state ? m_state->MoveLast() : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::MoveNext()
 {
-    if (!m_state)
-        return E_UNEXPECTED;
-    return m_state->Fetch(m_state->keys, m_state->nNext, true);
+    return m_state ? m_state->MoveNext() : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::MovePrev()
 {
-    if (!m_state)
-        return E_UNEXPECTED;
-    long nFrom = m_state->nCurrent >= 0 ? m_state->nCurrent : m_state->nNext;
-    return m_state->Fetch(m_state->keys, nFrom - 1);
+    return m_state ? m_state->MovePrev() : E_UNEXPECTED;
 }
 
 HRESULT CRowsetCore::SetData()
@@ -442,23 +473,20 @@ HRESULT CRowsetCore::SetData()
     std::string sql = "UPDATE " + m_state->table + " SET ";
     for (size_t i = 0; i < m_state->bindings.size(); ++i)
         sql += (i ? "," : "") + m_state->columns[m_state->bindings[i].nOrdinal - 1] + "=?" + std::to_string(m_state->bindings[i].nOrdinal);
-    sql += " WHERE " + m_state->columns.front() + "=?" + std::to_string(m_state->columns.size() + 1);
+    sql += " WHERE " + m_state->Key() + "=?" + std::to_string(m_state->columns.size() + 1);
     CDatabaseStatement statement(m_state->Db(), sql);
     m_state->BindRecord(statement);
-    int64_t key = m_state->keys[size_t(m_state->nCurrent)];
-    statement.BindInt(int(m_state->columns.size() + 1), key);
-    std::vector<int64_t> rows;
-    if (HRESULT hr = m_state->Change(statement, rows); hr != S_OK)
+    statement.BindInt(int(m_state->columns.size() + 1), m_state->place.key);
+    if (HRESULT hr = m_state->Change(statement); hr != S_OK)
         return hr;
     // The key may have been changed with the rest: stay on the same row.
     for (const CColumnBinding& binding : m_state->bindings) {
         if (binding.nOrdinal == 1 && binding.wType == DBTYPE_I4) {
             LONG value;
             std::memcpy(&value, binding.pValue, sizeof value);
-            key = value;
+            m_state->place.key = value;
         }
     }
-    m_state->MakeCurrent(rows, key);
     return S_OK;
 }
 
@@ -473,11 +501,11 @@ HRESULT CRowsetCore::Insert(int, bool)
     }
     CDatabaseStatement statement(m_state->Db(), "INSERT INTO " + m_state->table + " (" + names + ") VALUES (" + values + ")");
     m_state->BindRecord(statement);
-    std::vector<int64_t> rows;
     int64_t key = 0;
-    if (HRESULT hr = m_state->Change(statement, rows, &key); hr != S_OK)
+    if (HRESULT hr = m_state->Change(statement, &key); hr != S_OK)
         return hr;
-    m_state->MakeCurrent(rows, key);
+    m_state->place = Place{Place::AtKey, key};
+    m_state->bOnRow = true;
     return S_OK;
 }
 
@@ -485,15 +513,12 @@ HRESULT CRowsetCore::Delete()
 {
     if (HRESULT hr = CheckWrite(true); hr != S_OK)
         return hr;
-    CDatabaseStatement statement(m_state->Db(), "DELETE FROM " + m_state->table + " WHERE " + m_state->columns.front() + "=?");
-    statement.BindInt(1, m_state->keys[size_t(m_state->nCurrent)]);
-    std::vector<int64_t> rows;
-    if (HRESULT hr = m_state->Change(statement, rows); hr != S_OK)
+    CDatabaseStatement statement(m_state->Db(), "DELETE FROM " + m_state->table + " WHERE " + m_state->Key() + "=?");
+    statement.BindInt(1, m_state->place.key);
+    if (HRESULT hr = m_state->Change(statement); hr != S_OK)
         return hr;
-    long nWhere = m_state->nCurrent;
-    m_state->NewSnapshot(rows);
-    m_state->nCurrent = -1;
-    m_state->nNext = std::min(nWhere, long(m_state->keys.size()));
+    // The place stays where the row was, between its neighbours.
+    m_state->bOnRow = false;
     return S_OK;
 }
 

@@ -449,3 +449,53 @@ TEST_F(OrvadaFormTest, AMissingDatabaseLeavesTheTableAloneAndTheHandOverWorking)
     AfxTestPumpMessages();
     EXPECT_TRUE(AfxTestIsQuitPending());
 }
+
+// A database that is there but does not open says why, and is left byte for byte as it was.
+enum class Unopened { Locked, Empty, OtherTable, NotADatabase };
+
+struct UnopenedCase {
+    const char* pszName;
+    Unopened kind;
+    const char* pszText;
+};
+
+const char kLockedAtStart[] = "Datensatz konnte nicht geöffnet werden.      \n\nDie Datenbank - Datei wird gerade von einem anderen\n"
+                              "Programm benutzt (sie ist gesperrt). Beenden Sie\ndas andere Programm und starten Sie Orvada danach\nerneut.";
+const char kNoCustomerTable[] = "Datensatz konnte nicht geöffnet werden.      \n\nDie Datenbank - Datei ist vorhanden, enthält aber\n"
+                                "keine Kundentabelle oder ist beschädigt.\n\nWenn Sie eine Datensicherung angelegt haben, \n"
+                                "sollten Sie diese jetzt wiederherstellen.";
+
+class OrvadaUnopenedDatabase : public OrvadaFormTest, public ::testing::WithParamInterface<UnopenedCase> {};
+
+TEST_P(OrvadaUnopenedDatabase, SaysWhyAndChangesNothingInTheFile)
+{
+    switch (GetParam().kind) {
+    case Unopened::Locked: m_data.CreateDatabase({FullCustomer(1)}); break;
+    case Unopened::Empty: m_data.WriteFile("Orvada.mdb", ""); break;
+    case Unopened::OtherTable:
+        m_data.WriteFile("Orvada.mdb", "");
+        m_data.Execute("CREATE TABLE Andere (Name TEXT); INSERT INTO Andere VALUES ('Müller')");
+        break;
+    case Unopened::NotADatabase: m_data.WriteFile("Orvada.mdb", "Standard Jet DB\r\n"); break;
+    }
+    const std::optional<std::string> before = m_data.ReadFile("Orvada.mdb");
+    m_script.MessageBox(IDOK);
+    {
+        std::optional<DatabaseLock> lock;
+        if (GetParam().kind == Unopened::Locked)
+            lock.emplace(m_data.NativePath("Orvada.mdb"));
+        Start();
+    }
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, GetParam().pszText);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Datenbank - Fehler");
+    EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_EQ(m_data.ReadFile("Orvada.mdb"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaUnopenedDatabase, ::testing::Values(
+    UnopenedCase{"locked", Unopened::Locked, kLockedAtStart},
+    UnopenedCase{"empty", Unopened::Empty, kNoCustomerTable},
+    UnopenedCase{"other_table", Unopened::OtherTable, kNoCustomerTable},
+    UnopenedCase{"not_a_database", Unopened::NotADatabase, kNoCustomerTable}),
+    [](const ::testing::TestParamInfo<UnopenedCase>& info) { return std::string(info.param.pszName); });

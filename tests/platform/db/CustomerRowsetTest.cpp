@@ -109,6 +109,37 @@ TEST(Rowset, RowsComeInTheOrderOfTheirNumbers)
     EXPECT_EQ(NumbersFromTheStart(table), (std::vector<LONG>{2, 5, 9}));
 }
 
+// More rows than one read takes: every row once, in order, both ways, and across the reads' seams.
+TEST(Rowset, AWalkOverManyReadsMeetsEveryRowInOrder)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.CreateTable();
+    folder.Execute(path, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1300) "
+                         "INSERT INTO ZentavoKunden (Spalte1, Spalte2) SELECT 3 * x, 'Kunde' FROM n");
+    std::vector<LONG> expected;
+    for (LONG n = 1; n <= 1300; ++n)
+        expected.push_back(3 * n);
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    EXPECT_EQ(NumbersFromTheStart(table), expected);
+
+    std::vector<LONG> backwards;
+    for (HRESULT hr = table.MoveLast(); hr == S_OK; hr = table.MovePrev())
+        backwards.push_back(table.m_lNumber);
+    EXPECT_EQ(backwards, std::vector<LONG>(expected.rbegin(), expected.rend()));
+
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    for (int i = 1; i < 600; ++i)
+        ASSERT_EQ(table.MoveNext(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 1800);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(table.MovePrev(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 1500);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(table.MoveNext(), S_OK);
+    EXPECT_EQ(table.m_lNumber, 2400);
+}
+
 TEST(Rowset, AfterAnInsertSetDataChangesTheNewRow)
 {
     TestDatabaseFolder folder;

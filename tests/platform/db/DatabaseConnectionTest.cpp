@@ -3,10 +3,12 @@
 #include "OtherDatabaseProcess.h"
 #include "TestDatabase.h"
 #include "platform/db/afxdbcopy_p.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -119,6 +121,45 @@ TEST(DatabaseText, AnUnmarkedFileOfAnotherToolKeepsItsUtf8)
         EXPECT_STREQ(table.m_szName, "Müller");
     }
     EXPECT_EQ(RunSqliteCommandLine(path, "PRAGMA user_version; SELECT Spalte2 FROM ZentavoKunden"), Utf8(u8"1\nMüller\n"));
+}
+
+// The conversion changes no value as the file's triggers see it: another tool's triggers stay out
+// of it, and act again on the program's own changes afterwards.
+TEST(DatabaseText, TheConversionLeavesTheFilesTriggersOut)
+{
+    TestDatabaseFolder folder;
+    std::string path = folder.Path("Orvada.mdb");
+    std::filesystem::copy_file(kOldFile, path);
+    RunSqliteCommandLine(path, "CREATE TABLE Protokoll (Nummer INTEGER);"
+                               "CREATE TRIGGER Mitschreiben AFTER UPDATE ON ZentavoKunden BEGIN"
+                               " INSERT INTO Protokoll VALUES (OLD.Spalte1); END;"
+                               "CREATE TRIGGER Aufraeumen AFTER UPDATE ON ZentavoKunden WHEN OLD.Spalte1 = 4 BEGIN"
+                               " DELETE FROM ZentavoKunden; END;");
+    EXPECT_EQ(ReadThroughTheLayer(path), kOldRows);
+    EXPECT_EQ(RunSqliteCommandLine(path, "PRAGMA user_version; SELECT count(*) FROM Protokoll"), "1\n0\n");
+
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    ASSERT_EQ(table.MoveFirst(), S_OK);
+    ASSERT_EQ(table.SetData(), S_OK);
+    EXPECT_EQ(RunSqliteCommandLine(path, "SELECT Nummer FROM Protokoll; SELECT count(*) FROM ZentavoKunden"), "1\n4\n");
+}
+
+// A file without the customer table, made by another tool or left empty, is refused as it is.
+TEST(DatabaseText, AFileWithoutTheTableIsLeftByteForByte)
+{
+    TestDatabaseFolder folder;
+    std::string empty = folder.Path("Leer.mdb");
+    std::ofstream{empty};
+    std::string other = folder.Path("Andere.mdb");
+    RunSqliteCommandLine(other, "CREATE TABLE Andere (Name TEXT); INSERT INTO Andere VALUES (CAST(X'4DFC6C6C6572' AS TEXT))");
+    for (const std::string& path : {empty, other}) {
+        const std::string before = AfxTestFileContent(path);
+        TestTable table;
+        EXPECT_EQ(table.OpenFile(path), DB_E_NOTABLE) << path;
+        table.Close();
+        EXPECT_EQ(AfxTestFileContent(path), before) << path;
+    }
 }
 
 TEST(DatabaseText, AnOldFileThatIsLockedStaysAsItWasUntilItCanBeConverted)

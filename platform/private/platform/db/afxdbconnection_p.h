@@ -18,15 +18,18 @@ const int kUtf8TextVersion = 1;
 
 class CDatabaseConnection {
 public:
-    // A database file, read-write, journal mode DELETE, with a busy time-out, its text UTF-8.
+    // A database file, read-write, journal mode DELETE, with a busy time-out; a new one is marked UTF-8.
     // Without bCreate a missing file is a failure.
     static HRESULT Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection);
     ~CDatabaseConnection();
     sqlite3* Handle() const { return m_db; }
+    // Converts a file of earlier builds to UTF-8 (or marks a new one), once; before a table's first read.
+    HRESULT MakeTextUtf8();
 
 private:
     explicit CDatabaseConnection(sqlite3* db) : m_db(db) {}
     sqlite3* m_db;
+    bool m_bTextUtf8 = false;
 };
 
 // Busy time-out of every connection: how long a read or a write waits for another process's lock.
