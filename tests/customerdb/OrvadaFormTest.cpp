@@ -6,9 +6,12 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
+#include "suite/SuiteFiles.h"
 
 #include <QIcon>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 using namespace orvada;
 
@@ -79,6 +82,77 @@ TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
     EXPECT_EQ(DatabaseState(), "NO");
     EXPECT_TRUE(m_script.Seen().empty());
     CloseHandle(hRunning);
+}
+
+// An Orvada the user cannot see (another account's on the shared data folder) or a guard that
+// cannot be taken is told, and the start touches nothing either.
+struct RefusedStart {
+    const char* pszName;
+    bool bHeldOnTheDataFolder; // else the runtime folder is open to everyone
+    int nExitCode;
+};
+
+const RefusedStart kRefusedStarts[] = {
+    {"AnotherAccountsOrvadaOnTheDataFolder", true, 0},
+    {"RuntimeFolderOpenToEveryone", false, 1},
+};
+
+class OrvadaRefusedStart : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
+    m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    HANDLE hRunning = NULL;
+    if (GetParam().bHeldOnTheDataFolder) {
+        hRunning = AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstartDatenbank");
+        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    } else {
+        ASSERT_EQ(chmod(m_runtime.Path().c_str(), 0777), 0);
+    }
+    m_script.MessageBox(IDOK);
+    Start();
+    AfxTestPumpMessages();
+    int nExitCode = -1;
+    EXPECT_TRUE(AfxTestIsQuitPending(&nExitCode));
+    EXPECT_EQ(nExitCode, GetParam().nExitCode);
+    EXPECT_FALSE(m_pFrame->IsWindowVisible());
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Programmstart...");
+    const CString strText = m_script.MessageBoxes()[0].strText;
+    if (GetParam().bHeldOnTheDataFolder)
+        EXPECT_EQ(strText, "Das Programm ist bereits geöffnet!     \n"
+                           "                                       \n"
+                           "Es kann nur eine Instanz des Programms \n"
+                           "ausgeführt werden.                     \n");
+    else
+        EXPECT_NE(strText.Find(AfxWindowsPath(m_runtime.Path()) + ", über den sich die Programme verständigen, ist nicht nutzbar"), -1)
+            << strText.GetString();
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(DatabaseState(), "NO");
+    if (hRunning)
+        CloseHandle(hRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaRefusedStart, ::testing::ValuesIn(kRefusedStarts),
+                         [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.pszName); });
+
+// Zentavo holds its own guard, on the same data folder: Orvada runs beside it.
+TEST_F(OrvadaFormTest, StartsBesideARunningZentavo)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    HANDLE hZentavo = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
+    HANDLE hZentavoOnData = AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstart");
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    Start();
+    AfxTestPumpMessages();
+    EXPECT_FALSE(AfxTestIsQuitPending());
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    EXPECT_EQ(DatabaseState(), "");
+    EXPECT_TRUE(m_script.Seen().empty());
+    CloseHandle(hZentavoOnData);
+    CloseHandle(hZentavo);
 }
 
 TEST_F(OrvadaFormTest, TheCloseBoxIsRefusedButACloseMessageCloses)
