@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -148,6 +153,51 @@ TEST(RuntimeFolder, XdgRuntimeDirOfAnotherAccountIsNotUsed)
     const std::string used = AfxGetRuntimeFolder();
     EXPECT_TRUE(IsPrivateFolder(used)) << used;
     EXPECT_FALSE(fs::exists(xdg.Scratch() + "/zentavo"));
+}
+
+// Another account made /tmp/zentavo-<uid> first, open to all, and holds the lock file of the user's
+// mutex in it: the user's program passes it over for a fresh folder of its own and starts.
+TEST(RuntimeFolder, AnotherAccountsFolderUnderTmpIsPassedOver)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root runs a program as another account here";
+    const std::string planted = "/tmp/zentavo-12345";
+    std::error_code ignored;
+    fs::remove_all(planted, ignored);
+    fs::create_directories(planted + "/mutex");
+    for (const std::string& folder : {planted, planted + "/mutex"})
+        ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const int fdHeld = open((planted + "/mutex/KeinDoppelstart.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fdHeld, 0);
+    ASSERT_EQ(fchmod(fdHeld, 0666), 0);
+    ASSERT_EQ(flock(fdHeld, LOCK_EX | LOCK_NB), 0);
+
+    QProcess user;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("ZENTAVO_RUNTIME_DIR");
+    environment.remove("XDG_RUNTIME_DIR");
+    user.setProcessEnvironment(environment);
+    user.start("setpriv", {"--reuid=12345", "--regid=12345", "--clear-groups", SYS_TEST_HELPER, "mutex", "KeinDoppelstart"});
+    ASSERT_TRUE(user.waitForStarted(10000));
+    user.closeWriteChannel();
+    ASSERT_TRUE(user.waitForFinished(30000));
+    EXPECT_EQ(user.readAllStandardOutput().trimmed().toStdString(), "held");
+    close(fdHeld);
+
+    std::vector<std::string> fresh;
+    for (const auto& entry : fs::directory_iterator("/tmp")) {
+        const std::string path = entry.path().string();
+        if (path.rfind(planted + "-", 0) == 0) {
+            struct stat st {};
+            EXPECT_TRUE(lstat(path.c_str(), &st) == 0 && st.st_uid == 12345 && (st.st_mode & 07777) == 0700) << path;
+            fresh.push_back(path);
+        }
+    }
+    EXPECT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(planted + "/mutex"), fs::directory_iterator()), 1);
+    for (const std::string& path : fresh)
+        fs::remove_all(path, ignored);
+    fs::remove_all(planted, ignored);
 }
 
 } // namespace
