@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvada;
 
@@ -86,15 +87,18 @@ TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
 
 // An Orvada the user cannot see (another account's on the shared data folder) or a guard that
 // cannot be taken is told, and the start touches nothing either.
+enum class Obstacle { HeldOnTheDataFolder, RuntimeFolderOpenToEveryone, LinkForTheLockFile };
+
 struct RefusedStart {
     const char* pszName;
-    bool bHeldOnTheDataFolder; // else the runtime folder is open to everyone
+    Obstacle obstacle;
     int nExitCode;
 };
 
 const RefusedStart kRefusedStarts[] = {
-    {"AnotherAccountsOrvadaOnTheDataFolder", true, 0},
-    {"RuntimeFolderOpenToEveryone", false, 1},
+    {"AnotherAccountsOrvadaOnTheDataFolder", Obstacle::HeldOnTheDataFolder, 0},
+    {"RuntimeFolderOpenToEveryone", Obstacle::RuntimeFolderOpenToEveryone, 1},
+    {"ALinkInTheLockFilesPlace", Obstacle::LinkForTheLockFile, 1},
 };
 
 class OrvadaRefusedStart : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedStart> {};
@@ -104,12 +108,20 @@ TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
     m_data.CreateDatabase({FullCustomer(1)});
     m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
     m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    const CString strDataFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data);
+    const std::string lock = m_data.NativePath(".~KeinDoppelstartDatenbank.lock.zsave");
     HANDLE hRunning = NULL;
-    if (GetParam().bHeldOnTheDataFolder) {
-        hRunning = AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstartDatenbank");
+    switch (GetParam().obstacle) {
+    case Obstacle::HeldOnTheDataFolder:
+        hRunning = AfxCreateSharedMutex(strDataFolder, "KeinDoppelstartDatenbank");
         ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
-    } else {
+        break;
+    case Obstacle::RuntimeFolderOpenToEveryone:
         ASSERT_EQ(chmod(m_runtime.Path().c_str(), 0777), 0);
+        break;
+    case Obstacle::LinkForTheLockFile:
+        ASSERT_EQ(symlink(m_data.NativePath("Name.dat").c_str(), lock.c_str()), 0);
+        break;
     }
     m_script.MessageBox(IDOK);
     Start();
@@ -121,14 +133,21 @@ TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Programmstart...");
     const CString strText = m_script.MessageBoxes()[0].strText;
-    if (GetParam().bHeldOnTheDataFolder)
-        EXPECT_EQ(strText, "Das Programm ist bereits geöffnet!     \n"
-                           "                                       \n"
-                           "Es kann nur eine Instanz des Programms \n"
-                           "ausgeführt werden.                     \n");
-    else
-        EXPECT_NE(strText.Find(AfxWindowsPath(m_runtime.Path()) + ", über den sich die Programme verständigen, ist nicht nutzbar"), -1)
-            << strText.GetString();
+    const CString strTold[] = {
+        "Das Programm ist bereits geöffnet!     \n"
+        "                                       \n"
+        "Es kann nur eine Instanz des Programms \n"
+        "ausgeführt werden.                     \n",
+        "Der Ordner " + AfxWindowsPath(m_runtime.Path()) + ", über den sich die Programme verständigen, ist nicht nutzbar:\n"
+        "Der Zugriff auf " + AfxWindowsPath(m_runtime.Path()) + " wurde verweigert.\n\n"
+        "Er muss ein Ordner (keine Verknüpfung) Ihres Benutzerkontos sein,\n"
+        "den nur Sie lesen und beschreiben dürfen (Modus 0700).",
+        "Die Sperrdatei, die einen zweiten Start auf demselben Datenordner verhindert,\n"
+        "ist nicht nutzbar:\n"
+        "Der Zugriff auf " + strDataFolder + "\\.~KeinDoppelstartDatenbank.lock.zsave wurde verweigert.\n\n"
+        "Das Programm wird nicht gestartet.",
+    };
+    EXPECT_EQ(strText, strTold[int(GetParam().obstacle)]);
     EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
     EXPECT_EQ(DatabaseState(), "NO");
     if (hRunning)
