@@ -5,6 +5,7 @@
 #include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
 #include "suite/PathExists.h"
+#include "suite/SingleInstance.h"
 #include "suite/SuiteFiles.h"
 
 namespace orvada {
@@ -64,10 +65,18 @@ const char* OpenFailureText(HRESULT hr)
 
 void COrvadaView::OnInitialUpdate()
 {
-    CreateMutexA(NULL, TRUE, "KeinDoppelstartDatenbank");
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        // Another Orvada runs: its hand-over and status files stay as they are.
-        PostQuitMessage(0);
+    // Held for the whole process, the handles are not kept.
+    SingleInstance instance;
+    CString strMessage;
+    const InstanceGuard guard = TakeSingleInstance("KeinDoppelstartDatenbank", kSuiteBasePath, instance, strMessage);
+    if (guard != InstanceGuard::First) {
+        // Another Orvada's hand-over and status files stay as they are. The user's own is on the
+        // user's desktop; one the user cannot see, or a guard that fails, is told.
+        if (guard == InstanceGuard::RunningOnDataFolder)
+            MessageBox(kAlreadyRunningText, kProgramStartCaption, MB_ICONINFORMATION | MB_OK);
+        else if (guard == InstanceGuard::Unusable)
+            MessageBox(strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
+        PostQuitMessage(guard == InstanceGuard::Unusable ? 1 : 0);
         return;
     }
 

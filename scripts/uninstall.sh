@@ -201,6 +201,18 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
   done
 fi
+
+# Nor while one runs on this data folder for any account: each holds a lock file in it as long as it
+# runs. Opened for reading only and never through a link, so nothing is made or changed there.
+for program in Zentavo:KeinDoppelstart Orvada:KeinDoppelstartDatenbank; do
+  lock="$drive_root/Users/Public/QUENTARO/Zentavo/Data/.~${program#*:}.lock.zsave"
+  if [ -f "$lock" ] && [ ! -L "$lock" ]; then
+    held=0
+    { flock -n -E 75 9 || held=$?; } 2>/dev/null 9< "$lock" || held=$?
+    [ "$held" -ne 75 ] || refuse "${program%%:*} läuft noch auf dem Datenordner, vielleicht für ein anderes Benutzerkonto. Beenden Sie es, bevor Sie die Installation entfernen."
+    [ "$held" -eq 0 ] || refuse "Ob ${program%%:*} auf dem Datenordner läuft, lässt sich nicht feststellen: $lock ist nicht lesbar."
+  fi
+done
 still_used=()
 others=()
 unreadable=()

@@ -10,6 +10,7 @@
 #include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/DatabaseStateFile.h"
+#include "suite/SingleInstance.h"
 
 namespace zentavo {
 
@@ -17,7 +18,7 @@ namespace {
 
 // The instance check runs at the first initial update of the process only.
 bool s_bInstanceChecked = false;
-HANDLE s_hInstanceMutex = NULL;
+SingleInstance s_instance;
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
 void WarnOfDamagedVatRate(CWnd& view)
@@ -50,14 +51,19 @@ void CVaroView::OnInitialUpdate()
 {
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
-        s_hInstanceMutex = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
-        if (GetLastError() == ERROR_ALREADY_EXISTS) {
-            MessageBox("Das Programm ist bereits geöffnet!     \n"
-                       "                                       \n"
-                       "Es kann nur eine Instanz des Programms \n"
-                       "ausgeführt werden.                     \n",
-                       "Programmstart...", MB_ICONINFORMATION | MB_OK);
+        CString strMessage;
+        switch (TakeSingleInstance("KeinDoppelstart", kSuiteBasePath, s_instance, strMessage)) {
+        case InstanceGuard::First:
+            break;
+        case InstanceGuard::Unusable:
+            MessageBox(strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
+            PostQuitMessage(1);
+            break;
+        case InstanceGuard::RunningForThisUser:
+        case InstanceGuard::RunningOnDataFolder:
+            MessageBox(kAlreadyRunningText, kProgramStartCaption, MB_ICONINFORMATION | MB_OK);
             PostQuitMessage(0);
+            break;
         }
     }
 
@@ -130,9 +136,7 @@ void CVaroView::OnDestroy()
 
 void CVaroView::EndSingleInstance()
 {
-    if (s_hInstanceMutex)
-        CloseHandle(s_hInstanceMutex);
-    s_hInstanceMutex = NULL;
+    ReleaseSingleInstance(s_instance);
 }
 
 void CVaroView::GiveBackUnprintedNumber()

@@ -1,11 +1,13 @@
 #include "platform/sys/afxmutex.h"
 
+#include "platform/core/afxpath.h"
 #include "platform/sys/afxruntimefolder_p.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +32,59 @@ MutexObject* NewHandle(int fd)
     return mutex;
 }
 
+// A handle that holds fd's lock, or one that names a mutex held elsewhere (fd is then closed).
+HANDLE LockedHandle(int fd)
+{
+    MutexObject* mutex = NewHandle(fd);
+    // flock belongs to the open file, so a second handle of this process is refused like another process.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        SetLastError(ERROR_SUCCESS);
+    } else {
+        ::close(fd);
+        mutex->fd = -1;
+        SetLastError(ERROR_ALREADY_EXISTS);
+    }
+    return mutex;
+}
+
+void FillError(CFileException* pError, int nErrno, const std::string& nativePath)
+{
+    if (!pError)
+        return;
+    pError->m_strFileName = AfxWindowsPath(nativePath);
+    pError->m_lOsError = nErrno;
+    pError->m_cause = CFileException::ErrnoToException(nErrno, pError->m_strFileName);
+}
+
+// The lock file of a shared mutex: another account may have made it, under its own umask, so it is
+// opened for reading where writing is refused (flock needs neither); never through a link, and never
+// made where one lies. Anything but a regular file is refused.
+int OpenSharedLockFile(const std::string& path)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(path.c_str(), O_RDWR | flags);
+        if (fd < 0 && (errno == EACCES || errno == EROFS))
+            fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue; // made by another program in between
+        if (fd < 0) {
+            if (errno == ELOOP)
+                errno = EACCES; // a link in its place
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            return fd;
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    return -1;
+}
+
 } // namespace
 
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
@@ -49,16 +104,30 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    MutexObject* mutex = NewHandle(fd);
-    // flock belongs to the open file, so a second handle of this process is refused like another process.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        SetLastError(ERROR_SUCCESS);
-    } else {
-        ::close(fd);
-        mutex->fd = -1;
-        SetLastError(ERROR_ALREADY_EXISTS);
+    return LockedHandle(fd);
+}
+
+HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* pError)
+{
+    const std::string path = AfxNativePath(lpszFolder) + "/.~" + AfxRuntimeFileName(lpName) + ".lock.zsave";
+    const int fd = OpenSharedLockFile(path);
+    if (fd < 0) {
+        const int nErrno = errno;
+        FillError(pError, nErrno, path);
+        SetLastError(nErrno == ENOENT || nErrno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
+        return nullptr;
     }
-    return mutex;
+    return LockedHandle(fd);
+}
+
+BOOL AfxGetRuntimeFolderError(CFileException* pError)
+{
+    std::string folder;
+    int nErrno = 0;
+    if (!AfxGetRuntimeFolderRefusal(folder, nErrno))
+        return FALSE;
+    FillError(pError, nErrno, folder);
+    return TRUE;
 }
 
 BOOL CloseHandle(HANDLE hObject)

@@ -1,6 +1,7 @@
 // Named mutexes shared by the suite's processes, and the handle calls that go with them.
 #pragma once
 
+#include "platform/core/afxexcept.h"
 #include "platform/core/afxtypes.h"
 
 struct SECURITY_ATTRIBUTES;
@@ -12,3 +13,14 @@ typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES lpMutexAttributes, BOOL bInitialOwner, LPCSTR lpName);
 #define CreateMutex CreateMutexA
 BOOL CloseHandle(HANDLE hObject);
+
+// The same kind of mutex held in a folder that several accounts share: a hidden lock file there
+// (".~<name>.lock.zsave", which finders and copies pass over), so that every account whose programs
+// use the folder sees it, whatever its runtime folder. The lock file is never made or opened through
+// a link. NULL when the lock file cannot be made, opened or locked, with GetLastError() and the file
+// and the cause in *pError.
+HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* pError = NULL);
+// Why CreateMutexA cannot make a mutex: TRUE with the runtime folder that cannot be used and the
+// cause in *pError (a folder that is a link, another account's or open to others is refused); FALSE
+// when a runtime folder can be used.
+BOOL AfxGetRuntimeFolderError(CFileException* pError);

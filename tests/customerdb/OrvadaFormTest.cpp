@@ -6,9 +6,13 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
+#include "suite/SuiteFiles.h"
 
 #include <QIcon>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvada;
 
@@ -79,6 +83,95 @@ TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
     EXPECT_EQ(DatabaseState(), "NO");
     EXPECT_TRUE(m_script.Seen().empty());
     CloseHandle(hRunning);
+}
+
+// An Orvada the user cannot see (another account's on the shared data folder) or a guard that
+// cannot be taken is told, and the start touches nothing either.
+enum class Obstacle { HeldOnTheDataFolder, RuntimeFolderOpenToEveryone, LinkForTheLockFile };
+
+struct RefusedStart {
+    const char* pszName;
+    Obstacle obstacle;
+    int nExitCode;
+};
+
+const RefusedStart kRefusedStarts[] = {
+    {"AnotherAccountsOrvadaOnTheDataFolder", Obstacle::HeldOnTheDataFolder, 0},
+    {"RuntimeFolderOpenToEveryone", Obstacle::RuntimeFolderOpenToEveryone, 1},
+    {"ALinkInTheLockFilesPlace", Obstacle::LinkForTheLockFile, 1},
+};
+
+class OrvadaRefusedStart : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
+    m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    const CString strDataFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data);
+    const std::string lock = m_data.NativePath(".~KeinDoppelstartDatenbank.lock.zsave");
+    HANDLE hRunning = NULL;
+    switch (GetParam().obstacle) {
+    case Obstacle::HeldOnTheDataFolder:
+        hRunning = AfxCreateSharedMutex(strDataFolder, "KeinDoppelstartDatenbank");
+        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+        break;
+    case Obstacle::RuntimeFolderOpenToEveryone:
+        ASSERT_EQ(chmod(m_runtime.Path().c_str(), 0777), 0);
+        break;
+    case Obstacle::LinkForTheLockFile:
+        ASSERT_EQ(symlink(m_data.NativePath("Name.dat").c_str(), lock.c_str()), 0);
+        break;
+    }
+    m_script.MessageBox(IDOK);
+    Start();
+    AfxTestPumpMessages();
+    int nExitCode = -1;
+    EXPECT_TRUE(AfxTestIsQuitPending(&nExitCode));
+    EXPECT_EQ(nExitCode, GetParam().nExitCode);
+    EXPECT_FALSE(m_pFrame->IsWindowVisible());
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Programmstart...");
+    const CString strText = m_script.MessageBoxes()[0].strText;
+    const CString strTold[] = {
+        "Das Programm ist bereits geöffnet!     \n"
+        "                                       \n"
+        "Es kann nur eine Instanz des Programms \n"
+        "ausgeführt werden.                     \n",
+        "Der Ordner " + AfxWindowsPath(m_runtime.Path()) + ", über den sich die Programme verständigen, ist nicht nutzbar:\n"
+        "Der Zugriff auf " + AfxWindowsPath(m_runtime.Path()) + " wurde verweigert.\n\n"
+        "Er muss ein Ordner (keine Verknüpfung) Ihres Benutzerkontos sein,\n"
+        "den nur Sie lesen und beschreiben dürfen (Modus 0700).",
+        "Die Sperrdatei, die einen zweiten Start auf demselben Datenordner verhindert,\n"
+        "ist nicht nutzbar:\n"
+        "Der Zugriff auf " + strDataFolder + "\\.~KeinDoppelstartDatenbank.lock.zsave wurde verweigert.\n\n"
+        "Das Programm wird nicht gestartet.",
+    };
+    EXPECT_EQ(strText, strTold[int(GetParam().obstacle)]);
+    EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(DatabaseState(), "NO");
+    if (hRunning)
+        CloseHandle(hRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrvadaRefusedStart, ::testing::ValuesIn(kRefusedStarts),
+                         [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.pszName); });
+
+// Zentavo holds its own guard, on the same data folder: Orvada runs beside it.
+TEST_F(OrvadaFormTest, StartsBesideARunningZentavo)
+{
+    m_data.CreateDatabase({FullCustomer(1)});
+    HANDLE hZentavo = CreateMutexA(NULL, TRUE, "KeinDoppelstart");
+    HANDLE hZentavoOnData = AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstart");
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    Start();
+    AfxTestPumpMessages();
+    EXPECT_FALSE(AfxTestIsQuitPending());
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+    EXPECT_EQ(DatabaseState(), "");
+    EXPECT_TRUE(m_script.Seen().empty());
+    CloseHandle(hZentavoOnData);
+    CloseHandle(hZentavo);
 }
 
 TEST_F(OrvadaFormTest, TheCloseBoxIsRefusedButACloseMessageCloses)

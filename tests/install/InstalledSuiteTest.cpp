@@ -287,6 +287,29 @@ TEST_F(InstalledSuite, RefusesWhileAProgramOfTheSuiteRuns)
     EXPECT_FALSE(fs::exists(Prefix()));
 }
 
+// Nor while one runs on the data folder for another account, whose programs meet elsewhere: each
+// holds a lock file in the data folder.
+TEST_F(InstalledSuite, RefusesWhileAProgramOfAnyAccountRunsOnTheDataFolder)
+{
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    const std::map<std::string, std::string> installed = FileTree(Prefix());
+    for (const auto& [pszMutex, pszProgram] : {std::pair{"KeinDoppelstart", "Zentavo"}, std::pair{"KeinDoppelstartDatenbank", "Orvada"}}) {
+        HANDLE hRunning = AfxCreateSharedMutex(Data().string().c_str(), pszMutex);
+        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << pszMutex;
+        QByteArray told;
+        EXPECT_EQ(Uninstall(Prefix(), &told), 1) << pszProgram;
+        EXPECT_EQ(told.toStdString(), pszProgram + Utf8(u8" läuft noch auf dem Datenordner, vielleicht für ein anderes Benutzerkonto. "
+                                                         u8"Beenden Sie es, bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n"));
+        EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszProgram;
+        EXPECT_EQ(FileTree(Prefix()), installed) << pszProgram;
+        CloseHandle(hRunning);
+    }
+    QByteArray told;
+    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_FALSE(fs::exists(ArchivedInvoice()));
+}
+
 // A user who does not own the installation (here one installed by root) can remove none of it: he
 // is told so before Rozora deletes his archive.
 TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)

@@ -78,10 +78,18 @@ bool PumpUntil(Done bDone)
 // The names of the files that differ between a folder and the files it should hold, or lie in one
 // of them only. The customer database is compared by its rows: a copy of it is a snapshot the
 // database takes, equal in content, not in bytes.
+// The files a backup holds: the programs' hidden ones (their locks while they run) are no data.
+std::map<std::string, std::string> DataFilesBelow(const std::string& strFolder)
+{
+    std::map<std::string, std::string> files = FilesBelow(strFolder);
+    std::erase_if(files, [](const auto& file) { return AfxIsTemporarySaveName(file.first.c_str()); });
+    return files;
+}
+
 std::vector<std::string> Differences(const std::string& strFolder, const std::map<std::string, std::string>& expected,
                                      const std::vector<std::string>& expectedCustomers)
 {
-    const std::map<std::string, std::string> files = FilesBelow(strFolder);
+    const std::map<std::string, std::string> files = DataFilesBelow(strFolder);
     std::vector<std::string> names;
     for (const auto& [name, content] : files) {
         const auto other = expected.find(name);
@@ -350,7 +358,7 @@ TEST_F(Road, FromTheFirstStartThroughPrintReminderBackupAndRestoreToTheNextStart
     std::vector<std::string> customersAtBackup;
     m_script.Dialog(IDD_BACKUP, [&](CDialog& d) {
         AfxTestClick(&d, IDC_BACKUP_MAKE);
-        atBackup = FilesBelow(DataFile(""));
+        atBackup = DataFilesBelow(DataFile(""));
         customersAtBackup = CustomerRows(DataFile("Orvada.mdb"));
         AfxTestAdvanceClock(1000);
         Shot(&d, "backup_made");

@@ -8,14 +8,18 @@
 #include "shell/WillkommenDlg.h"
 #include "platform/test/afxtestloop.h"
 
+#include "platform/test/driveroot.h"
 #include "platform/test/launches.h"
+#include "platform/test/runtimefolder.h"
 #include "resources/zentavo/resource.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace zentavo;
@@ -285,11 +289,28 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupWriteFails, ::testing::ValuesIn(kStartWri
                              return name;
                          });
 
-// The second instance is this test binary run again with only the child test selected.
-TEST(SecondInstance, ChildRun)
+// How the first instance holds the start, as the second process meets it.
+struct FirstInstance {
+    const char* pszName;
+    bool bRuntimeFolderUsable; // else the second's runtime folder is open to everyone
+    bool bSameRuntimeFolder;   // else the first runs for another account, meeting its own elsewhere
+};
+
+const FirstInstance kFirstInstances[] = {
+    {"ForThisUser", true, true},
+    {"OnTheDataFolderForAnotherAccount", true, false},
+    {"NoneButTheRuntimeFolderIsOpenToEveryone", false, false},
+};
+
+// The second instance is this test binary run again with only the child test selected, on the
+// first's drive root.
+TEST(SecondInstanceChild, Run)
 {
-    if (!std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
+    const char* pszCase = std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD");
+    if (!pszCase)
         GTEST_SKIP() << "runs only as the second process";
+    AfxSetDriveRoot(std::getenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT"));
+    const bool bRefused = std::string(pszCase) == "refused";
     ResetProgramState();
     LayOutSkeleton();
     setenv("ZENTAVO_MAKER_WEB_ADDRESS", "http://127.0.0.1:9", 1);
@@ -306,36 +327,66 @@ TEST(SecondInstance, ChildRun)
     AfxSetModalHook(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strCaption, CString("Programmstart..."));
-    EXPECT_EQ(boxes[0].strText, CString("Das Programm ist bereits geöffnet!     \n"
-                                        "                                       \n"
-                                        "Es kann nur eine Instanz des Programms \n"
-                                        "ausgeführt werden.                     \n"));
-    EXPECT_EQ(boxes[0].nType & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
+    if (bRefused) {
+        const CString strFolder = AfxWindowsPath(std::getenv("ZENTAVO_RUNTIME_DIR"));
+        EXPECT_NE(boxes[0].strText.Find("Der Ordner " + strFolder + ", über den sich die Programme verständigen, ist nicht nutzbar"), -1)
+            << boxes[0].strText.GetString();
+        EXPECT_EQ(boxes[0].nType & MB_ICONSTOP, UINT(MB_ICONSTOP));
+    } else {
+        EXPECT_EQ(boxes[0].strText, CString("Das Programm ist bereits geöffnet!     \n"
+                                            "                                       \n"
+                                            "Es kann nur eine Instanz des Programms \n"
+                                            "ausgeführt werden.                     \n"));
+        EXPECT_EQ(boxes[0].nType & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
+    }
     int nExitCode = -1;
     EXPECT_TRUE(AfxTestIsQuitPending(&nExitCode));
-    EXPECT_EQ(nExitCode, 0);
-    // The welcome box counted the start before its loop met the quit.
-    EXPECT_EQ(ReadFile(DataFile("Update-Suche.dat")), "1");
-    EXPECT_FALSE(FileExists(DataFile("VersionInternet.dat")));
-    EXPECT_EQ(theApp.Run(), 0);
+    EXPECT_EQ(nExitCode, bRefused ? 1 : 0);
+    EXPECT_EQ(theApp.Run(), bRefused ? 1 : 0);
 }
 
-TEST(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
+class SecondInstance : public ::testing::TestWithParam<FirstInstance> {};
+
+TEST_P(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
 {
     if (std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
         GTEST_SKIP();
-    CreateMutexA(NULL, TRUE, "KeinDoppelstart");
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=SecondInstance.ChildRun";
+    const FirstInstance& first = GetParam();
+    LayOutSkeleton();
+    HANDLE hFirst = first.bSameRuntimeFolder ? CreateMutexA(NULL, TRUE, "KeinDoppelstart")
+                  : first.bRuntimeFolderUsable
+                      ? AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstart")
+                      : NULL;
+    EXPECT_EQ(hFirst != NULL, first.bRuntimeFolderUsable);
+    // The second's own runtime folder, given back with the variable when the test ends.
+    std::optional<CTestRuntimeFolder> secondsRuntime;
+    if (!first.bSameRuntimeFolder) {
+        secondsRuntime.emplace();
+        if (!first.bRuntimeFolderUsable) {
+            ASSERT_EQ(chmod(secondsRuntime->Path().c_str(), 0777), 0);
+        }
+    }
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=SecondInstanceChild.Run";
     char* argv[] = {self.data(), filter.data(), nullptr};
-    setenv("ZENTAVO_SECOND_INSTANCE_CHILD", "1", 1);
+    setenv("ZENTAVO_SECOND_INSTANCE_CHILD", first.bRuntimeFolderUsable ? "told" : "refused", 1);
+    setenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT", AfxTestDriveRoot().c_str(), 1);
     pid_t pid = 0;
     const int nSpawn = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ);
     unsetenv("ZENTAVO_SECOND_INSTANCE_CHILD");
+    unsetenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT");
     ASSERT_EQ(nSpawn, 0);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The welcome box counted the start before its loop met the quit.
+    EXPECT_EQ(ReadFile(DataFile("Update-Suche.dat")), "1");
+    EXPECT_FALSE(FileExists(DataFile("VersionInternet.dat")));
+    if (hFirst)
+        CloseHandle(hFirst);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondInstance, ::testing::ValuesIn(kFirstInstances),
+                         [](const ::testing::TestParamInfo<FirstInstance>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

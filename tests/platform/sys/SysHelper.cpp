@@ -48,7 +48,7 @@ bool HasOption(int argc, char** argv, const char* pszOption)
 }
 } // namespace
 
-// sys_test_helper mutex <name> | window <title> <iconic 0|1> [detached] [noclose]
+// sys_test_helper mutex <name> | sharedmutex <folder> <name> | window <title> <iconic 0|1> [detached] [noclose]
 // Detached (started by the layer, standard input empty) it ends only on WM_CLOSE. Noclose greys the
 // Close item of the window's system menu, as a program that must be ended its own way does.
 int main(int argc, char** argv)
@@ -56,8 +56,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "mutex") == 0) {
-        CreateMutexA(NULL, TRUE, argv[2]);
-        Say(GetLastError() == ERROR_ALREADY_EXISTS ? "exists" : "held");
+        HANDLE hMutex = CreateMutexA(NULL, TRUE, argv[2]);
+        Say(!hMutex ? "refused" : GetLastError() == ERROR_ALREADY_EXISTS ? "exists" : "held");
+    } else if (argc >= 4 && std::strcmp(argv[1], "sharedmutex") == 0) {
+        HANDLE hMutex = AfxCreateSharedMutex(argv[2], argv[3]);
+        Say(!hMutex ? "refused" : GetLastError() == ERROR_ALREADY_EXISTS ? "exists" : "held");
     } else if (argc >= 4 && std::strcmp(argv[1], "window") == 0) {
         DWORD dwStyle = WS_OVERLAPPEDWINDOW | (std::strcmp(argv[3], "1") == 0 ? WS_VISIBLE | WS_MINIMIZE : 0);
         g_pWindow = new CHelperWnd;

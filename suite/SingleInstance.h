@@ -1,0 +1,29 @@
+// The single-instance guard of Zentavo and of Orvada: the program's named mutex in this user's
+// runtime folder and, under the same name, a lock in the data folder, which every account sharing
+// that folder sees. So one data folder has at most one running Zentavo and one Orvada, whoever runs
+// them; the kernel lets both go when the process ends, however it ends.
+#pragma once
+
+#include "platform/afx.h"
+
+enum class InstanceGuard {
+    First,               // both held: no other such program runs here
+    RunningForThisUser,  // the user's own runtime folder names a running one
+    RunningOnDataFolder, // one runs on the data folder for another account or another session
+    Unusable,            // a guard cannot be made or taken; the program must not go on as the first
+};
+
+struct SingleInstance {
+    HANDLE hRuntime = NULL;
+    HANDLE hDataFolder = NULL;
+};
+
+// The Part's words to a second instance, and the caption of every refused start.
+extern const char kAlreadyRunningText[];
+extern const char kProgramStartCaption[];
+
+// Takes both guards of pszName for the data folder under strBasePath. Unusable: strMessage says
+// which file or folder stands in the way and why, for the user.
+InstanceGuard TakeSingleInstance(LPCSTR pszName, const CString& strBasePath, SingleInstance& held, CString& strMessage);
+// Lets both go, for a new start while this process still ends.
+void ReleaseSingleInstance(SingleInstance& held);
