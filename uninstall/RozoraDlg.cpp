@@ -2,6 +2,7 @@
 
 #include "resources/rozora/resource.h"
 #include "suite/ChangeJournal.h"
+#include "suite/InstallLayout.h"
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
@@ -49,6 +50,8 @@ BOOL CRozoraDlg::OnInitDialog()
     // Whatever the first deletion did, the second one runs; neither result is looked at.
     DeleteQuietly(g_strArchiveFolder);
     DeleteQuietly(strUpdateMarker);
+    // The programs' own files of the installation go with it; the user's data stay.
+    RemoveOwnInstalledFiles(kSuiteBasePath);
 
     Sleep(2000);
     OnOK();

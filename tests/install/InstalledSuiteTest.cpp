@@ -168,10 +168,14 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
     EXPECT_FALSE(fs::exists(Prefix()));
     std::map<std::string, std::string> kept = FilesBelow(Data());
     std::map<std::string, std::string> expected = afterUpgrade;
+    // The programs' own files the first start laid out go with the last installation.
     std::erase_if(expected, [](const auto& file) {
-        return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat";
+        return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat"
+               || file.first == "Version.dat" || file.first == "BLEEP3.wav" || file.first == "BUTTONS1.wav";
     });
     EXPECT_EQ(kept, expected);
+    EXPECT_FALSE(fs::exists(Data() / "../Hilfe.chm"));
+    EXPECT_FALSE(fs::exists(Data() / "../RechnungenVerwalten"));
 }
 
 // Two installations from one build, the second in a prefix that already holds other programs'
@@ -325,7 +329,8 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
         << told.constData();
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
-    EXPECT_TRUE(fs::is_regular_file(Data() / "Version.dat"));
+    EXPECT_FALSE(fs::exists(Data() / "Version.dat"));
+    EXPECT_TRUE(fs::is_regular_file(Data() / "Mwst.dat"));
 }
 
 // An install that fails half-way (here on a file where the menu entries' folder belongs) leaves a
