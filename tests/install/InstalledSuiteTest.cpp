@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -95,6 +96,17 @@ protected:
         ASSERT_TRUE(PostMessage(FindWindowA(NULL, pszTitle), WM_CLOSE, 0, 0));
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitCode(), 0);
+    }
+    // Why a test cannot run a step as another account ("nobody") here; empty when it can.
+    std::string WhyNoOtherAccount() const
+    {
+        if (geteuid() != 0)
+            return "only root installs for another user here";
+        for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+            if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+                return "another user cannot pass through " + folder.string();
+        }
+        return "";
     }
     void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home", Prefix()); }
 
@@ -275,12 +287,8 @@ TEST_F(InstalledSuite, RefusesWhileAProgramOfTheSuiteRuns)
 // is told so before Rozora deletes his archive.
 TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root installs for another user here";
-    for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
-        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
-            GTEST_SKIP() << "another user cannot pass through " << folder;
-    }
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_EQ(InstallInto(Prefix()), 0);
     const std::map<std::string, std::string> installed = FileTree(Prefix());
     const fs::path home = Scratch() / "Konto ohne Rechte";
@@ -331,6 +339,66 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
     EXPECT_FALSE(fs::exists(Data() / "Version.dat"));
     EXPECT_TRUE(fs::is_regular_file(Data() / "Mwst.dat"));
+}
+
+// The README's commands from one build folder: an install with sudo (here root's into one prefix) and
+// the build's owner's own (here another account's, which owns the build's manifest as it would had
+// it configured the build) in either order; the owner's install can only go through when the root's
+// left nothing in the build folder the owner cannot write. Each uninstalls by its prefix, and the
+// build folder stands for the owner's last install.
+TEST_F(InstalledSuite, InstallsAsRootAndAsTheBuildsOwnerFromOneBuildFolderInEitherOrder)
+{
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_TRUE(fs::exists(Manifest())) << "made when the build was configured";
+    const fs::path rootPrefix = Scratch() / "usr local", ownerHome = Scratch() / "Konto des Nutzers";
+    const fs::path ownerPrefix = ownerHome / ".local";
+    fs::create_directories(ownerHome);
+    fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(ownerHome.string()), QString::fromStdString(Manifest().string())}), 0);
+    const auto asOwner = [&](const QString& program, QStringList arguments) {
+        QProcessEnvironment environment = m_environment;
+        m_environment.insert("HOME", QString::fromStdString(ownerHome.string()));
+        m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((ownerHome / ".config").string()));
+        m_environment.insert("ZENTAVO_RUNTIME_DIR", QString::fromStdString((ownerHome / "runtime").string()));
+        arguments.prepend(program);
+        const int nExit = Run("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups"} + arguments);
+        m_environment = environment;
+        return nExit;
+    };
+    const auto ownerInstall = [&] {
+        return asOwner(CMAKE_PROGRAM, {"--install", ZENTAVO_BUILD_FOLDER, "--prefix", QString::fromStdString(ownerPrefix.string()),
+                                       "--component", "Unspecified"});
+    };
+    // Where an install of this build could leave something: the build folder and its install folder.
+    const auto buildFolderEntries = [] {
+        std::set<std::string> entries;
+        for (const fs::directory_entry& item : fs::directory_iterator(ZENTAVO_BUILD_FOLDER))
+            entries.insert(item.path().string());
+        for (const fs::directory_entry& item : fs::recursive_directory_iterator(fs::path(ZENTAVO_BUILD_FOLDER) / "install"))
+            entries.insert(item.path().string());
+        return entries;
+    };
+    const std::set<std::string> before = buildFolderEntries();
+
+    ASSERT_EQ(InstallInto(rootPrefix), 0);
+    ASSERT_EQ(ownerInstall(), 0) << "after root's";
+    ASSERT_EQ(InstallInto(rootPrefix), 0) << "after the owner's";
+    ASSERT_EQ(ownerInstall(), 0) << "after root's again";
+    EXPECT_EQ(buildFolderEntries(), before);
+    for (const fs::path& prefix : {rootPrefix, ownerPrefix}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/zentavo.desktop")) << prefix;
+        EXPECT_TRUE(fs::is_regular_file(Record(prefix))) << prefix;
+    }
+
+    // The build folder stands for the owner's last install; root names his prefix.
+    EXPECT_EQ(asOwner("bash", {ZENTAVO_UNINSTALL_SCRIPT, ZENTAVO_BUILD_FOLDER}), 0);
+    EXPECT_FALSE(fs::exists(ownerPrefix / "bin"));
+    EXPECT_TRUE(fs::exists(rootPrefix / "bin/Zentavo"));
+    QByteArray told;
+    EXPECT_EQ(Uninstall(rootPrefix, &told), 0) << told.constData();
+    EXPECT_FALSE(fs::exists(rootPrefix));
+    ASSERT_EQ(Run("chown", {"root:", QString::fromStdString(Manifest().string())}), 0);
 }
 
 // An install that fails half-way (here on a file where the menu entries' folder belongs) leaves a
