@@ -2,6 +2,7 @@
 
 #include "resources/rozora/resource.h"
 #include "suite/ChangeJournal.h"
+#include "suite/InstallLayout.h"
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
@@ -56,6 +57,8 @@ BOOL CRozoraDlg::OnInitDialog()
         g_archiveOutcome = kArchiveAbsent;
     else
         g_archiveOutcome = nArchiveResult == 0 && !CFile::GetStatus(g_strArchiveFolder, status) ? kArchiveDeleted : kArchiveNotDeleted;
+    // The programs' own files of the installation go with it; the user's data stay.
+    RemoveOwnInstalledFiles(kSuiteBasePath);
 
     Sleep(2000);
     OnOK();

@@ -1,5 +1,6 @@
 # Runs at install time: writes the desktop entries of Zentavo and Orvada for the prefix installed to
-# and installs them into share/applications.
+# straight into its share/applications, named in the install's manifest as an installed file is, so
+# that an install (one made with sudo too) leaves nothing in the build folder.
 foreach(program IN ITEMS Zentavo Orvada)
   string(TOLOWER ${program} name)
   string(TOUPPER ${program} key)
@@ -9,6 +10,11 @@ foreach(program IN ITEMS Zentavo Orvada)
     message(FATAL_ERROR "The install prefix must not contain \", `, $, \\ or %: ${CMAKE_INSTALL_PREFIX}")
   endif()
   set(${key}_EXEC "\"${path}\"")
-  configure_file(${desktop_templates}/${name}.desktop.in ${desktop_entries}/${name}.desktop @ONLY)
-  file(INSTALL ${desktop_entries}/${name}.desktop DESTINATION "${CMAKE_INSTALL_PREFIX}/${desktop_entries_destination}")
+  file(READ ${desktop_templates}/${name}.desktop.in template)
+  string(CONFIGURE "${template}" content @ONLY)
+  set(entry "${CMAKE_INSTALL_PREFIX}/${desktop_entries_destination}/${name}.desktop")
+  message(STATUS "Installing: $ENV{DESTDIR}${entry}")
+  file(WRITE "$ENV{DESTDIR}${entry}" "${content}")
+  file(CHMOD "$ENV{DESTDIR}${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
 endforeach()

@@ -3,6 +3,7 @@
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxpath.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,18 +66,42 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
 namespace {
 
 // Drive C: is always there on Windows; the folder that stands for it may not be yet, and is made
-// with the first folder made in it. True when it was made.
-bool MadeDriveRootAbove(const std::string& native)
+// with the first folder made in it. Its folders made are the drive root and those above it up to
+// rFirstThere, the deepest that was there; errno is create_directories' own when it failed.
+bool MadeDriveRootAbove(const std::string& native, std::string& rFirstThere)
 {
     std::string root = AfxGetDriveRoot();
     while (root.size() > 1 && root.back() == '/')
         root.pop_back();
-    const int nErrno = errno;
+    if (native.rfind(root + "/", 0) != 0 || native.find('/', root.size() + 1) != std::string::npos)
+        return false;
     std::error_code ec;
-    const bool bMade = native.rfind(root + "/", 0) == 0 && native.find('/', root.size() + 1) == std::string::npos
-                       && std::filesystem::create_directories(root, ec);
-    errno = nErrno;
-    return bMade;
+    for (rFirstThere = root; !std::filesystem::exists(rFirstThere, ec) && rFirstThere.size() > 1;)
+        rFirstThere = std::filesystem::path(rFirstThere).parent_path().string();
+    if (!std::filesystem::create_directories(root, ec)) {
+        errno = ec ? ec.value() : ENOENT;
+        return false;
+    }
+    return true;
+}
+
+// A new folder is on disk only once the folder holding it is; so are the folders above it made
+// with it, up to the one that was there.
+bool FlushFoldersHolding(std::string folder, const std::string& firstThere)
+{
+    do {
+        folder = std::filesystem::path(folder).parent_path().string();
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool bFlushed = AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
+        const int nErrno = errno;
+        close(fd);
+        errno = nErrno;
+        if (!bFlushed)
+            return false;
+    } while (folder.size() > firstThere.size() && folder != "/");
+    return true;
 }
 
 } // namespace
@@ -84,13 +109,27 @@ bool MadeDriveRootAbove(const std::string& native)
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
 {
     std::string native = AfxNativePath(lpPathName);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
     AfxCrashPoint("mkdir");
+    std::string firstThere = std::filesystem::path(native).parent_path().string();
     int nMade = mkdir(native.c_str(), 0777);
-    if (nMade != 0 && errno == ENOENT && MadeDriveRootAbove(native))
+    if (nMade != 0 && errno == ENOENT && MadeDriveRootAbove(native, firstThere))
         nMade = mkdir(native.c_str(), 0777);
+    if (nMade != 0 && errno == ENOENT) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    // A folder not known to be on disk is taken away again, so that a failure made nothing.
+    if (nMade == 0 && !FlushFoldersHolding(native, firstThere)) {
+        const int nErrno = errno;
+        rmdir(native.c_str());
+        errno = nErrno;
+        nMade = -1;
+    }
     if (nMade != 0) {
-        if (errno == ENOENT) {
-            SetLastError(ERROR_PATH_NOT_FOUND);
+        if (errno == ENOSPC || errno == EDQUOT) {
+            SetLastError(ERROR_DISK_FULL);
             return FALSE;
         }
         return Failed(native);

@@ -103,6 +103,7 @@ typedef void* HGLOBAL;
 #define ERROR_PATH_NOT_FOUND 3L
 #define ERROR_ACCESS_DENIED 5L
 #define ERROR_INVALID_HANDLE 6L
+#define ERROR_DISK_FULL 112L
 #define ERROR_ALREADY_EXISTS 183L
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -83,15 +84,6 @@ protected:
                    pTold);
     }
     // Lets nobody reach the scratch folder; false where a folder above it keeps another user out.
-    bool OpenScratchToOthers()
-    {
-        for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
-            if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
-                return false;
-        }
-        fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-        return true;
-    }
     // The account of that home: its drive root's folder of the suite and its list of installations.
     static fs::path SuiteFolderOf(const fs::path& home) { return home / ".local/share/zentavo/drive_c/Users/Public/QUENTARO/Zentavo"; }
     fs::path Record(const fs::path& prefix) const { return prefix / "share/zentavo/install_manifest.txt"; }
@@ -115,6 +107,20 @@ protected:
         ASSERT_TRUE(PostMessage(FindWindowA(NULL, pszTitle), WM_CLOSE, 0, 0));
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitCode(), 0);
+    }
+    // Why a test cannot run a step as another account ("nobody") here; empty when it can.
+    // Why another account cannot run the suite here ("" when it can); when it can, it may pass
+    // through the test's folder.
+    std::string WhyNoOtherAccount()
+    {
+        if (geteuid() != 0)
+            return "only root installs for another user here";
+        for (fs::path folder = Scratch().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+            if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+                return "another user cannot pass through " + folder.string();
+        }
+        fs::permissions(Scratch(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        return "";
     }
     void StartAndCloseZentavo() { StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home", Prefix()); }
 
@@ -188,10 +194,14 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
     EXPECT_FALSE(fs::exists(Prefix()));
     std::map<std::string, std::string> kept = FilesBelow(Data());
     std::map<std::string, std::string> expected = afterUpgrade;
+    // The programs' own files the first start laid out go with the last installation.
     std::erase_if(expected, [](const auto& file) {
-        return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat";
+        return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat"
+               || file.first == "Version.dat" || file.first == "BLEEP3.wav" || file.first == "BUTTONS1.wav";
     });
     EXPECT_EQ(kept, expected);
+    EXPECT_FALSE(fs::exists(Data() / "../Hilfe.chm"));
+    EXPECT_FALSE(fs::exists(Data() / "../RechnungenVerwalten"));
 }
 
 // Two installations from one build, the second in a prefix that already holds other programs'
@@ -314,10 +324,8 @@ TEST_F(InstalledSuite, RefusesWhileAProgramOfAnyAccountRunsOnTheDataFolder)
 // is told so before Rozora deletes his archive.
 TEST_F(InstalledSuite, RemovesNothingOfAnInstallationTheUserCannotRemove)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root installs for another user here";
-    if (!OpenScratchToOthers())
-        GTEST_SKIP() << "another user cannot pass through the temporary folder";
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_EQ(InstallInto(Prefix()), 0);
     const std::map<std::string, std::string> installed = FileTree(Prefix());
     const fs::path home = Scratch() / "Konto ohne Rechte";
@@ -375,7 +383,67 @@ TEST_F(InstalledSuite, KeepsTheArchiveWhileAnotherInstallationUsesIt)
         << told.constData();
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(Data() / "RechnungenVerwalten"));
-    EXPECT_TRUE(fs::is_regular_file(Data() / "Version.dat"));
+    EXPECT_FALSE(fs::exists(Data() / "Version.dat"));
+    EXPECT_TRUE(fs::is_regular_file(Data() / "Mwst.dat"));
+}
+
+// The README's commands from one build folder: an install with sudo (here root's into one prefix) and
+// the build's owner's own (here another account's, which owns the build's manifest as it would had
+// it configured the build) in either order; the owner's install can only go through when the root's
+// left nothing in the build folder the owner cannot write. Each uninstalls by its prefix, and the
+// build folder stands for the owner's last install.
+TEST_F(InstalledSuite, InstallsAsRootAndAsTheBuildsOwnerFromOneBuildFolderInEitherOrder)
+{
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_TRUE(fs::exists(Manifest())) << "made when the build was configured";
+    const fs::path rootPrefix = Scratch() / "usr local", ownerHome = Scratch() / "Konto des Nutzers";
+    const fs::path ownerPrefix = ownerHome / ".local";
+    fs::create_directories(ownerHome);
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(ownerHome.string()), QString::fromStdString(Manifest().string())}), 0);
+    const auto asOwner = [&](const QString& program, QStringList arguments) {
+        QProcessEnvironment environment = m_environment;
+        m_environment.insert("HOME", QString::fromStdString(ownerHome.string()));
+        m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((ownerHome / ".config").string()));
+        m_environment.insert("ZENTAVO_RUNTIME_DIR", QString::fromStdString((ownerHome / "runtime").string()));
+        arguments.prepend(program);
+        const int nExit = Run("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups"} + arguments);
+        m_environment = environment;
+        return nExit;
+    };
+    const auto ownerInstall = [&] {
+        return asOwner(CMAKE_PROGRAM, {"--install", ZENTAVO_BUILD_FOLDER, "--prefix", QString::fromStdString(ownerPrefix.string()),
+                                       "--component", "Unspecified"});
+    };
+    // Where an install of this build could leave something: the build folder and its install folder.
+    const auto buildFolderEntries = [] {
+        std::set<std::string> entries;
+        for (const fs::directory_entry& item : fs::directory_iterator(ZENTAVO_BUILD_FOLDER))
+            entries.insert(item.path().string());
+        for (const fs::directory_entry& item : fs::recursive_directory_iterator(fs::path(ZENTAVO_BUILD_FOLDER) / "install"))
+            entries.insert(item.path().string());
+        return entries;
+    };
+    const std::set<std::string> before = buildFolderEntries();
+
+    ASSERT_EQ(InstallInto(rootPrefix), 0);
+    ASSERT_EQ(ownerInstall(), 0) << "after root's";
+    ASSERT_EQ(InstallInto(rootPrefix), 0) << "after the owner's";
+    ASSERT_EQ(ownerInstall(), 0) << "after root's again";
+    EXPECT_EQ(buildFolderEntries(), before);
+    for (const fs::path& prefix : {rootPrefix, ownerPrefix}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/zentavo.desktop")) << prefix;
+        EXPECT_TRUE(fs::is_regular_file(Record(prefix))) << prefix;
+    }
+
+    // The build folder stands for the owner's last install; root names his prefix.
+    EXPECT_EQ(asOwner("bash", {ZENTAVO_UNINSTALL_SCRIPT, ZENTAVO_BUILD_FOLDER}), 0);
+    EXPECT_FALSE(fs::exists(ownerPrefix / "bin"));
+    EXPECT_TRUE(fs::exists(rootPrefix / "bin/Zentavo"));
+    QByteArray told;
+    EXPECT_EQ(Uninstall(rootPrefix, &told), 0) << told.constData();
+    EXPECT_FALSE(fs::exists(rootPrefix));
+    ASSERT_EQ(Run("chown", {"root:", QString::fromStdString(Manifest().string())}), 0);
 }
 
 // As root with the environment of another account (sudo -E), the script changes nothing in that
@@ -417,10 +485,8 @@ TEST_F(InstalledSuite, RefusesAsRootToChangeTheFoldersOfAnotherAccount)
 // still be used: the archive stays, and the script names the record.
 TEST_F(InstalledSuite, CountsARecordItCannotReadAsInUse)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root makes a folder another user cannot read here";
-    if (!OpenScratchToOthers())
-        GTEST_SKIP() << "another user cannot pass through the temporary folder";
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
     const fs::path home = Scratch() / "Konto", prefix = home / "Programme";
     const fs::path hidden = Scratch() / "privat/Programme/share/zentavo/install_manifest.txt";
     ASSERT_EQ(InstallInto(prefix), 0);

@@ -3,6 +3,7 @@
 #include "customerdb/CustomerTable.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/failpoints.h"
 #include "suite/InstallLayout.h"
 #include "suite/SuiteFiles.h"
 #include "tests/platform/db/OtherDatabaseProcess.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <cctype>
@@ -28,6 +31,20 @@ namespace {
 BOOL RunLayout()
 {
     return LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath);
+}
+
+BOOL RunLayoutWithReason(CString& strReason)
+{
+    return LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath, &strReason);
+}
+
+// A case's name as a test's name: its letters and digits, each other character a "_".
+std::string CaseName(std::string name)
+{
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
 }
 
 class Layout : public ::testing::Test {
@@ -119,8 +136,9 @@ TEST_F(Layout, CustomerDatabaseIsMarkedAsUtf8ForOtherTools)
               "1\n1|Klicken Sie auf >>Neuen Kunden anlegen<<||||||\n");
 }
 
-// A used installation at a start: which version it has, whether Rozora took its archive, and
-// whether the start lays out anew (renewing the programs' own files) or leaves it as it is.
+// A used installation at a start: which version it has, whether Rozora took its archive, whether
+// the start lays out anew (adding what is missing) and whether it renews the programs' own files
+// (where they differ from the skeleton's: an older build of the same version brought other ones).
 struct StartCase {
     const char* pszName;
     const char* pszInstalledVersion;
@@ -130,7 +148,7 @@ struct StartCase {
 };
 
 const StartCase kStartCases[] = {
-    {"same version", "XXX1XXX", false, false, false},
+    {"same version", "XXX1XXX", false, false, true},
     {"newer installation", "XXX7XXX", false, false, false},
     {"older installation", "XXX0XXX", false, true, true},
     {"unreadable version", "Version eins", false, true, true},
@@ -140,13 +158,16 @@ const StartCase kStartCases[] = {
 
 class LayoutAtStart : public Layout, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
+TEST_P(LayoutAtStart, RenewsOwnFilesWhereTheyDifferUnlessNewerAndNeverReplacesUserData)
 {
     const StartCase& c = GetParam();
     ASSERT_TRUE(RunLayout());
     const std::string skeletonSound = Content(fs::path(ZENTAVO_SKELETON) / "Data/BLEEP3.wav");
+    const std::string skeletonHelp = Content(fs::path(ZENTAVO_SKELETON) / "Install/Hilfe.chm");
     Put(Data() / "Version.dat", c.pszInstalledVersion);
     Put(Data() / "BLEEP3.wav", "alter Klang");
+    fs::remove(Data() / "BUTTONS1.wav");
+    Put(Install() / "Hilfe.chm", "ITSF alte Hilfe");
     Put(Install() / "RechnungenVerwalten/alt.dat", "alt");
     Put(Data() / "Mwst.dat", "7.5");
     Put(Data() / "Sound.dat", "Aus");
@@ -165,9 +186,12 @@ TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
         expected["Data/Notiz2.dat"] = "file ";
         expected["Data/RechnungenVerwalten"] = "folder";
     }
+    if (c.bLaysOut || c.bRenewsOwnFiles)
+        expected["Data/BUTTONS1.wav"] = "file " + Content(fs::path(ZENTAVO_SKELETON) / "Data/BUTTONS1.wav");
     if (c.bRenewsOwnFiles) {
         expected["Data/Version.dat"] = "file XXX1XXX";
         expected["Data/BLEEP3.wav"] = "file " + skeletonSound;
+        expected["Hilfe.chm"] = "file " + skeletonHelp;
         expected.erase("RechnungenVerwalten/alt.dat");
     }
 
@@ -176,13 +200,7 @@ TEST_P(LayoutAtStart, RenewsOwnFilesOnlyWhenOlderAndNeverReplacesUserData)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LayoutAtStart, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) {
-                             std::string name = info.param.pszName;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return CaseName(info.param.pszName); });
 
 // What a first start lays out is made as the programs make their own files: under the user's umask,
 // whatever mode the installed skeleton has.
@@ -220,20 +238,100 @@ TEST_F(Layout, WithoutASkeletonNothingIsMade)
     EXPECT_FALSE(fs::exists(fs::path(AfxTestDriveRoot()) / "Users"));
 }
 
-// A drive root where the installation cannot be made: the start says so and goes on.
-TEST_F(Layout, AStartThatCannotLayOutSaysSo)
+// A start over an installation that holds the skeleton's own files changes nothing on the disk.
+TEST_F(Layout, ALaterStartOverTheSameFilesWritesNothing)
 {
-    Put(fs::path(AfxTestDriveRoot()) / "Users", "eine Datei, kein Ordner");
+    ASSERT_TRUE(RunLayout());
+    AfxArmFailPoints(1000000, ENOSPC, false);
+    EXPECT_TRUE(RunLayout());
+    EXPECT_EQ(AfxFailPointsPassed(), 0);
+    AfxArmFailPoints(0, 0, false);
+}
+
+// An installation that cannot be laid out: the first reason, naming its file or folder as the saves do.
+struct LayoutFailure {
+    const char* pszName;
+    bool bLaidOutBefore;   // then Version.dat and a note page are gone, to be laid out again
+    bool bUsersIsAFile;
+    int nErrno;       // every step from the first fails with it, 0: none
+    const char* pszReason;
+};
+
+const LayoutFailure kLayoutFailures[] = {
+    {"Users is a file", false, true, 0, "C:\\Users\\Public enthält einen ungültigen Pfad."},
+    {"disk full", false, false, ENOSPC, "Datenträger voll beim Zugriff auf C:\\Users."},
+    {"read-only drive root", false, false, EROFS, "Der Zugriff auf C:\\Users wurde verweigert."},
+    {"data folder not writable", true, false, EACCES,
+     "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde verweigert."},
+    {"disk failing", true, false, EIO,
+     "Beim Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde ein Hardware-E/A-Fehler gemeldet."},
+};
+
+class LayoutFailing : public Layout, public ::testing::WithParamInterface<LayoutFailure> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().bLaidOutBefore) {
+            ASSERT_TRUE(RunLayout());
+            fs::remove(Data() / "Version.dat");
+            fs::remove(Data() / "Notiz2.dat");
+        }
+        if (GetParam().bUsersIsAFile)
+            Put(fs::path(AfxTestDriveRoot()) / "Users", "eine Datei, kein Ordner");
+        if (GetParam().nErrno)
+            AfxArmFailPoints(1, GetParam().nErrno, true);
+    }
+    void TearDown() override { AfxArmFailPoints(0, 0, false); }
+};
+
+TEST_P(LayoutFailing, GivesTheFirstReason)
+{
+    CString strReason;
+    EXPECT_FALSE(LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath, &strReason));
+    EXPECT_EQ(strReason, GetParam().pszReason);
+}
+
+// The start says so, with the reason, and goes on.
+TEST_P(LayoutFailing, AtStartSaysSoWithTheReason)
+{
     CTestScript script;
     script.MessageBox(IDOK);
     LayOutInstallationAtStart();
+    AfxArmFailPoints(0, 0, false);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     const AfxModalRequest& box = boxes.front();
     const CString strSkeleton = InstalledSkeletonFolder();
     EXPECT_EQ(box.strText, "Die Programmdateien konnten nicht vollständig aus\n\"" + strSkeleton +
-                               "\"\nnach \"C:\\Users\\Public\\QUENTARO\\Zentavo\" kopiert werden.");
+                               "\"\nnach \"C:\\Users\\Public\\QUENTARO\\Zentavo\" kopiert werden.\n\n" +
+                               GetParam().pszReason);
     EXPECT_EQ(box.nType & MB_ICONEXCLAMATION, UINT(MB_ICONEXCLAMATION));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LayoutFailing, ::testing::ValuesIn(kLayoutFailures),
+                         [](const auto& info) { return CaseName(info.param.pszName); });
+
+// A first start on a disk that fills up at any of its steps (the flush of each new folder's parent
+// too) fails with the file or folder it could not make and why; the next start lays out the rest.
+TEST_F(Layout, AFirstStartCutShortAtAnyStepNamesWhatAndWhyAndIsDoneAgain)
+{
+    ASSERT_TRUE(RunLayout());
+    const std::map<std::string, std::string> laidOut = FileTree(Install());
+    const fs::path users = fs::path(AfxTestDriveRoot()) / "Users";
+    fs::remove_all(users);
+    AfxArmFailPoints(1000000, ENOSPC, false);
+    ASSERT_TRUE(RunLayout());
+    const long nSteps = AfxFailPointsPassed();
+    for (long n = 1; n <= nSteps; ++n) {
+        fs::remove_all(users);
+        AfxArmFailPoints(n, ENOSPC, true);
+        CString strReason;
+        EXPECT_FALSE(RunLayoutWithReason(strReason)) << "step " << n;
+        AfxArmFailPoints(0, 0, false);
+        EXPECT_EQ(strReason.Find("Datenträger voll beim Zugriff auf C:\\Users"), 0) << "step " << n << ": " << strReason.GetString();
+        ASSERT_TRUE(RunLayout()) << "step " << n;
+        EXPECT_EQ(FileTree(Install()), laidOut) << "step " << n;
+    }
 }
 
 // The programs of the build find the skeleton of the build where the installed ones find theirs.

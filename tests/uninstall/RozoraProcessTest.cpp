@@ -1,5 +1,5 @@
-// The real Rozora program on prepared drive roots, all cases at once: what it removes, what it
-// leaves byte for byte, its exit code, its two seconds, and no profile file anywhere.
+// The real Rozora program on prepared drive roots, all cases at once: what it removes (the archive,
+// the update marker and the programs' own files of the installation), what it leaves byte for byte, its exit code, its two seconds, and no profile file anywhere.
 #include "tests/install/FileTree.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ void LayOutUsedInstallation(const CaseFolders& f)
     Put(f.Install() / "SicherungZentavo.dat", "");
     Put(f.Install() / "RechnungenVerwalten/dummy.dat", "");
     Put(f.Install() / "Hilfe.chm", "ITSF");
+    Put(f.Data() / "BLEEP3.wav", "RIFF");
+    Put(f.Data() / "BUTTONS1.wav", "RIFF");
     fs::create_directories(f.Config());
 }
 
@@ -128,17 +131,20 @@ const RemovalCase kCases[] = {
     {"a data folder another account linked", LinkDataFolderAsAnotherAccount, geteuid() == 0 ? kNotDeleted : kDeleted, geteuid() != 0},
 };
 
-// The snapshot after a run: the one before without the archive and the update marker.
+// The snapshot after a run: the one before without the archive, the update marker and the
+// programs' own files (the help, the sounds, Version.dat, the archive's template).
 std::map<std::string, std::string> WithoutWhatRozoraRemoves(std::map<std::string, std::string> entries)
 {
-    std::erase_if(entries, [](const auto& entry) {
-        const std::string data = "drive_c/Users/Public/QUENTARO/Zentavo/Data/";
-        if (entry.first.rfind(data, 0) != 0)
+    const std::set<std::string> removed = {
+        "Data/RechnungenVerwalten", "Data/rechnungenverwalten", "Data/VersionInternet.dat", "Data/versioninternet.dat",
+        "Data/Version.dat", "Data/BLEEP3.wav", "Data/BUTTONS1.wav", "Hilfe.chm", "RechnungenVerwalten"};
+    std::erase_if(entries, [&](const auto& entry) {
+        const std::string install = "drive_c/Users/Public/QUENTARO/Zentavo/";
+        if (entry.first.rfind(install, 0) != 0)
             return false;
-        const std::string rest = entry.first.substr(data.size());
-        const std::string top = rest.substr(0, rest.find('/'));
-        return top == "RechnungenVerwalten" || top == "rechnungenverwalten" || top == "VersionInternet.dat" ||
-               top == "versioninternet.dat";
+        const std::string rest = entry.first.substr(install.size());
+        const size_t nTop = rest.find('/', rest.rfind("Data/", 0) == 0 ? 5 : 0);
+        return removed.count(rest.substr(0, nTop)) > 0;
     });
     return entries;
 }
@@ -150,7 +156,7 @@ struct CaseRun {
     qint64 nFinishedMs = -1;
 };
 
-TEST(RozoraProgram, RemovesTheArchiveAndTheUpdateMarkerAndNothingElse)
+TEST(RozoraProgram, RemovesTheArchiveTheUpdateMarkerAndTheOwnFilesAndNothingElse)
 {
     QTemporaryDir scratch;
     QTemporaryDir runtime;
@@ -190,6 +196,7 @@ TEST(RozoraProgram, RemovesTheArchiveAndTheUpdateMarkerAndNothingElse)
         }
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "RechnungenVerwalten")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.folders.Data() / "VersionInternet.dat")));
+        EXPECT_FALSE(fs::exists(run.folders.Install() / "Hilfe.chm"));
         EXPECT_EQ(FileTree(run.folders.base), WithoutWhatRozoraRemoves(run.before));
     }
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -95,6 +97,42 @@ TEST_F(FailurePointTest, ARenameFailsWithItsFileNamedAtTheRenameAndAtItsFlush)
         // A failed rename leaves the name; one whose flush failed is done, but not known to be on disk.
         EXPECT_EQ(ReadNative(NativeData(nPoint == 1 ? "Mwst.dat" : "Mwst2.dat")), "19") << "point " << nPoint;
     }
+}
+
+// A new folder, like a rename, counts only once the folder holding it is on disk, and the folders
+// above made with it (the drive root's, when drive C: is made with its first folder): each of those
+// flushes fails the folder's making, a full disk as such, and takes the new folder away again.
+TEST_F(FailurePointTest, ANewFolderFailsAtTheFlushOfEachFolderMadeToHoldIt)
+{
+    const std::string root = AfxGetDriveRoot();
+    const struct {
+        const char* pszName;
+        std::string driveRoot;
+        const char* pszFolder;
+        long nFlushes;
+    } cases[] = {
+        {"in the data folder", root, "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Neu", 1},
+        {"in a drive C: made with it", root + "/neu/drive_c", "C:\\Users", 3},
+    };
+    for (const auto& c : cases) {
+        AfxSetDriveRoot(c.driveRoot);
+        for (long nAt = 1; nAt <= c.nFlushes + 1; ++nAt) {
+            for (int nErrno : {ENOSPC, EIO}) {
+                std::filesystem::remove_all(root + "/neu");
+                std::filesystem::remove(AfxNativePath(c.pszFolder));
+                AfxArmFailPoints(nAt, nErrno, false);
+                const BOOL bMade = CreateDirectoryA(c.pszFolder, NULL);
+                const DWORD dwError = GetLastError();
+                EXPECT_EQ(AfxFailPointsPassed(), std::min(nAt, c.nFlushes)) << c.pszName << ", point " << nAt;
+                EXPECT_EQ(bMade, nAt > c.nFlushes) << c.pszName << ", point " << nAt;
+                if (!bMade) {
+                    EXPECT_EQ(dwError, DWORD(nErrno == ENOSPC ? ERROR_DISK_FULL : ERROR_ACCESS_DENIED)) << c.pszName;
+                }
+                EXPECT_EQ(std::filesystem::is_directory(AfxNativePath(c.pszFolder)), bool(bMade)) << c.pszName;
+            }
+        }
+    }
+    AfxSetDriveRoot(root);
 }
 
 } // namespace
