@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmark programs optimised, in a build folder of their own, and runs each headless;
 # each prints its figures against the baseline it measured in the same run. Names given as
-# arguments (paint, rowset, search, pdf_copies, archive, start, memory) run only those.
+# arguments (paint, rowset, search, pdf_copies, archive, dialogs, start, memory) run only those.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh" --tests
@@ -14,7 +14,7 @@ if command -v ccache >/dev/null; then
 fi
 benchmarks=("$@")
 if [ ${#benchmarks[@]} -eq 0 ]; then
-  benchmarks=(paint rowset search pdf_copies archive start memory)
+  benchmarks=(paint rowset search pdf_copies archive dialogs start memory)
 fi
 targets=()
 for name in "${benchmarks[@]}"; do
