@@ -131,3 +131,8 @@ long AfxFailPointsPassed()
 {
     return Failures().nPassed;
 }
+
+bool AfxTestExchangeUnsupported()
+{
+    return CountFile("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
+}
