@@ -480,6 +480,29 @@ TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
 }
 
+// A renewal of the backup killed between its renames left no "Data" to choose the marker in: the
+// restore finishes it first and restores the complete new copy.
+TEST_F(BackupDialog, ARestoreFinishesARenewalOfTheBackupCutShortFirst)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::rename(Native("Sicherung/Data"), Native("Sicherung/.Data-alt"));
+    fs::copy(Native("Sicherung/.Data-alt"), Native("Sicherung/.Data-neu"), fs::copy_options::recursive);
+    Put("Sicherung/.Data-neu/Mwst.dat", "18");
+    Put("Sicherung/.Data-neu.komplett", "");
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    EXPECT_TRUE(AfxTestIsQuitPending());
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Die gesicherten Daten wurden wiederhergestellt."), 0);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "18");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "18");
+    RemoveSupersededCopies();
+    EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
+}
+
 struct DeleteCase {
     const char* pszName;
     const char* pszRecorded;
