@@ -4,23 +4,18 @@
 
 #include <algorithm>
 
-void AddToListing(const CString& strPattern, const CString& strPrefix, FolderListing& listing)
+BOOL AddEntryToListing(const CString& strPath, AfxFolderTree& listing)
 {
-    CFileFind finder;
-    BOOL bMore = finder.FindFile(strPattern);
-    while (bMore) {
-        bMore = finder.FindNextFile();
-        if (finder.IsDots())
-            continue;
-        const CString strName = strPrefix + finder.GetFileName();
-        const bool bFolder = finder.IsDirectory() != FALSE;
-        listing[strName.GetString()] = {bFolder, bFolder ? 0 : finder.GetLength()};
-        if (bFolder)
-            AddToListing(finder.GetFilePath() + "\\*.*", strName + "\\", listing);
-    }
+    CFileStatus status;
+    if (!CFile::GetStatus(strPath, status))
+        return FALSE;
+    const CString strName = strPath.Mid(strPath.ReverseFind('\\') + 1);
+    const bool bFolder = (status.m_attribute & CFile::directory) != 0;
+    listing[strName.GetString()] = {bFolder, bFolder ? 0 : status.m_size};
+    return !bFolder || AfxListFolderTree(strPath, strName + "\\", listing);
 }
 
-CString FirstDifference(const FolderListing& a, const FolderListing& b)
+CString FirstDifference(const AfxFolderTree& a, const AfxFolderTree& b)
 {
     const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     if (inA == a.end() && inB == b.end())

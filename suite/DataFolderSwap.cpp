@@ -123,13 +123,12 @@ std::vector<CString> EntriesOnlyInBackup(const CString& strBackup, const CString
 // The old backup's own entries into the new copy, one by one, so that one that cannot be read
 // (named in rLeftOut) keeps none of the others and no new backup away. FALSE when one that reads
 // could not be written.
-BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, FolderListing& expected, CString& rLeftOut)
+BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, AfxFolderTree& expected, CString& rLeftOut)
 {
     for (const CString& strEntry : EntriesOnlyInBackup(places.strBackup, strSource)) {
-        if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, kQuietShellFlags, FALSE) == 0) {
-            AddToListing(strEntry, "", expected);
+        if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, kQuietShellFlags, FALSE) == 0
+            && AddEntryToListing(strEntry, expected))
             continue;
-        }
         if (ReadsWhole(strEntry))
             return FALSE;
         DeleteSilently(places.strNewCopy + strEntry.Mid(strEntry.ReverseFind('\\')));
@@ -139,18 +138,21 @@ BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, FolderLi
 }
 
 // A copy counts only when it holds what was copied into it, as the file system lists them.
-BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, FolderListing& expected)
+BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, AfxFolderTree& expected)
 {
-    AddToListing(strSource + "\\*.*", "", expected);
-    FolderListing copy;
-    AddToListing(places.strNewCopy + "\\*.*", "", copy);
-    const CString strDifference = FirstDifference(expected, copy);
-    if (strDifference.IsEmpty())
-        return TRUE;
+    AfxFolderTree copy;
     CString strText;
-    strText.Format("Die Kopie wurde nicht übernommen:\n\"%s\"\n"
-                   "ist in ihr nicht so wie im Original (Name, Art oder Größe).",
-                   (strSource + "\\" + strDifference).GetString());
+    if (!AfxListFolderTree(strSource, "", expected) || !AfxListFolderTree(places.strNewCopy, "", copy)) {
+        strText.Format("Die Kopie wurde nicht übernommen:\nDer Ordner \"%s\" kann nicht vollständig gelesen werden.",
+                       strSource.GetString());
+    } else {
+        const CString strDifference = FirstDifference(expected, copy);
+        if (strDifference.IsEmpty())
+            return TRUE;
+        strText.Format("Die Kopie wurde nicht übernommen:\n\"%s\"\n"
+                       "ist in ihr nicht so wie im Original (Name, Art oder Größe).",
+                       (strSource + "\\" + strDifference).GetString());
+    }
     AfxMessageBox(strText, MB_ICONWARNING | MB_OK);
     return FALSE;
 }
@@ -160,7 +162,7 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
 {
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
-    FolderListing expected;
+    AfxFolderTree expected;
     if (bKeepOldEntries && !KeepOldEntries(strSource, places, expected, rLeftOut))
         return FALSE;
     return RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) == 0
