@@ -1,5 +1,6 @@
 #include "settings/BackupPlace.h"
 
+#include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
@@ -87,6 +88,13 @@ BackupPlaceCheck CheckBackupPlace(const CString& strRecordedPath, const CString&
 BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder)
 {
     return HoldsBackupMarker(strParentFolder + "\\Data") ? BackupPlaceCheck::Fit : BackupPlaceCheck::NoBackupMarker;
+}
+
+void FinishInterruptedBackupRenewal(const CString& strRecordedPath, const CString& strDataFolder)
+{
+    CString strParent;
+    if (!strRecordedPath.IsEmpty() && CheckBackupPlace(strRecordedPath, strDataFolder, strParent) == BackupPlaceCheck::Fit)
+        FinishInterruptedSwap(strParent);
 }
 
 CString BackupPlaceOfChoice(const CString& strChosen)

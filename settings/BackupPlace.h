@@ -33,6 +33,9 @@ BackupPlaceCheck CheckBackupMarker(const CString& strParentFolder);
 // chosen, so choosing an earlier backup "...\Data" hands back "...\Data\Data": the earlier backup
 // is the place then. Any other choice stands for itself.
 CString BackupPlaceOfChoice(const CString& strChosen);
+// Finishes a renewal of the backup at the recorded place that was cut short (FinishInterruptedSwap),
+// so that the place holds its "Data" for a restore; a place that does not fit is left alone.
+void FinishInterruptedBackupRenewal(const CString& strRecordedPath, const CString& strDataFolder);
 // InsideBackup when strParentFolder or a folder above it holds the backup marker, else Fit.
 BackupPlaceCheck CheckOutsideBackups(const CString& strParentFolder);
 // Why the place is refused, in German; "" for Fit.

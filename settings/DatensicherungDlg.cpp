@@ -4,6 +4,7 @@
 #include "settings/DialogPaint.h"
 #include "settings/SettingFiles.h"
 #include "shell/base/VaroState.h"
+#include "suite/BackupContents.h"
 #include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
@@ -222,17 +223,22 @@ BOOL CDatensicherungDlg::RunBackup()
     return TRUE;
 }
 
-void CDatensicherungDlg::RefuseRestore(const CString& strMessage)
+void CDatensicherungDlg::RefuseRestore(const CString& strMessage, const CString& strBackupFolder)
 {
     MessageBox(strMessage, "Datenwiederherstellung...", MB_ICONWARNING | MB_OK);
     GetDlgItem(IDOK)->ShowWindow(SW_SHOW);
     GetDlgItem(IDC_BACKUP_DELETE)->ShowWindow(SW_SHOW);
     m_btnRestore.SetWindowText("  Automatische Sicherung von Festplatte wiederherstellen");
-    g_bSkipBackupOnExit = 0;
+    // The user wanted that backup back: the exit backup must not write over it.
+    g_strRestoreTriedFrom = WithoutLastPart(strBackupFolder);
 }
 
 void CDatensicherungDlg::OnRestore()
 {
+    // A renewal of the recorded backup cut short leaves no "Data" to choose the marker in.
+    CString strPlace;
+    ReadSettingString(BackupPlaceFile(), strPlace, MissingFile::MustExist);
+    FinishInterruptedBackupRenewal(strPlace, DataFolder());
     CFileDialog dlg(TRUE, NULL, NULL, OFN_HIDEREADONLY, "Datensicherung (*.sic)|*.sic||", this);
     if (dlg.DoModal() != IDOK) {
         MessageBox("Die Datenwiederherstellung wurde abgebrochen.           \n"
@@ -261,7 +267,8 @@ void CDatensicherungDlg::OnRestore()
         RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
                       "\n"
                       "Wählen Sie im Ordner >>Data<< Ihrer Sicherung\n"
-                      "die Datei >>Datensicherung wiederherstellen<< aus.\n");
+                      "die Datei >>Datensicherung wiederherstellen<< aus.\n",
+                      strBackupFolder);
         return;
     }
     CString strParent;
@@ -269,14 +276,27 @@ void CDatensicherungDlg::OnRestore()
     if (check != BackupPlaceCheck::Fit) {
         RefuseRestore(BackupPlaceRefusal("Die Daten wurden nicht wiederhergestellt.", check, strBackupFolder,
                                          "\nWählen Sie im Ordner >>Data<< Ihrer Sicherung\n"
-                                         "die Datei >>Datensicherung wiederherstellen<< aus.\n"));
+                                         "die Datei >>Datensicherung wiederherstellen<< aus.\n"),
+                      strBackupFolder);
         return;
     }
+    FinishInterruptedSwap(strParent);
     if (FindWindowA(NULL, kCustomerProgramWindowTitle)) {
         RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
                       "\n"
                       "Die Kundendatenbank (Orvada) ist geöffnet und arbeitet mit den Daten.\n"
-                      "Schließen Sie die Kundendatenbank und versuchen Sie es noch einmal.\n");
+                      "Schließen Sie die Kundendatenbank und versuchen Sie es noch einmal.\n",
+                      strBackupFolder);
+        return;
+    }
+    const CString strMissing = MissingFromBackup(strBackupFolder);
+    if (!strMissing.IsEmpty()) {
+        RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
+                      "\n"
+                      "In der Sicherung fehlt, was ein Datenordner braucht:\n"
+                      + strMissing
+                      + "\nIhre bisherigen Daten und die Sicherung bleiben unverändert erhalten.\n",
+                      strBackupFolder);
         return;
     }
     // The live data give way only to a whole copy, and go only after the swap.
@@ -284,7 +304,8 @@ void CDatensicherungDlg::OnRestore()
         RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
                       "\n"
                       "Die Sicherung konnte nicht vollständig kopiert werden.\n"
-                      "Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten.\n");
+                      "Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten.\n",
+                      strBackupFolder);
         return;
     }
     g_bDataRestored = 1;

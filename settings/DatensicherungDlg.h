@@ -43,8 +43,9 @@ private:
     // The buttons and title of a dialog with no backup recorded, or with one.
     void ShowNoBackup();
     void ShowBackupActive(const CString& strPlace);
-    // A restore that was refused or failed: the message, and the buttons as they were.
-    void RefuseRestore(const CString& strMessage);
+    // A restore from strBackupFolder that was refused or failed: the message, the buttons as they
+    // were, and no backup of this run over that place.
+    void RefuseRestore(const CString& strMessage, const CString& strBackupFolder);
     void ReportBackupDone();
     void ReportRestoreDone();
 };

@@ -106,6 +106,8 @@ void CVaroView::LoadSettingFiles()
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
     g_strBackupState = strBackupPath.IsEmpty() ? "Aus" : "Ein";
+    // A backup is to be there for a restore at any time, not only after the next exit.
+    FinishInterruptedBackupRenewal(strBackupPath, SuiteFolderPath(g_strBasePath, SuiteFolder::Data));
 }
 
 // The open is not checked: a missing logo is the bitmap's message.
@@ -159,6 +161,14 @@ void CVaroView::BackUpDataFolder()
     const CString strDataFolder = SuiteFolderPath(g_strBasePath, SuiteFolder::Data);
     CString strBackupParent;
     BackupPlaceCheck check = CheckBackupPlace(strBackupPath, strDataFolder, strBackupParent);
+    // The backup a restore of this run was refused or failed from is what the user wants back.
+    if (check == BackupPlaceCheck::Fit && !g_strRestoreTriedFrom.IsEmpty()
+        && AfxCompareFolders(strBackupParent, g_strRestoreTriedFrom) == AfxFolderRelation::Same) {
+        MessageBox("Die automatische Datensicherung wurde nicht ausgeführt, damit die Sicherung, "
+                   "aus der die Daten nicht wiederhergestellt wurden, unverändert erhalten bleibt.",
+                   "Automatische Datensicherung...", MB_ICONINFORMATION | MB_OK);
+        return;
+    }
     if (check == BackupPlaceCheck::Fit) {
         // A renewal killed half-way left no "Data"; finished, the marker is where it belongs.
         FinishInterruptedSwap(strBackupParent);

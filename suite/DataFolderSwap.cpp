@@ -1,11 +1,11 @@
 #include "suite/DataFolderSwap.h"
 
+#include "suite/CopyCheck.h"
 #include "suite/PathExists.h"
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace {
@@ -104,9 +104,10 @@ BOOL MarkComplete(const CString& strMarker)
     }
 }
 
-// The old backup's entries but its archive folder, as a list for the shell; "" when there are none.
-// FALSE when the old backup cannot be listed: what it holds is unknown, and would be lost.
-BOOL EntriesWithoutArchive(const CString& strBackup, std::string& list)
+// The old backup's entries that the data folder lacks, but its archive folder, which is the data
+// folder's alone. FALSE when the old backup cannot be listed: what it holds is unknown, and would
+// be lost.
+BOOL EntriesOnlyInBackup(const CString& strBackup, const CString& strSource, std::vector<CString>& entries)
 {
     CFileFind finder;
     BOOL bMore = finder.FindFile(strBackup + "\\*.*");
@@ -114,39 +115,90 @@ BOOL EntriesWithoutArchive(const CString& strBackup, std::string& list)
         return FALSE;
     while (bMore) {
         bMore = finder.FindNextFile();
-        if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolderName) != 0)
-            AppendToShellList(list, finder.GetFilePath());
+        if (!finder.IsDots() && finder.GetFileName().CompareNoCase(kArchiveFolderName) != 0
+            && !PathExists(strSource + "\\" + finder.GetFileName()))
+            entries.push_back(finder.GetFilePath());
     }
-    if (!list.empty())
-        list.push_back('\0');
     return TRUE;
 }
 
+// The old backup's own entries into the new copy, one by one, so that one that cannot be read
+// (named in rLeftOut) keeps none of the others and no new backup away. FALSE when one that reads
+// could not be written.
+BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, AfxFolderTree& expected, CString& rLeftOut)
+{
+    std::vector<CString> entries;
+    if (!EntriesOnlyInBackup(places.strBackup, strSource, entries))
+        return FALSE;
+    for (const CString& strEntry : entries) {
+        if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, kQuietShellFlags, FALSE) == 0
+            && AddEntryToListing(strEntry, expected))
+            continue;
+        if (ReadsWhole(strEntry))
+            return FALSE;
+        DeleteSilently(places.strNewCopy + strEntry.Mid(strEntry.ReverseFind('\\')));
+        rLeftOut += "\n" + strEntry;
+    }
+    return TRUE;
+}
+
+// A copy counts only when it holds what was copied into it, as the file system lists them.
+BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, AfxFolderTree& expected)
+{
+    AfxFolderTree copy;
+    CString strText;
+    if (!AfxListFolderTree(strSource, "", expected) || !AfxListFolderTree(places.strNewCopy, "", copy)) {
+        strText.Format("Die Kopie wurde nicht übernommen:\nDer Ordner \"%s\" kann nicht vollständig gelesen werden.",
+                       strSource.GetString());
+    } else {
+        const CString strDifference = FirstDifference(expected, copy);
+        if (strDifference.IsEmpty())
+            return TRUE;
+        strText.Format("Die Kopie wurde nicht übernommen:\n\"%s\"\n"
+                       "ist in ihr nicht so wie im Original (Name, Art oder Größe).",
+                       (strSource + "\\" + strDifference).GetString());
+    }
+    AfxMessageBox(strText, MB_ICONWARNING | MB_OK);
+    return FALSE;
+}
+
 // Both copies into the new folder are flushed to disk at once, at the end of the second.
-BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries)
+BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries, CString& rLeftOut)
 {
     if (!PathExists(strSource) || !CreateDirectoryA(places.strNewCopy, NULL))
         return FALSE;
-    std::string oldEntries;
-    if (bKeepOldEntries && !EntriesWithoutArchive(places.strBackup, oldEntries))
+    AfxFolderTree expected;
+    if (bKeepOldEntries && !KeepOldEntries(strSource, places, expected, rLeftOut))
         return FALSE;
-    if (!oldEntries.empty()
-        && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0)
-        return FALSE;
-    if (RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
-        return FALSE;
-    return MarkComplete(places.strNewCopyComplete);
+    return RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) == 0
+        && HoldsWhatWasCopied(strSource, places, expected);
 }
 
-// The complete new copy takes the place of "<parent>\Data", which goes only once it has one. FALSE
-// when a rename failed: then the old copy is back in place if it can be, and the new one is kept
-// unless it is.
+// The new copy takes the place of "<parent>\Data" in one exchange of names where the file system
+// has it: no moment is without a whole "Data". Otherwise the copy is marked complete, "Data" goes
+// to ".Data-alt" and the copy takes its name: a start or restore that finds no "Data" finishes
+// it. FALSE when a step failed: then the old copy is back in place if it can be, and the new one
+// is kept unless it is.
 BOOL SwapIn(const SwapPlaces& places)
 {
     const BOOL bHadCopy = PathExists(places.strBackup);
-    // An old copy beside a backup is a leftover; between the renames it is the backup.
-    if (bHadCopy)
+    if (bHadCopy) {
+        // An old copy beside a backup is a leftover; between the renames it is the backup.
         Supersede(places.strOldCopy, places);
+        // Once exchanged, the old copy bears the new one's name: its mark must not go with it.
+        DeleteSilently(places.strNewCopyComplete);
+        const AfxExchange exchange = AfxExchangePaths(places.strNewCopy, places.strBackup);
+        if (exchange == AfxExchange::Done)
+            Supersede(places.strNewCopy, places);
+        else if (exchange == AfxExchange::Failed)
+            DiscardNewCopy(places);
+        if (exchange != AfxExchange::Unsupported)
+            return exchange == AfxExchange::Done;
+    }
+    if (!PathExists(places.strNewCopyComplete) && !MarkComplete(places.strNewCopyComplete)) {
+        DiscardNewCopy(places);
+        return FALSE;
+    }
     if (bHadCopy && !Rename(places.strBackup, places.strOldCopy)) {
         DiscardNewCopy(places);
         return FALSE;
@@ -169,11 +221,18 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
     DiscardNewCopy(places);
     if (FolderExists(places.strSuperseded))
         RemoveLater(places);
-    if (!BuildNewCopy(strSource, places, bKeepOldEntries)) {
+    CString strLeftOut;
+    if (!BuildNewCopy(strSource, places, bKeepOldEntries, strLeftOut)) {
         DiscardNewCopy(places);
         return FALSE;
     }
-    return SwapIn(places);
+    if (!SwapIn(places))
+        return FALSE;
+    if (!strLeftOut.IsEmpty())
+        AfxMessageBox("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+                      "und fehlen in der neuen Sicherung:" + strLeftOut,
+                      MB_ICONWARNING | MB_OK);
+    return TRUE;
 }
 
 }  // namespace

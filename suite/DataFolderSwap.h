@@ -1,7 +1,9 @@
 // A folder "<parent>\Data" (the backup copy, or the data folder at a restore) is renewed through
-// hidden folders beside it: the new copy ".Data-neu", marked complete by the file ".Data-neu.komplett"
-// beside it (not in it, so that a restore never carries the mark into the data folder) once its last
-// file is on disk, and the old copy ".Data-alt" while the two trade places; each rename is on disk
+// hidden folders beside it: the new copy ".Data-neu", checked against what it was copied from
+// (names, kinds and sizes) once its last file is on disk, then traded for "Data" in one exchange of
+// names. Where the file system cannot exchange names, the copy is marked complete by the file
+// ".Data-neu.komplett" beside it (not in it, so that a restore never carries the mark into the data
+// folder) and the old copy goes to ".Data-alt" while the two trade places; each rename is on disk
 // before the next step. A program killed between the two renames leaves no "Data", one killed before
 // them a complete new copy beside the old "Data"; FinishInterruptedSwap finishes either before
 // anything looks at the backup. What a swap superseded goes into ".Data-weg", which is never a
@@ -20,9 +22,10 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder);
 // incomplete new copy stays for the next restore to remove.
 void FinishInterruptedRestore(const CString& strInstallFolder);
 
-// Renews "<parent>\Data" from the data folder: the new copy starts from the old backup without its
-// archive folder (RechnungenVerwalten), and the data folder is copied over it, so a file that only
-// the backup holds stays; it takes the old backup's place only once it is complete. FALSE when
+// Renews "<parent>\Data" from the data folder: the new copy takes from the old backup only the
+// entries the data folder lacks (never its archive folder, RechnungenVerwalten), so a file that only
+// the backup holds stays; one of them that cannot be read is left out, and a message names it once
+// the new copy is in place. It takes the old backup's place only once it is complete. FALSE when
 // there is no backup to renew or a step failed; the backup and the data folder are then as they
 // were. The shell shows the data folder's copy with its progress and its own error messages.
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder);

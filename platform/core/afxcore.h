@@ -17,4 +17,5 @@
 #include "platform/core/afxstdiofile.h"
 #include "platform/core/afxfstream.h"
 #include "platform/core/afxfind.h"
+#include "platform/core/afxfoldertree.h"
 #include "platform/core/afxfileapi.h"

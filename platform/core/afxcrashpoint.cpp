@@ -155,3 +155,8 @@ long AfxFailPointsPassed()
 {
     return Failures().nPassed;
 }
+
+bool AfxTestExchangeUnsupported()
+{
+    return CountFile("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
+}

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -391,6 +392,23 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
     const std::string sourceFolder = FolderHolding(source), targetFolder = FolderHolding(target);
     if (!FlushFolder(targetFolder) || (sourceFolder != targetFolder && !FlushFolder(sourceFolder)))
         CFileException::ThrowOsError(errno, lpszOldName);
+}
+
+AfxExchange AfxExchangePaths(LPCTSTR lpszFirst, LPCTSTR lpszSecond)
+{
+    if (AfxTestExchangeUnsupported && AfxTestExchangeUnsupported())
+        return AfxExchange::Unsupported;
+    const std::string first = AfxNativePath(lpszFirst), second = AfxNativePath(lpszSecond);
+    const auto exchange = [&] { return renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE); };
+    AfxCrashPoint("rename");
+    if (AfxFailingStep("rename", exchange) != 0)
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? AfxExchange::Unsupported : AfxExchange::Failed;
+    AfxCrashPoint("rename-flush");
+    if (FlushFolder(FolderHolding(second)) && (FolderHolding(first) == FolderHolding(second) || FlushFolder(FolderHolding(first))))
+        return AfxExchange::Done;
+    // Trading back is the same step.
+    exchange();
+    return AfxExchange::Failed;
 }
 
 void CFile::Remove(LPCTSTR lpszFileName)

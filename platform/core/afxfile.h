@@ -99,3 +99,12 @@ private:
 
 // Names of the hidden temporary files of unfinished saves; file finders and copies skip them.
 bool AfxIsTemporarySaveName(const char* pszFileName);
+
+enum class AfxExchange {
+    Done,          // each name now stands for what the other did, on disk
+    Unsupported,   // the file system cannot trade names in one step; nothing changed
+    Failed,        // nothing changed (a missing name, a failed flush that was undone)
+};
+// Trades the names of two existing entries of one folder in one step, so that no moment lacks
+// either; done only once the folder is flushed.
+AfxExchange AfxExchangePaths(LPCTSTR lpszFirst, LPCTSTR lpszSecond);

@@ -71,6 +71,8 @@ namespace zentavo {
     X(CString, g_strDateInitialised, "")                                                            \
     X(int, g_bSkipBackupOnExit, 0)                                                                  \
     X(int, g_bDataRestored, 0)                                                                      \
+    /* The folder holding the backup a refused or failed restore of this run was tried from. */     \
+    X(CString, g_strRestoreTriedFrom, "")                                                           \
     /* The backup dialog's operation and its report one timer tick later. */                        \
     X(bool, g_bAutoBackupActive, false)                                                             \
     X(CString, g_strBackupAction, "")                                                               \

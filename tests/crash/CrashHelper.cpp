@@ -10,6 +10,7 @@
 #include "records/InvoiceArchiveSave.h"
 #include "records/InvoiceListSave.h"
 #include "records/ProductListFile.h"
+#include "settings/BackupPlace.h"
 #include "settings/SettingFiles.h"
 #include "suite/ChangeJournal.h"
 #include "suite/DataFolderSwap.h"
@@ -157,11 +158,40 @@ bool UpdateFirstCustomer(const char* pszName)
     return SUCCEEDED(hr) || Refused("Die geänderten Kundendaten konnten nicht gespeichert werden!");
 }
 
-// The data folder as it was when the backup was made differs from the data folder now.
+// The data folder as it was when the backup was made, recorded as the backup place, differs from
+// the data folder now.
 bool PrepareBackupAndChangeData()
 {
-    return CreateDirectoryA(kBackupParent, NULL) && ReplaceWithCopyOf(DataFolder(), kBackupParent) && ArchiveInvoice(kEntryC, "Jana Berger")
-        && TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), "7") && InsertCustomer("Berger");
+    return CreateDirectoryA(kBackupParent, NULL) && ReplaceWithCopyOf(DataFolder(), kBackupParent)
+        && TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::BackupPlace), CString(kBackupParent) + "\\Data")
+        && ArchiveInvoice(kEntryC, "Jana Berger") && TryWriteSettingString(SuiteFilePath(kSuiteBasePath, SuiteFile::VatRate), "7")
+        && InsertCustomer("Berger");
+}
+
+// What a start of Zentavo, and the restore before it lets a backup be chosen, do for the recorded backup.
+bool FinishBackupRenewal()
+{
+    CString strPlace;
+    ReadSettingString(kSuiteBasePath, SuiteFile::BackupPlace, strPlace);
+    FinishInterruptedBackupRenewal(strPlace, DataFolder());
+    return true;
+}
+
+bool RenewBackup()
+{
+    return RefreshBackupCopy(DataFolder(), kBackupParent) || Refused("Die automatische Datensicherung ist fehlgeschlagen.");
+}
+
+bool RestoreBackup()
+{
+    return ReplaceWithCopyOf(CString(kBackupParent) + "\\Data", InstallFolder()) || Refused("Die Daten wurden nicht wiederhergestellt.");
+}
+
+// What every start does first for the data folder, as the layout does before anything else.
+bool FinishRestore()
+{
+    FinishInterruptedRestore(InstallFolder());
+    return true;
 }
 
 // A small data folder: a setting, an invoice list, the archive folder and the customers.
@@ -180,6 +210,7 @@ struct Operation {
     const char* pszName;
     std::function<bool()> prepare, run, recover;
     bool bShowsProgress = false; // a shell copy with its progress box needs the application
+    bool bWithoutExchange = false; // as on a file system that cannot trade two names in one step
 };
 
 bool Nothing()
@@ -234,30 +265,25 @@ const Operation kOperations[] = {
     {"customer_update", [] { return InsertCustomer("Albers") && InsertCustomer("Brandt"); },
      [] { return UpdateFirstCustomer("Albers-Kuhn"); }, Nothing},
     // The exit backup renews the backup; its next run first finishes a renewal cut short.
-    {"exit_backup", PrepareBackupAndChangeData,
-     [] { return RefreshBackupCopy(DataFolder(), kBackupParent) || Refused("Die automatische Datensicherung ist fehlgeschlagen."); },
-     [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
+    {"exit_backup", PrepareBackupAndChangeData, RenewBackup, [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
     // The same with the removal of yesterday's backup after the window has gone; the next exit
     // backup ends a removal cut short.
     {"exit_backup_and_removal", PrepareBackupAndChangeData,
      [] {
-         const bool bRenewed = RefreshBackupCopy(DataFolder(), kBackupParent);
+         const bool bRenewed = RenewBackup();
          RemoveSupersededCopies();
-         return bRenewed || Refused("Die automatische Datensicherung ist fehlgeschlagen.");
+         return bRenewed;
      },
      [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
+    // Through two renames, finished by the next start.
+    {"exit_backup_two_renames", PrepareBackupAndChangeData, RenewBackup, FinishBackupRenewal, true, true},
     // The backup dialog's copy over an earlier backup at the place.
     {"backup_dialog", PrepareBackupAndChangeData,
      [] { return ReplaceWithCopyOf(DataFolder(), kBackupParent) || Refused("Die Datensicherung ist fehlgeschlagen."); },
      [] { return bool(FinishInterruptedSwap(kBackupParent)); }, true},
-    // The restore replaces the data folder; the next start first finishes one cut short (as the
-    // layout does before anything else).
-    {"restore", PrepareBackupAndChangeData,
-     [] {
-         return ReplaceWithCopyOf(CString(kBackupParent) + "\\Data", InstallFolder())
-             || Refused("Die Daten wurden nicht wiederhergestellt.");
-     },
-     [] { return FinishInterruptedRestore(InstallFolder()), true; }, true},
+    // The restore replaces the data folder; the next start first finishes one cut short.
+    {"restore", PrepareBackupAndChangeData, RestoreBackup, FinishRestore, true},
+    {"restore_two_renames", PrepareBackupAndChangeData, RestoreBackup, FinishRestore, true, true},
 };
 
 // The messages shown while the operation runs, answered with OK, then the caller's own.
@@ -311,6 +337,8 @@ int main(int argc, char** argv)
     for (const Operation& operation : kOperations) {
         if (std::strcmp(argv[1], operation.pszName) != 0)
             continue;
+        if (operation.bWithoutExchange)
+            setenv("ZENTAVO_NO_RENAME_EXCHANGE", "1", 1);
         std::optional<QApplication> app;
         if (operation.bShowsProgress)
             app.emplace(argc, argv);

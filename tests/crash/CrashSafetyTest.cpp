@@ -39,6 +39,7 @@ struct Operation {
     std::vector<std::string> watched; // below the drive root; all wholly old or all wholly new
     bool bListsKept;                  // every invoice listed before, and every record, is in exactly one list
     bool bRecovers = false;           // the next start or backup finishes what was cut short
+    bool bWholeAtOnce = false;        // old or new already before that, at every point
 };
 
 std::string InData(const char* pszName)
@@ -65,10 +66,12 @@ const Operation kOperations[] = {
     {"product_list", {InData("Produktdaten1.dat")}, false},
     {"customer_insert", {InData("Orvada.mdb")}, false},
     {"customer_update", {InData("Orvada.mdb")}, false},
-    {"exit_backup", {kData, kBackup}, false, true},
-    {"exit_backup_and_removal", {kData, kBackup}, false, true},
-    {"backup_dialog", {kData, kBackup}, false, true},
-    {"restore", {kData, kBackup}, false, true},
+    {"exit_backup", {kData, kBackup}, false, true, true},
+    {"exit_backup_and_removal", {kData, kBackup}, false, true, true},
+    {"exit_backup_two_renames", {kData, kBackup}, false, true},
+    {"backup_dialog", {kData, kBackup}, false, true, true},
+    {"restore", {kData, kBackup}, false, true, true},
+    {"restore_two_renames", {kData, kBackup}, false, true},
 };
 
 std::string Content(const fs::path& file)
@@ -240,6 +243,8 @@ protected:
     Outcome RunKilledAt(long n) const
     {
         const Outcome outcome = RunHelper(Run(), Name(), {"run"}, {"ZENTAVO_CRASH_AT=" + std::to_string(n)});
+        if (GetParam().bWholeAtOnce)
+            ExpectOldOrNew("right after a kill at point " + std::to_string(n));
         if (GetParam().bRecovers) {
             EXPECT_EQ(RunHelper(Run(), Name(), {"recover"}).nExit, 0) << "recovery after point " << n;
         }

@@ -45,6 +45,22 @@ std::set<std::string> NamesIn(const std::string& relative)
     return names;
 }
 
+const char* const kInvoiceLists[] = {
+    "RechnungListenfeldOffeneRechnungen.dat", "RechnungListenfeldBezahlteRechnungen.dat",
+    "RechnungListenfeldZahlungserinnerung.dat", "RechnungListenfeldMahnung1.dat",
+    "RechnungListenfeldMahnung2.dat", "RechnungListenfeldMahnung3.dat",
+};
+
+// What a restore needs of the old backup beside what it holds: the customers and the six lists,
+// the open one naming its record in another case, as Windows finds it.
+void PutWhatARestoreNeeds()
+{
+    Put("Sicherung/Data/Orvada.mdb", "Kunden");
+    for (const char* pszList : kInvoiceLists)
+        Put(std::string("Sicherung/Data/") + pszList, "");
+    Put("Sicherung/Data/RechnungListenfeldOffeneRechnungen.dat", "ALT\r\n");
+}
+
 class BackupDialog : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterZentavoResources(); }
@@ -53,6 +69,7 @@ protected:
         ResetProgramState();
         AfxUseManualClock(0);
         PutDataFolderAndOldBackup();
+        PutWhatARestoreNeeds();
         Put(InData("Rechnungsnummer1.dat"), "41");
         Put(kRecord, "");
         m_dlg.m_strBasePath = "C:\\Users\\Public";
@@ -354,6 +371,63 @@ TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
 }
 
+// A backup that lacks the customers, a list or a record one names is refused before the data folder
+// is touched, naming what it lacks.
+struct IncompleteCase {
+    const char* pszName;
+    std::function<void()> damage;
+    const char* pszNamed;   // a line of the refusal
+};
+
+class IncompleteBackup : public BackupDialog, public ::testing::WithParamInterface<IncompleteCase> {};
+
+TEST_P(IncompleteBackup, IsRefusedNamingWhatItLacks)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    GetParam().damage();
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].strText.Find("Die Daten wurden nicht wiederhergestellt."), 0);
+    EXPECT_GE(boxes[0].strText.Find(GetParam().pszNamed), 0) << boxes[0].strText.GetString();
+    EXPECT_GE(boxes[0].strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
+    EXPECT_FALSE(AfxTestIsQuitPending());
+    EXPECT_EQ(g_bDataRestored, 0);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+    EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+    EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
+    IncompleteCase{"only_the_marker", [] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(Native("Sicherung/Data")))
+            if (entry.path().filename() != kMarker)
+                fs::remove_all(entry.path());
+    }, "C:\\Sicherung\\Data\\Orvada.mdb\nC:\\Sicherung\\Data\\RechnungListenfeldOffeneRechnungen.dat\n"},
+    IncompleteCase{"no_customer_database", [] { fs::remove(Native("Sicherung/Data/Orvada.mdb")); }, "\\Orvada.mdb"},
+    IncompleteCase{"a_folder_for_the_customer_database", [] { PutFolderInPlaceOf("Sicherung/Data/Orvada.mdb"); },
+                   "\\Orvada.mdb"},
+    IncompleteCase{"a_list_missing", [] { fs::remove(Native("Sicherung/Data/RechnungListenfeldMahnung3.dat")); },
+                   "\\RechnungListenfeldMahnung3.dat"},
+    IncompleteCase{"a_list_unreadable", [] { PutReadErrorInPlaceOf("Sicherung/Data/RechnungListenfeldMahnung1.dat"); },
+                   "\\RechnungListenfeldMahnung1.dat (nicht lesbar)"},
+    IncompleteCase{"a_listed_record_missing",
+                   [] { Put("Sicherung/Data/RechnungListenfeldBezahlteRechnungen.dat", "alt\r\nfehlt\r\n"); },
+                   "C:\\Sicherung\\Data\\RechnungenVerwalten\\fehlt.dat"},
+    IncompleteCase{"many_listed_records_missing",
+                   [] {
+                       std::string list;
+                       for (int i = 1; i <= 9; ++i)
+                           list += "fehlt" + std::to_string(i) + "\r\n";
+                       Put("Sicherung/Data/RechnungListenfeldMahnung2.dat", list);
+                   },
+                   "fehlt5.dat\nund 4 weitere Rechnungen in C:\\Sicherung\\Data\\RechnungenVerwalten\n"}),
+    [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.pszName); });
+
 // The shell's error box comes while the copy runs: "Schliessen" is hidden then, and back once
 // the restore is refused.
 TEST_F(BackupDialog, SchliessenIsHiddenWhileARestoreCopies)
@@ -404,6 +478,29 @@ TEST_F(BackupDialog, ARestoreSwapsTheBackupInAndEndsTheProgram)
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     RemoveSupersededCopies(); // as the program does once its window has gone
     EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+}
+
+// A renewal of the backup killed between its renames left no "Data" to choose the marker in: the
+// restore finishes it first and restores the complete new copy.
+TEST_F(BackupDialog, ARestoreFinishesARenewalOfTheBackupCutShortFirst)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::rename(Native("Sicherung/Data"), Native("Sicherung/.Data-alt"));
+    fs::copy(Native("Sicherung/.Data-alt"), Native("Sicherung/.Data-neu"), fs::copy_options::recursive);
+    Put("Sicherung/.Data-neu/Mwst.dat", "18");
+    Put("Sicherung/.Data-neu.komplett", "");
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    EXPECT_TRUE(AfxTestIsQuitPending());
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Die gesicherten Daten wurden wiederhergestellt."), 0);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "18");
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "18");
+    RemoveSupersededCopies();
+    EXPECT_EQ(NamesIn("Sicherung"), std::set<std::string>{"Data"});
 }
 
 struct DeleteCase {

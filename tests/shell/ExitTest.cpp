@@ -1,5 +1,5 @@
 // Zentavo's shutdown: the number given back, and the automatic backup of the data folder with the
-// places it refuses and a renewal killed half-way.
+// places it refuses and a renewal killed half-way, which the next start already finishes.
 #include "ZentavoFixture.h"
 
 #include "resources/zentavo/resource.h"
@@ -162,6 +162,23 @@ TEST_F(Exit, TheBackupHoldsAChangeCutShortWhole)
     EXPECT_EQ(ReadFile(Root("Sicherung/Data/Notiz1.dat")), "neu");
     EXPECT_EQ(ReadFile(Root("Sicherung/Data/Notiz2.dat")), "neu");
     EXPECT_FALSE(FileExists(DataFile(kChangeJournalName)));
+}
+
+// A renewal killed between its renames left no "Data" to restore from: the next start puts the
+// complete new copy in its place, before any exit.
+TEST_F(Exit, TheNextStartFinishesARenewalKilledBetweenItsRenames)
+{
+    GiveYesterdaysBackup();
+    WriteFile(Root("Sicherung/Data/Mwst.dat"), "16");
+    KilledBetweenTheRenames(true);
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(ReadFile(Root("Sicherung/Data/Mwst.dat")), "18");
+    EXPECT_FALSE(FileExists(Root("Sicherung/.Data-neu.komplett")));
+    g_bSkipBackupOnExit = 1;
+    Close();
+    EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings commands of the running program: what the letterhead and layout command writes
 // after OK and keeps after Cancel, the stored logo position, the copies, a restore after which
-// the program ends without writing into the restored data, and the calculator.
+// the program ends without writing into the restored data, the exit after a refused one, and the
+// calculator.
 #include "ZentavoFixture.h"
 #include "platform/test/emptydesktop.h"
 
@@ -25,14 +26,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file of the data folder with its content.
-std::map<std::string, std::string> DataFolderFiles()
+// Every file below the folder with its content.
+std::map<std::string, std::string> FilesBelow(const std::string& folder)
 {
     std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFile("")))
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
             files[entry.path().string()] = ReadFile(entry.path().string());
     return files;
+}
+
+std::map<std::string, std::string> DataFolderFiles()
+{
+    return FilesBelow(DataFile(""));
+}
+
+// A backup of the data folder as it is now, recorded as the place of the exit backup.
+std::string PutBackupOfTheDataFolder()
+{
+    const std::string backup = AfxTestDriveRoot() + "/Sicherung/Data/";
+    fs::create_directories(backup);
+    fs::copy(DataFile(""), backup, fs::copy_options::recursive);
+    WriteFile(backup + "Rechnungsnummer1.dat", "17");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    return backup;
 }
 
 class SettingsCommands : public ZentavoTest {};
@@ -315,11 +332,7 @@ TEST_F(SettingsCommands, LayoutOkThatCannotSaveChangesNothing)
 
 TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestoredData)
 {
-    const std::string backup = AfxTestDriveRoot() + "/Sicherung/Data/";
-    fs::create_directories(backup);
-    fs::copy(DataFile(""), backup, fs::copy_options::recursive);
-    WriteFile(backup + "Rechnungsnummer1.dat", "17");
-    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
+    const std::string backup = PutBackupOfTheDataFolder();
     CTestScript script;
     AnswerWelcomeBox(script);
     ASSERT_NE(Start(), nullptr);
@@ -332,13 +345,7 @@ TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestore
     Command(ID_BACKUP_DLG);
     EXPECT_TRUE(QuitPosted());
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "17");
-    const std::map<std::string, std::string> backupBefore = [&] {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(backup))
-            if (entry.is_regular_file())
-                files[entry.path().string()] = ReadFile(entry.path().string());
-        return files;
-    }();
+    const std::map<std::string, std::string> backupBefore = FilesBelow(backup);
     // A number drawn and not printed would be given back at the end.
     g_nInvoiceNumber = 18;
     g_strNumberDrawnUnprinted = "Ja";
@@ -347,6 +354,34 @@ TEST_F(SettingsCommands, AfterARestoreTheProgramEndsWithoutWritingIntoTheRestore
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "17");
     for (const auto& [path, content] : backupBefore)
         EXPECT_EQ(ReadFile(path), content) << path;
+}
+
+// The backup a restore was refused from is what the user wants back: the exit leaves it as it is,
+// and says so.
+TEST_F(SettingsCommands, AfterARefusedRestoreTheExitLeavesThatBackupAsItIs)
+{
+    const std::string backup = PutBackupOfTheDataFolder();
+    fs::remove(backup + "Orvada.mdb");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    ASSERT_NE(Start(), nullptr);
+    script.Dialog(IDD_BACKUP, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AfxTestClick(&dlg, IDOK);
+    });
+    script.FileDialog("C:\\Sicherung\\Data\\Datensicherung wiederherstellen.sic").MessageBox(IDOK);
+    Command(ID_BACKUP_DLG);
+    EXPECT_FALSE(QuitPosted());
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Orvada.mdb"), 0);
+    const std::map<std::string, std::string> backupBefore = FilesBelow(backup);
+    script.MessageBox(IDOK);
+    Close();
+    EXPECT_EQ(FilesBelow(backup), backupBefore);
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(script.MessageBoxes()[1].strText,
+              CString("Die automatische Datensicherung wurde nicht ausgeführt, damit die Sicherung, "
+                      "aus der die Daten nicht wiederhergestellt wurden, unverändert erhalten bleibt."));
 }
 
 // A calculator that cannot start is reported with what was looked for; one that starts says nothing.

@@ -1,5 +1,6 @@
-// The backup copy renewed through a complete new copy beside it, and a renewal that was killed
-// between its two renames finished by the next one.
+// The backup copy renewed through a complete new copy beside it, checked against what it was
+// copied from, swapped in by one exchange of names or, where the file system has none, by two
+// renames, and a renewal that was killed between its two renames finished by the next one.
 #include "suite/DataFolderSwap.h"
 
 #include "platform/test/failpoints.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -20,6 +23,13 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kParent[] = "C:\\Sicherung";
+
+// The layer as on a file system that cannot trade two names in one step, for the test's run.
+class WithoutExchange {
+public:
+    WithoutExchange() { setenv("ZENTAVO_NO_RENAME_EXCHANGE", "1", 1); }
+    ~WithoutExchange() { unsetenv("ZENTAVO_NO_RENAME_EXCHANGE"); }
+};
 
 // The names in the backup's parent folder.
 std::set<std::string> BesideTheBackup()
@@ -78,7 +88,20 @@ TEST(BackupCopy, AFailedCopyKeepsTheOldBackupAndTheData)
 // A disk that fails once, at each step of a renewal in turn (a write, a flush, a rename): the
 // renewal fails and leaves the old backup, the data and nothing beside them, until it has no step
 // left to fail. A failure ignored shows as a renewal that succeeds before a later step still fails.
+void ExpectEachStepFailedKeepsTheOldBackup();
+
 TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackup)
+{
+    ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWithoutAnExchange)
+{
+    const WithoutExchange withoutExchange;
+    ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+void ExpectEachStepFailedKeepsTheOldBackup()
 {
     AfxSetModalHook([](const AfxModalRequest&, AfxModalAnswer& answer) {
         answer.nResult = IDOK; // the shell's own error box
@@ -119,9 +142,21 @@ struct InterruptedCase {
 
 class InterruptedSwap : public ::testing::TestWithParam<InterruptedCase> {};
 
+void ExpectFinished(const InterruptedCase& c);
+
 TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopies)
 {
-    const InterruptedCase& c = GetParam();
+    ExpectFinished(GetParam());
+}
+
+TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopiesWithoutAnExchange)
+{
+    const WithoutExchange withoutExchange;
+    ExpectFinished(GetParam());
+}
+
+void ExpectFinished(const InterruptedCase& c)
+{
     fs::create_directories(Native("Sicherung"));
     if (c.bBackup)
         Put("Sicherung/Data/Stand.txt", "Data");
@@ -152,6 +187,79 @@ INSTANTIATE_TEST_SUITE_P(Table, InterruptedSwap, ::testing::Values(
     InterruptedCase{"complete_new_copy_beside_the_old_backup_and_a_leftover", true, true, true, true, "neu", {"Data"}},
     InterruptedCase{"killed_after_the_renames", true, true, false, true, "Data", {"Data", ".Data-alt", ".Data-neu.komplett"}}),
     [](const ::testing::TestParamInfo<InterruptedCase>& info) { return std::string(info.param.pszName); });
+
+// A file whose listed size is not what its read gives (a link to a file of /proc): its copy cannot
+// be told from one that lost part of it, and neither the backup nor the restore takes it.
+TEST(BackupCopy, ACopyThatDiffersFromItsSourceIsNotSwappedIn)
+{
+    const std::function<BOOL()> copies[] = {
+        [] { return RefreshBackupCopy(kDataFolder, kParent); },
+        [] { return ReplaceWithCopyOf(kDataFolder, kParent); },
+    };
+    for (const auto& copy : copies) {
+        fs::remove_all(Native("Sicherung"));
+        fs::remove_all(Native("Users"));
+        PutDataFolderAndOldBackup();
+        fs::create_symlink("/proc/self/status", Native(InData("Protokoll.txt")));
+        CTestScript script;
+        script.MessageBox(IDOK);
+        EXPECT_FALSE(copy());
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strText,
+                  CString("Die Kopie wurde nicht übernommen:\n\"C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Protokoll.txt\"\n"
+                          "ist in ihr nicht so wie im Original (Name, Art oder Größe)."));
+        EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+        EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/alt.dat"), "alt");
+        RemoveSupersededCopies();
+        EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+    }
+}
+
+// An old entry that cannot be read: one the data folder holds too is not read at all, one only the
+// backup holds is left out and named, and neither keeps the new backup away.
+struct OldEntryCase {
+    const char* pszName;
+    const char* pszEntry;   // below the old backup
+    FileDamage damage;
+    const char* pszLeftOut; // named in the message; null: none comes
+};
+
+class UnreadableOldEntry : public ::testing::TestWithParam<OldEntryCase> {};
+
+TEST_P(UnreadableOldEntry, KeepsNoNewBackupAway)
+{
+    const OldEntryCase& c = GetParam();
+    PutDataFolderAndOldBackup();
+    Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
+    PutDamageInPlaceOf(std::string("Sicherung/Data/") + c.pszEntry, c.damage);
+    CTestScript script;
+    if (c.pszLeftOut)
+        script.MessageBox(IDOK);
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/neu.dat"), "neu");
+    EXPECT_EQ(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")), std::string(c.pszEntry) != "Nur in der Sicherung.txt");
+    EXPECT_EQ(fs::exists(Native("Sicherung/Data/Eigene")), std::string(c.pszEntry).rfind("Eigene", 0) != 0);
+    if (c.pszLeftOut) {
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strText,
+                  CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+                          "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + c.pszLeftOut);
+    } else {
+        EXPECT_TRUE(script.MessageBoxes().empty());
+    }
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableOldEntry, ::testing::Values(
+    OldEntryCase{"replaced_by_the_data_folders_own_read_error", "Mwst.dat", FileDamage::ReadError, nullptr},
+    OldEntryCase{"replaced_by_the_data_folders_own_fifo", "Mwst.dat", FileDamage::Fifo, nullptr},
+    OldEntryCase{"replaced_by_the_data_folders_own_folder", "Mwst.dat", FileDamage::Folder, nullptr},
+    OldEntryCase{"only_in_the_backup_read_error", "Nur in der Sicherung.txt", FileDamage::ReadError, "Nur in der Sicherung.txt"},
+    OldEntryCase{"only_in_the_backup_fifo", "Nur in der Sicherung.txt", FileDamage::Fifo, "Nur in der Sicherung.txt"},
+    OldEntryCase{"in_a_folder_only_in_the_backup", "Eigene/Brief.txt", FileDamage::ReadError, "Eigene"}),
+    [](const ::testing::TestParamInfo<OldEntryCase>& info) { return std::string(info.param.pszName); });
 
 TEST(BackupCopy, ARenewalFinishesAnInterruptedOneFirst)
 {

@@ -1,4 +1,5 @@
 #include "platform/afx.h"
+#include "platform/test/failpoints.h"
 
 #include "CoreTestFiles.h"
 
@@ -10,6 +11,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -287,6 +291,34 @@ TEST(File, RenameRemoveAndStatus)
         EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
         e->Delete();
     }
+}
+
+// Two names traded in one step, or nothing changed: a missing name, a file system without the
+// exchange, a failed exchange or a failed flush of its folder (traded back).
+TEST(File, ExchangeTradesTwoNamesOrChangesNothing)
+{
+    const auto put = [] {
+        std::filesystem::remove_all(NativeData(""));
+        WriteNative(NativeData("Neu/Stand.txt"), "neu");
+        WriteNative(NativeData("Alt/Stand.txt"), "alt");
+    };
+    put();
+    EXPECT_EQ(AfxExchangePaths(DataFile("neu"), DataFile("ALT")), AfxExchange::Done);
+    EXPECT_EQ(ReadNative(NativeData("Alt/Stand.txt")), "neu");
+    EXPECT_EQ(ReadNative(NativeData("Neu/Stand.txt")), "alt");
+
+    put();
+    EXPECT_EQ(AfxExchangePaths(DataFile("Neu"), DataFile("Fehlt")), AfxExchange::Failed);
+    setenv("ZENTAVO_NO_RENAME_EXCHANGE", "1", 1);
+    EXPECT_EQ(AfxExchangePaths(DataFile("Neu"), DataFile("Alt")), AfxExchange::Unsupported);
+    unsetenv("ZENTAVO_NO_RENAME_EXCHANGE");
+    for (long nAt : {1, 2}) {   // the exchange, then the flush of its folder
+        AfxArmFailPoints(nAt, EIO, false);
+        EXPECT_EQ(AfxExchangePaths(DataFile("Neu"), DataFile("Alt")), AfxExchange::Failed) << "failed at point " << nAt;
+        AfxArmFailPoints(0, 0, false);
+    }
+    EXPECT_EQ(ReadNative(NativeData("Alt/Stand.txt")), "alt");
+    EXPECT_EQ(ReadNative(NativeData("Neu/Stand.txt")), "neu");
 }
 
 TEST(File, AFullDiskRaisesDiskFull)

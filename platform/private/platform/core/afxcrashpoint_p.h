@@ -27,6 +27,8 @@
 [[gnu::weak]] bool AfxTestCrashPointsActive();
 [[gnu::weak]] int AfxTestFailPoint(const char* pszStep, const char* pszPath);
 [[gnu::weak]] bool AfxTestFailPointsActive();
+// ZENTAVO_NO_RENAME_EXCHANGE set: the layer acts as on a file system that cannot trade two names.
+[[gnu::weak]] bool AfxTestExchangeUnsupported();
 
 // pszStep names the step in the count file ("write", "rename", ...).
 inline void AfxCrashPoint(const char* pszStep)

@@ -1,0 +1,16 @@
+// What a copy of a folder is checked by before it counts: the names, kinds and sizes it holds, as
+// the file system lists them (AfxListFolderTree), against those of what it was copied from; no file
+// is read for it.
+#pragma once
+
+#include "platform/afx.h"
+
+// Adds the entry at strPath, a file or a folder with all it holds, under its name; FALSE when it is
+// gone or a folder in it cannot be listed.
+BOOL AddEntryToListing(const CString& strPath, AfxFolderTree& listing);
+// The path below the folder of the first entry that one listing holds and the other lacks or holds
+// otherwise; "" when they agree.
+CString FirstDifference(const AfxFolderTree& a, const AfxFolderTree& b);
+// Whether the entry, a file or a folder with all it holds, reads to its end; for telling a copy
+// that failed to read from one that failed to write.
+BOOL ReadsWhole(const CString& strPath);
