@@ -158,5 +158,5 @@ long AfxFailPointsPassed()
 
 bool AfxTestExchangeUnsupported()
 {
-    return CountFile("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
+    return NonEmptyVariable("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
 }
