@@ -60,17 +60,19 @@ CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strN
     return SuiteFolderPath(strBasePath, SuiteFolder::Archive) + "\\" + strName + ".dat";
 }
 
-std::vector<CString> InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber)
+BOOL InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber, std::vector<CString>& rNames)
 {
-    std::vector<CString> names;
+    rNames.clear();
     CFileFind finder;
     BOOL bFound = finder.FindFile(InvoiceArchiveRecordPath(strBasePath, InvoiceArchiveName("??.??.????", nInvoiceNumber)));
+    if (!bFound && GetLastError() == ERROR_ACCESS_DENIED)
+        return FALSE;
     while (bFound) {
         bFound = finder.FindNextFile();
         if (!finder.IsDirectory())
-            names.push_back(finder.GetFileTitle());
+            rNames.push_back(finder.GetFileTitle());
     }
-    return names;
+    return TRUE;
 }
 
 CString ArchiveOptionText(int nOption)

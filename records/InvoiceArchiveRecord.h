@@ -46,8 +46,9 @@ CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber);
 int LongestInvoiceArchiveName();
 // <base>\QUENTARO\Zentavo\Data\RechnungenVerwalten\<name>.dat
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName);
-// The names of the records of the invoice number under any date, as the folder lists them.
-std::vector<CString> InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber);
+// The names of the records of the invoice number under any date, as the folder lists them. FALSE
+// when the archive cannot be listed: which records the number has is unknown.
+BOOL InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber, std::vector<CString>& rNames);
 // A tax-id choice as its line holds it.
 CString ArchiveOptionText(int nOption);
 // The VAT rate as a stream writes a double: at most 6 significant digits, a point, no trailing

@@ -4,6 +4,7 @@
 
 #include "records/InvoiceArchiveRecord.h"
 #include "records/InvoiceArchiveSave.h"
+#include "suite/FileErrorText.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,19 +16,36 @@ namespace {
 const char kArchiveCaption[] = "Rechnung speichern...";
 
 // An invoice number has one record, whatever the day it was printed on: the record the number has
-// under today's date, else the one this run wrote last, else any it has under another date.
-CString StoredArchiveNameOfNumber(const CString& strTodaysName)
+// under today's date, else the one this run wrote last, else any it has under another date; none
+// when rStored is empty. FALSE when the archive cannot be listed.
+BOOL StoredArchiveNameOfNumber(const CString& strTodaysName, CString& rStored)
 {
-    const std::vector<CString> names = InvoiceArchiveNamesOfNumber(g_strBasePath, g_nInvoiceNumber);
+    std::vector<CString> names;
+    rStored.Empty();
+    if (!InvoiceArchiveNamesOfNumber(g_strBasePath, g_nInvoiceNumber, names))
+        return FALSE;
     if (names.empty())
-        return CString();
-    if (std::find(names.begin(), names.end(), strTodaysName) != names.end())
-        return strTodaysName;
+        return TRUE;
+    rStored = names.front();
     for (const CString& strName : names) {
         if (InvoiceArchiveRecordPath(g_strBasePath, strName) == g_strLastArchiveFilePath)
-            return strName;
+            rStored = strName;
     }
-    return names.front();
+    if (std::find(names.begin(), names.end(), strTodaysName) != names.end())
+        rStored = strTodaysName;
+    return TRUE;
+}
+
+void ReportInvoiceNotStored(CWnd* pView, const CString& strReason)
+{
+    CString strMessage;
+    strMessage.Format("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
+                      "\n"
+                      "%s\n"
+                      "\n"
+                      "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
+                      static_cast<LPCTSTR>(strReason));
+    pView->MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
@@ -61,7 +79,13 @@ void CVaroView::ArchiveInvoice()
     // guide must not show the invoice stored.
     g_bPrintedInvoiceNotStored = 1;
     const CString strTodaysName = InvoiceArchiveName(g_strInvoiceDate, g_nInvoiceNumber);
-    const CString strStoredName = StoredArchiveNameOfNumber(strTodaysName);
+    CString strStoredName;
+    if (!StoredArchiveNameOfNumber(strTodaysName, strStoredName)) {
+        // Whether the number has a record already is unknown: a second one is not risked.
+        ReportInvoiceNotStored(this, FileErrorText(CFileException(CFileException::accessDenied, -1,
+                                                                  SuiteFolderPath(g_strBasePath, SuiteFolder::Archive))));
+        return;
+    }
     g_strArchiveItemName = strStoredName.IsEmpty() ? strTodaysName : strStoredName;
     g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
     if (g_strArchiveFilePath == g_strLastArchiveFilePath) {
@@ -104,25 +128,20 @@ void CVaroView::ArchiveInvoice()
         g_strLastArchiveFilePath = g_strArchiveFilePath;
         return;
     }
-    CString strMessage;
     if (failure.bRestored) {
-        strMessage.Format("Die gedruckte Rechnung konnte nicht gespeichert werden.\n"
-                          "\n"
-                          "%s\n"
-                          "\n"
-                          "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen.",
-                          static_cast<LPCTSTR>(failure.strReason));
+        ReportInvoiceNotStored(this, failure.strReason);
     } else {
         // The record stands; the next start adds its line.
         g_bPrintedInvoiceNotStored = 0;
+        CString strMessage;
         strMessage.Format("Die gedruckte Rechnung wurde gespeichert, konnte aber nicht\n"
                           "in die Liste \"Offene Rechnungen\" eingetragen werden.\n"
                           "\n"
                           "%s",
                           static_cast<LPCTSTR>(failure.strReason));
         g_strLastArchiveFilePath = g_strArchiveFilePath;
+        MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
     }
-    MessageBox(strMessage, kArchiveCaption, MB_ICONWARNING | MB_OK);
 }
 
 InvoiceArchiveRecord CVaroView::ArchiveRecordOfInvoice() const

@@ -134,10 +134,16 @@ BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, AfxFolde
         if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, kQuietShellFlags, FALSE) == 0
             && AddEntryToListing(strEntry, expected))
             continue;
-        if (ReadsWhole(strEntry))
-            return FALSE;
         DeleteSilently(places.strNewCopy + strEntry.Mid(strEntry.ReverseFind('\\')));
-        rLeftOut += "\n" + strEntry;
+        if (!ReadsWhole(strEntry)) {
+            rLeftOut += "\n" + strEntry;
+            continue;
+        }
+        // It reads, so the copy failed in writing, which fails the backup: once more, for the
+        // shell to name what failed.
+        if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0
+            || !AddEntryToListing(strEntry, expected))
+            return FALSE;
     }
     return TRUE;
 }

@@ -60,11 +60,14 @@ BOOL MakeFolderPath(const CString& strFolder, CString& strReason)
 // failure, so that one entry that cannot be laid out keeps none of the others away; FALSE when any
 // call failed.
 template <class Fn>
-BOOL ForEachEntry(const CString& strFolder, Fn fn)
+BOOL ForEachEntry(const CString& strFolder, Fn fn, CString* pstrReason = nullptr)
 {
     BOOL bOk = TRUE;
     CFileFind finder;
     BOOL bMore = finder.FindFile(strFolder + "\\*.*");
+    // A folder that cannot be listed holds what is unknown: nothing of it counts as laid out.
+    if (!bMore && GetLastError() == ERROR_ACCESS_DENIED)
+        return pstrReason ? NoteFailure(*pstrReason, CFileException(CFileException::accessDenied, -1, strFolder)) : FALSE;
     while (bMore) {
         bMore = finder.FindNextFile();
         if (!finder.IsDots())
@@ -105,7 +108,7 @@ BOOL CopyAsNew(const CString& strFrom, const CString& strTo, bool bFolder, CStri
         return NoteFolderFailure(strReason, strTo);
     return ForEachEntry(strFrom, [&](const CString& strPath, const CString& strName, bool bEntryFolder) {
         return CopyAsNew(strPath, strTo + "\\" + strName, bEntryFolder, strReason);
-    });
+    }, &strReason);
 }
 
 // Whether the target holds what the skeleton's entry holds: its bytes, or for a folder its entries alike.
@@ -157,7 +160,7 @@ BOOL LayOutFolder(const CString& strFrom, const CString& strTo, bool bRenew, boo
         if (bExists && bFolder && DeleteQuietly(strTarget) != 0)
             return NoteFailure(strReason, CFileException(CFileException::accessDenied, -1, strTarget));
         return CopyAsNew(strPath, strTarget, bFolder, strReason);
-    });
+    }, &strReason);
 }
 
 // The layout, with the first reason it fell short.

@@ -57,8 +57,10 @@ BOOL CRozoraDlg::OnInitDialog()
         g_archiveOutcome = kArchiveAbsent;
     else
         g_archiveOutcome = nArchiveResult == 0 && !CFile::GetStatus(g_strArchiveFolder, status) ? kArchiveDeleted : kArchiveNotDeleted;
-    // The programs' own files of the installation go with it; the user's data stay.
-    RemoveOwnInstalledFiles(kSuiteBasePath);
+    // The programs' own files of the installation go with it; the user's data stay. An archive that
+    // could not go keeps them too: the installation is then not wholly removed, and says so.
+    if (g_archiveOutcome != kArchiveNotDeleted)
+        RemoveOwnInstalledFiles(kSuiteBasePath);
 
     Sleep(2000);
     OnOK();

@@ -30,6 +30,9 @@ const char* const kFileMessages[] = {
     "Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.",  // display text
 };
 
+// A bad path that is only missing a folder on its way is a valid path: said as what it is.
+const char kMissingFolderMessage[] = "%1 ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.";  // display text
+
 bool ParentFolderExists(LPCTSTR lpszFileName)
 {
     if (!lpszFileName || !*lpszFileName)
@@ -102,7 +105,7 @@ CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : generic;
-    CString text = kFileMessages[cause];
+    CString text = cause == badPath && m_lOsError == ENOENT ? kMissingFolderMessage : kFileMessages[cause];
     text.Replace("%1", m_strFileName.IsEmpty() ? "eine unbenannte Datei" : m_strFileName.GetString());
     return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }

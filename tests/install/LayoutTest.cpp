@@ -242,9 +242,11 @@ TEST_F(Layout, WithoutASkeletonNothingIsMade)
 TEST_F(Layout, ALaterStartOverTheSameFilesWritesNothing)
 {
     ASSERT_TRUE(RunLayout());
-    AfxArmFailPoints(1000000, ENOSPC, false);
-    EXPECT_TRUE(RunLayout());
-    EXPECT_EQ(AfxFailPointsPassed(), 0);
+    for (const char* pszStep : {"write", "truncate", "close", "flush", "rename"}) {
+        AfxArmFailPoints(1000000, ENOSPC, false, {pszStep});
+        EXPECT_TRUE(RunLayout());
+        EXPECT_EQ(AfxFailPointsPassed(), 0) << pszStep;
+    }
     AfxArmFailPoints(0, 0, false);
 }
 
@@ -255,6 +257,7 @@ struct LayoutFailure {
     bool bUsersIsAFile;
     int nErrno;       // every step from the first fails with it, 0: none
     const char* pszReason;
+    const char* pszStep = nullptr;   // only the steps of that kind fail (the skeleton's listings do not)
 };
 
 const LayoutFailure kLayoutFailures[] = {
@@ -262,9 +265,9 @@ const LayoutFailure kLayoutFailures[] = {
     {"disk full", false, false, ENOSPC, "Datenträger voll beim Zugriff auf C:\\Users."},
     {"read-only drive root", false, false, EROFS, "Der Zugriff auf C:\\Users wurde verweigert."},
     {"data folder not writable", true, false, EACCES,
-     "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde verweigert."},
+     "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde verweigert.", "close"},
     {"disk failing", true, false, EIO,
-     "Beim Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde ein Hardware-E/A-Fehler gemeldet."},
+     "Beim Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz2.dat wurde ein Hardware-E/A-Fehler gemeldet.", "close"},
 };
 
 class LayoutFailing : public Layout, public ::testing::WithParamInterface<LayoutFailure> {
@@ -279,7 +282,7 @@ protected:
         if (GetParam().bUsersIsAFile)
             Put(fs::path(AfxTestDriveRoot()) / "Users", "eine Datei, kein Ordner");
         if (GetParam().nErrno)
-            AfxArmFailPoints(1, GetParam().nErrno, true);
+            AfxArmFailPoints(1, GetParam().nErrno, true, {GetParam().pszStep});
     }
     void TearDown() override { AfxArmFailPoints(0, 0, false); }
 };
@@ -318,19 +321,23 @@ TEST_F(Layout, AFirstStartCutShortAtAnyStepNamesWhatAndWhyAndIsDoneAgain)
     ASSERT_TRUE(RunLayout());
     const std::map<std::string, std::string> laidOut = FileTree(Install());
     const fs::path users = fs::path(AfxTestDriveRoot()) / "Users";
-    fs::remove_all(users);
-    AfxArmFailPoints(1000000, ENOSPC, false);
-    ASSERT_TRUE(RunLayout());
-    const long nSteps = AfxFailPointsPassed();
-    for (long n = 1; n <= nSteps; ++n) {
+    // The disk's steps; the skeleton is only read.
+    for (const char* pszStep : {"write", "close", "flush", "rename"}) {
         fs::remove_all(users);
-        AfxArmFailPoints(n, ENOSPC, true);
-        CString strReason;
-        EXPECT_FALSE(RunLayoutWithReason(strReason)) << "step " << n;
-        AfxArmFailPoints(0, 0, false);
-        EXPECT_EQ(strReason.Find("Datenträger voll beim Zugriff auf C:\\Users"), 0) << "step " << n << ": " << strReason.GetString();
-        ASSERT_TRUE(RunLayout()) << "step " << n;
-        EXPECT_EQ(FileTree(Install()), laidOut) << "step " << n;
+        AfxArmFailPoints(1000000, ENOSPC, false, {pszStep});
+        ASSERT_TRUE(RunLayout());
+        const long nSteps = AfxFailPointsPassed();
+        for (long n = 1; n <= nSteps; ++n) {
+            fs::remove_all(users);
+            AfxArmFailPoints(n, ENOSPC, true, {pszStep});
+            CString strReason;
+            EXPECT_FALSE(RunLayoutWithReason(strReason)) << pszStep << " " << n;
+            AfxArmFailPoints(0, 0, false);
+            EXPECT_EQ(strReason.Find("Datenträger voll beim Zugriff auf C:\\Users"), 0)
+                << pszStep << " " << n << ": " << strReason.GetString();
+            ASSERT_TRUE(RunLayout()) << pszStep << " " << n;
+            EXPECT_EQ(FileTree(Install()), laidOut) << pszStep << " " << n;
+        }
     }
 }
 

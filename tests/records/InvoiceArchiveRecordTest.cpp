@@ -163,7 +163,7 @@ TEST_F(InvoiceArchiveRecordFile, AWriteIntoAMissingFolderFailsAndCreatesNoFolder
     std::filesystem::remove_all(Native(kArchive));
     CString strError;
     EXPECT_FALSE(WriteInvoiceArchiveRecord(kRecordPath, NumberedRecord(), strError));
-    EXPECT_EQ(strError, CString(kRecordPath) + " enthält einen ungültigen Pfad.");
+    EXPECT_EQ(strError, CString(kRecordPath) + " ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.");
     EXPECT_FALSE(std::filesystem::exists(Native(kArchive)));
 }
 

@@ -522,7 +522,8 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
     const Case cases[] = {
         {"a folder in the record's place", [] { std::filesystem::create_directories(Native(kRecord)); },
          "Der Zugriff auf %s wurde verweigert."},
-        {"no archive folder", [] { std::filesystem::remove_all(Native(kArchive)); }, "%s enthält einen ungültigen Pfad."},
+        {"no archive folder", [] { std::filesystem::remove_all(Native(kArchive)); },
+         "%s ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt."},
     };
     for (const Case& c : cases) {
         c.prepare();

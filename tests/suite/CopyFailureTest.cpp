@@ -57,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CopyFailure, ::testing::Values(
     CopyFailureCase{"backup_of_an_unlistable_old_backup", false, {"list", "Data"}, 1, nullptr},
     CopyFailureCase{"backup_of_an_unlistable_data_folder", false, {"list", "Data"}, 2,
                     "Der Ordner \"Data\" kann nicht gelesen werden."},
+    // What only the old backup holds is copied first.
     CopyFailureCase{"backup_whose_closes_fail", false, {"close"}, 1,
-                    "\"Datensicherung wiederherstellen.sic\" kann nicht kopiert werden."},
+                    "\"Nur in der Sicherung.txt\" kann nicht kopiert werden."},
     CopyFailureCase{"restore_of_an_unlistable_archive", true, {"list", "RechnungenVerwalten"}, 1,
                     "Der Ordner \"RechnungenVerwalten\" kann nicht gelesen werden."},
     CopyFailureCase{"restore_of_an_unlistable_backup", true, {"list", "Data"}, 1,

@@ -60,7 +60,7 @@ TEST_F(HandOverFile, AFileThatCannotBeWrittenIsReportedWithItsReason)
 {
     CString strError;
     EXPECT_FALSE(WriteHandOverFile("C:\\Users\\Nobody", "A", "B", "C", "D", strError));
-    EXPECT_EQ(strError, "C:\\Users\\Nobody\\QUENTARO\\Zentavo\\Data\\Name.dat enthält einen ungültigen Pfad.");
+    EXPECT_EQ(strError, "C:\\Users\\Nobody\\QUENTARO\\Zentavo\\Data\\Name.dat ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.");
 }
 
 // What one program writes the other reads back as it was typed, a line break as a blank.

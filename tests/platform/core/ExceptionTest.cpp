@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 TEST(Exception, FileExceptionMessagesAreGermanWithTheFileName)
 {
-    struct { int cause; const char* name; const char* text; } cases[] = {
+    struct { int cause; const char* name; const char* text; LONG lOsError = -1; } cases[] = {
         {CFileException::fileNotFound, "C:\\Data\\Mwst.dat", "C:\\Data\\Mwst.dat wurde nicht gefunden."},
         {CFileException::badPath, "C:\\X\\a.dat", "C:\\X\\a.dat enthält einen ungültigen Pfad."},
+        {CFileException::badPath, "C:\\X\\a.dat", "C:\\X\\a.dat ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.", ENOENT},
         {CFileException::accessDenied, "C:\\a.dat", "Der Zugriff auf C:\\a.dat wurde verweigert."},
         {CFileException::diskFull, "C:\\a.dat", "Datenträger voll beim Zugriff auf C:\\a.dat."},
         {CFileException::generic, "", "Beim Zugriff auf eine unbenannte Datei ist ein unbekannter Fehler aufgetreten."},
         {99, "C:\\a.dat", "Beim Zugriff auf C:\\a.dat ist ein unbekannter Fehler aufgetreten."},
     };
     for (const auto& c : cases) {
-        CFileException e(c.cause, -1, c.name);
+        CFileException e(c.cause, c.lOsError, c.name);
         char text[256];
         UINT help = 7;
         EXPECT_TRUE(e.GetErrorMessage(text, sizeof(text), &help));
