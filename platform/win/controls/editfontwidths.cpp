@@ -3,7 +3,6 @@
 #include "platform/win/afxwinbridge_p.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -16,13 +15,20 @@ QFont WithoutKerning(QFont font)
 }
 } // namespace
 
-AfxEditFontWidths::AfxEditFontWidths(const QFont& font) : m_font(WithoutKerning(font))
+AfxEditFontWidths::AfxEditFontWidths(const QFont& font) : m_font(WithoutKerning(font)), m_metrics(m_font)
 {
-    const QFontMetricsF metrics(m_font);
-    for (int c = 1; c < 256; ++c) {
+    m_advances.fill(-1);
+    m_advances[0] = 0;   // a NUL draws nothing
+}
+
+std::int64_t AfxEditFontWidths::Advance(unsigned char c) const
+{
+    std::int64_t& advance = m_advances[c];
+    if (advance < 0) {
         const char character[2] = {char(c), '\0'};
-        m_advances[size_t(c)] = std::llround(metrics.horizontalAdvance(AfxToQString(character)) * 64);
+        advance = std::llround(m_metrics.horizontalAdvance(AfxToQString(character)) * 64);
     }
+    return advance;
 }
 
 int AfxEditFontWidths::Width(std::string_view run) const
@@ -32,6 +38,6 @@ int AfxEditFontWidths::Width(std::string_view run) const
         return QFontMetrics(m_font).horizontalAdvance(AfxToQString(std::string(run).c_str()));
     std::int64_t sum = 0;
     for (const char c : run)
-        sum += m_advances[static_cast<unsigned char>(c)];
+        sum += Advance(static_cast<unsigned char>(c));
     return int((sum + 32) / 64);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,10 @@ public:
     int Width(std::string_view run) const;
 
 private:
+    std::int64_t Advance(unsigned char c) const;
+
     QFont m_font;
-    std::array<std::int64_t, 256> m_advances{};   // in 64ths of a pixel, the unit Qt adds them in
+    QFontMetricsF m_metrics;
+    // In 64ths of a pixel, the unit Qt adds them in; each measured when first asked for (-1 until then).
+    mutable std::array<std::int64_t, 256> m_advances;
 };
