@@ -14,6 +14,7 @@ target_sources(platform PRIVATE
   win/controls/controls.cpp
   win/controls/ctlcolor.cpp
   win/controls/edit.cpp
+  win/controls/editfontwidths.cpp
   win/controls/editwrap.cpp
   win/controls/lineedit.cpp
   win/controls/multiedit.cpp

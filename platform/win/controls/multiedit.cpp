@@ -40,7 +40,7 @@ std::string WithCrLf(const std::string& text)
 } // namespace
 
 AfxMultiLineEdit::AfxMultiLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent)
-    : QFrame(pParent), m_dwStyle(dwStyle), m_bReadOnly(dwStyle & ES_READONLY)
+    : QFrame(pParent), m_dwStyle(dwStyle), m_widths(font()), m_bReadOnly(dwStyle & ES_READONLY)
 {
     if ((dwStyle & WS_BORDER) || (dwExStyle & WS_EX_CLIENTEDGE))
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -62,9 +62,8 @@ int AfxMultiLineEdit::VisibleLineCount() const
 
 std::vector<AfxEditLine> AfxMultiLineEdit::BreakLines(const std::string& text) const
 {
-    const QFontMetrics metrics = fontMetrics();
     const int width = (m_dwStyle & ES_AUTOHSCROLL) ? 0 : FormatRect().width();
-    return AfxBreakEditLines(text, width, [&metrics](std::string_view run) { return metrics.horizontalAdvance(ToQt(run)); });
+    return AfxBreakEditLines(text, width, [this](std::string_view run) { return m_widths.Width(run); });
 }
 
 const std::vector<AfxEditLine>& AfxMultiLineEdit::Lines() const
@@ -92,7 +91,7 @@ QPoint AfxMultiLineEdit::PointOfChar(int nIndex) const
     const AfxEditLine& l = m_lines[line];
     const int column = std::min(nIndex - l.nStart, l.nLength);
     const QRect format = FormatRect();
-    const int x = format.left() + fontMetrics().horizontalAdvance(ToQt(std::string_view(m_text).substr(l.nStart, column)));
+    const int x = format.left() + m_widths.Width(std::string_view(m_text).substr(l.nStart, column));
     return QPoint(x, format.top() + (line - m_nFirstLine) * fontMetrics().height());
 }
 
@@ -103,7 +102,7 @@ int AfxMultiLineEdit::CharAt(const QPoint& point) const
                                 int(m_lines.size()) - 1);
     const AfxEditLine& l = m_lines[line];
     const std::string_view text = std::string_view(m_text).substr(l.nStart, l.nLength);
-    auto xOf = [&](int column) { return format.left() + fontMetrics().horizontalAdvance(ToQt(text.substr(0, column))); };
+    auto xOf = [&](int column) { return format.left() + m_widths.Width(text.substr(0, column)); };
     // The first column at or right of the point, found by halving, and the one before it.
     int left = 0;
     int right = l.nLength;
@@ -304,8 +303,10 @@ void AfxMultiLineEdit::resizeEvent(QResizeEvent* pEvent)
 void AfxMultiLineEdit::changeEvent(QEvent* pEvent)
 {
     QFrame::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::FontChange)
+    if (pEvent->type() == QEvent::FontChange) {
+        m_widths = AfxEditFontWidths(font());
         Relayout();
+    }
 }
 
 void AfxMultiLineEdit::paintEvent(QPaintEvent* pEvent)
@@ -318,6 +319,7 @@ void AfxMultiLineEdit::paintEvent(QPaintEvent* pEvent)
     painter.begin(this);
     const QRect format = FormatRect();
     painter.setClipRect(contentsRect());
+    painter.setFont(m_widths.Font());
     const QFontMetrics metrics = fontMetrics();
     const int selStart = std::min(m_nCaret, m_nAnchor);
     const int selEnd = std::max(m_nCaret, m_nAnchor);
@@ -325,16 +327,16 @@ void AfxMultiLineEdit::paintEvent(QPaintEvent* pEvent)
     for (int i = m_nFirstLine; i < last; ++i) {
         const AfxEditLine& line = m_lines[i];
         const int top = format.top() + (i - m_nFirstLine) * metrics.height();
-        const QString text = ToQt(std::string_view(m_text).substr(line.nStart, line.nLength));
+        const std::string_view text = std::string_view(m_text).substr(line.nStart, line.nLength);
         const int from = std::clamp(selStart - line.nStart, 0, line.nLength);
         const int to = std::clamp(selEnd - line.nStart, 0, line.nLength);
         if (hasFocus() && to > from) {
-            const int x0 = format.left() + metrics.horizontalAdvance(text.left(from));
-            const int x1 = format.left() + metrics.horizontalAdvance(text.left(to));
+            const int x0 = format.left() + m_widths.Width(text.substr(0, from));
+            const int x1 = format.left() + m_widths.Width(text.substr(0, to));
             painter.fillRect(QRect(x0, top, x1 - x0, metrics.height()), palette().brush(QPalette::Highlight));
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::PlaceholderText));
-        painter.drawText(format.left(), top + metrics.ascent(), text);
+        painter.drawText(format.left(), top + metrics.ascent(), ToQt(text));
     }
     if (hasFocus() && !m_bReadOnly) {
         const QPoint caret = PointOfChar(m_nCaret);

@@ -3,6 +3,7 @@
 
 #include "platform/core/afxstr.h"
 #include "platform/win/afxctlbridge_p.h"
+#include "platform/win/controls/editfontwidths_p.h"
 #include "platform/win/controls/editwrap_p.h"
 
 #include <QFrame>
@@ -85,6 +86,7 @@ private:
     void Relayout();
 
     DWORD m_dwStyle;
+    AfxEditFontWidths m_widths;   // follows the widget's font
     std::string m_text;        // Windows-1252, CR LF line ends
     std::vector<AfxEditLine> m_lines;
     int m_nCaret = 0;
