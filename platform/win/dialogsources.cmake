@@ -25,6 +25,7 @@ target_sources(platform PRIVATE
   win/controls/datecontrols.cpp
   win/controls/datewidgets.cpp
   win/controls/listctrl.cpp
+  win/controls/listmodel.cpp
   win/controls/listwidget.cpp
   win/controls/rangecontrols.cpp
   win/controls/rangewidgets.cpp

@@ -4,26 +4,24 @@
 #include "platform/gdi/afxgdibridge_p.h"
 #include "platform/win/afxwinbridge_p.h"
 #include "platform/win/controls/ctlfactory_p.h"
+#include "platform/win/controls/listmodel_p.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
-// A cell holds its whole text for the program and shows no more of it than any screen's width:
-// laying out a megabyte for each paint would take seconds.
-constexpr int kFullTextRole = Qt::UserRole + 1;
-constexpr qsizetype kShownLength = 4096;
-
-class AfxListViewWidget : public QTableWidget, public AfxControlProc {
+class AfxListViewWidget : public QTableView, public AfxControlProc {
 public:
-    AfxListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent) : QTableWidget(pParent), m_dwStyle(item.dwStyle)
+    AfxListViewWidget(const AFX_DLGITEMTEMPLATE& item, QWidget* pParent)
+        : QTableView(pParent), m_pRows(new AfxListViewModel(this)), m_dwStyle(item.dwStyle)
     {
+        setModel(m_pRows);
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        ApplyRowHeight();
         horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setSectionsClickable(false);
@@ -55,7 +53,7 @@ protected:
     {
         if ((action == MoveHome || action == MoveEnd) && rowCount() > 0)
             return model()->index(action == MoveHome ? 0 : rowCount() - 1, std::max(0, currentIndex().column()));
-        return QTableWidget::moveCursor(action, modifiers);
+        return QTableView::moveCursor(action, modifiers);
     }
 
 public:
@@ -125,10 +123,10 @@ public:
         case LVM_DELETEITEM:
             *pResult = nItem >= 0 && nItem < rowCount();
             if (*pResult)
-                removeRow(nItem);
+                m_pRows->RemoveRow(nItem);
             return TRUE;
         case LVM_DELETEALLITEMS:
-            setRowCount(0);
+            m_pRows->RemoveAllRows();
             *pResult = TRUE;
             return TRUE;
         case LVM_SETITEMSTATE:
@@ -149,9 +147,24 @@ public:
     }
 
 protected:
+    // Qt's view starts a timer at each row inserted while it is hidden, to fetch more rows from a
+    // model that has none to fetch: a dialog's fill would spend most of its time on timers.
+    void rowsInserted(const QModelIndex& parent, int nFirst, int nLast) override
+    {
+        if (isVisible())
+            QTableView::rowsInserted(parent, nFirst, nLast);
+    }
+
+    void changeEvent(QEvent* pEvent) override
+    {
+        QTableView::changeEvent(pEvent);
+        if (pEvent->type() == QEvent::FontChange)
+            ApplyRowHeight();
+    }
+
     void mousePressEvent(QMouseEvent* pEvent) override
     {
-        QTableWidget::mousePressEvent(pEvent);
+        QTableView::mousePressEvent(pEvent);
         // A click beside the rows takes the selection away, as in Win32.
         if (pEvent->button() == Qt::LeftButton && !indexAt(pEvent->position().toPoint()).isValid())
             clearSelection();
@@ -159,7 +172,7 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* pEvent) override
     {
-        QTableWidget::mouseReleaseEvent(pEvent);
+        QTableView::mouseReleaseEvent(pEvent);
         if (pEvent->button() == Qt::LeftButton)
             NotifyClick(pEvent->position().toPoint());
     }
@@ -185,50 +198,21 @@ private:
             pal.setColor(QPalette::Inactive, QPalette::HighlightedText, AfxQColorOf(m_crText));
         }
         setPalette(pal);
-        for (int row = 0; row < rowCount(); ++row)
-            for (int col = 0; col < columnCount(); ++col)
-                if (QTableWidgetItem* pCell = item(row, col))
-                    DressCell(*pCell, col);
+        m_pRows->SetTextBackground(m_crTextBk == CLR_NONE ? std::nullopt : std::optional<QBrush>(AfxQColorOf(m_crTextBk)));
     }
 
-    void DressCell(QTableWidgetItem& cell, int col) const
-    {
-        const int fmt = col == 0 ? LVCFMT_LEFT : m_formats[size_t(col)];
-        const Qt::Alignment align = fmt == LVCFMT_CENTER ? Qt::AlignHCenter : fmt == LVCFMT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
-        cell.setTextAlignment(align | Qt::AlignVCenter);
-        if (m_crTextBk == CLR_NONE)
-            cell.setData(Qt::BackgroundRole, QVariant());
-        else
-            cell.setBackground(AfxQColorOf(m_crTextBk));
-    }
-
-    QTableWidgetItem* NewCell(const QString& text, int col) const
-    {
-        auto* pCell = new QTableWidgetItem(text);
-        DressCell(*pCell, col);
-        return pCell;
-    }
+    int rowCount() const { return m_pRows->rowCount(); }
+    int columnCount() const { return m_pRows->columnCount(); }
 
     int InsertColumn(int nCol, const LVCOLUMNA& column)
     {
         const int at = nCol < 0 || nCol > columnCount() ? columnCount() : nCol;
         const int fmt = (column.mask & LVCF_FMT) ? (column.fmt & LVCFMT_JUSTIFYMASK) : LVCFMT_LEFT;
-        m_formats.insert(m_formats.begin() + at, fmt);
-        insertColumn(at);
         const QString heading = (column.mask & LVCF_TEXT) && column.pszText ? AfxToQString(column.pszText) : QString();
-        auto* pHeader = new QTableWidgetItem(heading);
-        pHeader->setTextAlignment((at == 0 || fmt == LVCFMT_LEFT ? Qt::AlignLeft : fmt == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-        setHorizontalHeaderItem(at, pHeader);
+        m_pRows->InsertColumn(at, heading, fmt);
         // Win32 makes a column without a width as wide as nothing; it takes its heading's width here.
         const int width = (column.mask & LVCF_WIDTH) ? column.cx : fontMetrics().horizontalAdvance(heading) + 12;
         setColumnWidth(at, width);
-        for (int row = 0; row < rowCount(); ++row)
-            setItem(row, at, NewCell(QString(), at));
-        // The alignment of column 0 moves when a column is put before it.
-        for (int row = 0; row < rowCount(); ++row)
-            for (int col = 0; col < columnCount(); ++col)
-                if (QTableWidgetItem* pCell = item(row, col))
-                    DressCell(*pCell, col);
         return at;
     }
 
@@ -237,30 +221,24 @@ private:
         if (lvi.iSubItem != 0)
             return -1;
         const int at = lvi.iItem < 0 || lvi.iItem > rowCount() ? rowCount() : lvi.iItem;
-        insertRow(at);
-        setRowHeight(at, RowHeight());
-        for (int col = 0; col < columnCount(); ++col)
-            setItem(at, col, NewCell(QString(), col));
-        if ((lvi.mask & LVIF_TEXT) && lvi.pszText)
-            SetText(at, 0, lvi.pszText);
+        m_pRows->InsertRow(at, (lvi.mask & LVIF_TEXT) && lvi.pszText ? lvi.pszText : "");
         if (lvi.mask & LVIF_STATE)
             SetState(at, lvi);
         return at;
     }
 
-    int RowHeight() const
+    // Every row is as high as the font makes it, as in Win32. A new row takes the header's default:
+    // sizing each row as it comes would lay out every row above it again.
+    void ApplyRowHeight()
     {
-        return fontMetrics().height() + 4;
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     }
 
     BOOL SetText(int row, int col, const char* pszText)
     {
         if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
             return FALSE;
-        const QString text = AfxToQString(pszText ? pszText : "");
-        QTableWidgetItem* pCell = item(row, col);
-        pCell->setData(kFullTextRole, text);
-        pCell->setText(text.size() > kShownLength ? text.left(kShownLength) + u'…' : text);
+        m_pRows->SetText(row, col, pszText ? pszText : "");
         return TRUE;
     }
 
@@ -268,7 +246,7 @@ private:
     {
         CString text;
         if (row >= 0 && row < rowCount() && lvi.iSubItem >= 0 && lvi.iSubItem < columnCount())
-            text = AfxFromQString(item(row, lvi.iSubItem)->data(kFullTextRole).toString());
+            text = m_pRows->Text(row, lvi.iSubItem);
         return AfxCopyWindowText(text, WPARAM(std::max(0, lvi.cchTextMax)), (LPARAM)lvi.pszText);
     }
 
@@ -332,12 +310,12 @@ private:
         AfxNotifyParent(this, NM_CLICK, click.hdr);
     }
 
+    AfxListViewModel* m_pRows;
     DWORD m_dwStyle;
     DWORD m_dwExStyle = 0;
     COLORREF m_crBk;
     COLORREF m_crText;
     COLORREF m_crTextBk = CLR_NONE;
-    std::vector<int> m_formats;
 };
 } // namespace
 

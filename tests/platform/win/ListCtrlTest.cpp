@@ -9,7 +9,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 class ListCtrlTest : public ControlsDialogTest {
@@ -62,11 +62,13 @@ TEST_F(ListCtrlTest, ColumnZeroIsAlwaysLeftAligned)
     Run([](CControlsDlg& d) {
         d.m_list.InsertItem(0, "Brot");
         d.m_list.SetItemText(0, 1, "2,50 € ");
-        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        auto* pTable = qobject_cast<QTableView*>(AfxWidgetOf(&d.m_list));
         ASSERT_NE(pTable, nullptr);
-        EXPECT_EQ(pTable->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        EXPECT_EQ(pTable->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(pTable->horizontalHeaderItem(0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        const QAbstractItemModel& rows = *pTable->model();
+        auto alignment = [](const QVariant& value) { return value.toInt() & Qt::AlignHorizontal_Mask; };
+        EXPECT_EQ(alignment(rows.index(0, 0).data(Qt::TextAlignmentRole)), Qt::AlignLeft);
+        EXPECT_EQ(alignment(rows.index(0, 1).data(Qt::TextAlignmentRole)), Qt::AlignHCenter);
+        EXPECT_EQ(alignment(rows.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignLeft);
         EXPECT_EQ(d.m_list.GetColumnWidth(0), 150);
         EXPECT_EQ(d.m_list.GetColumnWidth(1), 80);
     });
@@ -81,14 +83,15 @@ TEST_F(ListCtrlTest, ExtendedStyleAndColoursAreKept)
         EXPECT_TRUE(d.m_list.SetTextBkColor(RGB(234, 234, 0)));
         EXPECT_EQ(d.m_list.GetBkColor(), RGB(234, 234, 0));
         EXPECT_EQ(d.m_list.GetTextBkColor(), RGB(234, 234, 0));
-        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        auto* pTable = qobject_cast<QTableView*>(AfxWidgetOf(&d.m_list));
         ASSERT_NE(pTable, nullptr);
         EXPECT_TRUE(pTable->showGrid());
         EXPECT_EQ(pTable->palette().color(QPalette::Base), QColor(234, 234, 0));
-        EXPECT_EQ(pTable->item(0, 0)->background().color(), QColor(234, 234, 0));
+        auto background = [pTable](int nRow) { return pTable->model()->index(nRow, 0).data(Qt::BackgroundRole).value<QBrush>().color(); };
+        EXPECT_EQ(background(0), QColor(234, 234, 0));
         // A row added later gets the text background too.
         d.m_list.InsertItem(1, "Milch");
-        EXPECT_EQ(pTable->item(1, 0)->background().color(), QColor(234, 234, 0));
+        EXPECT_EQ(background(1), QColor(234, 234, 0));
     });
 }
 
@@ -165,7 +168,7 @@ TEST_P(ListCtrlKeys, SelectTheItemTheyName)
             EXPECT_GT(nSelected, 1);
             EXPECT_LT(nSelected, 39);
         }
-        auto* pTable = qobject_cast<QTableWidget*>(AfxWidgetOf(&d.m_list));
+        auto* pTable = qobject_cast<QTableView*>(AfxWidgetOf(&d.m_list));
         ASSERT_NE(pTable, nullptr);
         EXPECT_EQ(pTable->horizontalScrollBar()->value(), 0) << "scrolled sideways";
     });
