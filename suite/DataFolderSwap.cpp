@@ -120,6 +120,15 @@ std::string EntriesWithoutArchive(const CString& strBackup)
     return list;
 }
 
+// What the progress box of the data folder's copy says: a backup renewed, or a folder made anew.
+CString ProgressText(const SwapPlaces& places, BOOL bKeepOldEntries)
+{
+    CString strText;
+    strText.Format(bKeepOldEntries ? "Ihre Daten werden in \"%s\" gesichert." : "Die Daten werden nach \"%s\" kopiert.",
+                   places.strBackup.GetString());
+    return strText;
+}
+
 // Both copies into the new folder are flushed to disk at once, at the end of the second.
 BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries)
 {
@@ -129,7 +138,8 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
     if (!oldEntries.empty()
         && RunShellCopyIntoNewFolder(oldEntries, places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0)
         return FALSE;
-    if (RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) != 0)
+    if (RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION, TRUE,
+                                  ProgressText(places, bKeepOldEntries)) != 0)
         return FALSE;
     return MarkComplete(places.strNewCopyComplete);
 }

@@ -77,6 +77,7 @@ private:
     const bool m_bIntoNewFolder;
     const bool m_bFlush;
     std::unique_ptr<CShellProgressBox> m_progress;
+    size_t m_nFiles = 0; // for the progress bar
     bool m_bYesToAll = false;
     bool m_bAborted = false;
     int m_nResult = 0;
@@ -98,12 +99,8 @@ void ShellOperation::Progress(const fs::path& path)
 {
     if (Flag(FOF_SILENT))
         return;
-    if (!m_progress) {
-        const char* pszTitle = m_op.lpszProgressTitle;
-        if (!pszTitle || !*pszTitle)
-            pszTitle = m_op.wFunc == FO_DELETE ? "Löschen..." : m_op.wFunc == FO_MOVE ? "Verschieben..." : "Kopieren...";
-        m_progress = std::make_unique<CShellProgressBox>(pszTitle, Flag(FOF_SIMPLEPROGRESS));
-    }
+    if (!m_progress)
+        m_progress = std::make_unique<CShellProgressBox>(m_op, m_nFiles);
     m_progress->Show(DisplayName(path));
 }
 
@@ -250,6 +247,7 @@ int ShellOperation::Transfer(bool bMove)
     std::vector<fs::path> sources = Sources(bSeveral);
     if (m_nResult)
         return m_nResult;
+    m_nFiles = Flag(FOF_SILENT) ? 0 : AfxShellCountFiles(sources);
     fs::path destination = AfxNativePath(m_op.pTo ? m_op.pTo : "");
     std::error_code ec;
     // Several sources go into the destination folder, made when it is missing; one source
@@ -299,6 +297,7 @@ int ShellOperation::Delete()
 {
     bool bSeveral = false;
     std::vector<fs::path> sources = Sources(bSeveral);
+    m_nFiles = sources.size();
     for (const fs::path& source : sources) {
         Progress(source);
         std::error_code ec;
