@@ -279,14 +279,14 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     sqlite3_close(copy);
 }
 
-// The failure points a copy of three files passes (a write and the rename each, and one flush of
-// everything at the end): a copy failed at any of them fails, and only at the last one, the flush,
-// is every file already in place.
+// The failure points a copy of three files passes (a write each, made under its own name in the
+// new folder, and one flush of everything at the end): a copy failed at any of them fails, and only
+// at the last one, the flush, is every file already in place.
 TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
 {
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-    const long nPoints = 7;
+    const long nPoints = 4;
     for (long n = 1; n <= nPoints + 1; ++n) {
         fs::remove_all(Native("B"));
         fs::create_directory(Native("B"));

@@ -12,6 +12,7 @@ struct AfxSaveTemporary {
     std::string target; // the file replaced at the end: the target of a symbolic link, never the link (but in a new folder)
     std::string named;  // the temporary's path; empty while it has no name
     bool bInNewFolder = false; // part of a copy into a folder it made, which flushes all it wrote at once
+    bool bInPlace = false;     // there, a file that was not there yet: written under its own name
 };
 
 // The file a save of path replaces: the end of a chain of symbolic links (which need not exist yet),
@@ -21,8 +22,9 @@ bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // new locked temporary is made beside the file it replaces. False with errno set, also when that is
 // no regular file (EISDIR for a folder, EACCES for a device, a FIFO or a socket). bInNewFolder: the
 // target's folder was made by the copy this save is part of, so it holds no leftovers, a link there
-// is replaced itself, not followed, and the save is not flushed on its own (the copy flushes
-// everything it wrote before it counts as done).
+// is replaced itself, not followed, a file not there yet is written under its own name at once
+// (nobody takes the folder for whole before the copy is done), and the save is not flushed on its
+// own (the copy flushes everything it wrote before it counts as done).
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save, bool bInNewFolder = false);
 // Flushes the complete temporary to disk (not in a new folder), puts it in the target's place,
 // flushes the folder and closes it; false with errno set when that fails, and then the temporary is gone.
