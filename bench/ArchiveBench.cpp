@@ -124,6 +124,8 @@ public:
     // waits for.
     double Exit(double& dAfterwards)
     {
+        // On the program's own clock, by which its progress box paints as the copy goes on.
+        AfxUseRealClock();
         const double dExit = Seconds([] {
             if (theApp.m_pMainWnd)
                 theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_EXIT);

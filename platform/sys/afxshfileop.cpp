@@ -205,7 +205,7 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     bool bCopied = false;
     if (nHead >= 0 && AfxHasDatabaseHeader(head, size_t(nHead))) {
         ::close(std::exchange(fd, -1));
-        bCopied = AfxCopyDatabaseFile(source.string(), target.string());
+        bCopied = AfxCopyDatabaseFile(source.string(), target.string(), m_bIntoNewFolder);
     } else if (nHead >= 0) {
         bCopied = CopyContent(fd, st, head, size_t(nHead), target);
     }
