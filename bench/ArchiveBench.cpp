@@ -2,7 +2,9 @@
 // same over empty lists; and at 1,000, 10,000 and 30,000 invoices, with yesterday's backup in place,
 // the exit (until the window has gone with the backup on disk) against `cp -a` of the same folder and
 // one `sync -f`, at rest and while another writer keeps the disk busy; the exit's cost per file at
-// 10,000 and 30,000 against that at 1,000 (it grows linearly).
+// 10,000 and 30,000 against that at 1,000 (it grows linearly). The program runs on an X server of
+// the benchmark's own, where its exit paints its progress box as on the desktop, and ends as the
+// user ends it, with "Beenden".
 #include "BenchHarness.h"
 
 #include "tests/shell/ZentavoFixture.h"
@@ -14,6 +16,8 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/runtimefolder.h"
+
+#include "tests/platform/win/XvfbServer.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -115,13 +119,16 @@ public:
         m_script.Dialog(IDD_INVOICE_MANAGER, [](CDialog& d) { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
         Command(ID_INVOICE_MANAGER_DLG);
     }
-    // The main window closed: the shutdown with its backup, until the window has gone; then the
-    // rest of the program's end (yesterday's copy removed), which nobody waits for.
+    // "Beenden": the frame's close with its document, the shutdown with its backup, until the
+    // window has gone; then the rest of the program's end (yesterday's copy removed), which nobody
+    // waits for.
     double Exit(double& dAfterwards)
     {
+        // On the program's own clock, by which its progress box paints as the copy goes on.
+        AfxUseRealClock();
         const double dExit = Seconds([] {
             if (theApp.m_pMainWnd)
-                theApp.m_pMainWnd->DestroyWindow();
+                theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_EXIT);
         });
         dAfterwards = Seconds([] { theApp.ExitInstance(); });
         Close();
@@ -247,11 +254,12 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
     return figures;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The figures, with their report; the exit code.
+int MeasureAll(int& argc, char** argv, bool bOnXServer)
 {
     CBenchRun run(argc, argv);
+    if (!bOnXServer)
+        run.Note("Without Xvfb (scripts/setup.sh --tests installs it) the program runs headless, without painting");
     CTestRuntimeFolder runtime;
     const int kInvoices[] = {run.Quick() ? 30 : 1000, run.Quick() ? 60 : 10000, run.Quick() ? 90 : 30000};
     const int nRuns = run.Repeats(5);
@@ -283,4 +291,19 @@ int main(int argc, char** argv)
                       sizes[0].dBackup / double(sizes[0].nFiles), bBusy ? 0 : 1.3);
     }
     return run.Result();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string display;
+    const pid_t xvfb = StartXvfb(display);
+    if (xvfb > 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    const int nResult = MeasureAll(argc, argv, xvfb > 0);
+    StopXvfb(xvfb);
+    return nResult;
 }

@@ -168,6 +168,15 @@ BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, AfxF
     return FALSE;
 }
 
+// What the progress box of the data folder's copy says: a backup renewed, or a folder made anew.
+CString ProgressText(const SwapPlaces& places, BOOL bKeepOldEntries)
+{
+    CString strText;
+    strText.Format(bKeepOldEntries ? "Ihre Daten werden in \"%s\" gesichert." : "Die Daten werden nach \"%s\" kopiert.",
+                   places.strBackup.GetString());
+    return strText;
+}
+
 // Both copies into the new folder are flushed to disk at once, at the end of the second.
 BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeepOldEntries, CString& rLeftOut)
 {
@@ -176,7 +185,8 @@ BOOL BuildNewCopy(const CString& strSource, const SwapPlaces& places, BOOL bKeep
     AfxFolderTree expected;
     if (bKeepOldEntries && !KeepOldEntries(strSource, places, expected, rLeftOut))
         return FALSE;
-    return RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION) == 0
+    return RunShellCopyIntoNewFolder(ShellListOf(strSource + "\\*"), places.strNewCopy, FOF_NOCONFIRMATION, TRUE,
+                                     ProgressText(places, bKeepOldEntries)) == 0
         && HoldsWhatWasCopied(strSource, places, expected);
 }
 

@@ -17,7 +17,8 @@ std::string ShellListOf(const CString& strPath)
 namespace {
 
 template <class Operation>
-int Run(Operation operation, UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags)
+int Run(Operation operation, UINT wFunc, const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags,
+        const CString& strProgressText = CString())
 {
     const std::string to = ShellListOf(strTo);
     SHFILEOPSTRUCTA op{};
@@ -25,6 +26,7 @@ int Run(Operation operation, UINT wFunc, const std::string& from, const CString&
     op.pFrom = from.c_str();
     op.pTo = strTo.IsEmpty() ? nullptr : to.c_str();
     op.fFlags = fFlags;
+    op.lpszProgressTitle = strProgressText.IsEmpty() ? nullptr : strProgressText.GetString();
     const int nResult = operation(&op);
     return nResult == 0 && op.fAnyOperationsAborted ? int(ERROR_CANCELLED) : nResult;
 }
@@ -41,7 +43,9 @@ int DeleteQuietly(const CString& strPath)
     return RunShellOperation(FO_DELETE, ShellListOf(strPath), CString(), kQuietShellFlags);
 }
 
-int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush)
+int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush,
+                              const CString& strProgressText)
 {
-    return Run([bFlush](LPSHFILEOPSTRUCTA pOp) { return AfxShellCopyIntoNewFolder(pOp, bFlush); }, FO_COPY, from, strTo, fFlags);
+    return Run([bFlush](LPSHFILEOPSTRUCTA pOp) { return AfxShellCopyIntoNewFolder(pOp, bFlush); }, FO_COPY, from, strTo, fFlags,
+               strProgressText);
 }

@@ -19,5 +19,6 @@ int RunShellOperation(UINT wFunc, const std::string& from, const CString& strTo,
 int DeleteQuietly(const CString& strPath);
 // The same copy into strTo, a folder made for it that is marked complete once the copy returns 0:
 // its files are flushed to disk once, at the end, instead of one by one (bFlush FALSE: by the copy
-// into it that follows).
-int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush = TRUE);
+// into it that follows). strProgressText is the line of what is being done in its progress box.
+int RunShellCopyIntoNewFolder(const std::string& from, const CString& strTo, FILEOP_FLAGS fFlags, BOOL bFlush = TRUE,
+                              const CString& strProgressText = CString());

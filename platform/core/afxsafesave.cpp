@@ -260,7 +260,12 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
     if (!bInNewFolder)
         RemoveDeadLeftovers(save.target);
     AfxCrashPoint("save-begin");
-    int fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    // In a new folder a file not there yet is made under its own name: a temporary with its link and
+    // rename would cost a copy of thousands of small files about as much as the copy itself.
+    int fd = bInNewFolder ? open(save.target.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode) : -1;
+    save.bInPlace = fd >= 0;
+    if (!save.bInPlace)
+        fd = open(FolderToOpen(FolderOf(save.target)), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         fchmod(fd, mode);
         if (!bInNewFolder) // a new folder has no cleaner to keep away
@@ -275,6 +280,8 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
+    if (save.bInPlace)
+        return AfxFailingClose(fd) == 0; // a network or FUSE file system tells its write errors here
     // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
     bool done = save.bInNewFolder || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     int holder = fd;
@@ -305,8 +312,8 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 
 void AfxDiscardSaveTemporary(AfxSaveTemporary& save)
 {
-    if (!save.named.empty())
-        unlink(save.named.c_str());
+    if (!save.named.empty() || save.bInPlace)
+        unlink((save.bInPlace ? save.target : save.named).c_str());
     close(std::exchange(save.fd, -1));
 }
 

@@ -31,7 +31,7 @@ bool AfxIsDatabaseFile(const std::string& nativePath)
     return in.read(buffer, sizeof buffer) && AfxHasDatabaseHeader(buffer, sizeof buffer);
 }
 
-bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget)
+bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget, bool bInNewFolder)
 {
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
@@ -52,6 +52,8 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
         && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            AfxDatabaseFileSystem()) == SQLITE_OK) {
         sqlite3_busy_timeout(source, kDatabaseBusyMilliseconds);
+        if (bInNewFolder)
+            sqlite3_exec(target, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
             int rc = sqlite3_backup_step(backup, -1);
             copied = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;

@@ -81,6 +81,7 @@ private:
     const bool m_bFlush;
     const mode_t m_newFileMode; // every file a copy makes is the user's new file, whatever its source's bits
     std::unique_ptr<CShellProgressBox> m_progress;
+    size_t m_nFiles = 0; // for the progress bar
     bool m_bYesToAll = false;
     bool m_bAborted = false;
     int m_nResult = 0;
@@ -117,12 +118,8 @@ void ShellOperation::Progress(const fs::path& path)
 {
     if (Flag(FOF_SILENT))
         return;
-    if (!m_progress) {
-        const char* pszTitle = m_op.lpszProgressTitle;
-        if (!pszTitle || !*pszTitle)
-            pszTitle = m_op.wFunc == FO_DELETE ? "Löschen..." : m_op.wFunc == FO_MOVE ? "Verschieben..." : "Kopieren...";
-        m_progress = std::make_unique<CShellProgressBox>(pszTitle, Flag(FOF_SIMPLEPROGRESS));
-    }
+    if (!m_progress)
+        m_progress = std::make_unique<CShellProgressBox>(m_op, m_nFiles);
     m_progress->Show(DisplayName(path));
 }
 
@@ -233,7 +230,7 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     bool bCopied = false;
     if (nHead >= 0 && AfxHasDatabaseHeader(head, size_t(nHead))) {
         ::close(std::exchange(fd, -1));
-        bCopied = AfxCopyDatabaseFile(source.string(), target.string());
+        bCopied = AfxCopyDatabaseFile(source.string(), target.string(), m_bIntoNewFolder);
     } else if (nHead >= 0) {
         bCopied = CopyContent(fd, st, head, size_t(nHead), target);
     }
@@ -279,6 +276,7 @@ int ShellOperation::Transfer(bool bMove)
     std::vector<fs::path> sources = Sources(bSeveral);
     if (m_nResult)
         return m_nResult;
+    m_nFiles = Flag(FOF_SILENT) ? 0 : AfxShellCountFiles(sources);
     fs::path destination = AfxNativePath(m_op.pTo ? m_op.pTo : "");
     std::error_code ec;
     // Several sources go into the destination folder, made when it is missing; one source
@@ -328,6 +326,7 @@ int ShellOperation::Delete()
 {
     bool bSeveral = false;
     std::vector<fs::path> sources = Sources(bSeveral);
+    m_nFiles = sources.size();
     for (const fs::path& source : sources) {
         Progress(source);
         std::error_code ec;

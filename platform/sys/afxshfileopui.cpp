@@ -1,15 +1,21 @@
 #include "platform/sys/afxshfileopui_p.h"
 
+#include "platform/core/afxclock.h"
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxmodalhook.h"
-#include "platform/sys/afxshfileop.h"
+#include "platform/core/afxfile.h"
 #include "platform/win/wndconst.h"
+#include "platform/win/wndqueue_p.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,19 +25,39 @@ QString ToQString(const CString& text)
     return QString::fromUtf16(units.data(), qsizetype(units.size()));
 }
 
+// Painting more often would cost a copy of many small files time, less often look like a halt.
+const int64_t kPaintIntervalMs = 150;
+
 const char kReplaceCaption[] = "Ersetzen von Dateien bestätigen";
 const char kErrorCaption[] = "Fehler beim Kopieren oder Löschen";
 
 } // namespace
 
-CShellProgressBox::CShellProgressBox(const CString& strTitle, bool bSimple) : m_box(new QWidget(nullptr, Qt::Dialog)), m_bSimple(bSimple)
+CShellProgressBox::CShellProgressBox(const SHFILEOPSTRUCTA& op, size_t nFiles)
+    : m_box(new QWidget(nullptr, Qt::Dialog)), m_bSimple((op.fFlags & FOF_SIMPLEPROGRESS) != 0)
 {
-    m_box->setWindowTitle(ToQString(strTitle.IsEmpty() ? CString("Kopieren...") : strTitle));
+    const bool bOwnText = op.lpszProgressTitle && *op.lpszProgressTitle;
+    const char* pszTitle = op.wFunc == FO_DELETE ? "Löschen..." : op.wFunc == FO_MOVE ? "Verschieben..." : "Kopieren...";
+    const char* pszAction = op.wFunc == FO_DELETE ? "Die Dateien werden gelöscht."
+        : op.wFunc == FO_MOVE                    ? "Die Dateien werden verschoben."
+                                                 : "Die Dateien werden kopiert.";
+    m_box->setObjectName(kShellProgressBoxName);
+    m_box->setWindowTitle(ToQString(bOwnText && m_bSimple ? op.lpszProgressTitle : pszTitle));
     auto* layout = new QVBoxLayout(m_box.get());
-    auto* label = new QLabel(m_box.get());
-    label->setObjectName("file");
-    label->setMinimumWidth(320);
-    layout->addWidget(label);
+    auto* action = new QLabel(ToQString(bOwnText ? op.lpszProgressTitle : pszAction), m_box.get());
+    action->setObjectName("action");
+    action->setWordWrap(true);
+    layout->addWidget(action);
+    m_pFile = new QLabel(m_box.get());
+    m_pFile->setObjectName("file");
+    m_pFile->setMinimumWidth(420);
+    m_pFile->setVisible(!m_bSimple);
+    layout->addWidget(m_pFile);
+    m_pBar = new QProgressBar(m_box.get());
+    m_pBar->setRange(0, int(std::min<size_t>(std::max<size_t>(nFiles, 1), INT_MAX)));
+    m_pBar->setValue(0);
+    m_pBar->setFormat(ToQString("%v von %m Dateien"));
+    layout->addWidget(m_pBar);
     m_box->show();
 }
 
@@ -39,10 +65,35 @@ CShellProgressBox::~CShellProgressBox() = default;
 
 void CShellProgressBox::Show(const CString& strFileName)
 {
+    const size_t nDone = m_nBegun++;
+    const int64_t nNowMs = AfxClockMilliseconds();
+    if (nDone > 0 && nNowMs - m_nPaintedMs < kPaintIntervalMs)
+        return;
+    m_nPaintedMs = nNowMs;
     if (!m_bSimple)
-        m_box->findChild<QLabel*>("file")->setText(ToQString(strFileName));
-    // Synchronous: the operation runs without an event loop.
-    m_box->repaint();
+        m_pFile->setText(ToQString(strFileName));
+    m_pBar->setValue(int(std::min<size_t>(nDone, size_t(m_pBar->maximum()))));
+    AfxPaintWithoutMessages();
+}
+
+size_t AfxShellCountFiles(const std::vector<std::filesystem::path>& sources)
+{
+    namespace fs = std::filesystem;
+    size_t nFiles = 0;
+    for (const fs::path& source : sources) {
+        std::error_code ec;
+        if (!fs::is_directory(fs::symlink_status(source, ec))) {
+            ++nFiles;
+            continue;
+        }
+        for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (AfxIsTemporarySaveName(it->path().filename().c_str()))
+                it.disable_recursion_pending();
+            else if (!it->is_directory(ec) || it->is_symlink(ec))
+                ++nFiles;
+        }
+    }
+    return nFiles;
 }
 
 int AfxShellReplacePrompt(const CString& strFileName)

@@ -1,5 +1,6 @@
 #include "platform/test/afxtestlook.h"
 
+#include "platform/sys/afxshfileopui_p.h"
 #include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
@@ -51,4 +53,19 @@ CString AfxTestMessageBoxRows()
     shown.remove(QChar(0x200B));
     shown.replace(QChar(0x00A0), u' ');
     return AfxFromQString(shown);
+}
+
+CString AfxTestShellProgressRows()
+{
+    for (QWidget* pBox : QApplication::topLevelWidgets()) {
+        if (pBox->objectName() != QLatin1String(kShellProgressBoxName) || !pBox->isVisible())
+            continue;
+        QStringList rows{pBox->windowTitle()};
+        for (const char* pszName : {"action", "file"})
+            if (const auto* pLabel = pBox->findChild<QLabel*>(pszName); pLabel && !pLabel->isHidden())
+                rows << pLabel->text();
+        rows << pBox->findChild<QProgressBar*>()->text();
+        return AfxFromQString(rows.join(u'\n'));
+    }
+    return CString();
 }

@@ -1,5 +1,5 @@
 // How the windows a test drives look: pictures for a person to look at (never asserted pixel by
-// pixel), whether a window shows an icon, and the rows of the open message box.
+// pixel), whether a window shows an icon, and the rows of the open message box and progress box.
 #pragma once
 
 #include "platform/core/afxstr.h"
@@ -17,3 +17,8 @@ BOOL AfxTestHasWindowIcon(const CWnd* pWnd);
 // The rows in which the open message box shows its text, as its label breaks the lines, joined by
 // "\n" (equal to the box's text when no line breaks); "" without a box.
 CString AfxTestMessageBoxRows();
+
+// What the open progress box of a shell operation shows, as it was last painted, one row each: its
+// title, its line of what is being done, the file (where it shows one) and its bar ("1 von 3
+// Dateien"), joined by "\n"; "" without a box.
+CString AfxTestShellProgressRows();

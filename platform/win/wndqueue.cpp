@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QEventLoop>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +35,9 @@ struct Loop {
 
 struct QueueState {
     std::vector<Loop> loops;
+    // While only painting: the posted messages and quits that came meanwhile, to post again.
+    bool bHolding = false;
+    std::vector<std::function<void()>> held;
     bool bQuitPosted = false;
     bool bQuitPending = false;
     int nExitCode = 0;
@@ -57,12 +62,28 @@ public:
 protected:
     void customEvent(QEvent* pEvent) override
     {
+        if (Queue().bHolding) {
+            Hold(pEvent);
+            return;
+        }
         if (pEvent->type() == kPostedMessage) {
             AfxDispatchQueuedMessage(static_cast<PostedMessageEvent*>(pEvent)->m_msg);
         } else if (pEvent->type() == kQuitMessage) {
             Queue().bQuitPending = true;
             Queue().nExitCode = static_cast<QuitEvent*>(pEvent)->m_nExitCode;
             EndAllLoops();
+        }
+    }
+
+private:
+    void Hold(QEvent* pEvent)
+    {
+        if (pEvent->type() == kPostedMessage) {
+            const MSG msg = static_cast<PostedMessageEvent*>(pEvent)->m_msg;
+            Queue().held.push_back([this, msg] { QCoreApplication::postEvent(this, new PostedMessageEvent(msg)); });
+        } else if (pEvent->type() == kQuitMessage) {
+            const int nExitCode = static_cast<QuitEvent*>(pEvent)->m_nExitCode;
+            Queue().held.push_back([this, nExitCode] { QCoreApplication::postEvent(this, new QuitEvent(nExitCode)); });
         }
     }
 };
@@ -153,4 +174,15 @@ int AfxExecModalDialog(QDialog* pDialog)
 int AfxLoopDepth()
 {
     return int(Queue().loops.size());
+}
+
+void AfxPaintWithoutMessages()
+{
+    TheQueue();
+    Queue().bHolding = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                    | QEventLoop::X11ExcludeTimers);
+    Queue().bHolding = false;
+    for (const std::function<void()>& post : std::exchange(Queue().held, {}))
+        post();
 }

@@ -415,9 +415,10 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     sqlite3_close(copy);
 }
 
-// The failure points a copy of three files passes (the listing of each folder, a write, the close
-// and the rename of each file, and one flush of everything at the end): a copy failed at any of them
-// fails, and only at the last one, the flush, is every file already in place.
+// The failure points a copy of three files passes (the listing of each folder, a write and the
+// close of each file, made under its own name in the new folder, and one flush of everything at the
+// end): a copy failed at any of them fails, and only at the last one, the flush, is every file
+// already in place.
 TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
 {
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});

@@ -12,6 +12,7 @@ struct AfxSaveTemporary {
     std::string target; // the file replaced at the end: the target of a symbolic link, never the link (but in a new folder)
     std::string named;  // the temporary's path; empty while it has no name
     bool bInNewFolder = false; // part of a copy into a folder it made, which flushes all it wrote at once
+    bool bInPlace = false;     // there, a file that was not there yet: written under its own name
 };
 
 // The bits a file made anew gets, a save's or a copy's: 0666 less the umask.
@@ -27,8 +28,9 @@ bool AfxFinalSaveTarget(const std::string& path, std::string& target);
 // new locked temporary is made beside the file it replaces. False with errno set, also when that is
 // no regular file (EISDIR for a folder, EACCES for a device, a FIFO or a socket). bInNewFolder: the
 // target's folder was made by the copy this save is part of, so it holds no leftovers, a link there
-// is replaced itself, not followed, and the save is not flushed on its own (the copy flushes
-// everything it wrote before it counts as done).
+// is replaced itself, not followed, a file not there yet is written under its own name at once
+// (nobody takes the folder for whole before the copy is done), and the save is not flushed on its
+// own (the copy flushes everything it wrote before it counts as done).
 bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveTemporary& save, bool bInNewFolder = false);
 // Flushes the complete temporary to disk (not in a new folder) and through its close, puts it in the
 // target's place, flushes the folder and closes it; false with errno set when that fails (a close that

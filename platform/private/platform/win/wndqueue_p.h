@@ -17,3 +17,8 @@ void AfxResetQuit();
 
 // How many loops of the layer run inside each other (the application's message loop counts).
 int AfxLoopDepth();
+
+// For a box that an operation running without a loop shows: what the window system has for the
+// program's windows is taken and what waits to be painted is painted, while posted messages, timers
+// and input wait for the next loop, in their order.
+void AfxPaintWithoutMessages();
