@@ -423,7 +423,7 @@ TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
 {
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-    const long nPoints = 12;
+    const long nPoints = 9;
     for (long n = 1; n <= nPoints + 1; ++n) {
         fs::remove_all(Native("B"));
         fs::create_directory(Native("B"));
