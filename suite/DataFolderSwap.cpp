@@ -122,25 +122,19 @@ BOOL EntriesOnlyInBackup(const CString& strBackup, const CString& strSource, std
     return TRUE;
 }
 
-// The old backup's own entries into the new copy, one by one, so that one that cannot be read
-// (named in rLeftOut) keeps none of the others and no new backup away. FALSE when one that reads
-// could not be written.
+// The old backup's own entries into the new copy, one by one: one that cannot be read (named in
+// rLeftOut) keeps none of the others and no new backup away. FALSE, with the shell's message, when
+// one that reads could not be written.
 BOOL KeepOldEntries(const CString& strSource, const SwapPlaces& places, AfxFolderTree& expected, CString& rLeftOut)
 {
     std::vector<CString> entries;
     if (!EntriesOnlyInBackup(places.strBackup, strSource, entries))
         return FALSE;
     for (const CString& strEntry : entries) {
-        if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, kQuietShellFlags, FALSE) == 0
-            && AddEntryToListing(strEntry, expected))
-            continue;
-        DeleteSilently(places.strNewCopy + strEntry.Mid(strEntry.ReverseFind('\\')));
         if (!ReadsWhole(strEntry)) {
             rLeftOut += "\n" + strEntry;
             continue;
         }
-        // It reads, so the copy failed in writing, which fails the backup: once more, for the
-        // shell to name what failed.
         if (RunShellCopyIntoNewFolder(ShellListOf(strEntry), places.strNewCopy, FOF_SILENT | FOF_NOCONFIRMATION, FALSE) != 0
             || !AddEntryToListing(strEntry, expected))
             return FALSE;

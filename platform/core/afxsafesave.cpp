@@ -280,8 +280,9 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
+    // A network or FUSE file system tells its write errors at the close: nothing of such a file stays.
     if (save.bInPlace)
-        return AfxFailingClose(fd) == 0; // a network or FUSE file system tells its write errors here
+        return AfxFailingClose(fd) == 0 || (unlink(save.target.c_str()), false);
     // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
     bool done = save.bInNewFolder || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     int holder = fd;
