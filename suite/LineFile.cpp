@@ -1,6 +1,5 @@
 #include "suite/LineFile.h"
 
-#include "suite/FileBytes.h"
 #include "suite/FileErrorText.h"
 
 #include <algorithm>
@@ -49,10 +48,8 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
         file.Abort();
         return LineFileRead::Unreadable;
     }
-    // An editor that saves UTF-8 may put its mark before the first line; it is no part of the text.
-    const size_t nFirst = text.starts_with(kUtf8ByteOrderMark) ? sizeof kUtf8ByteOrderMark - 1 : 0;
     std::vector<CString> lines;
-    for (size_t nStart = nFirst; nStart < text.size() && lines.size() < nMaxLines;) {
+    for (size_t nStart = 0; nStart < text.size() && lines.size() < nMaxLines;) {
         const size_t nEnd = std::min(text.find('\n', nStart), text.size());
         lines.emplace_back(std::string_view(text).substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;

@@ -19,7 +19,7 @@ enum class LineFileRead {
 };
 
 // The lines from the top, each without its end, at most nMaxLines; a last line without an end
-// counts, a UTF-8 byte-order mark before the first is read past. A file longer than nMaxBytes is not read. pError, when given, gets the reason a file
+// counts. A file longer than nMaxBytes is not read. pError, when given, gets the reason a file
 // was not read: the framework's of the open or the read, a generic one for a file too long.
 LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
                        CFileException* pError = NULL);

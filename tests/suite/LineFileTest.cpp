@@ -104,8 +104,9 @@ protected:
     void SetUp() override { std::filesystem::create_directories(Native(kData)); }
 };
 
-// An editor that saves UTF-8 may put a byte-order mark at the start; it belongs to no line.
-TEST_P(LineFileMark, AByteOrderMarkAtTheStartIsReadPast)
+// The bytes of a UTF-8 mark are text in the code page ("ï»¿"); a note or a list that starts with
+// them keeps them when it is read and saved again.
+TEST_P(LineFileMark, AByteOrderMarkIsKeptAsText)
 {
     Put(kFile, GetParam().content);
     std::vector<CString> lines;
@@ -114,10 +115,10 @@ TEST_P(LineFileMark, AByteOrderMarkAtTheStartIsReadPast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineFileMark, ::testing::Values(
-    MarkCase{"at_the_start", "\xEF\xBB\xBF" "41\r\nzwei\r\n", {"41", "zwei"}},
-    MarkCase{"alone", "\xEF\xBB\xBF", {}},
-    MarkCase{"in_the_second_line", "eins\r\n\xEF\xBB\xBF" "zwei", {"eins", CString("\xEF\xBB\xBF" "zwei")}},
-    MarkCase{"only_its_start", "\xEF\xBB" "41", {CString("\xEF\xBB" "41")}}),
+    MarkCase{"at_the_start", "\xEF\xBB\xBF" "41\r\nzwei\r\n", {CString("\xEF\xBB\xBF" "41"), "zwei"}},
+    MarkCase{"twice", "\xEF\xBB\xBF\xEF\xBB\xBF" "ee", {CString("\xEF\xBB\xBF\xEF\xBB\xBF" "ee")}},
+    MarkCase{"alone", "\xEF\xBB\xBF", {CString("\xEF\xBB\xBF")}},
+    MarkCase{"in_the_second_line", "eins\r\n\xEF\xBB\xBF" "zwei", {"eins", CString("\xEF\xBB\xBF" "zwei")}}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.pszName); });
 
 }  // namespace
