@@ -89,6 +89,31 @@ protected:
     fs::path Record(const fs::path& prefix) const { return prefix / "share/zentavo/install_manifest.txt"; }
     fs::path ArchivedInvoice() const { return Data() / "RechnungenVerwalten/Datum 01.02.2026  -  Rechnungsnummer 5.dat"; }
 
+    // While Zentavo and then Orvada runs, held as hold holds it, the uninstall refuses with the
+    // words told gives for the program and removes nothing; once both have ended it goes through.
+    template <typename Hold, typename Told>
+    void ExpectRefusedWhileEachRuns(Hold hold, Told told)
+    {
+        ASSERT_EQ(InstallInto(Prefix()), 0);
+        Put(ArchivedInvoice(), "Berger\r\n");
+        const std::map<std::string, std::string> installed = FileTree(Prefix());
+        for (const auto& [pszMutex, pszProgram] : {std::pair{"KeinDoppelstart", "Zentavo"}, std::pair{"KeinDoppelstartDatenbank", "Orvada"}}) {
+            HANDLE hRunning = hold(pszMutex);
+            ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << pszMutex;
+            QByteArray refused;
+            EXPECT_EQ(Uninstall(Prefix(), &refused), 1) << pszProgram;
+            EXPECT_EQ(refused.toStdString(), told(std::string(pszProgram)));
+            EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszProgram;
+            EXPECT_EQ(FileTree(Prefix()), installed) << pszProgram;
+            CloseHandle(hRunning);
+        }
+        // Once they have ended, their mutexes' files are left without a holder.
+        QByteArray done;
+        EXPECT_EQ(Uninstall(Prefix(), &done), 0) << done.constData();
+        EXPECT_FALSE(fs::exists(ArchivedInvoice()));
+        EXPECT_FALSE(fs::exists(Prefix()));
+    }
+
     // Starts a program installed in the prefix for the account of that home, waits for its main
     // window and closes it as the desktop does.
     void StartAndClose(const char* pszProgram, const char* pszTitle, const fs::path& home, const fs::path& prefix)
@@ -108,7 +133,7 @@ protected:
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitCode(), 0);
     }
-    // Why a test cannot run a step as another account ("nobody") here; empty when it can.
+
     // Why another account cannot run the suite here ("" when it can); when it can, it may pass
     // through the test's folder.
     std::string WhyNoOtherAccount()
@@ -277,47 +302,22 @@ TEST_F(InstalledSuite, RefusesARecordThatDoesNotBelongToItsPrefix)
 // Nothing goes while Zentavo or Orvada runs for this user: each holds its single-instance mutex.
 TEST_F(InstalledSuite, RefusesWhileAProgramOfTheSuiteRuns)
 {
-    ASSERT_EQ(InstallInto(Prefix()), 0);
-    Put(ArchivedInvoice(), "Berger\r\n");
-    const std::map<std::string, std::string> installed = FileTree(Prefix());
-    for (const auto& [pszMutex, pszProgram] : {std::pair{"KeinDoppelstart", "Zentavo"}, std::pair{"KeinDoppelstartDatenbank", "Orvada"}}) {
-        HANDLE hRunning = CreateMutexA(NULL, TRUE, pszMutex);
-        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << pszMutex;
-        QByteArray told;
-        EXPECT_EQ(Uninstall(Prefix(), &told), 1) << pszProgram;
-        EXPECT_EQ(told.toStdString(), pszProgram + Utf8(u8" läuft noch. Beenden Sie ") + pszProgram
-                                          + ", bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n");
-        EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszProgram;
-        EXPECT_EQ(FileTree(Prefix()), installed) << pszProgram;
-        CloseHandle(hRunning);
-    }
-    // Once they have ended, their mutexes' files are left without a holder.
-    QByteArray told;
-    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
-    EXPECT_FALSE(fs::exists(Prefix()));
+    ExpectRefusedWhileEachRuns([](const char* pszMutex) { return CreateMutexA(NULL, TRUE, pszMutex); },
+                               [](const std::string& strProgram) {
+                                   return strProgram + Utf8(u8" läuft noch. Beenden Sie ") + strProgram
+                                        + ", bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n";
+                               });
 }
 
 // Nor while one runs on the data folder for another account, whose programs meet elsewhere: each
 // holds a lock file in the data folder.
 TEST_F(InstalledSuite, RefusesWhileAProgramOfAnyAccountRunsOnTheDataFolder)
 {
-    ASSERT_EQ(InstallInto(Prefix()), 0);
-    Put(ArchivedInvoice(), "Berger\r\n");
-    const std::map<std::string, std::string> installed = FileTree(Prefix());
-    for (const auto& [pszMutex, pszProgram] : {std::pair{"KeinDoppelstart", "Zentavo"}, std::pair{"KeinDoppelstartDatenbank", "Orvada"}}) {
-        HANDLE hRunning = AfxCreateSharedMutex(Data().string().c_str(), pszMutex);
-        ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS)) << pszMutex;
-        QByteArray told;
-        EXPECT_EQ(Uninstall(Prefix(), &told), 1) << pszProgram;
-        EXPECT_EQ(told.toStdString(), pszProgram + Utf8(u8" läuft noch auf dem Datenordner, vielleicht für ein anderes Benutzerkonto. "
-                                                         u8"Beenden Sie es, bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n"));
-        EXPECT_TRUE(fs::exists(ArchivedInvoice())) << pszProgram;
-        EXPECT_EQ(FileTree(Prefix()), installed) << pszProgram;
-        CloseHandle(hRunning);
-    }
-    QByteArray told;
-    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
-    EXPECT_FALSE(fs::exists(ArchivedInvoice()));
+    ExpectRefusedWhileEachRuns([this](const char* pszMutex) { return AfxCreateSharedMutex(Data().string().c_str(), pszMutex); },
+                               [](const std::string& strProgram) {
+                                   return strProgram + Utf8(u8" läuft noch auf dem Datenordner, vielleicht für ein anderes Benutzerkonto. "
+                                                            u8"Beenden Sie es, bevor Sie die Installation entfernen.\nEs wurde nichts entfernt.\n");
+                               });
 }
 
 // A user who does not own the installation (here one installed by root) can remove none of it: he
