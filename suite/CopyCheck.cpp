@@ -31,6 +31,9 @@ BOOL ReadsWhole(const CString& strPath)
     if (FolderExists(strPath)) {
         CFileFind finder;
         BOOL bMore = finder.FindFile(strPath + "\\*.*");
+        // A folder that cannot be listed does not read whole; one without entries does.
+        if (!bMore)
+            return GetLastError() == ERROR_FILE_NOT_FOUND;
         while (bMore) {
             bMore = finder.FindNextFile();
             if (!finder.IsDots() && !ReadsWhole(finder.GetFilePath()))

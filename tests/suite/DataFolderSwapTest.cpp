@@ -261,6 +261,28 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreadableOldEntry, ::testing::Values(
     OldEntryCase{"in_a_folder_only_in_the_backup", "Eigene/Brief.txt", FileDamage::ReadError, "Eigene"}),
     [](const ::testing::TestParamInfo<OldEntryCase>& info) { return std::string(info.param.pszName); });
 
+// A folder only the old backup holds that cannot be listed is left out and named like a file that
+// cannot be read, not copied half.
+TEST(UnreadableOldFolder, IsLeftOutAndNamed)
+{
+    PutDataFolderAndOldBackup();
+    Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
+    CTestScript script;
+    script.MessageBox(IDOK);
+    AfxArmFailPoints(1, EACCES, true, {"list", "Eigene"});
+    const BOOL bRefreshed = RefreshBackupCopy(kDataFolder, kParent);
+    AfxArmFailPoints(0, 0, false);
+    ASSERT_TRUE(bRefreshed);
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Eigene")));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText,
+              CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+                      "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\Eigene"));
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
 TEST(BackupCopy, ARenewalFinishesAnInterruptedOneFirst)
 {
     PutDataFolderAndOldBackup();
