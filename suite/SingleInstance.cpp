@@ -105,9 +105,9 @@ CString ForeignFolderRefusal(const CString& strBasePath)
     if (strFolder.IsEmpty())
         return CString();
     CString strText;
-    strText.Format("Als root ändert das Programm nichts in einem Ordner eines anderen Kontos:\n"
+    strText.Format("Als root ändert das Programm nichts in einem Ordner\neines anderen Kontos:\n"
                    "%s gehört %s.\n\n"
-                   "Starten Sie das Programm als dieses Konto, oder als root ohne dessen Umgebung (sudo ohne -E).",
+                   "Starten Sie das Programm als dieses Konto,\noder als root ohne dessen Umgebung (sudo ohne -E).",
                    AfxNativePathText(strFolder).GetString(), strOwner.GetString());
     return strText;
 }

@@ -358,10 +358,11 @@ TEST(SecondInstanceChild, Run)
         EXPECT_NE(boxes[0].strText.Find("Der Ordner " + strFolder + ", über den sich die Programme verständigen, ist nicht nutzbar"), -1)
             << boxes[0].strText.GetString();
     } else if (second == "foreign") {
-        EXPECT_EQ(boxes[0].strText, "Als root ändert das Programm nichts in einem Ordner eines anderen Kontos:\n"
-                                        + CString(std::getenv("ZENTAVO_SECOND_INSTANCE_FOREIGN"))
-                                        + " gehört 12345.\n\n"
-                                          "Starten Sie das Programm als dieses Konto, oder als root ohne dessen Umgebung (sudo ohne -E).");
+        const CString strFolder(std::getenv("ZENTAVO_SECOND_INSTANCE_FOREIGN"));
+        EXPECT_EQ(boxes[0].strText.Find("Als root ändert das Programm nichts in einem Ordner\neines anderen Kontos:\n" + strFolder
+                                        + " gehört 12345.\n"),
+                  0)
+            << boxes[0].strText.GetString();
     } else {
         EXPECT_EQ(boxes[0].strText, CString("Das Programm ist bereits geöffnet!     \n"
                                             "                                       \n"

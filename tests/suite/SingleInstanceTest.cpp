@@ -112,9 +112,9 @@ TEST_P(RootInAnotherAccountsFolder, IsRefusedAndMakesNothing)
     const InstanceGuard guard = TakeStartGuard(kName, m_guard);
     AfxSetDriveRoot(AfxTestDriveRoot());
     EXPECT_EQ(guard, InstanceGuard::ForeignFolder);
-    EXPECT_EQ(m_guard.strMessage, "Als root ändert das Programm nichts in einem Ordner eines anderen Kontos:\n" + CString(home.c_str())
+    EXPECT_EQ(m_guard.strMessage, "Als root ändert das Programm nichts in einem Ordner\neines anderen Kontos:\n" + CString(home.c_str())
                                       + " gehört 12345.\n\n"
-                                        "Starten Sie das Programm als dieses Konto, oder als root ohne dessen Umgebung (sudo ohne -E).");
+                                        "Starten Sie das Programm als dieses Konto,\noder als root ohne dessen Umgebung (sudo ohne -E).");
     EXPECT_EQ(m_guard.held.hRuntime, nullptr);
     EXPECT_EQ(EntriesBelow(home), before);
 }
