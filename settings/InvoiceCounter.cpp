@@ -1,6 +1,5 @@
 #include "settings/InvoiceCounter.h"
 
-#include "suite/FileBytes.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
@@ -8,7 +7,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 namespace zentavo {
@@ -20,10 +18,6 @@ BOOL ReadCounterText(const CString& strText, long& rValue)
     if (strText.Find('\0') >= 0)
         return FALSE;
     const char* pszText = strText;
-    // An editor that saves UTF-8 may put its mark before the number. Only here is it read past:
-    // in a note or a list the same bytes are text in the code page and are kept.
-    if (std::string_view(pszText).starts_with(kUtf8ByteOrderMark))
-        pszText += sizeof kUtf8ByteOrderMark - 1;
     char* pszEnd = nullptr;
     errno = 0;
     const long nValue = std::strtol(pszText, &pszEnd, 10);
@@ -42,7 +36,7 @@ BOOL ReadCounterText(const CString& strText, long& rValue)
 StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
 {
     std::vector<CString> lines;
-    const LineFileRead read = ReadLines(pszPath, lines, SIZE_MAX, kMaxLineFileBytes);
+    const LineFileRead read = ReadLines(pszPath, lines, SIZE_MAX, kMaxLineFileBytes, NULL, ByteOrderMark::ReadPast);
     if (read == LineFileRead::Missing)
         return StoredCounter::Missing;
     CString strText;
