@@ -11,17 +11,22 @@
 
 namespace zentavo {
 
-namespace {
-
 BOOL ReadCounterText(const CString& strText, long& rValue)
 {
     if (strText.Find('\0') >= 0)
         return FALSE;
     const char* pszText = strText;
+    // strtol takes a minus sign too, and reads "-0" as 0: no counter stands below its first
+    // invoice, so a minus is damage whatever digits follow.
+    const char* pszSign = pszText;
+    while (std::isspace(static_cast<unsigned char>(*pszSign)))
+        ++pszSign;
+    if (*pszSign == '-')
+        return FALSE;
     char* pszEnd = nullptr;
     errno = 0;
     const long nValue = std::strtol(pszText, &pszEnd, 10);
-    if (pszEnd == pszText || errno == ERANGE || nValue < 0 || nValue > kHighestInvoiceNumber)
+    if (pszEnd == pszText || errno == ERANGE || nValue > kHighestInvoiceNumber)
         return FALSE;
     for (; *pszEnd != '\0'; ++pszEnd) {
         if (std::isdigit(static_cast<unsigned char>(*pszEnd)))
@@ -30,8 +35,6 @@ BOOL ReadCounterText(const CString& strText, long& rValue)
     rValue = nValue;
     return TRUE;
 }
-
-}  // namespace
 
 StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
 {
@@ -71,7 +74,7 @@ CString DamagedCounterText(const CString& strPath, LPCTSTR pszConsequence)
 {
     CString strText;
     strText.Format("Die Datei %s\n"
-                   "enthält keine gültige Rechnungsnummer.\n"
+                   "enthält keine gültige Rechnungsnummer.\n"  // display text
                    "\n"
                    "%s",
                    static_cast<LPCTSTR>(strPath), pszConsequence);

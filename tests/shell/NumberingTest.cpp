@@ -232,7 +232,7 @@ TEST_P(NumberingDamagedCounter, IsToldAtStartAndNoNumberIsDrawnUntilTheNumbersAr
 std::vector<DamagedCounterCase> DamagedCounterCases()
 {
     const std::pair<const char*, std::string> kDamages[] = {
-        {"negative", "-5"}, {"too_large", "99999999999999999999"}, {"nul_bytes", std::string("4\0\0\0", 4)},
+        {"negative", "-5"}, {"minus_zero", "-0"}, {"too_large", "99999999999999999999"}, {"nul_bytes", std::string("4\0\0\0", 4)},
         {"text", "zwölf"}, {"empty", ""}};
     std::vector<DamagedCounterCase> cases;
     for (const char* pszFile : {"Rechnungsnummer1.dat", "Basis-Rechnungsnummer.dat"})
