@@ -23,6 +23,15 @@ struct ShownNumbers {
     CString strLast, strNext, strBase;
 };
 
+ShownNumbers ShownIn(CDialog& dlg)
+{
+    ShownNumbers shown;
+    dlg.GetDlgItemText(IDC_LAST_NUMBER, shown.strLast);
+    dlg.GetDlgItemText(IDC_NEXT_NUMBER, shown.strNext);
+    dlg.GetDlgItemText(IDC_BASE_NUMBER, shown.strBase);
+    return shown;
+}
+
 class Numbering : public ZentavoTest {
 protected:
     // Opens the invoice-number dialog and leaves it with Cancel.
@@ -30,9 +39,7 @@ protected:
     {
         ShownNumbers shown;
         script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
-            dlg.GetDlgItemText(IDC_LAST_NUMBER, shown.strLast);
-            dlg.GetDlgItemText(IDC_NEXT_NUMBER, shown.strNext);
-            dlg.GetDlgItemText(IDC_BASE_NUMBER, shown.strBase);
+            shown = ShownIn(dlg);
             AfxTestClick(&dlg, IDCANCEL);
         });
         Command(ID_INVOICE_NUMBER_DLG);
@@ -288,15 +295,13 @@ TEST_F(Numbering, AfterADamagedCounterTheDialogProposesTheNumberAfterTheHighestI
     ShownNumbers proposed, shownAgain;
     script.MessageBox(IDOK);
     script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
-        dlg.GetDlgItemText(IDC_LAST_NUMBER, proposed.strLast);
-        dlg.GetDlgItemText(IDC_NEXT_NUMBER, proposed.strNext);
+        proposed = ShownIn(dlg);
         dlg.SetDlgItemText(IDC_LAST_NUMBER, "4");
         AfxTestClick(&dlg, IDOK);
     });
     script.MessageBox(IDOK);
     script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
-        dlg.GetDlgItemText(IDC_LAST_NUMBER, shownAgain.strLast);
-        dlg.GetDlgItemText(IDC_NEXT_NUMBER, shownAgain.strNext);
+        shownAgain = ShownIn(dlg);
         AfxTestClick(&dlg, IDOK);
     });
     Command(ID_INVOICE_NUMBER_DLG);
