@@ -10,6 +10,7 @@
 #include "tests/settings/FailureSweep.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -273,7 +274,13 @@ TEST_F(Numbering, CountersBehindAByteOrderMarkAreRead)
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
 }
 
-const std::string kCounterPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Rechnungsnummer1.dat";
+// The message of the damaged Rechnungsnummer1.dat with what follows from it.
+CString CounterDamageText(const char* pszConsequence)
+{
+    return CString("Die Datei C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Rechnungsnummer1.dat\n"
+                   "enthält keine gültige Rechnungsnummer.\n"
+                   "\n") + pszConsequence;
+}
 
 // While the counter is damaged the dialog says so and proposes the number after the highest that
 // the archive's records and the lists hold; a number at or below it is refused before anything is
@@ -307,24 +314,23 @@ TEST_F(Numbering, AfterADamagedCounterTheDialogProposesTheNumberAfterTheHighestI
     Command(ID_INVOICE_NUMBER_DLG);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[1].strCaption, CString("Rechnungsnummer..."));
-    EXPECT_EQ(boxes[1].strText, CString(("Die Datei " + kCounterPath + "\n"
-                                         "enthält keine gültige Rechnungsnummer.\n"
-                                         "\n"
-                                         "Vorgeschlagen wird die Rechnungsnummer 6, die nächste nach der\n"
-                                         "höchsten, die die gespeicherten Rechnungen und die Rechnungslisten\n"
-                                         "enthalten. Bitte prüfen Sie die Nummern und übernehmen Sie sie.").c_str()));
-    EXPECT_EQ(proposed.strLast, CString("5"));
-    EXPECT_EQ(proposed.strNext, CString("6"));
-    EXPECT_EQ(boxes[2].strCaption, CString("Rechnungsnummer..."));
-    EXPECT_EQ(boxes[2].strText, CString(("Die Datei " + kCounterPath + "\n"
-                                         "enthält keine gültige Rechnungsnummer.\n"
-                                         "\n"
-                                         "Die nächste Rechnungsnummer 5 ist nicht höher als die höchste, die die\n"
-                                         "gespeicherten Rechnungen und die Rechnungslisten enthalten (5):\n"
-                                         "sie würde ein zweites Mal vergeben. Die Eingabe wird nicht übernommen.").c_str()));
-    EXPECT_EQ(shownAgain.strLast, CString("5"));
-    EXPECT_EQ(shownAgain.strNext, CString("6"));
+    // The proposal with the dialog as it opened, the refusal with the dialog shown again.
+    const std::pair<const char*, const ShownNumbers*> told[] = {
+        {"Vorgeschlagen wird die Rechnungsnummer 6, die nächste nach der\n"
+         "höchsten, die die gespeicherten Rechnungen und die Rechnungslisten\n"
+         "enthalten. Bitte prüfen Sie die Nummern und übernehmen Sie sie.",
+         &proposed},
+        {"Die nächste Rechnungsnummer 5 ist nicht höher als die höchste, die die\n"
+         "gespeicherten Rechnungen und die Rechnungslisten enthalten (5):\n"
+         "sie würde ein zweites Mal vergeben. Die Eingabe wird nicht übernommen.",
+         &shownAgain},
+    };
+    for (size_t i = 0; i < std::size(told); ++i) {
+        EXPECT_EQ(boxes[i + 1].strCaption, CString("Rechnungsnummer..."));
+        EXPECT_EQ(boxes[i + 1].strText, CounterDamageText(told[i].first));
+        EXPECT_EQ(told[i].second->strLast, CString("5")) << i;
+        EXPECT_EQ(told[i].second->strNext, CString("6")) << i;
+    }
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "5");
 
     AnswerNotice(script);
