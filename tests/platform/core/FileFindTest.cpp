@@ -15,6 +15,7 @@ void MakeFolder()
     for (const char* name : {"Produktdaten1.dat", "produktdaten2.DAT", "Logo.bmp", "Liesmich"})
         WriteNative(NativeUnderRoot(std::string("Data/") + name), "x");
     WriteNative(NativeUnderRoot("Data/.~Logo.bmp.a1b2c3.zsave"), "unfertig");
+    WriteNative(NativeUnderRoot("Data/.~Liesmich.D4e5F6.ZSave"), "unfertig"); // found as ".zsave" is
     std::filesystem::create_directories(NativeUnderRoot("Data/RechnungenVerwalten"));
 }
 
