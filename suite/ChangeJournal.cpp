@@ -1,12 +1,10 @@
 #include "suite/ChangeJournal.h"
 
+#include "suite/ChangeJournalFormat.h"
 #include "suite/FileErrorText.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
-#include <climits>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 
 // Shaped as a save's hidden temporary (".~<name>.zsave"), which finders and copies pass over.
@@ -14,37 +12,8 @@ const char kChangeJournalName[] = ".~Aenderungsjournal.zsave";
 
 namespace {
 
-// Version 1 (of earlier builds) holds no file's former state; version 2 holds its digest.
-const char kJournalHeadV1[] = "Zentavo-Aenderung 1\n";
-const char kJournalHead[] = "Zentavo-Aenderung 2\n";
-const char kJournalEnd[] = "Ende ";
-// What a version 2 journal records of a file that was not there before.
-const char kAbsent[] = "-";
 // A change holds at most the six lists and a record, each within the bound of a line file.
 constexpr ULONGLONG kMaxJournalBytes = 8 * kMaxLineFileBytes;
-
-// Byte for byte, a NUL byte too.
-bool SameBytes(const CString& a, const CString& b)
-{
-    return a.GetLength() == b.GetLength() && std::memcmp(a.GetString(), b.GetString(), size_t(a.GetLength())) == 0;
-}
-
-// FNV-1a over the bytes, as 16 hexadecimal digits: a journal cut or changed anywhere fails it, and a
-// file changed since the journal was written no longer matches its former state.
-CString DigestOf(const CString& strBytes)
-{
-    uint64_t nSum = 14695981039346656037ULL;
-    for (int i = 0; i < strBytes.GetLength(); ++i)
-        nSum = (nSum ^ uint8_t(strBytes.GetString()[i])) * 1099511628211ULL;
-    CString strSum;
-    strSum.Format("%016llx", static_cast<unsigned long long>(nSum));
-    return strSum;
-}
-
-CString CheckSumOf(const CString& strBytes)
-{
-    return DigestOf(strBytes) + "\n";
-}
 
 CString DataFolder(const CString& strBasePath)
 {
@@ -54,118 +23,6 @@ CString DataFolder(const CString& strBasePath)
 CString JournalPath(const CString& strBasePath)
 {
     return DataFolder(strBasePath) + "\\" + kChangeJournalName;
-}
-
-// Folders and a file below the data folder, none of them empty, "." or "..", none a temporary, and
-// nothing a path could leave the folder by: a damaged journal never names a file elsewhere.
-bool IsNameBelowDataFolder(const CString& strName)
-{
-    for (int nStart = 0;;) {
-        const int nEnd = strName.Find('\\', nStart);
-        const CString strPart = nEnd < 0 ? strName.Mid(nStart) : strName.Mid(nStart, nEnd - nStart);
-        if (strPart.IsEmpty() || strPart == "." || strPart == ".." || strPart.FindOneOf("/:") >= 0
-            || int(std::strlen(strPart.GetString())) != strPart.GetLength() || AfxIsTemporarySaveName(strPart))
-            return false;
-        if (nEnd < 0)
-            return true;
-        nStart = nEnd + 1;
-    }
-}
-
-// A decimal count at nPos ended by cEnd; false when there is none.
-bool ReadCount(const CString& strBytes, int& nPos, char cEnd, int& rCount)
-{
-    long long nValue = 0;
-    const int nStart = nPos;
-    for (; nPos < strBytes.GetLength() && nPos - nStart < 10; ++nPos) {
-        const char c = strBytes.GetString()[nPos];
-        if (c < '0' || c > '9')
-            break;
-        nValue = nValue * 10 + (c - '0');
-    }
-    if (nPos == nStart || nPos >= strBytes.GetLength() || strBytes.GetString()[nPos] != cEnd || nValue > INT_MAX)
-        return false;
-    ++nPos;
-    rCount = int(nValue);
-    return true;
-}
-
-// A file of a journal: its name below the data folder, its new bytes, and what it held before
-// (kAbsent or a digest; empty in a version 1 journal, which does not know it).
-struct JournaledFile {
-    CString strName;
-    CString strBytes;
-    CString strBefore;
-};
-
-struct Journal {
-    bool bKnowsFormerState = true;
-    std::vector<JournaledFile> files;
-};
-
-// The former state at nPos, ended by a line end: kAbsent or a digest.
-bool ReadFormerState(const CString& strBytes, int& nPos, CString& rBefore)
-{
-    const int nEnd = strBytes.Find('\n', nPos);
-    if (nEnd < 0)
-        return false;
-    rBefore = strBytes.Mid(nPos, nEnd - nPos);
-    nPos = nEnd + 1;
-    return rBefore == kAbsent || (rBefore.GetLength() == 16 && rBefore.SpanIncluding("0123456789abcdef") == rBefore);
-}
-
-// The files of a complete journal; false for one that is cut short or damaged.
-bool ParseJournal(const CString& strBytes, Journal& rJournal)
-{
-    const int nLength = strBytes.GetLength();
-    int nPos = int(sizeof kJournalHead) - 1;
-    rJournal.bKnowsFormerState = SameBytes(strBytes.Left(nPos), kJournalHead);
-    if (!rJournal.bKnowsFormerState && !SameBytes(strBytes.Left(nPos), kJournalHeadV1))
-        return false;
-    std::vector<JournaledFile>& rFiles = rJournal.files;
-    for (;;) {
-        const int nEndAt = nPos;
-        if (SameBytes(strBytes.Mid(nPos, int(sizeof kJournalEnd) - 1), kJournalEnd)) {
-            nPos += int(sizeof kJournalEnd) - 1;
-            int nCount = 0;
-            return ReadCount(strBytes, nPos, ' ', nCount) && nCount == int(rFiles.size())
-                && SameBytes(strBytes.Mid(nPos), CheckSumOf(strBytes.Left(nEndAt)));
-        }
-        int nName = 0, nSize = 0;
-        JournaledFile file;
-        if (!ReadCount(strBytes, nPos, ' ', nName) || !ReadCount(strBytes, nPos, rJournal.bKnowsFormerState ? ' ' : '\n', nSize)
-            || (rJournal.bKnowsFormerState && !ReadFormerState(strBytes, nPos, file.strBefore))
-            || nName > nLength - nPos || nSize >= nLength - nPos - nName)
-            return false;
-        file.strName = strBytes.Mid(nPos, nName);
-        file.strBytes = strBytes.Mid(nPos + nName, nSize);
-        nPos += nName + nSize;
-        if (strBytes.GetString()[nPos++] != '\n' || !IsNameBelowDataFolder(file.strName))
-            return false;
-        rFiles.push_back(file);
-    }
-}
-
-CString JournalBytes(const std::vector<JournaledFile>& files)
-{
-    CString strText = kJournalHead;
-    for (const JournaledFile& file : files) {
-        CString strSizes;
-        strSizes.Format("%d %d %s\n", file.strName.GetLength(), file.strBytes.GetLength(), file.strBefore.GetString());
-        strText += strSizes;
-        strText += file.strName;
-        strText += file.strBytes;
-        strText += '\n';
-    }
-    CString strEnd;
-    strEnd.Format("%s%d ", kJournalEnd, int(files.size()));
-    strEnd += CheckSumOf(strText);
-    return strText + strEnd;
-}
-
-CString FormerStateOf(BOOL bExisted, const CString& strOldBytes)
-{
-    return bExisted ? DigestOf(strOldBytes) : CString(kAbsent);
 }
 
 // Replaces the file whole; throws CFileException* when it cannot, and the old file then stays.
@@ -190,7 +47,7 @@ BOOL RemoveFile(const CString& strPath)
 // Whether a file that does not hold its new bytes still holds what it held when the journal was
 // written. A version 1 journal does not know that: a file written after it, by another program,
 // then holds something newer.
-bool HoldsFormerState(const Journal& journal, const JournaledFile& file, BOOL bExists, const CString& strNow,
+bool HoldsFormerState(const ChangeJournalContent& journal, const JournaledFile& file, BOOL bExists, const CString& strNow,
                       const CString& strPath, const CFileStatus& journalStatus)
 {
     if (journal.bKnowsFormerState)
@@ -210,8 +67,8 @@ BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
     if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists
         || !CFile::GetStatus(strJournal, journalStatus))
         return TRUE;
-    Journal journal;
-    if (!ParseJournal(strBytes, journal)) {
+    ChangeJournalContent journal;
+    if (!ParseChangeJournal(strBytes, journal)) {
         RemoveFile(strJournal);
         return TRUE;
     }
@@ -320,7 +177,7 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
         ReadFileBytes(DataFolder(strBasePath) + "\\" + file.strPath, strOldBytes, bExisted, strIgnored);
         journaled.push_back({file.strPath, file.strBytes, FormerStateOf(bExisted, strOldBytes)});
     }
-    return JournalBytes(journaled);
+    return ChangeJournalText(journaled);
 }
 
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure)
@@ -347,7 +204,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
         for (const PlannedFile& plan : planned)
             journaled.push_back({plan.strName, plan.strBytes, FormerStateOf(plan.bExisted, plan.strOldBytes)});
         try {
-            WriteWholeFile(JournalPath(strBasePath), JournalBytes(journaled));
+            WriteWholeFile(JournalPath(strBasePath), ChangeJournalText(journaled));
         } catch (CFileException* pError) {
             // Told as the first file's failure: the journal is nothing the user knows of.
             const PlannedFile& first = planned.front();
