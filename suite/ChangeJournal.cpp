@@ -1,6 +1,7 @@
 #include "suite/ChangeJournal.h"
 
 #include "suite/ChangeJournalFormat.h"
+#include "suite/ChangeJournalLock.h"
 #include "suite/FileErrorText.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
@@ -14,6 +15,8 @@ namespace {
 
 // A change holds at most the six lists and a record, each within the bound of a line file.
 constexpr ULONGLONG kMaxJournalBytes = 8 * kMaxLineFileBytes;
+// Another program's change, or its roll-forward, holds the lock for the moments of a few writes.
+constexpr DWORD kLockWaitMilliseconds = 10000;
 
 CString DataFolder(const CString& strBasePath)
 {
@@ -56,15 +59,21 @@ bool HoldsFormerState(const ChangeJournalContent& journal, const JournaledFile& 
     return !bExists || !CFile::GetStatus(strPath, status) || status.m_mtime <= journalStatus.m_mtime;
 }
 
-// Rolls the journal forward. FALSE, with the file and the reason, when a file could not be read or
-// written.
-BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
+// Why a roll-forward stopped: the file and the reason.
+struct RollFailure {
+    CString strPath;
+    CString strReason;
+};
+
+// Rolls the journal forward, the lock held. FALSE, with the file and the reason, when a file could
+// not be read or written.
+BOOL RollForward(const CString& strBasePath, RollFailure& rFailure)
 {
     const CString strJournal = JournalPath(strBasePath);
     CString strBytes;
     BOOL bExists = FALSE;
     CFileStatus journalStatus;
-    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists
+    if (!ReadFileBytes(strJournal, strBytes, bExists, rFailure.strReason, kMaxJournalBytes) || !bExists
         || !CFile::GetStatus(strJournal, journalStatus))
         return TRUE;
     ChangeJournalContent journal;
@@ -78,8 +87,8 @@ BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
         const CString strPath = DataFolder(strBasePath) + "\\" + file.strName;
         CString strNow;
         BOOL bFileExists = FALSE;
-        if (!ReadFileBytes(strPath, strNow, bFileExists, rReason)) {
-            rPath = strPath;
+        if (!ReadFileBytes(strPath, strNow, bFileExists, rFailure.strReason)) {
+            rFailure.strPath = strPath;
             return FALSE;
         }
         if (bFileExists && SameBytes(strNow, file.strBytes))
@@ -93,14 +102,46 @@ BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
         try {
             WriteWholeFile(strPath, pFile->strBytes);
         } catch (CFileException* pError) {
-            rPath = strPath;
-            rReason = FileErrorText(*pError);
+            rFailure.strPath = strPath;
+            rFailure.strReason = FileErrorText(*pError);
             pError->Delete();
             return FALSE;
         }
     }
     RemoveFile(strJournal);
     return TRUE;
+}
+
+// Whether something stands at the path, or may: only a name known to be missing is not there.
+bool MayBeThere(const CString& strPath)
+{
+    if (GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD dwError = GetLastError();
+    return dwError != ERROR_FILE_NOT_FOUND && dwError != ERROR_PATH_NOT_FOUND;
+}
+
+// Whether a journal is there, whatever stands in its place.
+bool AnyJournalThere(const CString& strBasePath)
+{
+    return MayBeThere(JournalPath(strBasePath));
+}
+
+// A change cut short earlier that could not be completed, for the user.
+BOOL Unfinished(FileChangeFailure* pFailure, const RollFailure& failure)
+{
+    if (pFailure) {
+        // Nothing of a later change is written while an earlier one stays unfinished: the files hold
+        // what they held, and the earlier change is tried again at every save and start.
+        pFailure->strPath = failure.strPath;
+        pFailure->strReason.Format("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"
+                                   "%s\n"
+                                   "Solange das nicht gelingt, wird keine weitere Änderung gespeichert.",
+                                   failure.strReason.GetString());
+        pFailure->bRestored = TRUE;
+        pFailure->bEarlierChangeUnfinished = TRUE;
+    }
+    return FALSE;
 }
 
 struct PlannedFile {
@@ -182,12 +223,22 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
 
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure)
 {
-    // A change left behind is finished first, so that changes reach the files in their order; one
-    // that cannot be stays for the next start.
-    CString strReason;
-    if (!FinishJournaledChange(strBasePath, &rFailure))
-        return FALSE;
     std::vector<PlannedFile> planned = PlanOf(files);
+    const bool bJournaled = planned.size() > 1;
+    // Held from the roll-forward of a change left behind to the removal of this one's journal; a
+    // change of one file where no journal is left writes none and needs none.
+    ChangeJournalLock lock;
+    if (bJournaled || AnyJournalThere(strBasePath)) {
+        CFileException lockError;
+        if (lock.Take(strBasePath, kLockWaitMilliseconds, lockError) != ChangeJournalLock::Held)
+            return Failed(rFailure, lockError.m_strFileName, FileErrorText(lockError), TRUE);
+        // A change left behind is finished first, so that changes reach the files in their order;
+        // one that cannot be stays for the next start.
+        RollFailure unfinished;
+        if (!RollForward(strBasePath, unfinished))
+            return Unfinished(&rFailure, unfinished);
+    }
+    CString strReason;
     const CString strFolder = DataFolder(strBasePath) + "\\";
     for (PlannedFile& plan : planned) {
         if (plan.strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0
@@ -198,7 +249,6 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
             return Failed(rFailure, plan.strPath, strReason, TRUE);
     }
     // The journal first: a folder that takes no new file refuses the change before any file is touched.
-    const bool bJournaled = planned.size() > 1;
     if (bJournaled) {
         std::vector<JournaledFile> journaled;
         for (const PlannedFile& plan : planned)
@@ -243,21 +293,21 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
 
 BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure)
 {
-    CString strPath, strReason;
-    if (RollForward(strBasePath, strPath, strReason))
+    // Where no journal is, nothing is read or replayed: the lock is not needed, and its file not made.
+    if (!AnyJournalThere(strBasePath))
         return TRUE;
-    if (pFailure) {
-        // Nothing of a later change is written while an earlier one stays unfinished: the files hold
-        // what they held, and the earlier change is tried again at every save and start.
-        pFailure->strPath = strPath;
-        pFailure->strReason.Format("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"
-                                   "%s\n"
-                                   "Solange das nicht gelingt, wird keine weitere Änderung gespeichert.",
-                                   strReason.GetString());
-        pFailure->bRestored = TRUE;
-        pFailure->bEarlierChangeUnfinished = TRUE;
+    ChangeJournalLock lock;
+    CFileException lockError;
+    switch (lock.Take(strBasePath, 0, lockError)) {
+    case ChangeJournalLock::HeldElsewhere:
+        return TRUE; // its change is in flight: the program making it removes the journal
+    case ChangeJournalLock::Unusable:
+        return Unfinished(pFailure, {lockError.m_strFileName, FileErrorText(lockError)});
+    case ChangeJournalLock::Held:
+        break;
     }
-    return FALSE;
+    RollFailure unfinished;
+    return RollForward(strBasePath, unfinished) || Unfinished(pFailure, unfinished);
 }
 
 void FinishJournaledChangeAtStart()

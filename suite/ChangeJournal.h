@@ -5,7 +5,8 @@
 // each change is wholly there or wholly absent. A journal whose files hold neither what they held
 // before nor their new bytes was overtaken (an older build that knows no journal wrote them since):
 // it is dropped and the files are kept. The journal bears the name of a save's hidden temporary: no
-// listing, copy or backup ever sees it.
+// listing, copy or backup ever sees it. Its own lock (suite/ChangeJournalLock.h) keeps every
+// program from replaying or removing a journal whose change another one is making.
 #pragma once
 
 #include "platform/afx.h"
@@ -41,8 +42,9 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure);
 
 // Rolls a complete journal in the data folder forward and removes it; a damaged or overtaken one is
-// removed. FALSE when a file of a complete one could not be read or written: the journal then stays
-// for another try, and pFailure (when given) names the file and why.
+// removed. One whose change another program is making is left to it. FALSE when a file of a complete
+// one could not be read or written: the journal then stays for another try, and pFailure (when given)
+// names the file and why.
 BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure = NULL);
 
 // At a program's start: completes a change cut short, or tells the user that it could not be.

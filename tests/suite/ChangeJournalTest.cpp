@@ -9,7 +9,7 @@
 #include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
 
-#include "DriveRootFiles.h"
+#include "ChangeJournalFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,41 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kJournal = InData(kChangeJournalName);
-const std::string kRecord = kArchive + "Datum 06.05.2024  -  Rechnungsnummer 1003.dat";
-
-std::string Text(const CString& str)
-{
-    return std::string(str.GetString(), size_t(str.GetLength()));
-}
-
-// A record and its line, each with a NUL byte and a line end of its own, as a journal holds them.
-const std::vector<ChangedFile> kChange = {
-    {"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", CString("Jana\0Berger\r\n", 13)},
-    {"RechnungListenfeldOffeneRechnungen.dat", "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"},
-};
-
-class ChangeJournal : public ::testing::Test {
-protected:
-    void SetUp() override { PutOldFiles(); }
-    static void PutOldFiles()
-    {
-        fs::remove_all(Native(kArchive));
-        fs::create_directories(Native(kArchive));
-        Put(InData("RechnungListenfeldOffeneRechnungen.dat"), "A\r\n");
-    }
-    static void PutJournal(const std::string& bytes) { Put(kJournal, bytes); }
-    static bool IsOld()
-    {
-        return !fs::exists(Native(kRecord)) && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == "A\r\n";
-    }
-    static bool IsNew()
-    {
-        return Content(kRecord) == Text(kChange[0].strBytes)
-            && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == Text(kChange[1].strBytes);
-    }
-};
 
 TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
 {
