@@ -65,16 +65,19 @@ struct RollFailure {
     CString strReason;
 };
 
-// Rolls the journal forward, the lock held. FALSE, with the file and the reason, when a file could
-// not be read or written.
+// Rolls the journal forward, the lock held. FALSE, with the file and the reason, when the journal is
+// there but cannot be read, or a file could not be read or written.
 BOOL RollForward(const CString& strBasePath, RollFailure& rFailure)
 {
     const CString strJournal = JournalPath(strBasePath);
     CString strBytes;
     BOOL bExists = FALSE;
+    if (!ReadFileBytes(strJournal, strBytes, bExists, rFailure.strReason, kMaxJournalBytes)) {
+        rFailure.strPath = strJournal;
+        return FALSE;
+    }
     CFileStatus journalStatus;
-    if (!ReadFileBytes(strJournal, strBytes, bExists, rFailure.strReason, kMaxJournalBytes) || !bExists
-        || !CFile::GetStatus(strJournal, journalStatus))
+    if (!bExists || !CFile::GetStatus(strJournal, journalStatus))
         return TRUE;
     ChangeJournalContent journal;
     if (!ParseChangeJournal(strBytes, journal)) {

@@ -42,9 +42,9 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure);
 
 // Rolls a complete journal in the data folder forward and removes it; a damaged or overtaken one is
-// removed. One whose change another program is making is left to it. FALSE when a file of a complete
-// one could not be read or written: the journal then stays for another try, and pFailure (when given)
-// names the file and why.
+// removed. One whose change another program is making is left to it. FALSE when the journal is there
+// but cannot be read, or a file of a complete one could not be read or written: the journal then stays
+// for another try, and pFailure (when given) names the file and why.
 BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure = NULL);
 
 // At a program's start: completes a change cut short, or tells the user that it could not be.

@@ -241,6 +241,45 @@ TEST_F(ChangeJournal, ARollForwardFollowsNoLinkOfAnotherAccount)
     }
 }
 
+// A journal that is there but cannot be read (a read error, a pipe or a folder in its place, one far
+// over its bound) is a change cut short that cannot be completed: it is told at the start, no later
+// change is saved, and it stays as it is.
+class UnreadableJournal : public ChangeJournal, public ::testing::WithParamInterface<FileDamage> {};
+
+TEST_P(UnreadableJournal, IsAChangeThatCannotBeCompleted)
+{
+    PutDamageInPlaceOf(kJournal, GetParam());
+    const fs::file_type kind = fs::symlink_status(Native(kJournal)).type();
+    const CString strJournal = CString(kDataFolder) + "\\" + kChangeJournalName;
+
+    FileChangeFailure failure;
+    EXPECT_FALSE(FinishJournaledChange(kBasePath, &failure));
+    EXPECT_TRUE(failure.bEarlierChangeUnfinished);
+    EXPECT_EQ(failure.strPath, strJournal);
+    EXPECT_EQ(failure.strReason.Find("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"), 0)
+        << failure.strReason;
+    EXPECT_NE(failure.strReason.Find(strJournal), -1) << failure.strReason;
+
+    failure = FileChangeFailure();
+    EXPECT_FALSE(SaveFilesAsOneChange(kBasePath, {{CString(kDataFolder) + "\\Mwst.dat", "7"}}, failure));
+    EXPECT_TRUE(failure.bEarlierChangeUnfinished);
+    EXPECT_TRUE(failure.bRestored);
+    EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat"))));
+
+    CTestScript script;
+    script.MessageBox(IDOK);
+    FinishJournaledChangeAtStart();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_NE(script.MessageBoxes()[0].strText.Find("unterbrochene Änderung der Daten konnte nicht abgeschlossen werden"), -1);
+    EXPECT_NE(script.MessageBoxes()[0].strText.Find(strJournal), -1);
+    EXPECT_TRUE(IsOld());
+    EXPECT_EQ(fs::symlink_status(Native(kJournal)).type(), kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableJournal,
+                         ::testing::Values(FileDamage::ReadError, FileDamage::Fifo, FileDamage::Folder, FileDamage::FarTooLarge),
+                         [](const ::testing::TestParamInfo<FileDamage>& info) { return FileDamageName(info.param); });
+
 // The journal is never listed, copied or backed up: a restored backup holds no change of the past.
 TEST_F(ChangeJournal, NoListingCopyOrBackupSeesTheJournal)
 {
