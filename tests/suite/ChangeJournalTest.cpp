@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -279,6 +281,94 @@ TEST_P(UnreadableJournal, IsAChangeThatCannotBeCompleted)
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableJournal,
                          ::testing::Values(FileDamage::ReadError, FileDamage::Fifo, FileDamage::Folder, FileDamage::FarTooLarge),
                          [](const ::testing::TestParamInfo<FileDamage>& info) { return FileDamageName(info.param); });
+
+// The layer finds names without regard to case: a name that is a lock file or the journal in another
+// case makes the journal damaged, and each lock keeps its file.
+TEST_F(ChangeJournal, AJournalNamingALockInAnotherCaseIsRefused)
+{
+    HANDLE hGuard = AfxCreateSharedMutex(kDataFolder, "KeinDoppelstart");
+    ASSERT_TRUE(hGuard);
+    FileChangeFailure failure;
+    ASSERT_TRUE(SaveFilesAsOneChange(kBasePath, InTheDataFolder(kChange), failure)); // makes the journal's lock file
+    const std::vector<std::string> kLocks = {InData(".~KeinDoppelstart.lock.zsave"), InData(".~Aenderungsjournal.lock.zsave")};
+    std::vector<ino_t> inodes;
+    for (const std::string& lock : kLocks) {
+        struct stat st {};
+        ASSERT_EQ(stat(Native(lock).c_str(), &st), 0) << lock;
+        inodes.push_back(st.st_ino);
+    }
+    for (const char* pszName : {".~KeinDoppelstart.lock.ZSAVE", ".~Aenderungsjournal.LOCK.ZSave", ".~aenderungsjournal.zSave"}) {
+        PutOldFiles();
+        std::vector<ChangedFile> change = kChange;
+        change.push_back({pszName, "weg"});
+        PutJournal(Text(ChangeJournalBytes(kBasePath, change)));
+        EXPECT_TRUE(FinishJournaledChange(kBasePath)) << pszName;
+        EXPECT_TRUE(IsOld()) << pszName;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << pszName;
+        for (size_t i = 0; i < kLocks.size(); ++i) {
+            struct stat st {};
+            EXPECT_EQ(stat(Native(kLocks[i]).c_str(), &st), 0) << pszName;
+            EXPECT_EQ(st.st_ino, inodes[i]) << kLocks[i] << " after " << pszName;
+            EXPECT_EQ(Content(kLocks[i]), "") << kLocks[i] << " after " << pszName;
+        }
+    }
+    CloseHandle(hGuard);
+}
+
+// The hidden temporaries left in the data folder: all but the journal's lock and, where wanted, the
+// journal itself.
+std::vector<std::string> TemporariesLeft(bool bButTheJournal)
+{
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(Native(kData))) {
+        const std::string name = entry.path().filename().string();
+        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave"
+            && !(bButTheJournal && name == kChangeJournalName))
+            left.push_back(name);
+    }
+    return left;
+}
+
+// A record stored with its list line, the disk failing at each write, close, flush or rename of the
+// change in turn, once or from then on: no hidden temporary stays, the journal's own neither, and
+// the old files are there byte for byte; where they could not be put back, the journal alone stays
+// for the next start, which completes the change.
+TEST_F(ChangeJournal, AFailedChangeLeavesNoTemporary)
+{
+    const std::vector<ChangedFile> change = InTheDataFolder(kChange);
+    FileChangeFailure failure;
+    BOOL bSaved = FALSE;
+    const auto save = [&] {
+        failure = FileChangeFailure();
+        bSaved = SaveFilesAsOneChange(kBasePath, change, failure);
+    };
+    for (const char* pszStep : {"write", "close", "flush", "rename"}) {
+        PutOldFiles();
+        AfxArmFailPoints(LONG_MAX, ENOSPC, false, {pszStep});
+        save();
+        const long nPoints = AfxFailPointsPassed();
+        ASSERT_GT(nPoints, 0) << pszStep;
+        for (long nAt = 1; nAt <= nPoints; ++nAt) {
+            for (const bool bPersistent : {false, true}) {
+                const std::string where = std::string(pszStep) + " " + std::to_string(nAt) + (bPersistent ? "+" : "");
+                PutOldFiles();
+                AfxArmFailPoints(nAt, ENOSPC, bPersistent, {pszStep});
+                save();
+                AfxArmFailPoints(0, 0, false);
+                EXPECT_FALSE(bSaved) << where;
+                EXPECT_EQ(TemporariesLeft(!failure.bRestored), std::vector<std::string>()) << where;
+                if (failure.bRestored) {
+                    EXPECT_TRUE(IsOld()) << where;
+                    continue;
+                }
+                EXPECT_TRUE(bPersistent) << where;
+                EXPECT_TRUE(FinishJournaledChange(kBasePath)) << where;
+                EXPECT_TRUE(IsNew()) << where;
+            }
+        }
+    }
+    AfxArmFailPoints(0, 0, false);
+}
 
 // The journal is never listed, copied or backed up: a restored backup holds no change of the past.
 TEST_F(ChangeJournal, NoListingCopyOrBackupSeesTheJournal)
