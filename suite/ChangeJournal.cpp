@@ -7,9 +7,11 @@
 #include "suite/SuiteFiles.h"
 
 #include <memory>
+#include <optional>
 
 // Shaped as a save's hidden temporary (".~<name>.zsave"), which finders and copies pass over.
-const char kChangeJournalName[] = ".~Aenderungsjournal.zsave";
+const char kChangeJournalName[] = ".~Aenderungsjournal-2.zsave";
+const char kEarlierChangeJournalName[] = ".~Aenderungsjournal.zsave";
 
 namespace {
 
@@ -23,9 +25,9 @@ CString DataFolder(const CString& strBasePath)
     return SuiteFolderPath(strBasePath, SuiteFolder::Data);
 }
 
-CString JournalPath(const CString& strBasePath)
+CString JournalPath(const CString& strBasePath, LPCTSTR pszName = kChangeJournalName)
 {
-    return DataFolder(strBasePath) + "\\" + kChangeJournalName;
+    return DataFolder(strBasePath) + "\\" + pszName;
 }
 
 // Replaces the file whole; throws CFileException* when it cannot, and the old file then stays.
@@ -47,16 +49,36 @@ BOOL RemoveFile(const CString& strPath)
     }
 }
 
-// Whether a file that does not hold its new bytes still holds what it held when the journal was
-// written. A version 1 journal does not know that: a file written after it, by another program,
-// then holds something newer.
-bool HoldsFormerState(const ChangeJournalContent& journal, const JournaledFile& file, BOOL bExists, const CString& strNow,
-                      const CString& strPath, const CFileStatus& journalStatus)
+// Whether a file that does not hold its new bytes still holds what it held when the journal was written.
+enum class FormerState {
+    Held,
+    Overtaken,  // another program wrote it since
+    Undecided,  // an earlier build's journal, and the file's time cannot be told from the journal's
+};
+
+std::optional<FILETIME> WriteTimeOf(const CString& strPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesEx(strPath, GetFileExInfoStandard, &data))
+        return std::nullopt;
+    return data.ftLastWriteTime;
+}
+
+FormerState FormerStateOfFile(const ChangeJournalContent& journal, const JournaledFile& file, BOOL bExists,
+                              const CString& strNow, const CString& strPath, const std::optional<FILETIME>& journalTime)
 {
     if (journal.bKnowsFormerState)
-        return file.strBefore == FormerStateOf(bExists, strNow);
-    CFileStatus status;
-    return !bExists || !CFile::GetStatus(strPath, status) || status.m_mtime <= journalStatus.m_mtime;
+        return file.strBefore == FormerStateOf(bExists, strNow) ? FormerState::Held : FormerState::Overtaken;
+    // A version 1 journal does not know what a file held: a file last written before the journal holds
+    // it, one written after it holds something newer, and one of the very same time could be either
+    // (a coarse clock, a file system of two-second times).
+    if (!bExists)
+        return FormerState::Held;
+    const std::optional<FILETIME> fileTime = WriteTimeOf(strPath);
+    if (!journalTime || !fileTime)
+        return FormerState::Undecided;
+    const LONG nOrder = CompareFileTime(&*fileTime, &*journalTime);
+    return nOrder < 0 ? FormerState::Held : nOrder > 0 ? FormerState::Overtaken : FormerState::Undecided;
 }
 
 // Why a roll-forward stopped: the file and the reason.
@@ -65,27 +87,28 @@ struct RollFailure {
     CString strReason;
 };
 
-// Rolls the journal forward, the lock held. FALSE, with the file and the reason, when the journal is
-// there but cannot be read, or a file could not be read or written.
-BOOL RollForward(const CString& strBasePath, RollFailure& rFailure)
+// Rolls the journal at strJournal forward, the lock held. FALSE, with the file and the reason, when
+// the journal is there but cannot be read, or a file could not be read or written. An earlier
+// build's journal that cannot be judged is removed only where pstrUndecided takes the file.
+BOOL RollJournalForward(const CString& strBasePath, const CString& strJournal, RollFailure& rFailure, CString* pstrUndecided)
 {
-    const CString strJournal = JournalPath(strBasePath);
     CString strBytes;
     BOOL bExists = FALSE;
     if (!ReadFileBytes(strJournal, strBytes, bExists, rFailure.strReason, kMaxJournalBytes)) {
         rFailure.strPath = strJournal;
         return FALSE;
     }
-    CFileStatus journalStatus;
-    if (!bExists || !CFile::GetStatus(strJournal, journalStatus))
+    if (!bExists)
         return TRUE;
     ChangeJournalContent journal;
     if (!ParseChangeJournal(strBytes, journal)) {
         RemoveFile(strJournal);
         return TRUE;
     }
+    const std::optional<FILETIME> journalTime = journal.bKnowsFormerState ? std::nullopt : WriteTimeOf(strJournal);
     std::vector<const JournaledFile*> toWrite;
-    bool bCurrent = true;
+    FormerState state = FormerState::Held;
+    CString strUndecided;
     for (const JournaledFile& file : journal.files) {
         const CString strPath = DataFolder(strBasePath) + "\\" + file.strName;
         CString strNow;
@@ -96,11 +119,20 @@ BOOL RollForward(const CString& strBasePath, RollFailure& rFailure)
         }
         if (bFileExists && SameBytes(strNow, file.strBytes))
             continue;
-        if (!HoldsFormerState(journal, file, bFileExists, strNow, strPath, journalStatus))
-            bCurrent = false;
         toWrite.push_back(&file);
+        const FormerState fileState = FormerStateOfFile(journal, file, bFileExists, strNow, strPath, journalTime);
+        if (fileState == FormerState::Undecided && strUndecided.IsEmpty())
+            strUndecided = strPath;
+        // One file written since makes the journal stale, whatever the others tell.
+        if (fileState != FormerState::Held && state != FormerState::Overtaken)
+            state = fileState;
     }
-    for (const JournaledFile* pFile : bCurrent ? toWrite : std::vector<const JournaledFile*>()) {
+    if (state == FormerState::Undecided) {
+        if (!pstrUndecided)
+            return TRUE;
+        *pstrUndecided = strUndecided;
+    }
+    for (const JournaledFile* pFile : state == FormerState::Held ? toWrite : std::vector<const JournaledFile*>()) {
         const CString strPath = DataFolder(strBasePath) + "\\" + pFile->strName;
         try {
             WriteWholeFile(strPath, pFile->strBytes);
@@ -115,6 +147,17 @@ BOOL RollForward(const CString& strBasePath, RollFailure& rFailure)
     return TRUE;
 }
 
+// Rolls forward what an earlier build left under the old name, then this build's own journal: when
+// both are there, an earlier build wrote its journal after this build's was cut short.
+BOOL RollForward(const CString& strBasePath, RollFailure& rFailure, CString* pstrUndecided)
+{
+    for (LPCTSTR pszName : {kEarlierChangeJournalName, kChangeJournalName}) {
+        if (!RollJournalForward(strBasePath, JournalPath(strBasePath, pszName), rFailure, pstrUndecided))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // Whether something stands at the path, or may: only a name known to be missing is not there.
 bool MayBeThere(const CString& strPath)
 {
@@ -124,10 +167,10 @@ bool MayBeThere(const CString& strPath)
     return dwError != ERROR_FILE_NOT_FOUND && dwError != ERROR_PATH_NOT_FOUND;
 }
 
-// Whether a journal is there, whatever stands in its place.
+// Whether a journal of this build or of an earlier one is there, whatever stands in its place.
 bool AnyJournalThere(const CString& strBasePath)
 {
-    return MayBeThere(JournalPath(strBasePath));
+    return MayBeThere(JournalPath(strBasePath, kEarlierChangeJournalName)) || MayBeThere(JournalPath(strBasePath));
 }
 
 // A change cut short earlier that could not be completed, for the user.
@@ -238,7 +281,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
         // A change left behind is finished first, so that changes reach the files in their order;
         // one that cannot be stays for the next start.
         RollFailure unfinished;
-        if (!RollForward(strBasePath, unfinished))
+        if (!RollForward(strBasePath, unfinished, NULL))
             return Unfinished(&rFailure, unfinished);
     }
     CString strReason;
@@ -294,7 +337,7 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     return TRUE;
 }
 
-BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure)
+BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure, CString* pstrUndecided)
 {
     // Where no journal is, nothing is read or replayed: the lock is not needed, and its file not made.
     if (!AnyJournalThere(strBasePath))
@@ -310,14 +353,27 @@ BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailu
         break;
     }
     RollFailure unfinished;
-    return RollForward(strBasePath, unfinished) || Unfinished(pFailure, unfinished);
+    return RollForward(strBasePath, unfinished, pstrUndecided) || Unfinished(pFailure, unfinished);
 }
 
 void FinishJournaledChangeAtStart()
 {
     FileChangeFailure failure;
-    if (FinishJournaledChange(kSuiteBasePath, &failure))
+    CString strUndecided;
+    if (!FinishJournaledChange(kSuiteBasePath, &failure, &strUndecided)) {
+        AfxMessageBox(failure.strReason + "\n\nBis dahin zeigt das Programm die Daten in ihrem Stand vor dieser Änderung.",
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
-    AfxMessageBox(failure.strReason + "\n\nBis dahin zeigt das Programm die Daten in ihrem Stand vor dieser Änderung.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (strUndecided.IsEmpty())
+        return;
+    CString strText;
+    strText.Format("Eine unterbrochene Änderung der Daten aus einer früheren\n"
+                   "Programmversion wurde verworfen, da sich nicht feststellen lässt,\n"
+                   "ob diese Datei seitdem geändert wurde:\n"
+                   "%s\n"
+                   "\n"
+                   "Die Daten bleiben in ihrem jetzigen Stand.",
+                   strUndecided.GetString());
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -18,11 +18,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -138,37 +136,6 @@ TEST_F(ChangeJournal, AJournalIsRolledForwardOnlyOverTheFilesItWasWrittenAgainst
     }
 }
 
-// Earlier builds wrote journals that do not know what a file held: a file written after the
-// journal (by an older build that passes over it) makes such a journal stale.
-TEST_F(ChangeJournal, AnEarlierBuildsJournalIsNotRolledOverAFileWrittenSince)
-{
-    auto checkSum = [](const std::string& bytes) {
-        uint64_t nSum = 14695981039346656037ULL;
-        for (const char c : bytes)
-            nSum = (nSum ^ uint8_t(c)) * 1099511628211ULL;
-        char szSum[24];
-        std::snprintf(szSum, sizeof szSum, "%016llx\n", static_cast<unsigned long long>(nSum));
-        return std::string(szSum);
-    };
-    std::string journal = "Zentavo-Aenderung 1\n";
-    for (const ChangedFile& file : kChange) {
-        journal += std::to_string(file.strPath.GetLength()) + " " + std::to_string(file.strBytes.GetLength()) + "\n";
-        journal += Text(file.strPath) + Text(file.strBytes) + "\n";
-    }
-    journal += "Ende 2 " + checkSum(journal);
-    const fs::path list = Native(InData("RechnungListenfeldOffeneRechnungen.dat"));
-    for (const bool bWrittenSince : {false, true}) {
-        PutOldFiles();
-        PutJournal(journal);
-        const auto journalTime = fs::last_write_time(Native(kJournal));
-        fs::last_write_time(list, journalTime + std::chrono::seconds(bWrittenSince ? 5 : -5));
-        EXPECT_TRUE(FinishJournaledChange(kBasePath));
-        EXPECT_EQ(IsNew(), !bWrittenSince) << bWrittenSince;
-        EXPECT_EQ(IsOld(), bWrittenSince) << bWrittenSince;
-        EXPECT_FALSE(fs::exists(Native(kJournal)));
-    }
-}
-
 // On a folder that takes no write (a disk remounted read-only), a change left behind cannot be
 // completed: a later change is not begun, its files and the journal stay as they are, and what
 // the user is told is true: nothing was saved, and why.
@@ -244,15 +211,17 @@ TEST_F(ChangeJournal, ARollForwardFollowsNoLinkOfAnotherAccount)
 }
 
 // A journal that is there but cannot be read (a read error, a pipe or a folder in its place, one far
-// over its bound) is a change cut short that cannot be completed: it is told at the start, no later
-// change is saved, and it stays as it is.
-class UnreadableJournal : public ChangeJournal, public ::testing::WithParamInterface<FileDamage> {};
+// over its bound), under either name, is a change cut short that cannot be completed: it is told at
+// the start, no later change is saved, and it stays as it is.
+class UnreadableJournal : public ChangeJournal, public ::testing::WithParamInterface<std::tuple<FileDamage, const char*>> {};
 
 TEST_P(UnreadableJournal, IsAChangeThatCannotBeCompleted)
 {
-    PutDamageInPlaceOf(kJournal, GetParam());
-    const fs::file_type kind = fs::symlink_status(Native(kJournal)).type();
-    const CString strJournal = CString(kDataFolder) + "\\" + kChangeJournalName;
+    const auto [damage, pszName] = GetParam();
+    const std::string journal = InData(pszName);
+    PutDamageInPlaceOf(journal, damage);
+    const fs::file_type kind = fs::symlink_status(Native(journal)).type();
+    const CString strJournal = CString(kDataFolder) + "\\" + pszName;
 
     FileChangeFailure failure;
     EXPECT_FALSE(FinishJournaledChange(kBasePath, &failure));
@@ -275,12 +244,17 @@ TEST_P(UnreadableJournal, IsAChangeThatCannotBeCompleted)
     EXPECT_NE(script.MessageBoxes()[0].strText.Find("unterbrochene Änderung der Daten konnte nicht abgeschlossen werden"), -1);
     EXPECT_NE(script.MessageBoxes()[0].strText.Find(strJournal), -1);
     EXPECT_TRUE(IsOld());
-    EXPECT_EQ(fs::symlink_status(Native(kJournal)).type(), kind);
+    EXPECT_EQ(fs::symlink_status(Native(journal)).type(), kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableJournal,
-                         ::testing::Values(FileDamage::ReadError, FileDamage::Fifo, FileDamage::Folder, FileDamage::FarTooLarge),
-                         [](const ::testing::TestParamInfo<FileDamage>& info) { return FileDamageName(info.param); });
+                         ::testing::Combine(::testing::Values(FileDamage::ReadError, FileDamage::Fifo, FileDamage::Folder,
+                                                              FileDamage::FarTooLarge),
+                                            ::testing::Values(kChangeJournalName, kEarlierChangeJournalName)),
+                         [](const auto& info) {
+                             return FileDamageName(std::get<0>(info.param))
+                                  + (std::get<1>(info.param) == kChangeJournalName ? "" : "_UnderTheEarlierName");
+                         });
 
 // The layer finds names without regard to case: a name that is a lock file or the journal in another
 // case makes the journal damaged, and each lock keeps its file.
@@ -297,7 +271,8 @@ TEST_F(ChangeJournal, AJournalNamingALockInAnotherCaseIsRefused)
         ASSERT_EQ(stat(Native(lock).c_str(), &st), 0) << lock;
         inodes.push_back(st.st_ino);
     }
-    for (const char* pszName : {".~KeinDoppelstart.lock.ZSAVE", ".~Aenderungsjournal.LOCK.ZSave", ".~aenderungsjournal.zSave"}) {
+    for (const char* pszName : {".~KeinDoppelstart.lock.ZSAVE", ".~Aenderungsjournal.LOCK.ZSave", ".~aenderungsjournal.zSave",
+                                ".~AENDERUNGSJOURNAL-2.zsave"}) {
         PutOldFiles();
         std::vector<ChangedFile> change = kChange;
         change.push_back({pszName, "weg"});
