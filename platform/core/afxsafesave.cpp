@@ -1,5 +1,6 @@
 #include "platform/core/afxsafesave_p.h"
 
+#include "platform/core/afxcodepage.h"
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxfile.h"
 
@@ -328,6 +329,13 @@ bool AfxIsTemporarySaveName(const char* pszFileName)
     name = name ? name + 1 : pszFileName;
     size_t length = std::strlen(name);
     size_t markers = sizeof(kPrefix) - 1 + 1 + kRandomLength + kSuffixLength;
-    return length > markers && std::strncmp(name, kPrefix, sizeof(kPrefix) - 1) == 0
-        && std::strcmp(name + length - kSuffixLength, kSuffix) == 0;
+    // Compared as names are found, without regard to case: ".ZSAVE" names the same file.
+    const auto sameIgnoringCase = [](const char* pszPart, const char* pszMarker) {
+        for (; *pszMarker; ++pszPart, ++pszMarker) {
+            if (AfxCp1252ToUpper(*pszPart) != AfxCp1252ToUpper(*pszMarker))
+                return false;
+        }
+        return true;
+    };
+    return length > markers && sameIgnoringCase(name, kPrefix) && sameIgnoringCase(name + length - kSuffixLength, kSuffix);
 }

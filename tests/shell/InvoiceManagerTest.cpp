@@ -250,6 +250,28 @@ TEST_F(InvoiceManager, AMoveCutShortThatCannotBeCompletedIsToldAndPromisesNothin
     EXPECT_EQ(ListContents(), (std::vector<std::string>{"B\r\n", "P\r\nA\r\n", "", "", "", ""}));
 }
 
+// A journal that is there but cannot be read (its read fails) is a move cut short that cannot be
+// completed: the dialog says so as it shows the lists, and a move made then is not saved.
+TEST_F(InvoiceManager, AJournalThatCannotBeReadIsToldAndStopsTheMoves)
+{
+    PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
+    PutDamageInPlaceOf(DataFile(kChangeJournalName), FileDamage::ReadError);
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 1);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Find("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"), 0) << texts[0];
+    EXPECT_NE(texts[0].Find(CString("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\") + kChangeJournalName), -1) << texts[0];
+    EXPECT_NE(texts[0].Find("Die Listen zeigen ihren Stand vor dieser Änderung."), -1) << texts[0];
+    EXPECT_EQ(texts[1].Find("Die Verschiebungen wurden nicht gespeichert."), 0) << texts[1];
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"A\r\nB\r\n", "P\r\n", "", "", "", ""}));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataFile(kChangeJournalName)));
+}
+
 TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
 {
     PutLists({"", "P\r\n", "", "", "", "D\r\n"});
