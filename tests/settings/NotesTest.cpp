@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -73,6 +74,49 @@ TEST(NoteFileMissing, IsTheFrameworksFileError)
         pError->Delete();
     }
     EXPECT_EQ(nCause, CFileException::badPath);
+}
+
+// Notes of 3.9 MB near the read bound, of 1.3 million short lines or of one long line.
+std::string ShortLinesNote()
+{
+    std::string page;
+    for (int n = 0; page.size() < 3900000; ++n)
+        page += std::string(1, char('a' + n % 26)) + "\r\n";
+    return page;
+}
+
+std::string OneLineNote()
+{
+    std::string page;
+    while (page.size() < 3900000)
+        page += "Lieferung an Kunde, Rückruf erbeten ";
+    return page + "\r\n";
+}
+
+// The processor's seconds for a note's read, which other programs on a loaded machine do not
+// stretch as they stretch the clock's.
+double SecondsToRead(const std::string& page)
+{
+    Put(InData("Notiz1.dat"), page);
+    CString strText;
+    const std::clock_t start = std::clock();
+    ReadNoteFile(kNote1, strText);
+    const double dSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(strText.str(), page);
+    return dSeconds;
+}
+
+// A note costs its bytes, not its lines. The two shapes take turns, so that a busy spell of the
+// machine falls on both alike, and the best of each is compared.
+TEST(NoteFileShapes, ManyShortLinesReadAsQuicklyAsOneLongLine)
+{
+    const std::string shortLines = ShortLinesNote(), oneLine = OneLineNote();
+    double dShortLines = 1e9, dOneLine = 1e9;
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        dShortLines = std::min(dShortLines, SecondsToRead(shortLines));
+        dOneLine = std::min(dOneLine, SecondsToRead(oneLine));
+    }
+    EXPECT_LT(dShortLines, 3 * std::max(dOneLine, 0.01)) << dShortLines << " s against " << dOneLine << " s";
 }
 
 class NotesDialog : public ::testing::Test {
