@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -194,46 +195,83 @@ struct NulNoteCase {
     std::vector<const char*> captions;
 };
 
-class NotesWithNul : public NotesDialog, public ::testing::WithParamInterface<NulNoteCase> {};
+// A page the note field cannot show whole: cut at a NUL byte, or empty for a file over the read bound.
+struct PageNotShownWhole {
+    const char* pszName;
+    std::string (*page)();
+    const char* pszShown;
+    const char* pszTold;   // in the message as the page is shown
+};
 
-// The note field ends the text at the NUL: saved from there, the rest of the file would be gone.
-TEST_P(NotesWithNul, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
+std::string PageWithNul()
 {
     static const char kPage[] = "Zeile eins\r\nvor\0nach\r\nZeile drei\r\n";
-    const std::string page(kPage, sizeof kPage - 1);
+    return std::string(kPage, sizeof kPage - 1);
+}
+
+std::string PageOverTheBound()
+{
+    return std::string(4 << 20, 'x') + "\r\n";
+}
+
+void PrintTo(const PageNotShownWhole& kind, std::ostream* pOut)
+{
+    *pOut << kind.pszName;
+}
+
+void PrintTo(const NulNoteCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class NotesNotShownWhole : public NotesDialog,
+                           public ::testing::WithParamInterface<std::tuple<PageNotShownWhole, NulNoteCase>> {};
+
+// The note field ends the text at the NUL, and the read stops at the bound: saved from there, the
+// rest of the file would be gone.
+TEST_P(NotesNotShownWhole, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
+{
+    const auto& [kind, c] = GetParam();
+    const std::string page = kind.page();
     Put(InData("Notiz1.dat"), page);
     CTestScript script;
     script.MessageBox(IDOK);   // the page shown as the dialog opens
     CString strShown;
     script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
         strShown = ItemText(dlg, IDC_NOTES_TEXT);
-        for (const auto& [nID, pszText] : GetParam().steps) {
+        for (const auto& [nID, pszText] : c.steps) {
             if (pszText)
                 dlg.SetDlgItemText(IDC_NOTES_TEXT, pszText);
             AfxTestClick(&dlg, nID);
         }
         AfxTestClick(&dlg, IDCANCEL);
     });
-    for (size_t i = 1; i < GetParam().captions.size(); ++i)
-        script.MessageBox(std::string(GetParam().captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
+    for (size_t i = 1; i < c.captions.size(); ++i)
+        script.MessageBox(std::string(c.captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
     m_dlg.DoModal();
-    EXPECT_EQ(strShown, CString("Zeile eins\r\nvor"));
-    EXPECT_EQ(Content(InData("Notiz1.dat")), page);
+    EXPECT_EQ(strShown, CString(kind.pszShown));
+    EXPECT_TRUE(Content(InData("Notiz1.dat")) == page);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), GetParam().captions.size());
+    ASSERT_EQ(boxes.size(), c.captions.size());
     for (size_t i = 0; i < boxes.size(); ++i)
-        EXPECT_EQ(boxes[i].strCaption, CString(GetParam().captions[i])) << i;
-    EXPECT_GE(boxes[0].strText.Find("in Zeile 2 ein Nullzeichen"), 0) << boxes[0].strText.GetString();
+        EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
+    EXPECT_GE(boxes[0].strText.Find(kind.pszTold), 0) << boxes[0].strText.GetString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NotesWithNul, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, NotesNotShownWhole, ::testing::Combine(::testing::Values(
+    PageNotShownWhole{"nul", PageWithNul, "Zeile eins\r\nvor", "in Zeile 2 ein Nullzeichen"},
+    PageNotShownWhole{"over_the_bound", PageOverTheBound, "",
+                      "Die Notiz \"Notiz 1\" ist größer als 4 MB und kann nicht angezeigt werden:\n"
+                      "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat\n"}), ::testing::Values(
     NulNoteCase{"uebernehmen", {{IDOK, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2", {{IDC_NOTES_PAGE_2, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2_and_back", {{IDC_NOTES_PAGE_2, nullptr}, {IDC_NOTES_PAGE_1, nullptr}, {IDOK, nullptr}},
                 {"Fehler: Datei Laden", "Fehler: Datei Laden"}},
     NulNoteCase{"typed_then_uebernehmen", {{IDOK, "Zeile eins geändert"}}, {"Fehler: Datei Laden", "Fehler: Datei Speichern"}},
-    NulNoteCase{"cleared", {{IDC_NOTES_CLEAR, nullptr}}, {"Fehler: Datei Laden", "Notizen löschen...", "Fehler: Datei Speichern"}}),
-    [](const ::testing::TestParamInfo<NulNoteCase>& info) { return std::string(info.param.pszName); });
+    NulNoteCase{"cleared", {{IDC_NOTES_CLEAR, nullptr}}, {"Fehler: Datei Laden", "Notizen löschen...", "Fehler: Datei Speichern"}})),
+    [](const ::testing::TestParamInfo<std::tuple<PageNotShownWhole, NulNoteCase>>& info) {
+        return std::string(std::get<0>(info.param).pszName) + "_" + std::get<1>(info.param).pszName;
+    });
 
 struct ClearCase {
     const char* pszName;
