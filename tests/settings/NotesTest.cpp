@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -188,6 +189,127 @@ TEST_F(NotesDialog, ALongPageIsSavedBackWhole)
     EXPECT_EQ(m_dlg.DoModal(), IDOK);
     EXPECT_EQ(Content(InData("Notiz1.dat")), page);
 }
+
+// A note far longer than the field: 20,000 lines "Zeile 00000" to "Zeile 19999".
+std::string LongPage()
+{
+    std::string page;
+    char line[16];
+    for (int n = 0; n < 20000; ++n) {
+        std::snprintf(line, sizeof line, "Zeile %05d\r\n", n);
+        page += line;
+    }
+    return page;
+}
+
+int FirstLineShown(CDialog& dlg)
+{
+    return int(dlg.GetDlgItem(IDC_NOTES_TEXT)->SendMessage(EM_GETFIRSTVISIBLELINE));
+}
+
+struct NoteHandsCase {
+    const char* pszName;
+    std::function<void(CDialog&)> hands;   // on the note field, before "Übernehmen"
+    std::string (*saved)();
+};
+
+void PrintTo(const NoteHandsCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class NotesLongPage : public NotesDialog, public ::testing::WithParamInterface<NoteHandsCase> {};
+
+// The note field answers a person's hands on a long note as a Windows edit does, and
+// "Übernehmen" saves what they made of it.
+TEST_P(NotesLongPage, TheKeysWheelUndoAndMenuReachTheWholeNote)
+{
+    Put(InData("Notiz1.dat"), LongPage());
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        GetParam().hands(dlg);
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    const std::string saved = Content(InData("Notiz1.dat")), expected = GetParam().saved();
+    const size_t at = size_t(std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first - saved.begin());
+    EXPECT_TRUE(saved == expected) << "from byte " << at << " of " << saved.size() << " the file holds \"" << saved.substr(at, 20)
+                                   << "\", not \"" << expected.substr(at, 20) << "\" of " << expected.size();
+}
+
+// The page with its last bytes taken off, or its first.
+template <size_t nBytes>
+std::string WithoutLast()
+{
+    const std::string page = LongPage();
+    return page.substr(0, page.size() - nBytes);
+}
+
+template <size_t nBytes>
+std::string WithoutFirst()
+{
+    return LongPage().substr(nBytes);
+}
+
+std::string EmptyPage()
+{
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesLongPage, ::testing::Values(
+    NoteHandsCase{"strg_ende_reaches_the_end", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        EXPECT_GT(FirstLineShown(d), 19900);
+        for (int i = 0; i < 3; ++i)
+            AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+    }, WithoutLast<4>},
+    NoteHandsCase{"strg_pos1_goes_back_to_the_start", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_HOME, TRUE);
+        EXPECT_EQ(FirstLineShown(d), 0);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_DELETE);
+    }, WithoutFirst<1>},
+    NoteHandsCase{"bild_ab_turns_a_page", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_NEXT);
+        const int nPage = FirstLineShown(d);
+        EXPECT_GT(nPage, 5);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_NEXT);
+        EXPECT_EQ(FirstLineShown(d), 2 * nPage);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_PRIOR);
+        EXPECT_EQ(FirstLineShown(d), nPage);
+    }, LongPage},
+    NoteHandsCase{"the_wheel_scrolls_three_lines_a_notch", [](CDialog& d) {
+        AfxTestWheel(&d, IDC_NOTES_TEXT, -2 * WHEEL_DELTA);
+        EXPECT_EQ(FirstLineShown(d), 6);
+    }, LongPage},
+    NoteHandsCase{"strg_z_takes_the_change_back", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        for (int i = 0; i < 3; ++i)
+            AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        EXPECT_TRUE(ItemText(d, IDC_NOTES_TEXT).str() == WithoutLast<4>());
+        AfxTestKey(&d, IDC_NOTES_TEXT, 'Z', TRUE);
+    }, LongPage},
+    NoteHandsCase{"alt_ruecktaste_makes_it_again", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        AfxTestAltKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        AfxTestAltKey(&d, IDC_NOTES_TEXT, VK_BACK);
+    }, WithoutLast<2>},
+    NoteHandsCase{"a_double_click_and_loeschen_take_the_first_word", [](CDialog& d) {
+        AfxTestDoubleClick(&d, IDC_NOTES_TEXT, POINT{8, 8});
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+    }, WithoutFirst<6>},
+    NoteHandsCase{"alles_markieren_and_loeschen_empty_it", [](CDialog& d) {
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Alles markieren");
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+    }, EmptyPage},
+    NoteHandsCase{"rueckgaengig_in_the_menu_brings_it_back", [](CDialog& d) {
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Alles markieren");
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+        EXPECT_EQ(ItemText(d, IDC_NOTES_TEXT), CString());
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Rückgängig");
+    }, LongPage}),
+    [](const ::testing::TestParamInfo<NoteHandsCase>& info) { return std::string(info.param.pszName); });
 
 struct NulNoteCase {
     const char* pszName;

@@ -207,7 +207,8 @@ bool AfxMultiLineEdit::ReplaceSelectionByUser(const std::string& inserted)
 {
     const int start = std::min(m_nCaret, m_nAnchor);
     const int removed = std::abs(m_nCaret - m_nAnchor);
-    if (int(m_text.size()) - removed + int(inserted.size()) > m_nLimit)
+    // Past the limit nothing can be typed in, but text can be taken out.
+    if (!inserted.empty() && int(m_text.size()) - removed + int(inserted.size()) > m_nLimit)
         return false;
     const std::optional<std::string> taken = Replace({start, removed, inserted}, true);
     if (!taken)

@@ -204,6 +204,19 @@ TEST_F(MultiLineEdit, TypingPastTheLinesShownIsRefusedWithoutAutoScroll)
     });
 }
 
+// A text the program set past the limit of what the user may type stays, and the user can take
+// text out of it, but type none into it.
+TEST_F(MultiLineEdit, PastItsLimitTheTextCanBeShortenedButNotLengthened)
+{
+    Run([](CDialog& d) {
+        static_cast<CEdit*>(d.GetDlgItem(IDC_SCROLLING_NOTE))->SetLimitText(100);
+        Ask(d, IDC_SCROLLING_NOTE, EM_SETSEL, WPARAM(At(1500, 4)), LPARAM(At(1500, 4)));
+        Press(d, IDC_SCROLLING_NOTE, Qt::Key_Backspace);
+        AfxTestType(&d, IDC_SCROLLING_NOTE, "x");
+        EXPECT_TRUE(HoldsText(d, IDC_SCROLLING_NOTE, NoteWithout<At(1500, 3), At(1500, 4)>()));
+    });
+}
+
 // The field scrolls so that the caret stays in sight: the caret's line is the last one shown
 // after it went down past the field's bottom.
 TEST_F(MultiLineEdit, TheCaretStaysInSight)
