@@ -311,6 +311,25 @@ INSTANTIATE_TEST_SUITE_P(Table, NotesLongPage, ::testing::Values(
     }, LongPage}),
     [](const ::testing::TestParamInfo<NoteHandsCase>& info) { return std::string(info.param.pszName); });
 
+// A note of 1.3 million short lines near the read bound opens whole, its end in reach, and is
+// saved back byte for byte.
+TEST_F(NotesDialog, ANoteOfManyShortLinesIsShownWholeAndSavedBack)
+{
+    const std::string page = ShortLinesNote();
+    Put(InData("Notiz1.dat"), page);
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        auto* pNote = static_cast<CEdit*>(dlg.GetDlgItem(IDC_NOTES_TEXT));
+        EXPECT_EQ(pNote->GetLineCount(), 1300001);
+        AfxTestKey(&dlg, IDC_NOTES_TEXT, VK_END, TRUE);
+        EXPECT_EQ(pNote->LineFromChar(), 1300000);
+        EXPECT_GT(FirstLineShown(dlg), 1299900);
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_TRUE(Content(InData("Notiz1.dat")) == page);
+}
+
 struct NulNoteCase {
     const char* pszName;
     std::vector<std::pair<int, const char*>> steps;   // a click, or text put into the note field first
