@@ -168,11 +168,12 @@ void CNotizenDlg::TellOfCutPage()
     GetDlgItemText(IDC_NOTES_TEXT, m_strShownCut);
     CString strText;
     if (m_bPageTooLarge) {
-        strText.Format("Die Notiz \"%s\" ist größer als %d MB und kann nicht angezeigt werden:\n"
+        strText.Format("Die Notiz \"%s\" ist größer als %d MB\n"
+                       "und kann nicht angezeigt werden:\n"
                        "%s\n"
                        "\n"
-                       "Die Notiz bleibt leer und ihre Datei unverändert. Die Datei kann mit der\n"
-                       "Datensicherung wiederhergestellt werden.",
+                       "Die Notiz bleibt leer und ihre Datei unverändert.\n"
+                       "Die Datei kann mit der Datensicherung wiederhergestellt werden.",
                        static_cast<LPCTSTR>(m_strNoteTitle), int(kMaxLineFileBytes >> 20),
                        static_cast<LPCTSTR>(NotePath(m_nCurrentPage)));
         MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
@@ -327,8 +328,8 @@ BOOL CNotizenDlg::TellPageNotSaved()
 {
     if (m_bPageTooLarge) {
         CString strText;
-        strText.Format("Die Notiz wird nicht gespeichert: ihre Datei ist größer als %d MB\n"
-                       "und würde mit dem angezeigten Text überschrieben.\n"
+        strText.Format("Die Notiz wird nicht gespeichert: ihre Datei ist größer\n"
+                       "als %d MB und würde mit dem angezeigten Text überschrieben.\n"
                        "\n"
                        "Stellen Sie die Datei mit der Datensicherung wieder her.",
                        int(kMaxLineFileBytes >> 20));

@@ -341,7 +341,8 @@ struct PageNotShownWhole {
     const char* pszName;
     std::string (*page)();
     const char* pszShown;
-    const char* pszTold;   // in the message as the page is shown
+    const char* pszTold;      // in the message as the page is shown
+    const char* pszRefused;   // in the message when it would be saved
 };
 
 std::string PageWithNul()
@@ -394,16 +395,20 @@ TEST_P(NotesNotShownWhole, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
     EXPECT_TRUE(Content(InData("Notiz1.dat")) == page);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), c.captions.size());
-    for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t i = 0; i < boxes.size(); ++i) {
         EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
+        if (boxes[i].strCaption == "Fehler: Datei Speichern") {
+            EXPECT_GE(boxes[i].strText.Find(kind.pszRefused), 0) << boxes[i].strText.GetString();
+        }
+    }
     EXPECT_GE(boxes[0].strText.Find(kind.pszTold), 0) << boxes[0].strText.GetString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotesNotShownWhole, ::testing::Combine(::testing::Values(
-    PageNotShownWhole{"nul", PageWithNul, "Zeile eins\r\nvor", "in Zeile 2 ein Nullzeichen"},
+    PageNotShownWhole{"nul", PageWithNul, "Zeile eins\r\nvor", "in Zeile 2 ein Nullzeichen", "enthält ein Nullzeichen"},
     PageNotShownWhole{"over_the_bound", PageOverTheBound, "",
-                      "Die Notiz \"Notiz 1\" ist größer als 4 MB und kann nicht angezeigt werden:\n"
-                      "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat\n"}), ::testing::Values(
+                      "Die Notiz \"Notiz 1\" ist größer als 4 MB\nund kann nicht angezeigt werden:\n"
+                      "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat\n", "größer\nals 4 MB"}), ::testing::Values(
     NulNoteCase{"uebernehmen", {{IDOK, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2", {{IDC_NOTES_PAGE_2, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2_and_back", {{IDC_NOTES_PAGE_2, nullptr}, {IDC_NOTES_PAGE_1, nullptr}, {IDOK, nullptr}},
