@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,17 +41,15 @@ size_t TextStart(const std::string& text, ByteOrderMark mark)
 
 }  // namespace
 
-LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
-                       CFileException* pError, ByteOrderMark mark)
+LineFileRead ReadLineFileText(LPCTSTR pszPath, std::string& rText, ULONGLONG nMaxBytes, CFileException* pError)
 {
     CFileException localError;
     CFileException& error = pError ? *pError : localError;
     CStdioFile file;
     if (!file.Open(pszPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone, &error))
         return error.m_cause == CFileException::fileNotFound ? LineFileRead::Missing : LineFileRead::Unreadable;
-    std::string text;
     try {
-        text = ReadWithin(file, nMaxBytes);
+        rText = ReadWithin(file, nMaxBytes);
         file.Close();
     } catch (CFileException* e) {
         error.m_cause = e->m_cause;
@@ -60,6 +59,16 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
         file.Abort();
         return LineFileRead::Unreadable;
     }
+    return LineFileRead::Read;
+}
+
+LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                       CFileException* pError, ByteOrderMark mark)
+{
+    std::string text;
+    const LineFileRead read = ReadLineFileText(pszPath, text, nMaxBytes, pError);
+    if (read != LineFileRead::Read)
+        return read;
     std::vector<CString> lines;
     for (size_t nStart = TextStart(text, mark); nStart < text.size() && lines.size() < nMaxLines;) {
         const size_t nEnd = std::min(text.find('\n', nStart), text.size());
@@ -75,13 +84,34 @@ BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLine
     return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes, NULL, mark) == LineFileRead::Read;
 }
 
+namespace {
+
+// Runs the read with an exception of its own, and throws it when the file was not read.
+void ThrowUnlessRead(const std::function<LineFileRead(CFileException*)>& read)
+{
+    CFileException* pError = new CFileException;
+    if (read(pError) != LineFileRead::Read)
+        throw pError;
+    pError->Delete();
+}
+
+}  // namespace
+
 void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
                       ByteOrderMark mark)
 {
-    CFileException* pError = new CFileException;
-    if (ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError, mark) != LineFileRead::Read)
-        throw pError;
-    pError->Delete();
+    ThrowUnlessRead(
+        [&](CFileException* pError) { return ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError, mark); });
+}
+
+void ReadLineFileTextOrThrow(LPCTSTR pszPath, std::string& rText)
+{
+    ThrowUnlessRead([&](CFileException* pError) { return ReadLineFileText(pszPath, rText, kMaxLineFileBytes, pError); });
+}
+
+BOOL IsOverReadBound(const CFileException& error)
+{
+    return error.m_cause == CFileException::generic && error.m_lOsError == EFBIG;
 }
 
 size_t FirstLineWithNul(std::span<const CString> lines)
@@ -95,13 +125,17 @@ size_t FirstLineWithNul(std::span<const CString> lines)
 
 CString TextFileBytes(const CString& strText)
 {
-    CString strBytes;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        if (strText.GetString()[i] == '\n')
-            strBytes += '\r';
-        strBytes += strText.GetString()[i];
+    const std::string& text = strText.str();
+    std::string bytes;
+    bytes.reserve(text.size() + size_t(std::count(text.begin(), text.end(), '\n')));
+    for (size_t nStart = 0; nStart <= text.size();) {
+        const size_t nEnd = std::min(text.find('\n', nStart), text.size());
+        bytes.append(text, nStart, nEnd - nStart);
+        if (nEnd < text.size())
+            bytes += "\r\n";
+        nStart = nEnd + 1;
     }
-    return strBytes;
+    return CString(bytes);
 }
 
 CString LineFileBytes(std::span<const CString> lines)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 // Far above anything the suite writes into one of its text files (a list of many thousand
@@ -30,12 +31,18 @@ enum class ByteOrderMark {
 // was not read: the framework's of the open or the read, a generic one for a file too long.
 LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
                        CFileException* pError = NULL, ByteOrderMark mark = ByteOrderMark::Text);
+// The file's text as a read in text mode gives it (each CR LF as "\n"), as ReadLines reads it.
+LineFileRead ReadLineFileText(LPCTSTR pszPath, std::string& rText, ULONGLONG nMaxBytes, CFileException* pError = NULL);
 // ReadLines within kMaxLineFileBytes; FALSE when the file was not read.
 BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX,
                   ByteOrderMark mark = ByteOrderMark::Text);
 // ReadLines for a file that must be there: the reason it was not read leaves as CFileException*.
 void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX,
                       ULONGLONG nMaxBytes = kMaxLineFileBytes, ByteOrderMark mark = ByteOrderMark::Text);
+// ReadLineFileText within kMaxLineFileBytes for a file that must be there, as ReadLinesOrThrow.
+void ReadLineFileTextOrThrow(LPCTSTR pszPath, std::string& rText);
+// Whether the reason a file was not read is that it is longer than its bound.
+BOOL IsOverReadBound(const CFileException& error);
 // The number (from 1) of the first line that holds a NUL byte, 0 when none does. A list or edit
 // control ends its text at a NUL, so such a line cannot go through one and come back whole.
 size_t FirstLineWithNul(std::span<const CString> lines);
