@@ -5,6 +5,7 @@
 #include "platform/core/afxfile.h"
 #include "platform/core/afxfind.h"
 #include "platform/core/afxlisting_p.h"
+#include "platform/core/afxmedium_p.h"
 #include "platform/core/afxpath.h"
 #include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbcopy_p.h"
@@ -74,7 +75,7 @@ private:
     bool CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
     void Progress(const fs::path& path);
-    void FlushCopy(const fs::path& destination);
+    bool FlushFolder(const fs::path& folder, bool bWholeCopy);
 
     const SHFILEOPSTRUCTA& m_op;
     const bool m_bIntoNewFolder;
@@ -259,7 +260,7 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
     for (const fs::path& entry : entries)
         if (!CopyItem(entry, target / entry.filename()))
             return false;
-    return true;
+    return !m_bIntoNewFolder || FlushFolder(target, false);
 }
 
 bool IsSameOrInside(const fs::path& path, const fs::path& folder)
@@ -307,19 +308,25 @@ int ShellOperation::Transfer(bool bMove)
         }
     }
     if (m_bIntoNewFolder && m_bFlush)
-        FlushCopy(destination);
+        FlushFolder(destination, true);
     return m_nResult;
 }
 
-// All that a copy into a new folder wrote, on disk at once: one flush of the file system beside
-// its thousands of files (what is not part of the copy goes along).
-void ShellOperation::FlushCopy(const fs::path& destination)
+// A folder of a copy into a new folder, on disk as its medium needs. Where one flush of the file
+// system reaches the medium, all that the copy wrote goes there at once at its end (bWholeCopy),
+// beside its thousands of files (what is not part of the copy goes along); elsewhere (FUSE, NFS,
+// SMB) each folder is flushed itself once its entries are, as each file is.
+bool ShellOperation::FlushFolder(const fs::path& folder, bool bWholeCopy)
 {
-    int fd = ::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || AfxFailingStep("flush", [&] { return ::syncfs(fd); }) != 0)
-        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", destination);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool bFlushed = fd >= 0;
+    if (bFlushed && !AfxWholeFlushReachesMedium(fd))
+        bFlushed = AfxFailingStep("flush", [&] { return ::fsync(fd); }) == 0;
+    else if (bFlushed && bWholeCopy)
+        bFlushed = AfxFailingStep("flush", [&] { return ::syncfs(fd); }) == 0;
     if (fd >= 0)
         ::close(fd);
+    return bFlushed || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", folder);
 }
 
 int ShellOperation::Delete()

@@ -5,6 +5,7 @@
 
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/testvariable.h"
 
 #include "DriveRootFiles.h"
 
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,12 +27,10 @@ namespace {
 
 const char kParent[] = "C:\\Sicherung";
 
-// The layer as on a file system that cannot trade two names in one step, for the test's run.
-class WithoutExchange {
-public:
-    WithoutExchange() { setenv("ZENTAVO_NO_RENAME_EXCHANGE", "1", 1); }
-    ~WithoutExchange() { unsetenv("ZENTAVO_NO_RENAME_EXCHANGE"); }
-};
+// The layer as on a file system that cannot trade two names in one step, or one whose syncfs does
+// not reach its medium (FUSE).
+const char kNoExchange[] = "ZENTAVO_NO_RENAME_EXCHANGE";
+const char kNoSyncfs[] = "ZENTAVO_NO_SYNCFS";
 
 // The names in the backup's parent folder.
 std::set<std::string> BesideTheBackup()
@@ -97,8 +98,41 @@ TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackup)
 
 TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWithoutAnExchange)
 {
-    const WithoutExchange withoutExchange;
+    const CTestVariable withoutExchange(kNoExchange);
     ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+// Where syncfs does not reach the medium (FUSE), each file and folder of the copy has a flush of its
+// own; each may fail.
+TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWhereSyncfsDoesNotReachTheMedium)
+{
+    const CTestVariable withoutSyncfs(kNoSyncfs);
+    ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+// The flushes of a renewal: where syncfs does not reach the medium, one for each file and folder of
+// the new backup in place of the one flush of the whole file system at the end, beside those of the
+// folders made and renamed, which it has everywhere.
+TEST(BackupCopy, FlushesEachFileAndFolderOfItsCopyWhereSyncfsDoesNotReachTheMedium)
+{
+    long nFlushes[2] = {};
+    for (const bool bWithoutSyncfs : {false, true}) {
+        fs::remove_all(Native("Sicherung"));
+        fs::remove_all(Native("Users"));
+        PutDataFolderAndOldBackup();
+        std::optional<CTestVariable> withoutSyncfs;
+        if (bWithoutSyncfs)
+            withoutSyncfs.emplace(kNoSyncfs);
+        AfxArmFailPoints(100000, EIO, false, {"flush"});
+        const BOOL bRenewed = RefreshBackupCopy(kDataFolder, kParent);
+        nFlushes[bWithoutSyncfs] = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+        ASSERT_TRUE(bRenewed);
+    }
+    const auto entries = fs::recursive_directory_iterator(Native("Sicherung/Data"));
+    const long nEntries = long(std::distance(fs::begin(entries), fs::end(entries)));
+    EXPECT_EQ(nEntries, 5) << "the marker, Mwst.dat, the backup's own file, the archive and its record";
+    EXPECT_EQ(nFlushes[true], nFlushes[false] + nEntries);
 }
 
 void ExpectEachStepFailedKeepsTheOldBackup()
@@ -151,7 +185,7 @@ TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopies)
 
 TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopiesWithoutAnExchange)
 {
-    const WithoutExchange withoutExchange;
+    const CTestVariable withoutExchange(kNoExchange);
     ExpectFinished(GetParam());
 }
 
