@@ -15,13 +15,12 @@
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/runprogram.h"
 #include "platform/test/runtimefolder.h"
 
 #include "tests/platform/win/XvfbServer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,8 +35,6 @@
 
 using namespace zentavo;
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,19 +44,6 @@ const char* const kListFiles[] = {
     "RechnungListenfeldZahlungserinnerung.dat", "RechnungListenfeldMahnung1.dat",
     "RechnungListenfeldMahnung2.dat", "RechnungListenfeldMahnung3.dat",
 };
-
-// The program with its arguments, waited for; false unless it ended with 0.
-bool RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& strArgument : arguments)
-        argv.push_back(strArgument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int nStatus = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &nStatus, 0) == pid
-        && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
-}
 
 double Seconds(const std::function<void()>& fn)
 {
@@ -111,7 +95,7 @@ public:
             WriteFile(DataFile(kListFiles[i]), lists[i]);
         fs::copy(DataFile(""), AfxTestDriveRoot() + "/Sicherung/Data",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        RunProgram({"sync", "-f", AfxTestDriveRoot()});
+        AfxTestRunProgram({"sync", "-f", AfxTestDriveRoot()});
     }
     // "Rechnungen - Verwalten..." and back to the invoice page.
     void Manage()
@@ -141,13 +125,15 @@ private:
     CTestScript m_script;
 };
 
-// Whether every file of the data folder has its copy in the backup.
+// Whether every file of the data folder has its copy in the backup; the hidden files of the layer
+// (the running programs' locks, a save's temporary) are in no backup.
 bool BackupHoldsEveryFile(const std::string& strData, const std::string& strBackup)
 {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(strData)) {
         std::error_code ec;
         const fs::path copy = strBackup / entry.path().lexically_relative(strData);
-        if (entry.is_regular_file() && fs::file_size(copy, ec) != entry.file_size())
+        if (entry.is_regular_file() && !AfxIsTemporarySaveName(entry.path().filename().c_str())
+            && fs::file_size(copy, ec) != entry.file_size())
             return false;
     }
     return true;
@@ -239,9 +225,9 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
             std::exit(2);
         }
         fs::create_directories(strCopy);
-        RunProgram({"sync", "-f", strCopy});
+        AfxTestRunProgram({"sync", "-f", strCopy});
         copies.push_back(Seconds([&] {
-            if (!RunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !RunProgram({"sync", "-f", strCopy + "/Data"})) {
+            if (!AfxTestRunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !AfxTestRunProgram({"sync", "-f", strCopy + "/Data"})) {
                 std::fprintf(stderr, "cp -a or sync -f failed\n");
                 std::exit(2);
             }
