@@ -8,6 +8,7 @@
 #include "platform/core/afxmedium_p.h"
 #include "platform/core/afxpath.h"
 #include "platform/core/afxsafesave_p.h"
+#include "platform/core/afxwalkbound_p.h"
 #include "platform/db/afxdbcopy_p.h"
 #include "platform/sys/afxshfileopui_p.h"
 #include "platform/win/wndconst.h"
@@ -70,7 +71,7 @@ private:
     int Transfer(bool bMove);
     int Delete();
     int Rename();
-    bool CopyItem(const fs::path& source, const fs::path& target);
+    bool CopyItem(const fs::path& source, const fs::path& target, int nDepth);
     bool CopyFile(const fs::path& source, const fs::path& target);
     bool CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
@@ -240,9 +241,19 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     return bCopied || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
 }
 
-// A link is never followed into a folder: a link to a folder is no file to copy, and refused.
-bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
+// A link is never followed into a folder: a link to a folder is no file to copy, and refused. An
+// entry nDepth levels below where the copy began is copied only within the bounds of the layer's
+// walks, which the copy's check lists it by; each level holds no more than its own names.
+bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target, int nDepth)
 {
+    switch (AfxWalkBoundOf(source.string(), nDepth)) {
+    case AfxWalkBound::TooDeep:
+        return Fail(DE_PATHTOODEEP, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden.", source);
+    case AfxWalkBound::TooLong:
+        return Fail(DE_PATHTOODEEP, "Der Pfad zu \"%s\" ist zu lang, um kopiert zu werden.", source);
+    case AfxWalkBound::Within:
+        break;
+    }
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(source, ec);
     // A link's content is copied only where the user's own links lead to a file of the user's own.
@@ -258,7 +269,7 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
     if (!List(source, entries))
         return false;
     for (const fs::path& entry : entries)
-        if (!CopyItem(entry, target / entry.filename()))
+        if (!CopyItem(entry, target / entry.filename(), nDepth + 1))
             return false;
     return !m_bIntoNewFolder || FlushFolder(target, false);
 }
@@ -300,7 +311,8 @@ int ShellOperation::Transfer(bool bMove)
             if (!ec)
                 continue;
         }
-        if (!CopyItem(source, target) || m_bAborted)
+        // Several sources are the entries of their folder, one level below it.
+        if (!CopyItem(source, target, bSeveral ? 1 : 0) || m_bAborted)
             return m_nResult;
         if (bMove) {
             AfxCrashPoint("move-remove");

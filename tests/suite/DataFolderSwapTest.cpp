@@ -5,6 +5,7 @@
 
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/deepfolder.h"
 #include "platform/test/testvariable.h"
 
 #include "DriveRootFiles.h"
@@ -39,6 +40,13 @@ std::set<std::string> BesideTheBackup()
     for (const fs::directory_entry& entry : fs::directory_iterator(Native("Sicherung")))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// The message that names the entry of the old backup left out of the new one.
+CString LeftOutMessage(const char* pszEntry)
+{
+    return CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+                   "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + pszEntry;
 }
 
 TEST(BackupCopy, RenewsTheBackupAndKeepsWhatOnlyItHolds)
@@ -276,9 +284,7 @@ TEST_P(UnreadableOldEntry, KeepsNoNewBackupAway)
     EXPECT_EQ(fs::exists(Native("Sicherung/Data/Eigene")), std::string(c.pszEntry).rfind("Eigene", 0) != 0);
     if (c.pszLeftOut) {
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes()[0].strText,
-                  CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
-                          "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + c.pszLeftOut);
+        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(c.pszLeftOut));
     } else {
         EXPECT_TRUE(script.MessageBoxes().empty());
     }
@@ -310,9 +316,74 @@ TEST(UnreadableOldFolder, IsLeftOutAndNamed)
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Eigene")));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText,
-              CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
-                      "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\Eigene"));
+    EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage("Eigene"));
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+// A folder only the old backup holds that lies deeper than the copy walks, is named by a longer path
+// than the system names, or holds a link to a folder (to its own parent, which a walk that followed
+// it would never leave) is left out and named; the renewal completes, one within the bounds is kept.
+struct OldFolderWalkCase {
+    const char* pszName;
+    std::function<void()> put;  // below the old backup
+    const char* pszLeftOut;     // named in the message; null: kept whole
+};
+
+class OldFolderWalk : public ::testing::TestWithParam<OldFolderWalkCase> {};
+
+TEST_P(OldFolderWalk, IsKeptWithinTheWalksBoundsAndElseLeftOutAndNamed)
+{
+    const OldFolderWalkCase& c = GetParam();
+    PutDataFolderAndOldBackup();
+    c.put();
+    CTestScript script;
+    if (c.pszLeftOut)
+        script.MessageBox(IDOK);
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
+    if (c.pszLeftOut) {
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(c.pszLeftOut));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Sicherung/Data/") / c.pszLeftOut)));
+    } else {
+        EXPECT_TRUE(script.MessageBoxes().empty());
+    }
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldFolderWalk, ::testing::Values(
+    OldFolderWalkCase{"a_folder_200_levels_deep", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Tief").string(), 200));
+    }, nullptr},
+    OldFolderWalkCase{"a_folder_300_levels_deep", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Tief").string(), 300));
+    }, "Tief"},
+    OldFolderWalkCase{"a_path_longer_than_the_system_names", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Lang").string(), 25, 200));
+    }, "Lang"},
+    OldFolderWalkCase{"a_link_to_its_own_parent", [] {
+        Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
+        fs::create_symlink("..", Native("Sicherung/Data/Eigene/zurueck"));
+    }, "Eigene"},
+    OldFolderWalkCase{"a_link_to_the_backup_itself", [] { fs::create_symlink(".", Native("Sicherung/Data/Schleife")); },
+                      "Schleife"}),
+    [](const ::testing::TestParamInfo<OldFolderWalkCase>& info) { return std::string(info.param.pszName); });
+
+// A folder of the data folder deeper than the copy walks fails the renewal with the shell's message
+// naming where it stopped, and leaves the old backup and no copy beside it.
+TEST(BackupCopy, ADataFolderTooDeepToCopyKeepsTheOldBackup)
+{
+    PutDataFolderAndOldBackup();
+    ASSERT_TRUE(AfxTestMakeFolderChain(Native(InData("Tief")).string(), 300));
+    CTestScript script;
+    script.MessageBox(IDOK);
+    EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("\"256\" liegt zu tief in Unterordnern und kann nicht kopiert werden."));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }

@@ -1,6 +1,7 @@
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/test/failpoints.h"
+#include "platform/test/deepfolder.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/filecontent.h"
 #include "platform/test/fuseplace.h"
@@ -157,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperation, ::testing::Values(
     OperationCase{"move_folder", kSource, FO_MOVE, List({"C:\\A\\Data"}), List({"C:\\B"}), 0, {{"B/x.dat", "neu"}}, {"A/Data"}}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.pszName); });
 
+// "C:\A\Data\*" copied into a fresh "C:\B", by the shell's copy or as a copy into a new folder.
+int CopyDataIntoAFreshFolder(bool bIntoNewFolder, FILEOP_FLAGS fFlags = FOF_SILENT | FOF_NOCONFIRMATION)
+{
+    fs::remove_all(Native("B"));
+    fs::create_directory(Native("B"));
+    const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = FO_COPY;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = fFlags;
+    return bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op);
+}
+
 // A FIFO in a folder that is copied would keep the copy waiting for a writer: it is a file that
 // cannot be read, and the copy fails with its message.
 TEST(ShellFileOperation, AFifoInACopiedFolderFailsTheCopyWithoutWaiting)
@@ -181,16 +196,8 @@ TEST(ShellFileOperation, ALinkToAFolderFailsTheCopyAndIsNeverFollowed)
     fs::create_symlink(Native("A/Data/Mwst.dat"), Native("A/Data/Logo.dat"));
     fs::create_symlink(Native("Fremd"), Native("A/Data/RechnungenVerwalten"));
     for (bool bIntoNewFolder : {false, true}) {
-        fs::remove_all(Native("B"));
-        fs::create_directory(Native("B"));
         ScriptedShellUi ui;
-        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-        SHFILEOPSTRUCTA op {};
-        op.wFunc = FO_COPY;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-        EXPECT_NE(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        EXPECT_NE(CopyDataIntoAFreshFolder(bIntoNewFolder), 0);
         ASSERT_EQ(ui.m_requests.size(), 1u);
         EXPECT_EQ(ui.m_requests[0].strText, CString("\"RechnungenVerwalten\" kann nicht kopiert werden."));
         EXPECT_FALSE(fs::exists(fs::symlink_status(Native("B/RechnungenVerwalten"))));
@@ -258,6 +265,40 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationFailing, ::testing::Values(
                 "\"Mwst.dat\" kann nicht kopiert werden.", {"B/Data/Mwst.dat"}}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.pszName); });
 
+// A copy walks no deeper than the layer's walks (256 levels below where it began) nor further than
+// a path can name: beyond, it fails naming the entry it stopped at, whatever the stack could hold.
+struct WalkBoundCase {
+    const char* pszName;
+    int nLevels;        // a chain of folders below A/Data
+    size_t nameLength;  // of each of its names; 0: their levels
+    std::string message; // "": copied whole
+};
+
+class ShellFileOperationWalkBound : public ::testing::TestWithParam<WalkBoundCase> {};
+
+TEST_P(ShellFileOperationWalkBound, CopiesWithinTheBoundAndFailsBeyondIt)
+{
+    const WalkBoundCase& c = GetParam();
+    ASSERT_TRUE(AfxTestMakeFolderChain(Native("A/Data").string(), c.nLevels, c.nameLength));
+    for (bool bIntoNewFolder : {false, true}) {
+        ScriptedShellUi ui;
+        const int nResult = CopyDataIntoAFreshFolder(bIntoNewFolder);
+        EXPECT_EQ(nResult, c.message.empty() ? 0 : DE_PATHTOODEEP);
+        ASSERT_EQ(ui.m_requests.size(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(ui.m_requests[0].strText, CString(c.message.c_str()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationWalkBound, ::testing::Values(
+    WalkBoundCase{"a_file_256_levels_down", 255, 0, ""},
+    WalkBoundCase{"a_file_257_levels_down", 256, 0, "\"Ende.txt\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_folder_300_levels_deep", 300, 0, "\"257\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_path_longer_than_the_system_names", 25, 200,
+                  "Der Pfad zu \"" + std::string(200, 'x') + "\" ist zu lang, um kopiert zu werden."}),
+    [](const ::testing::TestParamInfo<WalkBoundCase>& info) { return std::string(info.param.pszName); });
+
 // What a copy makes is the user's new file, a database too: with the bits the umask gives, not
 // those of its source (which another account sharing the place may not read).
 TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
@@ -271,15 +312,7 @@ TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
         fs::permissions(Native(relative), fs::perms::owner_read | fs::perms::owner_write);
     const mode_t saved = ::umask(002);
     for (bool bIntoNewFolder : {false, true}) {
-        fs::remove_all(Native("B"));
-        fs::create_directory(Native("B"));
-        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-        SHFILEOPSTRUCTA op {};
-        op.wFunc = FO_COPY;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = kQuiet;
-        EXPECT_EQ(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        EXPECT_EQ(CopyDataIntoAFreshFolder(bIntoNewFolder, kQuiet), 0);
         for (const char* relative : {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat", "B/Orvada.mdb"}) {
             struct stat st {};
             ASSERT_EQ(::stat(Native(relative).c_str(), &st), 0) << relative;
