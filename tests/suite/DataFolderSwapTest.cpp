@@ -49,6 +49,23 @@ CString LeftOutMessage(const char* pszEntry)
                    "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + pszEntry;
 }
 
+// Renews the backup over what the test put: the data folder's files are in it, and the one message
+// names the old backup's entry that was left out, where pszLeftOut names one; else none comes.
+void ExpectRenewedLeavingOut(const char* pszLeftOut)
+{
+    CTestScript script;
+    if (pszLeftOut)
+        script.MessageBox(IDOK);
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    if (pszLeftOut) {
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(pszLeftOut));
+    } else {
+        EXPECT_TRUE(script.MessageBoxes().empty());
+    }
+}
+
 TEST(BackupCopy, RenewsTheBackupAndKeepsWhatOnlyItHolds)
 {
     PutDataFolderAndOldBackup();
@@ -274,20 +291,10 @@ TEST_P(UnreadableOldEntry, KeepsNoNewBackupAway)
     PutDataFolderAndOldBackup();
     Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
     PutDamageInPlaceOf(std::string("Sicherung/Data/") + c.pszEntry, c.damage);
-    CTestScript script;
-    if (c.pszLeftOut)
-        script.MessageBox(IDOK);
-    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
-    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    ASSERT_NO_FATAL_FAILURE(ExpectRenewedLeavingOut(c.pszLeftOut));
     EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/neu.dat"), "neu");
     EXPECT_EQ(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")), std::string(c.pszEntry) != "Nur in der Sicherung.txt");
     EXPECT_EQ(fs::exists(Native("Sicherung/Data/Eigene")), std::string(c.pszEntry).rfind("Eigene", 0) != 0);
-    if (c.pszLeftOut) {
-        ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(c.pszLeftOut));
-    } else {
-        EXPECT_TRUE(script.MessageBoxes().empty());
-    }
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }
@@ -337,18 +344,10 @@ TEST_P(OldFolderWalk, IsKeptWithinTheWalksBoundsAndElseLeftOutAndNamed)
     const OldFolderWalkCase& c = GetParam();
     PutDataFolderAndOldBackup();
     c.put();
-    CTestScript script;
-    if (c.pszLeftOut)
-        script.MessageBox(IDOK);
-    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
-    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    ASSERT_NO_FATAL_FAILURE(ExpectRenewedLeavingOut(c.pszLeftOut));
     EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
     if (c.pszLeftOut) {
-        ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(c.pszLeftOut));
         EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Sicherung/Data/") / c.pszLeftOut)));
-    } else {
-        EXPECT_TRUE(script.MessageBoxes().empty());
     }
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
