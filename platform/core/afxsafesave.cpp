@@ -3,6 +3,7 @@
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxfile.h"
+#include "platform/core/afxmedium_p.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -281,11 +282,13 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
+    // On disk before it takes the old file's place: after a power loss the old content or the new one is
+    // there. A copy into a new folder flushes all it wrote at once, where its medium takes that flush.
+    const bool bFlush = !save.bInNewFolder || !AfxWholeFlushReachesMedium(fd);
+    bool done = !bFlush || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     // A network or FUSE file system tells its write errors at the close: nothing of such a file stays.
     if (save.bInPlace)
-        return AfxFailingClose(fd) == 0 || (unlink(save.target.c_str()), false);
-    // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
-    bool done = save.bInNewFolder || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
+        return (AfxFailingClose(fd) == 0 && done) || (unlink(save.target.c_str()), false);
     int holder = fd;
     if (done && save.named.empty()) {
         if (!LinkAnonymous(fd, save.target, save.named))

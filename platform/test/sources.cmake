@@ -11,6 +11,9 @@ target_sources(platform_test PRIVATE
   test/runtimefolder.cpp
   test/tempfolder.cpp
   test/filecontent.cpp
+  test/runprogram.cpp
+  test/fuseplace.cpp
+  test/deepfolder.cpp
   test/sourcefilter.cpp
 )
 # The tests' main stays an object of its own, so that test programs with a main of their own leave
