@@ -1,6 +1,6 @@
 // Where two folders lie on disk relative to each other, whatever their spelling: Windows or POSIX
 // paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder;
-// and whether two paths lie on one file system.
+// whether a path is an entry of a folder itself; and whether two paths lie on one file system.
 #pragma once
 
 #include "platform/core/afxtypes.h"
@@ -15,6 +15,10 @@ enum class AfxFolderRelation {
 // Compares the real folders; the parts of a path that do not exist yet keep their spelling and
 // are compared without regard to case, as Windows would once they were made.
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther);
+
+// Whether the path is an entry of the folder as it is named (after the path's own links): a folder
+// that is a link holds no entry of its own, and a path that links out of the folder is none of it.
+BOOL AfxIsEntryOfFolder(LPCSTR pszPath, LPCSTR pszFolder);
 
 // Whether the two paths lie on one file system (one device); a path that does not exist yet lies
 // where its nearest existing folder does.

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/gdi/afxrecorddc.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 #include "tests/settings/FailureSweep.h"
@@ -547,6 +548,39 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
         std::filesystem::remove_all(Native(kArchive));
         std::filesystem::create_directories(Native(kArchive));
     }
+}
+
+// After another account's restore its data folder is that account's, and its link in the archive's
+// place leads into the user's private folder: the record is refused there, and the user is told.
+TEST_F(EndOfPrinting, ARecordIsNotWrittenThroughAnotherAccountsArchiveLink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root acts as a user here";
+    const std::filesystem::path privat = Native("Privat");
+    Put("Privat/Notiz1.dat", "geheim");
+    Put("Ausdruck/.keep", "");
+    AfxTestShareTree(privat.string(), kTestUserAccount);
+    ASSERT_EQ(chmod(privat.c_str(), 0700), 0);
+    AfxTestShareTree(Native("Ausdruck").string(), kTestUserAccount);
+    std::filesystem::remove_all(Native(kArchive));
+    std::filesystem::create_directory_symlink(privat, Native(kData + "RechnungenVerwalten"));
+    AfxTestShareTree(Native(kData).string(), kTestOtherAccount);
+    CTestScript script;
+    script.MessageBox(IDOK);
+    {
+        CTestActingAs user(kTestUserAccount);
+        setenv("ZENTAVO_PRINT_TO_PDF", Native("Ausdruck/job.pdf").c_str(), 1);
+        m_pView->OnFilePrint();
+    }
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest box = script.MessageBoxes()[0];
+    EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
+    EXPECT_EQ(box.strText, CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + kRecordPath +
+                                    " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(privat), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(Content("Privat/Notiz1.dat"), "geheim");
+    EXPECT_EQ(Content(kOpenListPath), "");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
 }
 
 // The record and its line are one change: an open list that cannot be read or written keeps the
