@@ -17,7 +17,7 @@ BOOL CloseHandle(HANDLE hObject);
 // The same kind of mutex held in a folder that several accounts share: a hidden lock file there
 // (".~<name>.lock.zsave", which finders and copies pass over), so that every account whose programs
 // use the folder sees it, whatever its runtime folder. The lock file is never made or opened through
-// a link. NULL when the lock file cannot be made, opened or locked, with GetLastError() and the file
+// a link in its place, nor through another account's link on the way to it. NULL when the lock file cannot be made, opened or locked, with GetLastError() and the file
 // and the cause in *pError.
 HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* pError = NULL);
 // Why CreateMutexA cannot make a mutex: TRUE with the runtime folder that cannot be used and the

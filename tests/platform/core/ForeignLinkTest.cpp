@@ -103,12 +103,14 @@ TEST_P(ForeignLinkTest, IsRefusedForEveryWriteAndNothingIsWritten)
         EXPECT_EQ(CountEntries(NativeUnderRoot("Ziel")), 1) << write.what;
         EXPECT_EQ(CountEntries(NativeData("")), dataBefore) << write.what;
     }
-    // A file beside the link's target is not made through it either.
+    // Neither a file nor a folder beside the link's target is made through it either.
     if (!GetParam().reached.empty()) {
         CFileException error;
         CFile file;
         EXPECT_FALSE(file.Open(DataFile("Ordner\\Neu.dat"), CFile::modeCreate | CFile::modeWrite, &error));
         EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+        EXPECT_FALSE(CreateDirectoryA(DataFile("Ordner\\Neu"), NULL));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
         EXPECT_EQ(CountEntries(NativeUnderRoot("Ziel")), 1);
     }
 }
