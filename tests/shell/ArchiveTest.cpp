@@ -250,7 +250,9 @@ TEST_F(EndOfPrinting, AJobThatDidNotPrintToItsEndArchivesNothingAndChangesNoFlag
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << strCase;
         if (c.end == JobEnd::NotStarted) {
             ASSERT_EQ(script.MessageBoxes().size(), 1u);
-            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                                                "Z:\\nonexistent-folder\\job.pdf ist nicht erreichbar, "
+                                                                "weil ein Ordner auf seinem Pfad fehlt."));
         } else {
             EXPECT_TRUE(script.MessageBoxes().empty()) << strCase;
         }
@@ -606,14 +608,16 @@ TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
     EXPECT_EQ(g_strLastArchiveFilePath, CString("1"));
 }
 
-// The record and its line saved with the disk failing at each step in turn, once or from then on:
-// the user is told every time; a record said not to be stored is neither stored nor listed, and one
+// The printed PDF, then the record and its line saved with the disk failing at each step in turn,
+// once or from then on: the user is told every time; a job whose PDF could not be written printed
+// nothing and stores nothing, a record said not to be stored is neither stored nor listed, and one
 // said stored is, with its line, once the next start has completed what could not be put back.
 TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNotAtAll)
 {
     const long nPoints = FailurePointsOf([&] { Print(); });
     ASSERT_GT(nPoints, 0);
     const std::string record = Content(kRecord);
+    int nJobsNotEnded = 0;
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
@@ -627,7 +631,12 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
             const CString strText = script.MessageBoxes()[0].strText;
             FinishJournaledChange(kSuiteBasePath);
-            if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+            if (strText.Find("Der Druckauftrag konnte nicht abgeschlossen werden.") == 0) {
+                ++nJobsNotEnded;
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), "") << where;
+                EXPECT_EQ(CurrentFlags(), kDrawnUnprinted) << where;
+            } else if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
                 EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
                 EXPECT_EQ(Content(kOpenListPath), "") << where;
                 EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << where;
@@ -639,6 +648,7 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             }
         }
     }
+    EXPECT_GT(nJobsNotEnded, 0) << "the PDF's own steps are among them";
 }
 
 // Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while
