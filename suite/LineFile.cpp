@@ -1,5 +1,6 @@
 #include "suite/LineFile.h"
 
+#include "suite/FileBytes.h"
 #include "suite/FileErrorText.h"
 
 #include <algorithm>
@@ -26,10 +27,21 @@ std::string ReadWithin(CFile& file, ULONGLONG nMaxBytes)
     return bytes;
 }
 
+// Where the text begins: past every mark at the start when they are no part of it, so that a
+// value read and written back reads the same.
+size_t TextStart(const std::string& text, ByteOrderMark mark)
+{
+    constexpr size_t nMark = sizeof kUtf8ByteOrderMark - 1;
+    size_t nStart = 0;
+    while (mark == ByteOrderMark::ReadPast && text.compare(nStart, nMark, kUtf8ByteOrderMark) == 0)
+        nStart += nMark;
+    return nStart;
+}
+
 }  // namespace
 
 LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
-                       CFileException* pError)
+                       CFileException* pError, ByteOrderMark mark)
 {
     CFileException localError;
     CFileException& error = pError ? *pError : localError;
@@ -49,7 +61,7 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
         return LineFileRead::Unreadable;
     }
     std::vector<CString> lines;
-    for (size_t nStart = 0; nStart < text.size() && lines.size() < nMaxLines;) {
+    for (size_t nStart = TextStart(text, mark); nStart < text.size() && lines.size() < nMaxLines;) {
         const size_t nEnd = std::min(text.find('\n', nStart), text.size());
         lines.emplace_back(std::string_view(text).substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;
@@ -58,15 +70,16 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
     return LineFileRead::Read;
 }
 
-BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines)
+BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ByteOrderMark mark)
 {
-    return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes) == LineFileRead::Read;
+    return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes, NULL, mark) == LineFileRead::Read;
 }
 
-void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes)
+void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                      ByteOrderMark mark)
 {
     CFileException* pError = new CFileException;
-    if (ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError) != LineFileRead::Read)
+    if (ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError, mark) != LineFileRead::Read)
         throw pError;
     pError->Delete();
 }

@@ -301,7 +301,8 @@ TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeeps
     EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
 }
 
-// Printed at 23:59 and again after midnight, the invoice keeps its one record and its one line.
+// Printed at 23:59 and again after midnight, the invoice keeps its one record and its one line,
+// and its date of issue.
 TEST_F(EndOfPrinting, APrintAgainOnTheNextDayIsAReprintOfTheRecord)
 {
     CTestScript script;
@@ -312,14 +313,16 @@ TEST_F(EndOfPrinting, APrintAgainOnTheNextDayIsAReprintOfTheRecord)
     Print();
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_EQ(script.MessageBoxes()[0].strText, CString(kReprintNotice));
-    EXPECT_EQ(Content(kRecord).substr(0, 18), "Anna Berger-Lang\r\n");
+    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19, "Anna Berger-Lang"));
+    EXPECT_EQ(g_strInvoiceDate, CString("05.06.2026"));
     EXPECT_FALSE(std::filesystem::exists(Native(kArchive + "Datum 06.06.2026  -  Rechnungsnummer 42.dat")));
     EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
     EXPECT_EQ(g_bPrintedInvoiceNotStored, 0);
 }
 
 // The counter set back on another day: the number's record of that day is the one the question
-// is about, and no second record of the number comes beside it.
+// is about. On Ja the new invoice takes its place under its own date, the old record and its line
+// go, so that no second record of the number stays beside it; on Nein nothing changes.
 TEST_F(EndOfPrinting, ANumberStoredUnderAnotherDateIsReplacedOnlyWhenTheUserSaysYes)
 {
     const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
@@ -344,10 +347,100 @@ TEST_F(EndOfPrinting, ANumberStoredUnderAnotherDateIsReplacedOnlyWhenTheUserSays
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
         EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
         EXPECT_EQ(script.MessageBoxes()[0].strText, CString(strQuestion.c_str()));
-        EXPECT_EQ(Content(strStored), nAnswer == IDYES ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << nAnswer;
-        EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << nAnswer;
+        if (nAnswer == IDYES) {
+            EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+            EXPECT_FALSE(std::filesystem::exists(Native(strStored)));
+            EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
+            EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+        } else {
+            EXPECT_EQ(Content(strStored), "alte Rechnung\r\n");
+            EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
+            EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+        }
         EXPECT_EQ(Content(strOtherNumber), "andere Rechnung\r\n");
-        EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+        std::filesystem::remove(Native(kRecord));
+    }
+}
+
+// A confirmed replace takes the old invoice's line out of whichever list holds it, in the same
+// change as the new record and its open line.
+TEST_F(EndOfPrinting, AConfirmedReplaceTakesTheOldLineOutOfItsList)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    const std::string strOther = "Datum 04.06.2026  -  Rechnungsnummer 41\r\n";
+    for (SuiteFile list : InvoiceListFiles()) {
+        const std::string strList = kData + SuiteFileName(list);
+        Put(strStored, "alte Rechnung\r\n");
+        Put(kOpenListPath, strOther);
+        Put(strList, strOther + strStoredName + "\r\n" + strOther);
+        std::filesystem::remove(Native(kRecord));
+        DrawAndFillInvoice(kRate19);
+        CTestScript script;
+        script.MessageBox(IDYES);
+        Print();
+        EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << SuiteFileName(list);
+        EXPECT_FALSE(std::filesystem::exists(Native(strStored))) << SuiteFileName(list);
+        if (list == SuiteFile::OpenInvoices) {
+            EXPECT_EQ(Content(kOpenListPath), strOther + strOther + kName + "\r\n");
+        } else {
+            EXPECT_EQ(Content(strList), strOther + strOther) << SuiteFileName(list);
+            EXPECT_EQ(Content(kOpenListPath), strOther + kName + "\r\n") << SuiteFileName(list);
+        }
+        std::filesystem::remove(Native(strList));
+    }
+}
+
+// A replace saved with the disk failing at each step after the question in turn, once or from then
+// on: the old invoice stays whole, record and line, or the new one is stored and listed in its place.
+TEST_F(EndOfPrinting, AReplaceFailingAtEachStepKeepsTheOldInvoiceOrStoresTheNew)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    const auto prepare = [&] {
+        Put(strStored, "alte Rechnung\r\n");
+        Put(kOpenListPath, strStoredName + "\r\n");
+        std::filesystem::remove(Native(kRecord));
+        std::filesystem::remove(Native(kData + kChangeJournalName));
+        DrawAndFillInvoice(kRate19);
+    };
+    // "Ja" pressed on the question, the failure points armed from then on.
+    const auto yesFailingAt = [](long nAt, bool bPersistent) {
+        return [=] {
+            AfxArmFailPoints(nAt, nAt % 2 ? ENOSPC : EIO, bPersistent);
+            AfxTestKey(nullptr, 0, 'J');
+        };
+    };
+    prepare();
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Live(AfxModalKind::MessageBox, yesFailingAt(LONG_MAX, false));
+        Print();
+        nPoints = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            prepare();
+            CTestScript script;
+            script.Live(AfxModalKind::MessageBox, yesFailingAt(nAt, bPersistent)).MessageBox(IDOK);
+            Print();
+            AfxArmFailPoints(0, 0, false);
+            ASSERT_EQ(script.MessageBoxes().size(), 2u) << where;
+            FinishJournaledChange(kSuiteBasePath);
+            if (script.MessageBoxes()[1].strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+                EXPECT_EQ(Content(strStored), "alte Rechnung\r\n") << where;
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n") << where;
+            } else {
+                EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
+                EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << where;
+                EXPECT_EQ(Content(kOpenListPath), kName + "\r\n") << where;
+            }
+        }
     }
 }
 
