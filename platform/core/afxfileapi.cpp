@@ -2,6 +2,7 @@
 
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxpath.h"
+#include "platform/core/afxsafesave_p.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -153,6 +154,11 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
     std::string native = AfxNativePath(lpPathName);
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
+    // Made only where a save may write: never through another account's link on the way.
+    if (!AfxFolderLinksFollowable(native)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     AfxCrashPoint("mkdir");
     std::string firstThere = std::filesystem::path(native).parent_path().string();
     int nMade = mkdir(native.c_str(), 0777);

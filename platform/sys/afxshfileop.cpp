@@ -27,9 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder with the folders above it that are missing.
+// A folder with the folders above it that are missing, never through another account's link on the way.
 bool MakeFolder(const fs::path& folder, std::error_code& ec)
 {
+    if (!AfxFolderLinksFollowable(folder.string())) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
     AfxCrashPoint("copy-mkdir");
     return fs::create_directories(folder, ec);
 }

@@ -10,6 +10,7 @@ target_sources(platform_test PRIVATE
   test/launches.cpp
   test/runtimefolder.cpp
   test/tempfolder.cpp
+  test/accounts.cpp
   test/filecontent.cpp
   test/runprogram.cpp
   test/fuseplace.cpp

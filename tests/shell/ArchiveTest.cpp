@@ -11,6 +11,7 @@
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/gdi/afxrecorddc.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 #include "tests/settings/FailureSweep.h"
@@ -249,7 +250,9 @@ TEST_F(EndOfPrinting, AJobThatDidNotPrintToItsEndArchivesNothingAndChangesNoFlag
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << strCase;
         if (c.end == JobEnd::NotStarted) {
             ASSERT_EQ(script.MessageBoxes().size(), 1u);
-            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                                                "Z:\\nonexistent-folder\\job.pdf ist nicht erreichbar, "
+                                                                "weil ein Ordner auf seinem Pfad fehlt."));
         } else {
             EXPECT_TRUE(script.MessageBoxes().empty()) << strCase;
         }
@@ -642,6 +645,39 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
     }
 }
 
+// After another account's restore its data folder is that account's, and its link in the archive's
+// place leads into the user's private folder: the record is refused there, and the user is told.
+TEST_F(EndOfPrinting, ARecordIsNotWrittenThroughAnotherAccountsArchiveLink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root acts as a user here";
+    const std::filesystem::path privat = Native("Privat");
+    Put("Privat/Notiz1.dat", "geheim");
+    Put("Ausdruck/.keep", "");
+    AfxTestShareTree(privat.string(), kTestUserAccount);
+    ASSERT_EQ(chmod(privat.c_str(), 0700), 0);
+    AfxTestShareTree(Native("Ausdruck").string(), kTestUserAccount);
+    std::filesystem::remove_all(Native(kArchive));
+    std::filesystem::create_directory_symlink(privat, Native(kData + "RechnungenVerwalten"));
+    AfxTestShareTree(Native(kData).string(), kTestOtherAccount);
+    CTestScript script;
+    script.MessageBox(IDOK);
+    {
+        CTestActingAs user(kTestUserAccount);
+        setenv("ZENTAVO_PRINT_TO_PDF", Native("Ausdruck/job.pdf").c_str(), 1);
+        m_pView->OnFilePrint();
+    }
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest box = script.MessageBoxes()[0];
+    EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
+    EXPECT_EQ(box.strText, CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + kRecordPath +
+                                    " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(privat), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(Content("Privat/Notiz1.dat"), "geheim");
+    EXPECT_EQ(Content(kOpenListPath), "");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+}
+
 // The record and its line are one change: an open list that cannot be read or written keeps the
 // record out of the archive too, so that no stored invoice is missing from the lists.
 TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
@@ -665,14 +701,16 @@ TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
     EXPECT_EQ(g_strLastArchiveFilePath, CString("1"));
 }
 
-// The record and its line saved with the disk failing at each step in turn, once or from then on:
-// the user is told every time; a record said not to be stored is neither stored nor listed, and one
+// The printed PDF, then the record and its line saved with the disk failing at each step in turn,
+// once or from then on: the user is told every time; a job whose PDF could not be written printed
+// nothing and stores nothing, a record said not to be stored is neither stored nor listed, and one
 // said stored is, with its line, once the next start has completed what could not be put back.
 TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNotAtAll)
 {
     const long nPoints = FailurePointsOf([&] { Print(); });
     ASSERT_GT(nPoints, 0);
     const std::string record = Content(kRecord);
+    int nJobsNotEnded = 0;
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
@@ -686,7 +724,12 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
             const CString strText = script.MessageBoxes()[0].strText;
             FinishJournaledChange(kSuiteBasePath);
-            if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+            if (strText.Find("Der Druckauftrag konnte nicht abgeschlossen werden.") == 0) {
+                ++nJobsNotEnded;
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), "") << where;
+                EXPECT_EQ(CurrentFlags(), kDrawnUnprinted) << where;
+            } else if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
                 EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
                 EXPECT_EQ(Content(kOpenListPath), "") << where;
                 EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << where;
@@ -698,6 +741,7 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             }
         }
     }
+    EXPECT_GT(nJobsNotEnded, 0) << "the PDF's own steps are among them";
 }
 
 // Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while

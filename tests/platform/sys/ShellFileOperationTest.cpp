@@ -322,8 +322,8 @@ TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
     ::umask(saved);
 }
 
-// A link another account made (root gives it to uid 12345 here) is never followed by a copy or a
-// deletion, nor a link to another account's file: the operation fails with its message, the files
+// A link another account made (root gives it to uid 12345 here) is never followed by a copy, the
+// folders it makes or a deletion, nor a link to another account's file: the operation fails with its message, the files
 // the links reach stay as they were, and the links stay links.
 TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
 {
@@ -343,6 +343,8 @@ TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
          "\"Geheim.dat\" kann nicht kopiert werden."},
         {"a deletion through another account's folder link", FO_DELETE, List({"C:\\A\\Verweis\\Geheim.dat"}), "",
          "\"Geheim.dat\" kann nicht gelöscht werden."},
+        {"a copy into a new folder through another account's folder link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}),
+         List({"C:\\A\\Verweis\\Neu\\Mwst.dat"}), "\"Mwst.dat\" kann nicht kopiert werden."},
     };
     const auto link = [](const char* pszTarget, const char* pszLink, uid_t owner) {
         fs::create_symlink(Native(pszTarget), Native(pszLink));

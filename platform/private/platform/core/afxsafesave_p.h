@@ -17,8 +17,8 @@ struct AfxSaveTemporary {
 
 // The bits a file made anew gets, a save's or a copy's: 0666 less the umask.
 mode_t AfxNewFileMode();
-// False (EACCES) when a folder on the way to path is a link that another account planted: one of
-// neither the user the program runs as nor root, nor (but for root) of the owner of its folder.
+// False (EACCES) when a folder on the way to path, or on the way a link there leads, is a link of
+// another account: one neither the user the program runs as nor root made.
 bool AfxFolderLinksFollowable(const std::string& path);
 // The file a save of path replaces: the end of a chain of symbolic links (which need not exist yet),
 // else the path itself. False with errno set; EACCES when a link on the way is refused above, a link
