@@ -4,6 +4,9 @@
 
 #include "CoreTestFiles.h"
 
+#include "platform/test/failpoints.h"
+#include "platform/test/fuseplace.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -391,6 +394,73 @@ TEST(SafeSave, LeftoversOfDeadWritersGoAtTheNextSaveOfTheirFile)
     Save("Name.dat.bak", "neue Sicherung\n");
     EXPECT_FALSE(NativeExists(otherFile));
     EXPECT_EQ(CountEntries(NativeData("")), 2);
+}
+
+// On a FUSE place that refuses renames (a file still open that is removed is hidden by a rename
+// there), a save whose temporary cannot take its file's place fails, and one abandoned is dropped:
+// either way its temporary goes, and the old file stays as it was.
+TEST(SafeSave, AFailedOrAbandonedSaveOnAPlaceThatRefusesRenamesLeavesNoTemporary)
+{
+    const std::string place = NativeUnderRoot("Stick/");
+    const CTestFusePlace fuse(NativeUnderRoot("Unterlage"), place, {"--rename-deny"});
+    if (!fuse.WhyNot().empty())
+        GTEST_SKIP() << fuse.WhyNot();
+    WriteNative(place + "Alt.dat", "alt\r\n");
+    struct Case {
+        const char* pszName;
+        bool bAbort;
+    };
+    for (const Case& c : {Case{"Alt.dat", false}, Case{"Neu.dat", false}, Case{"Alt.dat", true}, Case{"Neu.dat", true}}) {
+        const CString strPath = CString("C:\\Stick\\") + c.pszName;
+        const char* pszWhat = c.bAbort ? "abandoned" : "closed";
+        CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write("neu\r\n", 5);
+        if (c.bAbort) {
+            file.Abort();
+        } else {
+            try {
+                file.Close();
+                ADD_FAILURE() << c.pszName << ": the rename was refused, and the close said nothing";
+            } catch (CFileException* e) {
+                EXPECT_EQ(e->m_cause, CFileException::accessDenied) << c.pszName;
+                EXPECT_EQ(e->m_strFileName, strPath) << c.pszName;
+                e->Delete();
+            }
+        }
+        EXPECT_EQ(CountEntries(place), 1) << c.pszName << " " << pszWhat;
+        EXPECT_EQ(ReadNative(place + "Alt.dat"), "alt\r\n") << c.pszName << " " << pszWhat;
+    }
+}
+
+// Where the file system has no anonymous temporaries (a FUSE place) and takes no lock (NFS without
+// its lock daemon), a save cannot hold its named temporary: it is refused at its start, saying so,
+// and leaves no temporary.
+TEST(SafeSave, ASaveWhoseTemporaryTakesNoLockIsRefusedAndLeavesNone)
+{
+    const std::string place = NativeUnderRoot("Stick/");
+    const CTestFusePlace fuse(NativeUnderRoot("Unterlage"), place);
+    if (!fuse.WhyNot().empty())
+        GTEST_SKIP() << fuse.WhyNot();
+    WriteNative(place + "Alt.dat", "alt\r\n");
+    for (const char* pszName : {"Alt.dat", "Neu.dat"}) {
+        const CString strPath = CString("C:\\Stick\\") + pszName;
+        CFile file;
+        CFileException error;
+        AfxArmFailPoints(1, ENOLCK, true, {"lock"});
+        const BOOL bOpened = file.Open(strPath, CFile::modeCreate | CFile::modeWrite, &error);
+        const long nLocks = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+        if (nLocks == 0)
+            GTEST_SKIP() << "this FUSE place takes anonymous temporaries";
+        EXPECT_FALSE(bOpened) << pszName;
+        EXPECT_EQ(error.m_cause, CFileException::lockViolation) << pszName;
+        EXPECT_EQ(error.m_strFileName, strPath) << pszName;
+        char szMessage[256];
+        error.GetErrorMessage(szMessage, sizeof szMessage);
+        EXPECT_EQ(CString(szMessage), strPath + " lässt sich auf diesem Dateisystem nicht sperren: keine Sperren verfügbar (ENOLCK).");
+        EXPECT_EQ(CountEntries(place), 1) << pszName;
+        EXPECT_EQ(ReadNative(place + "Alt.dat"), "alt\r\n") << pszName;
+    }
 }
 
 } // namespace
