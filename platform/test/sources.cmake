@@ -14,6 +14,7 @@ target_sources(platform_test PRIVATE
   test/filecontent.cpp
   test/runprogram.cpp
   test/fuseplace.cpp
+  test/immutable.cpp
   test/deepfolder.cpp
   test/sourcefilter.cpp
 )

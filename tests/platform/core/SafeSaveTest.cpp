@@ -6,16 +6,15 @@
 
 #include "platform/test/failpoints.h"
 #include "platform/test/fuseplace.h"
+#include "platform/test/immutable.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <linux/fs.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
@@ -69,19 +68,6 @@ private:
 bool SetFolderMode(const std::string& folder, bool refuse)
 {
     return chmod(folder.c_str(), refuse ? 0555 : 0755) == 0;
-}
-
-// An immutable folder refuses new names with EPERM, while the files in it stay writable.
-bool SetFolderImmutable(const std::string& folder, bool refuse)
-{
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = refuse ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        close(fd);
-    return done;
 }
 
 struct RefusingFolder {
@@ -171,7 +157,8 @@ TEST_P(RefusingFolderTest, AMissingOrReadOnlyFileIsRefusedAtOpen)
 
 INSTANTIATE_TEST_SUITE_P(Core, RefusingFolderTest, ::testing::Values(
     RefusingFolder{"read-only folder", SetFolderMode},
-    RefusingFolder{"immutable folder", SetFolderImmutable}));
+    // An immutable folder refuses new names with EPERM, while the files in it stay writable.
+    RefusingFolder{"immutable folder", AfxTestSetImmutable}));
 
 // Run in a child with a file system of its own whose every inode is taken: the temporary is refused
 // with ENOSPC and the save must not fall back to writing in place.
