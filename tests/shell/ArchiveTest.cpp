@@ -14,6 +14,7 @@
 #include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/immutable.h"
 #include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
 
@@ -438,10 +439,50 @@ TEST_F(EndOfPrinting, AReplaceFailingAtEachStepKeepsTheOldInvoiceOrStoresTheNew)
             } else {
                 EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
                 EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << where;
+                EXPECT_FALSE(std::filesystem::exists(Native(strStored))) << where;
                 EXPECT_EQ(Content(kOpenListPath), kName + "\r\n") << where;
             }
         }
     }
+}
+
+// The hidden files left in the data folder and the archive, the journal's lock file aside.
+std::vector<std::string> HiddenFilesLeft()
+{
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Native(kData))) {
+        const std::string name = entry.path().filename().string();
+        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave")
+            left.push_back(name);
+    }
+    return left;
+}
+
+// "Ja" to replace the number's record of another date, which cannot be removed (the file system keeps
+// it immutable): the old invoice stays whole, record and line, the new one is stored nowhere, and the
+// user is told.
+TEST_F(EndOfPrinting, AReplaceWhoseOldRecordCannotBeRemovedKeepsTheOldInvoice)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    Put(strStored, "alte Rechnung\r\n");
+    if (!AfxTestSetImmutable(Native(strStored), true))
+        GTEST_SKIP() << "this file system keeps no file immutable";
+    Put(kOpenListPath, strStoredName + "\r\n");
+    CTestScript script;
+    script.MessageBox(IDYES).MessageBox(IDOK);
+    Print();
+    AfxTestSetImmutable(Native(strStored), false);
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    const std::string strStoredPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\" + strStoredName + ".dat";
+    EXPECT_EQ(script.MessageBoxes()[1].strText,
+              CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + strStoredPath +
+                       " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()));
+    EXPECT_EQ(Content(strStored), "alte Rechnung\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
+    EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+    EXPECT_EQ(HiddenFilesLeft(), std::vector<std::string>());
 }
 
 // Whether the name gets a line is read from the six lists, not from what this run remembers: an
