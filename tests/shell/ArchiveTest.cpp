@@ -485,6 +485,38 @@ TEST_F(EndOfPrinting, AReplaceWhoseOldRecordCannotBeRemovedKeepsTheOldInvoice)
     EXPECT_EQ(HiddenFilesLeft(), std::vector<std::string>());
 }
 
+// An archive whose listing fails (a failing disk) may hold a record of the number: the print stores
+// none beside it, and the user is told why, once or while the listing keeps failing.
+TEST_F(EndOfPrinting, AnArchiveThatCannotBeListedGetsNoSecondRecordOfTheNumber)
+{
+    const std::string strStored = kArchive + "Datum 04.06.2026  -  Rechnungsnummer 42.dat";
+    for (const int nErrno : {ENOSPC, EIO}) {
+        for (const bool bPersistent : {false, true}) {
+            Put(strStored, "alte Rechnung\r\n");
+            Put(kOpenListPath, "Datum 04.06.2026  -  Rechnungsnummer 42\r\n");
+            DrawAndFillInvoice(kRate19);
+            CTestScript script;
+            script.MessageBox(IDOK);
+            AfxArmFailPoints(1, nErrno, bPersistent, {"list", "RechnungenVerwalten"});
+            Print();
+            const long nListings = AfxFailPointsPassed();
+            AfxArmFailPoints(0, 0, false);
+            EXPECT_GT(nListings, 0) << nErrno;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << nErrno;
+            EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
+            EXPECT_EQ(script.MessageBoxes()[0].strText,
+                      CString("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\n"
+                              "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten wurde verweigert.\n\n"
+                              "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen."))
+                << nErrno;
+            EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << nErrno;
+            EXPECT_EQ(Content(strStored), "alte Rechnung\r\n") << nErrno;
+            EXPECT_EQ(Content(kOpenListPath), "Datum 04.06.2026  -  Rechnungsnummer 42\r\n") << nErrno;
+            EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << nErrno;
+        }
+    }
+}
+
 // Whether the name gets a line is read from the six lists, not from what this run remembers: an
 // entry moved to another list stays there alone, one removed comes back as open.
 TEST_F(EndOfPrinting, TheListsDecideWhetherAPrintedInvoiceGetsALine)
