@@ -14,6 +14,7 @@
 #include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/fuseplace.h"
 #include "platform/test/immutable.h"
 #include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
@@ -456,6 +457,58 @@ std::vector<std::string> HiddenFilesLeft()
             left.push_back(name);
     }
     return left;
+}
+
+// The archive folder on a FUSE place of the drive root that refuses every rename, holding an old
+// record of the name where one is given; where such a place cannot be mounted, WhyNot says so.
+class CArchiveRefusingRenames : public CTestFusePlace {
+public:
+    explicit CArchiveRefusingRenames(const std::string& strRecord)
+        : CTestFusePlace(PutIntoBacking(strRecord), Native(kArchive).string(), {"--rename-deny"})
+    {
+    }
+
+private:
+    static std::string PutIntoBacking(const std::string& strRecord)
+    {
+        std::filesystem::remove_all(Native(kArchive));
+        std::filesystem::remove_all(Native("Unterlage"));
+        std::filesystem::create_directories(Native("Unterlage"));
+        if (!strRecord.empty())
+            Put("Unterlage/" + strRecord + ".dat", "alte Rechnung\r\n");
+        return Native("Unterlage").string();
+    }
+};
+
+// On a place that refuses renames (a FUSE file system), neither a new record nor a reprint can take
+// its place: the user is told, nothing is listed, and no hidden temporary stays behind.
+TEST_F(EndOfPrinting, ARecordWhoseRenameIsRefusedIsToldAndLeavesNoTemporary)
+{
+    for (const bool bReprint : {false, true}) {
+        const CArchiveRefusingRenames archive(bReprint ? kName : "");
+        if (!archive.WhyNot().empty())
+            GTEST_SKIP() << archive.WhyNot();
+        DrawAndFillInvoice(kRate19);
+        Put(kOpenListPath, bReprint ? kName + "\r\n" : "");
+        if (bReprint)
+            g_strLastArchiveFilePath = kRecordPath.c_str();
+        CTestScript script;
+        if (bReprint)
+            script.MessageBox(IDOK);
+        script.MessageBox(IDOK);
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), bReprint ? 2u : 1u) << bReprint;
+        EXPECT_EQ(script.MessageBoxes().back().strText,
+                  CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + kRecordPath +
+                           " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()))
+            << bReprint;
+        EXPECT_EQ(Content(kOpenListPath), bReprint ? kName + "\r\n" : "") << bReprint;
+        EXPECT_EQ(HiddenFilesLeft(), std::vector<std::string>()) << bReprint;
+        EXPECT_EQ(std::filesystem::exists(Native(kRecord)), bReprint) << bReprint;
+        if (bReprint) {
+            EXPECT_EQ(Content(kRecord), "alte Rechnung\r\n");
+        }
+    }
 }
 
 // "Ja" to replace the number's record of another date, which cannot be removed (the file system keeps
