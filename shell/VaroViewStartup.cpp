@@ -16,9 +16,15 @@ namespace zentavo {
 
 namespace {
 
-// The instance check runs at the first initial update of the process only.
+// The guard is taken once per process; its outcome is told at the first initial update only.
+const char kGuardName[] = "KeinDoppelstart";
+StartGuard s_guard;
 bool s_bInstanceChecked = false;
-SingleInstance s_instance;
+
+bool HoldsSingleInstance()
+{
+    return s_guard.outcome == InstanceGuard::First;
+}
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
 void WarnOfDamagedVatRate(CWnd& view)
@@ -51,13 +57,17 @@ void CVaroView::OnInitialUpdate()
 {
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
-        CString strMessage;
-        switch (TakeSingleInstance("KeinDoppelstart", kSuiteBasePath, s_instance, strMessage)) {
+        const InstanceGuard guard = TakeStartGuard(kGuardName, s_guard);
+        switch (guard) {
         case InstanceGuard::First:
             break;
         case InstanceGuard::Unusable:
-            MessageBox(strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
+        case InstanceGuard::ForeignFolder:
+            MessageBox(s_guard.strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
             PostQuitMessage(1);
+            // Root writes nothing in another account's folder, not even the settings the next steps make.
+            if (guard == InstanceGuard::ForeignFolder)
+                return;
             break;
         case InstanceGuard::RunningForThisUser:
         case InstanceGuard::RunningOnDataFolder:
@@ -106,8 +116,10 @@ void CVaroView::LoadSettingFiles()
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
     g_strBackupState = strBackupPath.IsEmpty() ? "Aus" : "Ein";
-    // A backup is to be there for a restore at any time, not only after the next exit.
-    FinishInterruptedBackupRenewal(strBackupPath, SuiteFolderPath(g_strBasePath, SuiteFolder::Data));
+    // A backup is to be there for a restore at any time, not only after the next exit; a second
+    // instance leaves it to the first.
+    if (HoldsSingleInstance())
+        FinishInterruptedBackupRenewal(strBackupPath, SuiteFolderPath(g_strBasePath, SuiteFolder::Data));
 }
 
 // The open is not checked: a missing logo is the bitmap's message.
@@ -136,9 +148,14 @@ void CVaroView::OnDestroy()
         KillTimer(nTimer);
 }
 
+BOOL CVaroView::BeginSingleInstance()
+{
+    return TakeStartGuard(kGuardName, s_guard) == InstanceGuard::First;
+}
+
 void CVaroView::EndSingleInstance()
 {
-    ReleaseSingleInstance(s_instance);
+    ReleaseSingleInstance(s_guard.held);
 }
 
 void CVaroView::GiveBackUnprintedNumber()
