@@ -316,17 +316,21 @@ elif [ "${#unreadable[@]}" -gt 0 ] || [ "${#inexact[@]}" -gt 0 ]; then
     echo "Das Rechnungsarchiv bleibt erhalten: $used_list nennt Installationen, deren Pfad sich nicht genau lesen lässt und die es daher noch verwenden können: ${named%, }"
   fi
 elif [ -x "$rozora" ]; then
-  # Rozora never shows its window, so it needs no display. Its exit code says what became of the
-  # archive: 0 deleted, 3 there was none, 4 it could not be deleted.
+  # Rozora never shows its window, so it needs no display; why it deleted nothing it tells on its
+  # error stream. Its exit code says what became of the archive: 0 deleted, 3 there was none, 4 it
+  # could not be deleted, 5 it is still used (a program started meanwhile, say) and was kept.
   told=0
   QT_QPA_PLATFORM=offscreen "$rozora" || told=$?
+  printf -v quoted '%q' "$archive"
   case "$told" in
     0) echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten." ;;
     3) echo "Es gab kein Rechnungsarchiv zu löschen ($archive); Einstellungen, Listen und Kunden bleiben erhalten." ;;
     4)
-      printf -v quoted '%q' "$archive"
       echo "Das Rechnungsarchiv $archive konnte nicht gelöscht werden, und Rozora geht mit der Installation. Löschen Sie es von Hand, zum Beispiel mit: rm -r -- $quoted" >&2
       archive_left=1
+      ;;
+    5)
+      echo "Das Rechnungsarchiv $archive bleibt erhalten, und Rozora geht mit der Installation. Wird es nicht mehr gebraucht, löschen Sie es von Hand, zum Beispiel mit: rm -r -- $quoted"
       ;;
     *)
       echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2

@@ -66,6 +66,15 @@ bool IsInstalled(const std::vector<CString>& record, const CString& strInstallat
     });
 }
 
+// The lines of a file, told missing also where a folder on its way is missing: only where a folder
+// cannot be searched (another account's home, say) is it unreadable.
+LineFileRead ReadAsFarAsThere(const CString& strPath, std::vector<CString>& rLines, size_t nMaxLines)
+{
+    CFileException error;
+    const LineFileRead read = ReadLines(strPath, rLines, nMaxLines, kMaxLineFileBytes, &error);
+    return read == LineFileRead::Unreadable && error.m_lOsError == ENOENT ? LineFileRead::Missing : read;
+}
+
 CString Listed(const std::vector<CString>& names)
 {
     CString strNames;
@@ -102,7 +111,7 @@ InstallationsInUse OtherInstallationsInUse(const CString& strOwnSkeletonFolder, 
     InstallationsInUse inUse;
     const CString strList = UsedInstallationsPath(strBasePath);
     std::vector<CString> noted;
-    if (ReadLines(strList, noted, SIZE_MAX, kMaxLineFileBytes) == LineFileRead::Unreadable) {
+    if (ReadAsFarAsThere(strList, noted, SIZE_MAX) == LineFileRead::Unreadable) {
         inUse.unreadable.push_back(AfxNativePathText(strList));
         return inUse;
     }
@@ -120,10 +129,8 @@ InstallationsInUse OtherInstallationsInUse(const CString& strOwnSkeletonFolder, 
         if (AfxCompareFolders(strInstallation, strOwn) == AfxFolderRelation::Same)
             continue;
         std::vector<CString> record;
-        CFileException error;
-        const LineFileRead read = ReadLines(strNoted, record, 1, kMaxLineFileBytes, &error);
-        // A record that is not there is told missing only where its folders could be searched.
-        if (read == LineFileRead::Unreadable && error.m_lOsError != ENOENT)
+        const LineFileRead read = ReadAsFarAsThere(strNoted, record, 1);
+        if (read == LineFileRead::Unreadable)
             inUse.unreadable.push_back(AfxNativePathText(strNoted));
         else if (read == LineFileRead::Read && IsInstalled(record, strInstallation))
             inUse.installed.push_back(AfxNativePathText(strInstallation));

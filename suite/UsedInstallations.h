@@ -30,5 +30,5 @@ struct InstallationsInUse {
     bool Any() const { return !installed.empty() || !unreadable.empty() || !inexact.empty(); }
 };
 InstallationsInUse OtherInstallationsInUse(const CString& strOwnSkeletonFolder, const CString& strBasePath);
-// Why the archive stays while any is in use, in the words of the uninstall script.
+// Why the archive stays while any is in use, in the words of the uninstall script; empty when none is.
 CString ArchiveKeptText(const InstallationsInUse& inUse, const CString& strBasePath);

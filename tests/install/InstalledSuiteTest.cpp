@@ -227,6 +227,8 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
         return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat"
                || file.first == "Version.dat" || file.first == "BLEEP3.wav" || file.first == "BUTTONS1.wav";
     });
+    // Rozora held the lock files of both programs while it ran; Orvada never ran for this account.
+    expected[".~KeinDoppelstartDatenbank.lock.zsave"] = "";
     EXPECT_EQ(kept, expected);
     EXPECT_FALSE(fs::exists(Data() / "../Hilfe.chm"));
     EXPECT_FALSE(fs::exists(Data() / "../RechnungenVerwalten"));
@@ -633,9 +635,9 @@ TEST_F(InstalledSuite, CountsARecordItCannotReadAsInUse)
     EXPECT_FALSE(fs::exists(prefix));
 }
 
-// What became of the archive is said as it is: there was none, or Rozora could not delete it (here a
-// record made immutable), then with the folder and how to remove it by hand (a path with nothing to
-// quote here), as Rozora goes too.
+// What became of the archive is said as it is: there was none, Rozora kept it as it is still used
+// (here a Rozora that says so), or Rozora could not delete it (here a record made immutable), then
+// with the folder and how to remove it by hand (a path with nothing to quote here), as Rozora goes too.
 TEST_F(InstalledSuite, SaysWhatBecameOfTheArchive)
 {
     ASSERT_EQ(InstallInto(Prefix()), 0);
@@ -649,6 +651,16 @@ TEST_F(InstalledSuite, SaysWhatBecameOfTheArchive)
 
     ASSERT_EQ(InstallInto(Prefix()), 0);
     Put(ArchivedInvoice(), "Berger\r\n");
+    Put(Prefix() / "bin/Rozora", "#!/bin/sh\necho 'Orvada startet gerade.' >&2\nexit 5\n");
+    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Orvada startet gerade.\nDas Rechnungsarchiv " + archive
+                                      + Utf8(u8" bleibt erhalten, und Rozora geht mit der Installation. Wird es nicht mehr gebraucht, "
+                                             u8"löschen Sie es von Hand, zum Beispiel mit: rm -r -- ")
+                                      + archive + "\nDie Installation in " + Prefix().string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+    EXPECT_FALSE(fs::exists(Prefix()));
+
+    ASSERT_EQ(InstallInto(Prefix()), 0);
     if (Run("chattr", {"+i", QString::fromStdString(ArchivedInvoice().string())}) != 0)
         GTEST_SKIP() << "no file can be made immutable here";
     EXPECT_EQ(Uninstall(Prefix(), &told), 1) << told.constData();

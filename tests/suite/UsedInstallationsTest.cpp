@@ -98,9 +98,12 @@ TEST_F(UsedInstallations, TellsWhichOthersMayStillUseTheData)
               (std::vector<CString>{NativeText("Programme/eigene"), NativeText(cyrillic)}));
 }
 
-// Without a list, nothing else uses the data; a list that cannot be read may name any.
+// Without a list, nothing else uses the data (also where no folder of the suite is there yet); a
+// list that cannot be read may name any.
 TEST_F(UsedInstallations, AListThatCannotBeReadCountsAsInUse)
 {
+    EXPECT_FALSE(OtherInstallationsInUse("C:\\Programme\\eigene\\share\\zentavo\\skeleton", kBasePath).Any());
+    std::filesystem::remove_all(Native("Users"));
     EXPECT_FALSE(OtherInstallationsInUse("C:\\Programme\\eigene\\share\\zentavo\\skeleton", kBasePath).Any());
     PutFolderInPlaceOf(kUsedList);
     EXPECT_EQ(OtherInstallationsInUse("C:\\Programme\\eigene\\share\\zentavo\\skeleton", kBasePath).unreadable,
