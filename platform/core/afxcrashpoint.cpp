@@ -160,3 +160,8 @@ bool AfxTestExchangeUnsupported()
 {
     return NonEmptyVariable("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
 }
+
+bool AfxTestWholeFlushUnreliable()
+{
+    return NonEmptyVariable("ZENTAVO_NO_SYNCFS") != nullptr;
+}

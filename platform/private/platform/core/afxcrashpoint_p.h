@@ -29,6 +29,8 @@
 [[gnu::weak]] bool AfxTestFailPointsActive();
 // ZENTAVO_NO_RENAME_EXCHANGE set: the layer acts as on a file system that cannot trade two names.
 [[gnu::weak]] bool AfxTestExchangeUnsupported();
+// ZENTAVO_NO_SYNCFS set: the layer acts as on a file system whose syncfs does not reach its medium (FUSE).
+[[gnu::weak]] bool AfxTestWholeFlushUnreliable();
 
 // pszStep names the step in the count file ("write", "rename", ...).
 inline void AfxCrashPoint(const char* pszStep)
