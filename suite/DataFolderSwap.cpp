@@ -26,6 +26,61 @@ struct SwapPlaces {
     CString strSuperseded;
 };
 
+// What stands at one of the swap's names, for the message that names it; "" when the swap may use it.
+CString UnfitEntryText(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
+{
+    AfxEntryStatus status;
+    if (!AfxGetEntryStatus(strPath, status))
+        return "";
+    CString strWhat;
+    CString strToDo = "Entfernen Sie es und versuchen Sie es noch einmal.";
+    if (status.kind == AfxEntryKind::Link) {
+        strWhat = "ist eine Verknüpfung. Ihr wird nicht gefolgt, und sie bleibt, wie sie ist.";
+        strToDo = "Entfernen Sie die Verknüpfung und versuchen Sie es noch einmal.";
+    } else if (status.kind != kind) {
+        strWhat = kind == AfxEntryKind::Folder ? "ist kein Ordner und bleibt, wie es ist." : "ist keine Datei und bleibt, wie es ist.";
+    } else if (!status.bOwn && !bAnyOwner) {
+        strWhat.Format("gehört dem Benutzerkonto \"%s\" und bleibt, wie es ist.", status.strOwner.GetString());
+        strToDo.Format("Entfernen Sie es als \"%s\" (oder als root) und versuchen Sie es noch einmal. "
+                       "Damit keine solchen Reste entstehen, arbeiten alle Konten, die sich diesen Ort teilen, "
+                       "mit der umask 002 (oder 007), wie es die Anleitung für einen gemeinsamen Datenordner beschreibt.",
+                       status.strOwner.GetString());
+    } else {
+        return "";
+    }
+    CString strText;
+    strText.Format("Die Daten wurden nicht kopiert:\n\"%s\"\n%s\n\n%s", strPath.GetString(), strWhat.GetString(),
+                   strToDo.GetString());
+    return strText;
+}
+
+// The swap looks at its names as they are, a link not followed: a link there (whoever made it) is
+// never followed or moved, and a hidden name of another account is left as it is, so that nothing of
+// the shop's data moves into a folder another account chose and no copy another account left is
+// taken for the backup. "Data" is the shop's, whichever account renewed it last: it may be another
+// account's, at a place several share, but must be a real folder. "" when all may be used.
+CString UnfitSwapEntry(const SwapPlaces& places)
+{
+    struct Entry {
+        const CString& strPath;
+        AfxEntryKind kind;
+        BOOL bAnyOwner;
+    };
+    const Entry entries[] = {
+        {places.strBackup, AfxEntryKind::Folder, TRUE},
+        {places.strNewCopy, AfxEntryKind::Folder, FALSE},
+        {places.strNewCopyComplete, AfxEntryKind::File, FALSE},
+        {places.strOldCopy, AfxEntryKind::Folder, FALSE},
+        {places.strSuperseded, AfxEntryKind::Folder, FALSE},
+    };
+    for (const Entry& entry : entries) {
+        const CString strText = UnfitEntryText(entry.strPath, entry.kind, entry.bAnyOwner);
+        if (!strText.IsEmpty())
+            return strText;
+    }
+    return "";
+}
+
 // The folders of superseded copies that this process has yet to remove.
 std::vector<CString>& PendingRemovals()
 {
@@ -227,6 +282,10 @@ BOOL SwapIn(const SwapPlaces& places)
 BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
 {
     const SwapPlaces places(strParentFolder);
+    if (const CString strUnfit = UnfitSwapEntry(places); !strUnfit.IsEmpty()) {
+        AfxMessageBox(strUnfit, MB_ICONWARNING | MB_OK);
+        return FALSE;
+    }
     // Leftovers of an earlier run; a removal cut short then ends after this one.
     DiscardNewCopy(places);
     if (FolderExists(places.strSuperseded))
@@ -250,6 +309,9 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
 BOOL FinishInterruptedSwap(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
+    // Nothing planted is finished; the renewal names it.
+    if (!UnfitSwapEntry(places).IsEmpty())
+        return FolderExists(places.strBackup);
     // A complete new copy was meant to take the place, whether or not the older one still holds it.
     if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && SwapIn(places))
         return TRUE;
@@ -261,6 +323,8 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder)
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);
+    if (!UnfitSwapEntry(places).IsEmpty())
+        return;
     if (FinishInterruptedSwap(strInstallFolder) && !PathExists(places.strNewCopy)) {
         DeleteSilently(places.strNewCopyComplete);
         Supersede(places.strOldCopy, places);

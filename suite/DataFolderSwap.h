@@ -8,6 +8,8 @@
 // them a complete new copy beside the old "Data"; FinishInterruptedSwap finishes either before
 // anything looks at the backup. What a swap superseded goes into ".Data-weg", which is never a
 // backup and is removed after the program's window has gone (RemoveSupersededCopies), or later.
+// Each name is used only when it is what the swap makes there: a link, or a hidden name of another
+// account, is left as it is and named, and the renewal refuses.
 #pragma once
 
 #include "platform/afx.h"
