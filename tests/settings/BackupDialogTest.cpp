@@ -11,6 +11,7 @@
 #include "platform/test/afxtestloop.h"
 #include "platform/test/afxtestscript.h"
 
+#include "tests/platform/db/DamagedDatabase.h"
 #include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ const char* const kInvoiceLists[] = {
 // the open one naming its record in another case, as Windows finds it.
 void PutWhatARestoreNeeds()
 {
-    Put("Sicherung/Data/Orvada.mdb", "Kunden");
+    PutCustomerDatabase("Sicherung/Data/Orvada.mdb");
     for (const char* pszList : kInvoiceLists)
         Put(std::string("Sicherung/Data/") + pszList, "");
     Put("Sicherung/Data/RechnungListenfeldOffeneRechnungen.dat", "ALT\r\n");
@@ -91,6 +92,28 @@ protected:
         });
         steps();
         return m_dlg.DoModal();
+    }
+
+    // A restore from C:\Sicherung\Data that is refused with one box naming pszReason, leaving the
+    // data folder as it was; the box's text.
+    CString ExpectRestoreRefused(const char* pszReason)
+    {
+        CTestScript script;
+        Run(script, [](CDialog& dlg) {
+            AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+            AfxTestAdvanceClock(1000);
+        }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        EXPECT_EQ(boxes.size(), 1u);
+        const CString strText = boxes.empty() ? CString() : boxes[0].strText;
+        EXPECT_GE(strText.Find("Die Daten wurden nicht wiederhergestellt."), 0);
+        EXPECT_GE(strText.Find(pszReason), 0) << strText.GetString();
+        EXPECT_FALSE(AfxTestIsQuitPending());
+        EXPECT_EQ(g_bDataRestored, 0);
+        EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+        EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+        EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+        return strText;
     }
 
     CDatensicherungDlg m_dlg;
@@ -352,6 +375,25 @@ TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
 }
 
+// A customer database of an older installation, whose text Orvada converts at its first opening,
+// is restored.
+TEST_F(BackupDialog, ARestoreTakesTheCustomerDatabaseOfAnOlderInstallation)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::copy_file(DATABASE_FIXTURES "/Orvada-Windows-1252.mdb", Native("Sicherung/Data/Orvada.mdb"),
+                  fs::copy_options::overwrite_existing);
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Die gesicherten Daten wurden wiederhergestellt."), 0);
+    EXPECT_TRUE(AfxTestIsQuitPending());
+    EXPECT_EQ(Content(InData("Mwst.dat")), "16");
+    EXPECT_EQ(AfxCheckDatabaseFile(CString(kDataFolder) + "\\Orvada.mdb", "ZentavoKunden"), AfxDatabaseCheck::Sound);
+}
+
 TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
 {
     Put(kRecord, "C:\\Sicherung\\Data");
@@ -385,21 +427,8 @@ TEST_P(IncompleteBackup, IsRefusedNamingWhatItLacks)
 {
     Put(kRecord, "C:\\Sicherung\\Data");
     GetParam().damage();
-    CTestScript script;
-    Run(script, [](CDialog& dlg) {
-        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
-        AdvanceOneTick(dlg);
-    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
-    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_GE(boxes[0].strText.Find("Die Daten wurden nicht wiederhergestellt."), 0);
-    EXPECT_GE(boxes[0].strText.Find(GetParam().pszNamed), 0) << boxes[0].strText.GetString();
-    EXPECT_GE(boxes[0].strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
-    EXPECT_FALSE(AfxTestIsQuitPending());
-    EXPECT_EQ(g_bDataRestored, 0);
-    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
-    EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
-    EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+    const CString strText = ExpectRestoreRefused(GetParam().pszNamed);
+    EXPECT_GE(strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
@@ -411,6 +440,16 @@ INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
     IncompleteCase{"no_customer_database", [] { fs::remove(Native("Sicherung/Data/Orvada.mdb")); }, "\\Orvada.mdb"},
     IncompleteCase{"a_folder_for_the_customer_database", [] { PutFolderInPlaceOf("Sicherung/Data/Orvada.mdb"); },
                    "\\Orvada.mdb"},
+    IncompleteCase{"an_empty_customer_database", [] { Put("Sicherung/Data/Orvada.mdb", ""); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (keine Datenbank)\n"},
+    IncompleteCase{"text_for_the_customer_database", [] { Put("Sicherung/Data/Orvada.mdb", "KAPUTT"); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (keine Datenbank)\n"},
+    IncompleteCase{"a_damaged_page_in_the_customer_database", [] { DamageTableRootPage(Native("Sicherung/Data/Orvada.mdb")); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (beschädigt)\n"},
+    IncompleteCase{"another_tools_database", [] {
+                       fs::remove(Native("Sicherung/Data/Orvada.mdb"));
+                       ASSERT_EQ(AfxCreateDatabaseTable("C:\\Sicherung\\Data\\Orvada.mdb", "Adressen", 3), S_OK);
+                   }, "C:\\Sicherung\\Data\\Orvada.mdb (ohne Kundentabelle)\n"},
     IncompleteCase{"a_list_missing", [] { fs::remove(Native("Sicherung/Data/RechnungListenfeldMahnung3.dat")); },
                    "\\RechnungListenfeldMahnung3.dat"},
     IncompleteCase{"a_list_unreadable", [] { PutReadErrorInPlaceOf("Sicherung/Data/RechnungListenfeldMahnung1.dat"); },
