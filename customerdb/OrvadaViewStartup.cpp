@@ -68,7 +68,7 @@ void COrvadaView::OnInitialUpdate()
     // Held for the whole process, the handles are not kept.
     SingleInstance instance;
     CString strMessage;
-    const InstanceGuard guard = TakeSingleInstance("KeinDoppelstartDatenbank", kSuiteBasePath, instance, strMessage);
+    const InstanceGuard guard = TakeSingleInstance(kOrvadaGuardName, kSuiteBasePath, instance, strMessage);
     if (guard != InstanceGuard::First) {
         // Another Orvada's hand-over and status files stay as they are. The user's own is on the
         // user's desktop; one the user cannot see, or a guard that fails, is told.

@@ -18,7 +18,6 @@ namespace {
 
 // The instance check runs at the first initial update of the process only.
 bool s_bInstanceChecked = false;
-SingleInstance s_instance;
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
 void WarnOfDamagedVatRate(CWnd& view)
@@ -52,7 +51,7 @@ void CVaroView::OnInitialUpdate()
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
         CString strMessage;
-        switch (TakeSingleInstance("KeinDoppelstart", kSuiteBasePath, s_instance, strMessage)) {
+        switch (TakeSingleInstance(kZentavoGuardName, kSuiteBasePath, ProgramInstance(), strMessage)) {
         case InstanceGuard::First:
             break;
         case InstanceGuard::Unusable:
@@ -138,7 +137,7 @@ void CVaroView::OnDestroy()
 
 void CVaroView::EndSingleInstance()
 {
-    ReleaseSingleInstance(s_instance);
+    ReleaseSingleInstance(ProgramInstance());
 }
 
 void CVaroView::GiveBackUnprintedNumber()

@@ -6,6 +6,7 @@
 #include "suite/SuiteFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -279,7 +280,8 @@ BOOL SwapIn(const SwapPlaces& places)
     return TRUE;
 }
 
-BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
+BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries,
+                 const std::function<BOOL(const CString&)>& beforeSwap)
 {
     const SwapPlaces places(strParentFolder);
     if (const CString strUnfit = UnfitSwapEntry(places); !strUnfit.IsEmpty()) {
@@ -291,7 +293,7 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
     if (FolderExists(places.strSuperseded))
         RemoveLater(places);
     CString strLeftOut;
-    if (!BuildNewCopy(strSource, places, bKeepOldEntries, strLeftOut)) {
+    if (!BuildNewCopy(strSource, places, bKeepOldEntries, strLeftOut) || (beforeSwap && !beforeSwap(places.strNewCopy))) {
         DiscardNewCopy(places);
         return FALSE;
     }
@@ -335,13 +337,19 @@ void FinishInterruptedRestore(const CString& strInstallFolder)
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
 {
-    return FinishInterruptedSwap(strParentFolder) && RenewFolder(strDataFolder, strParentFolder, TRUE);
+    return FinishInterruptedSwap(strParentFolder) && RenewFolder(strDataFolder, strParentFolder, TRUE, nullptr);
 }
 
 BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder)
 {
+    return ReplaceWithCopyOf(strSource, strParentFolder, nullptr);
+}
+
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder,
+                       const std::function<BOOL(const CString&)>& beforeSwap)
+{
     FinishInterruptedSwap(strParentFolder);
-    return RenewFolder(strSource, strParentFolder, FALSE);
+    return RenewFolder(strSource, strParentFolder, FALSE, beforeSwap);
 }
 
 void RemoveSupersededCopies()

@@ -14,6 +14,8 @@
 
 #include "platform/afx.h"
 
+#include <functional>
+
 // A complete new copy becomes "<parent>\Data"; without one and without "Data" the old copy goes
 // back; an incomplete new copy is left for the next renewal to remove. TRUE when "<parent>\Data"
 // exists afterwards.
@@ -36,6 +38,10 @@ BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFol
 // its first making, the data folder at a restore from the backup. FALSE when a step failed; the
 // old "<parent>\Data", if any, and the source are then as they were.
 BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder);
+// The same, handing beforeSwap the complete copy just before it takes the place (a restore takes the
+// data folder's lock in it); FALSE from it keeps the old "<parent>\Data".
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder,
+                       const std::function<BOOL(const CString& strNewCopy)>& beforeSwap);
 
 // Removes what the swaps of this process superseded; the program calls it once its window has gone,
 // so that nobody waits for it. Cut short, it is finished by the next renewal or start.

@@ -3,6 +3,9 @@
 #include "suite/FileErrorText.h"
 #include "suite/SuiteFiles.h"
 
+const char kZentavoGuardName[] = "KeinDoppelstart";
+const char kOrvadaGuardName[] = "KeinDoppelstartDatenbank";
+
 const char kAlreadyRunningText[] = "Das Programm ist bereits geöffnet!     \n"
                                    "                                       \n"
                                    "Es kann nur eine Instanz des Programms \n"
@@ -63,4 +66,26 @@ void ReleaseSingleInstance(SingleInstance& held)
             CloseHandle(*pHandle);
         *pHandle = NULL;
     }
+}
+
+SingleInstance& ProgramInstance()
+{
+    static SingleInstance held;
+    return held;
+}
+
+InstanceGuard TakeFolderGuard(LPCSTR pszName, const CString& strFolder, HANDLE& hTaken, CString& strCause)
+{
+    CFileException error;
+    HANDLE hLock = AfxCreateSharedMutex(strFolder, pszName, &error);
+    if (!hLock) {
+        strCause = FileErrorText(error);
+        return InstanceGuard::Unusable;
+    }
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(hLock);
+        return InstanceGuard::RunningOnDataFolder;
+    }
+    hTaken = hLock;
+    return InstanceGuard::First;
 }

@@ -18,6 +18,10 @@ struct SingleInstance {
     HANDLE hDataFolder = NULL;
 };
 
+// The guards' names: Zentavo's and Orvada's.
+extern const char kZentavoGuardName[];
+extern const char kOrvadaGuardName[];
+
 // The Part's words to a second instance, and the caption of every refused start.
 extern const char kAlreadyRunningText[];
 extern const char kProgramStartCaption[];
@@ -27,3 +31,12 @@ extern const char kProgramStartCaption[];
 InstanceGuard TakeSingleInstance(LPCSTR pszName, const CString& strBasePath, SingleInstance& held, CString& strMessage);
 // Lets both go, for a new start while this process still ends.
 void ReleaseSingleInstance(SingleInstance& held);
+
+// The guard Zentavo holds for its whole run; a restore moves its data-folder lock onto the copy it
+// swaps in.
+SingleInstance& ProgramInstance();
+// pszName's lock in strFolder alone, as the guard takes it in the data folder, whoever holds it
+// there: a restore keeps every Orvada off the data while it works, and takes Zentavo's lock in the
+// copy it swaps in, so that the data folder is never without it. First: hTaken holds it;
+// RunningOnDataFolder: another process holds it; Unusable: strCause says why, for the user.
+InstanceGuard TakeFolderGuard(LPCSTR pszName, const CString& strFolder, HANDLE& hTaken, CString& strCause);

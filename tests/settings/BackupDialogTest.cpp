@@ -4,6 +4,7 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
 #include "suite/DataFolderSwap.h"
+#include "suite/SingleInstance.h"
 #include "resources/zentavo/ZentavoResources.h"
 #include "resources/zentavo/resource.h"
 
@@ -16,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -373,6 +380,105 @@ TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
     EXPECT_GE(boxes[0].strText.Find("Die Kundendatenbank (Orvada) ist geöffnet"), 0);
     EXPECT_FALSE(AfxTestIsQuitPending());
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+}
+
+const uid_t kOtherAccount = 12345;
+
+// Another account's Orvada on the shared data folder, as this program meets it: a process of its
+// own holding the lock file of its guard (made and owned by that account) as that account, until
+// the test ends it.
+class OrvadaOfAnotherAccount {
+public:
+    OrvadaOfAnotherAccount()
+    {
+        const std::string lockFile = Native(InData(".~KeinDoppelstartDatenbank.lock.zsave")).string();
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        m_child = fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            const bool bHeld = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0
+                && (geteuid() != 0
+                    || (fchown(fd, kOtherAccount, kOtherAccount) == 0 && setresgid(kOtherAccount, kOtherAccount, kOtherAccount) == 0
+                        && setresuid(kOtherAccount, kOtherAccount, kOtherAccount) == 0));
+            (void)!write(ready[1], bHeld ? "h" : "-", 1);
+            pause();
+            _exit(0);
+        }
+        char cHeld = 0;
+        EXPECT_EQ(read(ready[0], &cHeld, 1), 1);
+        EXPECT_EQ(cHeld, 'h');
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OrvadaOfAnotherAccount()
+    {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = -1;
+};
+
+// Another account's Orvada, or one of another runtime folder, has no window this program sees; its
+// lock on the data folder refuses the restore as its window would. A lock file that cannot be asked
+// (a link in its place) refuses it too.
+struct CustomerProgramCase {
+    const char* pszName;
+    std::function<std::shared_ptr<void>()> start;   // what stands for Orvada, until released
+    const char* pszReason;
+};
+
+class RestoreBesideCustomerProgram : public BackupDialog, public ::testing::WithParamInterface<CustomerProgramCase> {};
+
+TEST_P(RestoreBesideCustomerProgram, IsRefused)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    const std::shared_ptr<void> orvada = GetParam().start();
+    ExpectRestoreRefused(GetParam().pszReason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreBesideCustomerProgram, ::testing::Values(
+    CustomerProgramCase{"another_accounts_orvada", [] { return std::shared_ptr<void>(std::make_shared<OrvadaOfAnotherAccount>()); },
+                        "vielleicht für ein anderes Benutzerkonto"},
+    CustomerProgramCase{"a_link_for_its_lock_file", [] {
+                            fs::create_symlink(Native("anderswo"), Native(InData(".~KeinDoppelstartDatenbank.lock.zsave")));
+                            return std::shared_ptr<void>();
+                        }, "ist nicht festzustellen"}),
+    [](const ::testing::TestParamInfo<CustomerProgramCase>& info) { return std::string(info.param.pszName); });
+
+// While the last box of a restore stands, a second Zentavo of another account or runtime folder is
+// kept off the restored data: the copy held this program's lock on the data folder before it took
+// the old one's place.
+TEST_F(BackupDialog, ASecondZentavoIsKeptOffTheRestoredDataWhileTheLastBoxStands)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    CString strMessage;
+    ASSERT_EQ(TakeSingleInstance(kZentavoGuardName, kBasePath, ProgramInstance(), strMessage), InstanceGuard::First);
+    InstanceGuard secondStart = InstanceGuard::First;
+    CString strLastBox;
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] {
+        script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str());
+        script.Live(AfxModalKind::MessageBox, [&] {
+            strLastBox = script.Seen().back().strText;
+            HANDLE hSecond = NULL;
+            CString strCause;
+            secondStart = TakeFolderGuard(kZentavoGuardName, kDataFolder, hSecond, strCause);
+            if (hSecond)
+                CloseHandle(hSecond);
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+    });
+    ReleaseSingleInstance(ProgramInstance());
+    EXPECT_GE(strLastBox.Find("Die gesicherten Daten wurden wiederhergestellt."), 0) << strLastBox.GetString();
+    EXPECT_EQ(secondStart, InstanceGuard::RunningOnDataFolder);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "16");
 }
 
 // A customer database of an older installation, whose text Orvada converts at its first opening,
