@@ -25,8 +25,11 @@ COrvadaApp::COrvadaApp()
 
 BOOL COrvadaApp::InitApplication()
 {
-    LayOutInstallationAtStart();
-    FinishJournaledChangeAtStart();
+    CString strMessage;
+    if (SingleInstanceGuard(strMessage) == InstanceGuard::First) {
+        LayOutInstallationAtStart();
+        FinishJournaledChangeAtStart();
+    }
     return CWinApp::InitApplication();
 }
 
@@ -60,6 +63,14 @@ BOOL COrvadaApp::InitInstance()
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+InstanceGuard COrvadaApp::SingleInstanceGuard(CString& strMessage)
+{
+    // Held for the whole process: the kernel lets it go with it.
+    const InstanceGuard guard = TakeStartGuard(kOrvadaGuardName, m_guard);
+    strMessage = m_guard.strMessage;
+    return guard;
 }
 
 void COrvadaApp::OnAppAbout()

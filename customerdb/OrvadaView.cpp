@@ -98,11 +98,25 @@ BOOL COrvadaView::StoreRecord()
 BOOL COrvadaView::ShowMovedRecord(HRESULT hrMove)
 {
     // The rowset stays on its row after a failed read, and the form on what it shows.
-    if (FAILED(hrMove))
+    if (FAILED(hrMove)) {
+        ReportFailedRead(hrMove);
         return FALSE;
+    }
     m_bRowShown = hrMove == S_OK;
     ShowRecord();
     return m_bRowShown;
+}
+
+void COrvadaView::ReportFailedRead(HRESULT hr)
+{
+    CString strText;
+    strText.Format("Der Datensatz konnte nicht gelesen werden!\n\n%s\n"
+                   "Das Formular zeigt weiter den bisherigen Datensatz.",
+                   hr == STG_E_LOCKVIOLATION ? "Die Datenbank - Datei ist gerade von einem anderen\n"
+                                               "Programm gesperrt. Versuchen Sie es nochmals, sobald\n"
+                                               "das andere Programm die Datei freigibt."
+                                             : "Die Datenbank - Datei kann gerade nicht gelesen werden.");
+    MessageBox(strText, "Datenbank - Fehler", MB_OK | MB_ICONWARNING);
 }
 
 void COrvadaView::SetPicture(CStatic& picture, UINT nIDBitmap)

@@ -94,9 +94,14 @@ private:
     // Stops the timer, closes the table and posts the quit message.
     void CloseAndQuit();
     // After a move: whether the table now has a current row, and the record into the members;
-    // TRUE when a row was read. A failed read changes nothing.
+    // TRUE when a row was read. A failed read changes nothing and is told.
     BOOL ShowMovedRecord(HRESULT hrMove);
-    // A navigation step: the row moved to, the navigation buttons, the form shown.
+    void ReportFailedRead(HRESULT hr);
+    // The search's walk from the first row: S_OK on the row that matches, DB_S_ENDOFROWSET when
+    // none does, or the failure of a move that could not read.
+    HRESULT WalkToMatch(BOOL bWithPhone);
+    // A navigation step: the row moved to, the navigation buttons, the form shown; after a move
+    // that could not read, the form and the buttons stay as they were.
     void ShowStep(HRESULT hrMove, BOOL bFirstAndPrev, BOOL bNextAndLast);
     void PaintFrame(CDC& dc, int nID, COLORREF crFrame);
 

@@ -41,6 +41,8 @@ void COrvadaView::OnLastRecord()
 void COrvadaView::ShowStep(HRESULT hrMove, BOOL bFirstAndPrev, BOOL bNextAndLast)
 {
     ShowMovedRecord(hrMove);
+    if (FAILED(hrMove))
+        return;
     EnableNavigation(bFirstAndPrev, bNextAndLast);
     UpdateData(FALSE);
 }
@@ -162,10 +164,12 @@ void COrvadaView::OnDeleteCustomer()
     }
     // Only rows really read renew the ends: a first number taken from a failed read would let the
     // first row be deleted next.
-    BOOL bFirstRead = ShowMovedRecord(m_pCustomerTable->MoveFirst());
+    const HRESULT hrFirst = m_pCustomerTable->MoveFirst();
+    BOOL bFirstRead = ShowMovedRecord(hrFirst);
     if (bFirstRead)
         m_nFirstCustomerNumber = m_nCustomerNumber;
-    if (ShowMovedRecord(m_pCustomerTable->MoveLast())) {
+    // After a failed read the last row is not tried: the failure is told once.
+    if (SUCCEEDED(hrFirst) && ShowMovedRecord(m_pCustomerTable->MoveLast())) {
         m_nLastCustomerNumber = m_nCustomerNumber;
         EnableNavigation(TRUE, FALSE);
     } else if (bFirstRead) {

@@ -14,25 +14,19 @@ void COrvadaView::Search(BOOL bWithPhone)
         return;
     SetPicture(m_picSearch, IDB_SEARCH_RUNNING);
 
-    m_pCustomerTable->MoveLast();
-    m_nCustomerNumber = m_nSearchSteps = m_pCustomerTable->m_lCustomerNumber;
-    m_pCustomerTable->MoveFirst();
-    BOOL bFound = FALSE;
-    // The fields show the row where the walk ends, filled once: filling them at every row was most of its cost.
-    for (int i = 0; i <= m_nSearchSteps; ++i) {
-        HRESULT hr = i == 0 ? m_pCustomerTable->MoveFirst() : m_pCustomerTable->MoveNext();
-        ShowMovedRecord(hr);
-        // Past the last row every further step finds nothing again.
-        if (hr != S_OK)
-            break;
-        if (m_strCustomerLastName == m_strSearchName && m_strCustomerFirstName == m_strSearchFirstName
-            && (!bWithPhone || m_strCustomerPhone == m_strSearchPhone)) {
-            bFound = TRUE;
-            break;
-        }
+    const HRESULT hrWalk = WalkToMatch(bWithPhone);
+    if (FAILED(hrWalk)) {
+        // A search that could not read every row found nothing and offers nothing: the form shows
+        // the row it stopped on.
+        ReportFailedRead(hrWalk);
+        ShowRecord();
+        UpdateData(FALSE);
+        SetPicture(m_picSearch, IDB_SEARCH_BLANK);
+        m_strSearchHit.Empty();
+        EnableNavigation(m_nCustomerNumber != m_nFirstCustomerNumber, m_nCustomerNumber != m_nLastCustomerNumber);
+        return;
     }
-
-    if (bFound) {
+    if (hrWalk == S_OK) {
         UpdateData(FALSE);
         SetPicture(m_picSearch, IDB_SEARCH_FOUND);
         m_strSearchHit = "Ja";
@@ -44,6 +38,27 @@ void COrvadaView::Search(BOOL bWithPhone)
     }
     EnableControl(IDC_TAKE_SEARCH_INTO_FORM, m_strSearchHit.IsEmpty());
     EnableNavigation(TRUE, FALSE);
+}
+
+HRESULT COrvadaView::WalkToMatch(BOOL bWithPhone)
+{
+    HRESULT hr = m_pCustomerTable->MoveLast();
+    if (FAILED(hr))
+        return hr;
+    m_nCustomerNumber = m_nSearchSteps = m_pCustomerTable->m_lCustomerNumber;
+    m_pCustomerTable->MoveFirst();
+    // The fields show the row where the walk ends, filled once: filling them at every row was most of its cost.
+    for (int i = 0; i <= m_nSearchSteps; ++i) {
+        hr = i == 0 ? m_pCustomerTable->MoveFirst() : m_pCustomerTable->MoveNext();
+        // Past the last row every further step finds nothing again.
+        if (hr != S_OK)
+            return FAILED(hr) ? hr : DB_S_ENDOFROWSET;
+        ShowMovedRecord(hr);
+        if (m_strCustomerLastName == m_strSearchName && m_strCustomerFirstName == m_strSearchFirstName
+            && (!bWithPhone || m_strCustomerPhone == m_strSearchPhone))
+            return S_OK;
+    }
+    return DB_S_ENDOFROWSET;
 }
 
 void COrvadaView::OnSearchNameFirstName()

@@ -1,11 +1,11 @@
 // Start-up, layout, timer, painting and the end of the record form.
 #include "customerdb/OrvadaView.h"
 
+#include "customerdb/OrvadaApp.h"
 #include "customerdb/OrvadaDoc.h"
 #include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
 #include "suite/PathExists.h"
-#include "suite/SingleInstance.h"
 #include "suite/SuiteFiles.h"
 
 namespace orvada {
@@ -65,18 +65,17 @@ const char* OpenFailureText(HRESULT hr)
 
 void COrvadaView::OnInitialUpdate()
 {
-    // Held for the whole process, the handles are not kept.
-    SingleInstance instance;
     CString strMessage;
-    const InstanceGuard guard = TakeSingleInstance(kOrvadaGuardName, kSuiteBasePath, instance, strMessage);
+    const InstanceGuard guard = static_cast<COrvadaApp*>(AfxGetApp())->SingleInstanceGuard(strMessage);
     if (guard != InstanceGuard::First) {
         // Another Orvada's hand-over and status files stay as they are. The user's own is on the
         // user's desktop; one the user cannot see, or a guard that fails, is told.
+        const bool bRunning = guard == InstanceGuard::RunningForThisUser || guard == InstanceGuard::RunningOnDataFolder;
         if (guard == InstanceGuard::RunningOnDataFolder)
             MessageBox(kAlreadyRunningText, kProgramStartCaption, MB_ICONINFORMATION | MB_OK);
-        else if (guard == InstanceGuard::Unusable)
+        else if (!bRunning)
             MessageBox(strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
-        PostQuitMessage(guard == InstanceGuard::Unusable ? 1 : 0);
+        PostQuitMessage(bRunning ? 0 : 1);
         return;
     }
 

@@ -357,7 +357,7 @@ void CDatensicherungDlg::OnRestore()
                       strBackupFolder);
         return;
     }
-    SingleInstance& held = ProgramInstance();
+    SingleInstance& held = ProgramStartGuard().held;
     if (held.hDataFolder)
         CloseHandle(held.hDataFolder);
     held.hDataFolder = newGuard.HandOn();

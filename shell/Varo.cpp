@@ -29,8 +29,10 @@ CVaroApp::CVaroApp()
 
 BOOL CVaroApp::InitApplication()
 {
-    LayOutInstallationAtStart();
-    FinishJournaledChangeAtStart();
+    if (CVaroView::BeginSingleInstance()) {
+        LayOutInstallationAtStart();
+        FinishJournaledChangeAtStart();
+    }
     return CWinApp::InitApplication();
 }
 

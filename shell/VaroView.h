@@ -87,6 +87,10 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
     void OnInitialUpdate() override;
+    // The process's first step, before anything under the drive root is laid out or rolled forward:
+    // the single-instance guard, whose outcome the first initial update tells. TRUE when this is the
+    // first instance, which alone may change anything there.
+    static BOOL BeginSingleInstance();
     // Once the window has gone: a new start is no second instance, whatever this process still does.
     static void EndSingleInstance();
     // The entry dialog's address, lines and totals into the invoice, without showing the dialog;

@@ -16,8 +16,13 @@ namespace zentavo {
 
 namespace {
 
-// The instance check runs at the first initial update of the process only.
+// The guard is taken once per process; its outcome is told at the first initial update only.
 bool s_bInstanceChecked = false;
+
+bool HoldsSingleInstance()
+{
+    return ProgramStartGuard().outcome == InstanceGuard::First;
+}
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
 void WarnOfDamagedVatRate(CWnd& view)
@@ -50,13 +55,17 @@ void CVaroView::OnInitialUpdate()
 {
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
-        CString strMessage;
-        switch (TakeSingleInstance(kZentavoGuardName, kSuiteBasePath, ProgramInstance(), strMessage)) {
+        const InstanceGuard guard = TakeStartGuard(kZentavoGuardName, ProgramStartGuard());
+        switch (guard) {
         case InstanceGuard::First:
             break;
         case InstanceGuard::Unusable:
-            MessageBox(strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
+        case InstanceGuard::ForeignFolder:
+            MessageBox(ProgramStartGuard().strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
             PostQuitMessage(1);
+            // Root writes nothing in another account's folder, not even the settings the next steps make.
+            if (guard == InstanceGuard::ForeignFolder)
+                return;
             break;
         case InstanceGuard::RunningForThisUser:
         case InstanceGuard::RunningOnDataFolder:
@@ -105,8 +114,10 @@ void CVaroView::LoadSettingFiles()
     CString strBackupPath;
     ReadSettingString(g_strBasePath, SuiteFile::BackupPlace, strBackupPath);
     g_strBackupState = strBackupPath.IsEmpty() ? "Aus" : "Ein";
-    // A backup is to be there for a restore at any time, not only after the next exit.
-    FinishInterruptedBackupRenewal(strBackupPath, SuiteFolderPath(g_strBasePath, SuiteFolder::Data));
+    // A backup is to be there for a restore at any time, not only after the next exit; a second
+    // instance leaves it to the first.
+    if (HoldsSingleInstance())
+        FinishInterruptedBackupRenewal(strBackupPath, SuiteFolderPath(g_strBasePath, SuiteFolder::Data));
 }
 
 // The open is not checked: a missing logo is the bitmap's message.
@@ -135,9 +146,14 @@ void CVaroView::OnDestroy()
         KillTimer(nTimer);
 }
 
+BOOL CVaroView::BeginSingleInstance()
+{
+    return TakeStartGuard(kZentavoGuardName, ProgramStartGuard()) == InstanceGuard::First;
+}
+
 void CVaroView::EndSingleInstance()
 {
-    ReleaseSingleInstance(ProgramInstance());
+    ReleaseSingleInstance(ProgramStartGuard().held);
 }
 
 void CVaroView::GiveBackUnprintedNumber()

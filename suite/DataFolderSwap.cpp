@@ -322,6 +322,16 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder)
     return PathExists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
 }
 
+CString FolderBecomingData(const CString& strParentFolder)
+{
+    const SwapPlaces places(strParentFolder);
+    if (PathExists(places.strBackup))
+        return CString();
+    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete))
+        return places.strNewCopy;
+    return PathExists(places.strOldCopy) ? places.strOldCopy : CString();
+}
+
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);

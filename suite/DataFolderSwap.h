@@ -26,6 +26,10 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder);
 // incomplete new copy stays for the next restore to remove.
 void FinishInterruptedRestore(const CString& strInstallFolder);
 
+// Where "<parent>\Data" is missing, the copy that FinishInterruptedSwap would give its name: the
+// complete new copy, else the old one; empty when "Data" is there or neither is.
+CString FolderBecomingData(const CString& strParentFolder);
+
 // Renews "<parent>\Data" from the data folder: the new copy takes from the old backup only the
 // entries the data folder lacks (never its archive folder, RechnungenVerwalten), so a file that only
 // the backup holds stays; one of them that cannot be read is left out, and a message names it once

@@ -44,7 +44,8 @@ BOOL NoteFolderFailure(CString& strReason, const CString& strFolder)
     return NoteFailure(strReason, CFileException(nCause, -1, strFolder));
 }
 
-// A folder and the folders above it that are missing.
+} // namespace
+
 BOOL MakeFolderPath(const CString& strFolder, CString& strReason)
 {
     for (int nEnd = strFolder.Find('\\', 3); ; nEnd = strFolder.Find('\\', nEnd + 1)) {
@@ -55,6 +56,8 @@ BOOL MakeFolderPath(const CString& strFolder, CString& strReason)
             return TRUE;
     }
 }
+
+namespace {
 
 // Calls fn(path, name, whether it is a folder) for each entry of strFolder and goes on after a
 // failure, so that one entry that cannot be laid out keeps none of the others away; FALSE when any

@@ -9,6 +9,10 @@
 // The skeleton of the running program: the folder the build placed it in, relative to the program's own.
 CString InstalledSkeletonFolder();
 
+// A folder and the folders above it that are missing, each on disk before the next is made. FALSE
+// with the reason in strReason (the framework's file message) when one cannot be made.
+BOOL MakeFolderPath(const CString& strFolder, CString& strReason);
+
 // First finishes a restore of the data folder that was killed half-way, then a change of several
 // files that was (suite/ChangeJournal.h). Then lays the skeleton out under the base path when the
 // installation there has no Version.dat, an older one than the skeleton, or misses one of the

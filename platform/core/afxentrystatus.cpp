@@ -1,5 +1,7 @@
 #include "platform/core/afxentrystatus.h"
 
+#include "platform/core/afxaccount_p.h"
+#include "platform/core/afxcodepage.h"
 #include "platform/core/afxpath.h"
 
 #include <pwd.h>
@@ -7,7 +9,7 @@
 #include <unistd.h>
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
 
@@ -20,17 +22,13 @@ AfxEntryKind KindOf(mode_t mode)
     return S_ISREG(mode) ? AfxEntryKind::File : AfxEntryKind::Other;
 }
 
-CString AccountName(uid_t uid)
-{
-    std::vector<char> buffer(16384);
-    passwd entry {};
-    passwd* found = nullptr;
-    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return found->pw_name;
-    return std::to_string(uid).c_str();
-}
-
 } // namespace
+
+CString AfxAccountName(uid_t uid)
+{
+    const struct passwd* pAccount = ::getpwuid(uid);
+    return pAccount ? CString(std::string_view(AfxUtf8ToCp1252(pAccount->pw_name))) : CString(std::to_string(uid).c_str());
+}
 
 BOOL AfxGetEntryStatus(LPCTSTR lpszPath, AfxEntryStatus& status)
 {
@@ -40,6 +38,6 @@ BOOL AfxGetEntryStatus(LPCTSTR lpszPath, AfxEntryStatus& status)
         return FALSE;
     status.kind = KindOf(st.st_mode);
     status.bOwn = st.st_uid == geteuid();
-    status.strOwner = AccountName(st.st_uid);
+    status.strOwner = AfxAccountName(st.st_uid);
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,20 @@ const char* const kFileMessages[] = {
 
 // A bad path that is only missing a folder on its way is a valid path: said as what it is.
 const char kMissingFolderMessage[] = "%1 ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.";  // display text
+
+// A lock the file system refused (not one held elsewhere), with the system's reason.
+CString LockRefusedMessage(LONG lOsError)
+{
+    CString text = "%1 lässt sich auf diesem Dateisystem nicht sperren: ";  // display text
+    if (lOsError == ENOLCK)
+        return text + "keine Sperren verfügbar (ENOLCK).";  // display text
+    if (lOsError == EOPNOTSUPP)
+        return text + "Sperren werden nicht unterstützt (EOPNOTSUPP).";  // display text
+    const char* pszName = strerrorname_np(int(lOsError));
+    CString reason;
+    reason.Format("Fehler %s.", pszName ? pszName : std::to_string(lOsError).c_str());
+    return text + reason;
+}
 
 bool ParentFolderExists(LPCTSTR lpszFileName)
 {
@@ -105,7 +120,9 @@ CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : generic;
-    CString text = cause == badPath && m_lOsError == ENOENT ? kMissingFolderMessage : kFileMessages[cause];
+    CString text = cause == badPath && m_lOsError == ENOENT        ? CString(kMissingFolderMessage)
+                   : cause == lockViolation && m_lOsError > 0 ? LockRefusedMessage(m_lOsError)
+                                                              : CString(kFileMessages[cause]);
     text.Replace("%1", m_strFileName.IsEmpty() ? "eine unbenannte Datei" : m_strFileName.GetString());
     return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
@@ -139,6 +156,8 @@ int CFileException::ErrnoToException(int nErrno, LPCTSTR lpszFileName)
         return hardIO;
     case ESPIPE:
         return badSeek;
+    case ENOLCK:
+        return lockViolation;
     default:
         return generic;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/afxfolders.h"
 
+#include "platform/core/afxaccount_p.h"
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxpath.h"
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,23 @@ bool DeviceOf(LPCSTR pszPath, dev_t& rDevice)
     }
 }
 
+// The first existing entry of an absolute path, from the top, that is not root's; empty when none.
+std::string FirstNotRoots(const std::filesystem::path& path, uid_t& rOwner)
+{
+    std::filesystem::path at;
+    for (const std::filesystem::path& part : path) {
+        at /= part;
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0)
+            return {};
+        if (info.st_uid != 0) {
+            rOwner = info.st_uid;
+            return at.string();
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
@@ -86,4 +105,23 @@ BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther)
     dev_t device = 0;
     dev_t other = 0;
     return DeviceOf(pszPath, device) && DeviceOf(pszOther, other) && device == other;
+}
+
+CString AfxFolderOfAnotherAccount(LPCSTR pszPath, CString* pstrOwner)
+{
+    if (::geteuid() != 0)
+        return CString();
+    std::error_code ec;
+    const std::filesystem::path named = std::filesystem::absolute(AfxNativePath(pszPath), ec);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(named, ec);
+    for (const std::filesystem::path& path : {named, ec ? named : resolved}) {
+        uid_t owner = 0;
+        const std::string foreign = FirstNotRoots(path, owner);
+        if (foreign.empty())
+            continue;
+        if (pstrOwner)
+            *pstrOwner = AfxAccountName(owner);
+        return AfxWindowsPath(foreign);
+    }
+    return CString();
 }

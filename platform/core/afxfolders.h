@@ -1,8 +1,10 @@
 // Where two folders lie on disk relative to each other, whatever their spelling: Windows or POSIX
 // paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder;
-// and whether two paths lie on one file system.
+// whether two paths lie on one file system; and, for a program run as root, whose folders a path
+// passes.
 #pragma once
 
+#include "platform/core/afxstr.h"
 #include "platform/core/afxtypes.h"
 
 enum class AfxFolderRelation {
@@ -19,3 +21,9 @@ AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther);
 // Whether the two paths lie on one file system (one device); a path that does not exist yet lies
 // where its nearest existing folder does.
 BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther);
+
+// Run as root, the first folder on the way to pszPath (as named, then with its links resolved) that
+// another account owns, in the Windows shape, with that account's name in *pstrOwner; empty when
+// every folder there is root's, or when the program does not run as root. What root made there
+// the account could not change, and the account could put a link in the place of anything root writes.
+CString AfxFolderOfAnotherAccount(LPCSTR pszPath, CString* pstrOwner);

@@ -195,6 +195,11 @@ CString AfxWindowsPath(const std::string& nativePath)
     return CString(std::string_view(AfxUtf8ToCp1252(windows)));
 }
 
+CString AfxNativePathText(const char* pszPath)
+{
+    return CString(std::string_view(AfxUtf8ToCp1252(AfxNativePath(pszPath))));
+}
+
 CString AfxFullWindowsPath(const char* pszPath)
 {
     LexicalPath path = SplitPath(pszPath);

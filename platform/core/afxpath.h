@@ -18,5 +18,8 @@ std::string AfxNativePath(const char* pszPath);
 std::string AfxNativePathKeepingName(const char* pszPath);
 // The Windows shape of a native path: "C:\..." under the drive root, "Z:\..." elsewhere.
 CString AfxWindowsPath(const std::string& nativePath);
+// Where a path lies on this file system, for a message: its native form (as AfxNativePath gives
+// it) in the code page.
+CString AfxNativePathText(const char* pszPath);
 // The full Windows shape of a path as given (GetFullPathName): no case resolution, "." and ".." folded.
 CString AfxFullWindowsPath(const char* pszPath);

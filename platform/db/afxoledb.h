@@ -4,8 +4,9 @@
 // - The rows are those of the table ordered by its first column (the key). Opening reads no row;
 //   each move reads the row it reaches from the file as it is then, MoveNext a run of rows ahead
 //   that it serves for a fifth of a second (after a write of this program, MoveFirst or MoveLast
-//   it reads again). A row of that run that another process removed since fails with
-//   DB_E_DELETEDROW; one it inserted between the run's rows shows from the next MoveFirst or MoveLast.
+//   it reads again from where it stands). So a walk in either direction meets the table as it is:
+//   a row another process removed is passed, one it inserted (also between two keys) is met where
+//   its key puts it.
 // - At most one row is current; every move releases it first. A move that finds no row returns
 //   DB_S_ENDOFROWSET, leaves the record as it was and leaves no current row.
 // - MoveNext fetches the row after the last one fetched; past the end the position stays at the end.

@@ -59,7 +59,6 @@ struct StoredRow {
         int64_t nInt = 0;
         std::string text;                   // the program's Windows-1252 bytes, up to the stored NUL
     };
-    bool bFound = false;
     std::vector<Value> values;
 };
 
@@ -114,13 +113,15 @@ struct CRowsetCore::State {
     bool bCanChange = false;
     Place place;
     bool bOnRow = false;                 // the row at place.key is current
-    // Each read prepared once: a run of rows from the start or after a key, the last row, the row
-    // before a key, and a run read again.
-    std::unique_ptr<CDatabaseStatement> firstRun, runAfter, lastRead, prevRead, runAgain;
+    // Each read prepared once: a run of rows from the start or after a key, the last row and the
+    // row before a key.
+    std::unique_ptr<CDatabaseStatement> firstRun, runAfter, lastRead, prevRead;
     // Rows read ahead for MoveNext: every statement takes and drops the file's read lock, which
     // costs many times the row itself, so a walk reads its rows a run at a time. The run holds the
     // rows after its place, in key order; bToEnd when the table's last row is among them. Only the
     // rows reached are ever read, so opening and moving cost the same at any size of the table.
+    // Once it is old, the next move reads a new run from where it stands: the rows then are the
+    // table's as it is, with those another process removed passed and those it added in place.
     struct ReadAhead {
         bool bRead = false;
         Place after;
@@ -145,15 +146,13 @@ struct CRowsetCore::State {
     HRESULT ReadRows(CDatabaseStatement& statement, std::vector<int64_t>& keys, std::vector<StoredRow>& rows) const;
     // A run of rows from the start or after a key into ahead; a failed read leaves ahead as it was.
     HRESULT ReadRun(const Place& from);
-    // The rows of ahead from index nFirst on read again; one another process removed stays unfound.
-    HRESULT ReadAgain(size_t nFirst);
     // The one row the statement selects as the current one; none passes the end given.
     HRESULT FetchOne(CDatabaseStatement& statement, Place::Kind passed);
     HRESULT MoveFirst();
     HRESULT MoveLast();
     HRESULT MoveNext();
     HRESULT MovePrev();
-    // The row into the record as the current one; one another process removed is a failure.
+    // The row into the record as the current one.
     HRESULT Show(int64_t key, const StoredRow& row);
     HRESULT PassEnd(Place::Kind kind);
     void CopyColumns(const StoredRow& row) const;
@@ -178,7 +177,6 @@ CDatabaseStatement& CRowsetCore::State::Prepared(std::unique_ptr<CDatabaseStatem
 StoredRow CRowsetCore::State::StoreRow(const CDatabaseStatement& statement) const
 {
     StoredRow row;
-    row.bFound = true;
     for (const CColumnBinding& binding : bindings) {
         int nColumn = int(binding.nOrdinal) - 1;
         StoredRow::Value value;
@@ -222,30 +220,6 @@ HRESULT CRowsetCore::State::ReadRun(const Place& from)
     return S_OK;
 }
 
-HRESULT CRowsetCore::State::ReadAgain(size_t nFirst)
-{
-    CDatabaseStatement& statement = Prepared(runAgain, Key() + " BETWEEN ? AND ? ORDER BY " + Key());
-    statement.BindInt(1, ahead.keys[nFirst]);
-    statement.BindInt(2, ahead.keys.back());
-    std::vector<int64_t> readKeys;
-    std::vector<StoredRow> readRows;
-    if (HRESULT hr = ReadRows(statement, readKeys, readRows); hr != S_OK)
-        return hr;
-    // Rows another process inserted since are not the run's; rows it deleted stay unfound.
-    std::vector<int64_t> keys(ahead.keys.begin() + long(nFirst), ahead.keys.end());
-    std::vector<StoredRow> rows(keys.size());
-    for (size_t i = 0; i < readKeys.size(); ++i) {
-        auto it = std::lower_bound(keys.begin(), keys.end(), readKeys[i]);
-        if (it != keys.end() && *it == readKeys[i])
-            rows[size_t(it - keys.begin())] = std::move(readRows[i]);
-    }
-    ahead.after = place;
-    ahead.keys.swap(keys);
-    ahead.rows.swap(rows);
-    ahead.read.Stamp(Db());
-    return S_OK;
-}
-
 HRESULT CRowsetCore::State::FetchOne(CDatabaseStatement& statement, Place::Kind passed)
 {
     std::vector<int64_t> keys;
@@ -275,17 +249,11 @@ HRESULT CRowsetCore::State::MoveNext()
 {
     if (place.kind == Place::End)
         return PassEnd(Place::End);
-    if (!ahead.Covers(place)) {
-        if (HRESULT hr = ReadRun(place); hr != S_OK)
-            return hr;
-    }
+    // What was read ahead serves while it holds the rows after the place as they are now: read from
+    // before the place, reaching past it or to the end, and fresh.
     size_t nNext = ahead.FirstAfter(place);
-    if (nNext == ahead.keys.size() && !ahead.bToEnd) {
+    if (!ahead.Covers(place) || (nNext == ahead.keys.size() && !ahead.bToEnd) || !ahead.read.IsFresh(Db())) {
         if (HRESULT hr = ReadRun(place); hr != S_OK)
-            return hr;
-        nNext = 0;
-    } else if (nNext < ahead.keys.size() && !ahead.read.IsFresh(Db())) {
-        if (HRESULT hr = ReadAgain(nNext); hr != S_OK)
             return hr;
         nNext = 0;
     }
@@ -307,8 +275,6 @@ HRESULT CRowsetCore::State::MovePrev()
 
 HRESULT CRowsetCore::State::Show(int64_t key, const StoredRow& row)
 {
-    if (!row.bFound)
-        return DB_E_DELETEDROW;   // another process removed it since it was read ahead
     CopyColumns(row);
     place = Place{Place::AtKey, key};
     bOnRow = true;

@@ -1,5 +1,6 @@
 #include "platform/sys/afxmutex.h"
 
+#include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxpath.h"
 #include "platform/sys/afxruntimefolder_p.h"
 
@@ -32,28 +33,48 @@ MutexObject* NewHandle(int fd)
     return mutex;
 }
 
-// A handle that holds fd's lock, or one that names a mutex held elsewhere (fd is then closed).
-HANDLE LockedHandle(int fd)
-{
-    MutexObject* mutex = NewHandle(fd);
-    // flock belongs to the open file, so a second handle of this process is refused like another process.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        SetLastError(ERROR_SUCCESS);
-    } else {
-        ::close(fd);
-        mutex->fd = -1;
-        SetLastError(ERROR_ALREADY_EXISTS);
-    }
-    return mutex;
-}
-
-void FillError(CFileException* pError, int nErrno, const std::string& nativePath)
+void FillError(CFileException* pError, int nErrno, const std::string& nativePath, int nCause)
 {
     if (!pError)
         return;
     pError->m_strFileName = AfxWindowsPath(nativePath);
     pError->m_lOsError = nErrno;
-    pError->m_cause = CFileException::ErrnoToException(nErrno, pError->m_strFileName);
+    pError->m_cause = nCause;
+}
+
+void FillError(CFileException* pError, int nErrno, const std::string& nativePath)
+{
+    FillError(pError, nErrno, nativePath, CFileException::ErrnoToException(nErrno, AfxWindowsPath(nativePath)));
+}
+
+// A handle that holds fd's lock, or one that names a mutex held elsewhere (fd is then closed).
+// NULL when the file system refuses the lock (no lock daemon on NFS, a FUSE file system without
+// locks): nothing else is known to hold it, and the caller must not go on as if it did.
+HANDLE LockedHandle(int fd, const std::string& path, CFileException* pError)
+{
+    // flock belongs to the open file, so a second handle of this process is refused like another process.
+    if (AfxFailingStep("lock", [&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) {
+        SetLastError(ERROR_SUCCESS);
+        return NewHandle(fd);
+    }
+    const int nErrno = errno;
+    ::close(fd);
+    if (nErrno == EWOULDBLOCK) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return NewHandle(-1);
+    }
+    FillError(pError, nErrno, path, CFileException::lockViolation);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+}
+
+// Every account that may use the folder must open the lock file, whatever umask made it: its owner
+// gives everyone read, only ever adding to the mode. (Writing is still asked for first: over NFS an
+// flock is refused to a descriptor that cannot write.)
+void LetEveryoneRead(int fd, const struct stat& st)
+{
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444)
+        (void)::fchmod(fd, (st.st_mode & 07777) | 0444);
 }
 
 // The lock file of a shared mutex: another account may have made it, under its own umask, so it is
@@ -76,8 +97,10 @@ int OpenSharedLockFile(const std::string& path)
             return -1;
         }
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            LetEveryoneRead(fd, st);
             return fd;
+        }
         ::close(fd);
         errno = EACCES;
         return -1;
@@ -85,10 +108,24 @@ int OpenSharedLockFile(const std::string& path)
     return -1;
 }
 
+// Why the last CreateMutexA failed at its lock file, for AfxGetMutexLockFileError.
+struct MutexFileFailure {
+    bool bFailed = false;
+    CFileException error;
+};
+
+MutexFileFailure& LastMutexFileFailure()
+{
+    static MutexFileFailure failure;
+    return failure;
+}
+
 } // namespace
 
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
 {
+    MutexFileFailure& failure = LastMutexFileFailure();
+    failure.bFailed = false;
     // Without a name nobody else can ask for it: it is ours alone.
     if (!lpName || !*lpName) {
         SetLastError(ERROR_SUCCESS);
@@ -99,12 +136,17 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR lpName)
         SetLastError(ERROR_PATH_NOT_FOUND);
         return nullptr;
     }
-    int fd = AfxOpenRuntimeFile(folder + "/" + AfxRuntimeFileName(lpName) + ".lock", O_RDWR | O_CREAT);
+    const std::string path = folder + "/" + AfxRuntimeFileName(lpName) + ".lock";
+    int fd = AfxOpenRuntimeFile(path, O_RDWR | O_CREAT);
     if (fd < 0) {
+        FillError(&failure.error, errno, path);
+        failure.bFailed = true;
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    return LockedHandle(fd);
+    HANDLE hMutex = LockedHandle(fd, path, &failure.error);
+    failure.bFailed = !hMutex;
+    return hMutex;
 }
 
 HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* pError)
@@ -117,7 +159,7 @@ HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* p
         SetLastError(nErrno == ENOENT || nErrno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    return LockedHandle(fd);
+    return LockedHandle(fd, path, pError);
 }
 
 BOOL AfxGetRuntimeFolderError(CFileException* pError)
@@ -128,6 +170,17 @@ BOOL AfxGetRuntimeFolderError(CFileException* pError)
         return FALSE;
     FillError(pError, nErrno, folder);
     return TRUE;
+}
+
+BOOL AfxGetMutexLockFileError(CFileException* pError)
+{
+    const MutexFileFailure& failure = LastMutexFileFailure();
+    if (failure.bFailed && pError) {
+        pError->m_cause = failure.error.m_cause;
+        pError->m_lOsError = failure.error.m_lOsError;
+        pError->m_strFileName = failure.error.m_strFileName;
+    }
+    return failure.bFailed;
 }
 
 BOOL CloseHandle(HANDLE hObject)

@@ -6,11 +6,14 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
+#include "platform/test/failpoints.h"
+#include "suite/ChangeJournal.h"
 #include "suite/SuiteFiles.h"
 
 #include <QIcon>
 #include <QWidget>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,8 +89,15 @@ TEST_F(OrvadaFormTest, ASecondInstanceEndsUnseenAndTouchesNothing)
 }
 
 // An Orvada the user cannot see (another account's on the shared data folder) or a guard that
-// cannot be taken is told, and the start touches nothing either.
-enum class Obstacle { HeldOnTheDataFolder, RuntimeFolderOpenToEveryone, LinkForTheLockFile };
+// cannot be taken is told, and the start touches nothing either: not the hand-over and status
+// files, nor a change of several files that the running programs have in flight.
+enum class Obstacle {
+    HeldOnTheDataFolder,
+    RuntimeFolderOpenToEveryone,
+    LinkForTheLockFile,
+    NoLocksForTheRuntimeFolder,
+    NoLocksForTheDataFolder,
+};
 
 struct RefusedStart {
     const char* pszName;
@@ -99,17 +109,30 @@ const RefusedStart kRefusedStarts[] = {
     {"AnotherAccountsOrvadaOnTheDataFolder", Obstacle::HeldOnTheDataFolder, 0},
     {"RuntimeFolderOpenToEveryone", Obstacle::RuntimeFolderOpenToEveryone, 1},
     {"ALinkInTheLockFilesPlace", Obstacle::LinkForTheLockFile, 1},
+    {"ARuntimeFolderWithoutLocks", Obstacle::NoLocksForTheRuntimeFolder, 1},
+    {"ADataFolderWithoutLocks", Obstacle::NoLocksForTheDataFolder, 1},
 };
 
-class OrvadaRefusedStart : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedStart> {};
+class OrvadaRefusedStart : public OrvadaFormTest, public ::testing::WithParamInterface<RefusedStart> {
+protected:
+    void TearDown() override
+    {
+        AfxArmFailPoints(0, 0, false);
+        OrvadaFormTest::TearDown();
+    }
+};
 
 TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
 {
     m_data.CreateDatabase({FullCustomer(1)});
     m_data.WriteFile("Name.dat", "Alt\r\n\r\n\r\n\r\n");
     m_data.WriteFile("SicherungOKDatenbank.dat", "NO");
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{"Notiz1.dat", "neu"}, {"Notiz2.dat", "neu"}});
+    const std::string journal(strJournal.GetString(), size_t(strJournal.GetLength()));
+    m_data.WriteFile(kChangeJournalName, journal);
     const CString strDataFolder = SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data);
     const std::string lock = m_data.NativePath(".~KeinDoppelstartDatenbank.lock.zsave");
+    const std::string runtimeLock = m_runtime.Path() + "/mutex/KeinDoppelstartDatenbank.lock";
     HANDLE hRunning = NULL;
     switch (GetParam().obstacle) {
     case Obstacle::HeldOnTheDataFolder:
@@ -122,8 +145,15 @@ TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
     case Obstacle::LinkForTheLockFile:
         ASSERT_EQ(symlink(m_data.NativePath("Name.dat").c_str(), lock.c_str()), 0);
         break;
+    case Obstacle::NoLocksForTheRuntimeFolder:
+        AfxArmFailPoints(1, ENOLCK, true, {"lock"});
+        break;
+    case Obstacle::NoLocksForTheDataFolder:
+        AfxArmFailPoints(2, EOPNOTSUPP, true, {"lock"});
+        break;
     }
     m_script.MessageBox(IDOK);
+    ASSERT_TRUE(m_app.InitApplication());
     Start();
     AfxTestPumpMessages();
     int nExitCode = -1;
@@ -133,6 +163,9 @@ TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Programmstart...");
     const CString strText = m_script.MessageBoxes()[0].strText;
+    const CString strDataLock = "Die Sperrdatei, die einen zweiten Start auf demselben Datenordner verhindert,\n"
+                                "ist nicht nutzbar:\n";
+    const CString strOnDisk = "\n\nSie liegt auf der Festplatte unter\n" + CString(lock.c_str());
     const CString strTold[] = {
         "Das Programm ist bereits geöffnet!     \n"
         "                                       \n"
@@ -142,14 +175,22 @@ TEST_P(OrvadaRefusedStart, IsToldAndTouchesNothing)
         "Der Zugriff auf " + AfxWindowsPath(m_runtime.Path()) + " wurde verweigert.\n\n"
         "Er muss ein Ordner (keine Verknüpfung) Ihres Benutzerkontos sein,\n"
         "den nur Sie lesen und beschreiben dürfen (Modus 0700).",
-        "Die Sperrdatei, die einen zweiten Start auf demselben Datenordner verhindert,\n"
+        strDataLock + "Der Zugriff auf " + strDataFolder + "\\.~KeinDoppelstartDatenbank.lock.zsave wurde verweigert." + strOnDisk
+            + "\nIst sie vorhanden, darf sie entfernt werden, solange weder Zentavo noch Orvada\n"
+              "auf diesem Datenordner läuft, unter keinem Benutzerkonto.\n\n"
+              "Das Programm wird nicht gestartet.",
+        "Die Sperrdatei, die einen zweiten Start des Programms verhindert,\n"
         "ist nicht nutzbar:\n"
-        "Der Zugriff auf " + strDataFolder + "\\.~KeinDoppelstartDatenbank.lock.zsave wurde verweigert.\n\n"
-        "Das Programm wird nicht gestartet.",
+            + AfxWindowsPath(runtimeLock) + " lässt sich auf diesem Dateisystem nicht sperren: keine Sperren verfügbar (ENOLCK)."
+              "\n\nSie liegt auf der Festplatte unter\n" + CString(runtimeLock.c_str()) + "\n\nDas Programm wird nicht gestartet.",
+        strDataLock + strDataFolder + "\\.~KeinDoppelstartDatenbank.lock.zsave lässt sich auf diesem Dateisystem nicht sperren: "
+                      "Sperren werden nicht unterstützt (EOPNOTSUPP)." + strOnDisk + "\n\nDas Programm wird nicht gestartet.",
     };
     EXPECT_EQ(strText, strTold[int(GetParam().obstacle)]);
     EXPECT_EQ(m_data.ReadFile("Name.dat"), "Alt\r\n\r\n\r\n\r\n");
     EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_EQ(m_data.ReadFile(kChangeJournalName), journal);
+    EXPECT_EQ(m_data.ReadFile("Notiz1.dat"), std::nullopt);
     if (hRunning)
         CloseHandle(hRunning);
 }

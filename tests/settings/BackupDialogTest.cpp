@@ -456,7 +456,7 @@ TEST_F(BackupDialog, ASecondZentavoIsKeptOffTheRestoredDataWhileTheLastBoxStands
 {
     Put(kRecord, "C:\\Sicherung\\Data");
     CString strMessage;
-    ASSERT_EQ(TakeSingleInstance(kZentavoGuardName, kBasePath, ProgramInstance(), strMessage), InstanceGuard::First);
+    ASSERT_EQ(TakeSingleInstance(kZentavoGuardName, kBasePath, ProgramStartGuard().held, strMessage), InstanceGuard::First);
     InstanceGuard secondStart = InstanceGuard::First;
     CString strLastBox;
     CTestScript script;
@@ -475,7 +475,7 @@ TEST_F(BackupDialog, ASecondZentavoIsKeptOffTheRestoredDataWhileTheLastBoxStands
             AfxTestKey(nullptr, 0, VK_RETURN);
         });
     });
-    ReleaseSingleInstance(ProgramInstance());
+    ReleaseSingleInstance(ProgramStartGuard().held);
     EXPECT_GE(strLastBox.Find("Die gesicherten Daten wurden wiederhergestellt."), 0) << strLastBox.GetString();
     EXPECT_EQ(secondStart, InstanceGuard::RunningOnDataFolder);
     EXPECT_EQ(Content(InData("Mwst.dat")), "16");

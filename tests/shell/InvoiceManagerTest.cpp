@@ -602,3 +602,118 @@ TEST_F(InvoiceManager, EnterWithoutAChoiceDoesNotLeave)
 }
 
 }  // namespace
+
+namespace {
+
+const int kListIDs[] = {IDC_LIST_OPEN, IDC_LIST_PAID, IDC_LIST_REMINDER,
+                        IDC_LIST_DUNNING_1, IDC_LIST_DUNNING_2, IDC_LIST_LAST_DUNNING};
+const int kMoveButtonIDs[] = {IDC_MOVE_TO_OPEN, IDC_MOVE_TO_PAID, IDC_MOVE_TO_REMINDER,
+                              IDC_MOVE_TO_DUNNING_1, IDC_MOVE_TO_DUNNING_2, IDC_MOVE_TO_LAST_DUNNING};
+const char kDeleteQuestion[] = "Wollen Sie die ausgewählte Rechnung wirklich löschen? \n  \n";
+
+std::string InvoiceName(int nNumber)
+{
+    return "Datum 0" + std::to_string(nNumber) + ".06.2026  -  Rechnungsnummer " + std::to_string(nNumber);
+}
+
+// No list keeps a selection the user cannot see, and once the button timer has looked, the buttons
+// that work on a chosen entry are off.
+void ExpectNothingChosen(CDialog& d)
+{
+    for (int nListID : kListIDs)
+        EXPECT_EQ(static_cast<CListCtrl*>(d.GetDlgItem(nListID))->GetNextItem(-1, LVNI_SELECTED), -1) << nListID;
+    AfxTestAdvanceClock(500);
+    for (int nID : {IDOK, IDC_DELETE_INVOICE})
+        EXPECT_FALSE(d.GetDlgItem(nID)->IsWindowEnabled()) << nID;
+    for (int nID : kMoveButtonIDs)
+        EXPECT_FALSE(d.GetDlgItem(nID)->IsWindowEnabled()) << nID;
+}
+
+// Five open invoices, the record of number 3 gone: deleting 3 removes its entry only, and the same
+// button pressed again asks and deletes nothing, not invoice 4.
+TEST_F(InvoiceManager, ADeleteWithoutItsRecordLeavesTheNextInvoiceAlone)
+{
+    std::string open;
+    for (int n = 1; n <= 5; ++n) {
+        open += InvoiceName(n) + "\r\n";
+        if (n != 3)
+            WriteFile(RecordFile(InvoiceName(n)), "Rechnung " + std::to_string(n) + "\r\n" + RecordOfLines(137));
+    }
+    PutLists({open, "", "", "", "", ""});
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 2);
+        AfxTestClick(&d, IDC_DELETE_INVOICE);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 4);
+        AfxTestClick(&d, IDC_DELETE_INVOICE);
+        EXPECT_EQ(CountOf(d, IDC_LIST_OPEN), 4);
+        ExpectNothingChosen(d);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDYES, IDYES});
+    EXPECT_EQ(MessageTexts(), (std::vector<CString>{kDeleteQuestion, kDeleteQuestion}));
+    for (int n : {1, 2, 4, 5})
+        EXPECT_EQ(ReadFile(RecordFile(InvoiceName(n))), "Rechnung " + std::to_string(n) + "\r\n" + RecordOfLines(137)) << n;
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[0])),
+              InvoiceName(1) + "\r\n" + InvoiceName(2) + "\r\n" + InvoiceName(4) + "\r\n" + InvoiceName(5) + "\r\n");
+}
+
+// After a move the source list has no selection: opening asks for a row, and opens no record.
+TEST_F(InvoiceManager, AMoveLeavesNoSelectionToOpen)
+{
+    PutLists({kName42 + "\r\n" + kName43 + "\r\n", "", "", "", "", ""});
+    WriteFile(RecordFile(kName42), RecordOfLines(137));
+    WriteFile(RecordFile(kName43), RecordOfLines(137));
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 0);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        AfxTestClick(&d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible());
+        ExpectNothingChosen(d);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, CString("Bitte wählen Sie zuerst eine Zeile aus."));
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Eingaben bearbeiten..."));
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{kName43 + "\r\n", kName42 + "\r\n", "", "", "", ""}));
+}
+
+// In each of the six lists, of two entries the first is deleted or moved to the next list: none is
+// selected afterwards.
+enum class EntryLeaves { Deleted, Moved };
+
+class InvoiceListSelection : public InvoiceManager, public ::testing::WithParamInterface<std::tuple<int, EntryLeaves>> {};
+
+TEST_P(InvoiceListSelection, KeepsNoSelectionAfterTheEntryLeaves)
+{
+    const auto [nList, leaves] = GetParam();
+    std::vector<std::string> lists(6);
+    for (int i = 0; i < 6; ++i) {
+        for (int n : {2 * i + 1, 2 * i + 2}) {
+            lists[size_t(i)] += InvoiceName(n) + "\r\n";
+            WriteFile(RecordFile(InvoiceName(n)), RecordOfLines(137));
+        }
+    }
+    PutLists(lists);
+    const bool bDeleted = leaves == EntryLeaves::Deleted;
+    const auto act = [nList = nList, bDeleted](CDialog& d) {
+        Choose(d, kListIDs[nList], 0);
+        AfxTestClick(&d, bDeleted ? IDC_DELETE_INVOICE : kMoveButtonIDs[(nList + 1) % 6]);
+        EXPECT_EQ(CountOf(d, kListIDs[nList]), 1);
+        ExpectNothingChosen(d);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    };
+    if (bDeleted)
+        Manage(act, {IDYES});
+    else
+        Manage(act);
+    EXPECT_EQ(FileExists(RecordFile(InvoiceName(2 * nList + 1))), !bDeleted);
+    EXPECT_TRUE(FileExists(RecordFile(InvoiceName(2 * nList + 2))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InvoiceListSelection,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values(EntryLeaves::Deleted, EntryLeaves::Moved)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, EntryLeaves>>& info) {
+                             return "list_" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == EntryLeaves::Deleted ? "_delete" : "_move");
+                         });
+
+}  // namespace

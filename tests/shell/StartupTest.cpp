@@ -6,9 +6,11 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/Varo.h"
 #include "shell/WillkommenDlg.h"
+#include "suite/ChangeJournal.h"
 #include "platform/test/afxtestloop.h"
 
 #include "platform/test/driveroot.h"
+#include "platform/test/filecontent.h"
 #include "platform/test/launches.h"
 #include "platform/test/runtimefolder.h"
 #include "resources/zentavo/resource.h"
@@ -17,12 +19,16 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zentavo;
+
+namespace fs = std::filesystem;
 
 extern char** environ;
 
@@ -302,17 +308,36 @@ const FirstInstance kFirstInstances[] = {
     {"NoneButTheRuntimeFolderIsOpenToEveryone", false, false},
 };
 
+// What the second process is to meet: "told" (another runs), "refused" (its runtime folder),
+// "foreign" (root in a folder of another account, which ZENTAVO_SECOND_INSTANCE_FOREIGN names).
+void StartSecondInstance(const char* pszCase, const std::string& driveRoot)
+{
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=SecondInstanceChild.Run";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    setenv("ZENTAVO_SECOND_INSTANCE_CHILD", pszCase, 1);
+    setenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT", driveRoot.c_str(), 1);
+    pid_t pid = 0;
+    const int nSpawn = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ);
+    unsetenv("ZENTAVO_SECOND_INSTANCE_CHILD");
+    unsetenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT");
+    ASSERT_EQ(nSpawn, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // The second instance is this test binary run again with only the child test selected, on the
-// first's drive root.
+// first's drive root, as the program starts: its application first, then its window.
 TEST(SecondInstanceChild, Run)
 {
     const char* pszCase = std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD");
     if (!pszCase)
         GTEST_SKIP() << "runs only as the second process";
     AfxSetDriveRoot(std::getenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT"));
-    const bool bRefused = std::string(pszCase) == "refused";
+    const std::string second(pszCase);
+    const bool bTold = second == "told";
     ResetProgramState();
-    LayOutSkeleton();
     setenv("ZENTAVO_MAKER_WEB_ADDRESS", "http://127.0.0.1:9", 1);
     std::vector<AfxModalRequest> boxes;
     // Message boxes are answered; dialogs run for real and meet the pending quit.
@@ -323,28 +348,37 @@ TEST(SecondInstanceChild, Run)
         answer.nResult = IDOK;
         return true;
     });
+    ASSERT_TRUE(theApp.InitApplication());
     ASSERT_TRUE(theApp.InitInstance());
     AfxSetModalHook(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strCaption, CString("Programmstart..."));
-    if (bRefused) {
+    if (second == "refused") {
         const CString strFolder = AfxWindowsPath(std::getenv("ZENTAVO_RUNTIME_DIR"));
         EXPECT_NE(boxes[0].strText.Find("Der Ordner " + strFolder + ", über den sich die Programme verständigen, ist nicht nutzbar"), -1)
             << boxes[0].strText.GetString();
-        EXPECT_EQ(boxes[0].nType & MB_ICONSTOP, UINT(MB_ICONSTOP));
+    } else if (second == "foreign") {
+        const CString strFolder(std::getenv("ZENTAVO_SECOND_INSTANCE_FOREIGN"));
+        EXPECT_EQ(boxes[0].strText.Find("Als root ändert das Programm nichts in einem Ordner\neines anderen Kontos:\n" + strFolder
+                                        + " gehört 12345.\n"),
+                  0)
+            << boxes[0].strText.GetString();
     } else {
         EXPECT_EQ(boxes[0].strText, CString("Das Programm ist bereits geöffnet!     \n"
                                             "                                       \n"
                                             "Es kann nur eine Instanz des Programms \n"
                                             "ausgeführt werden.                     \n"));
-        EXPECT_EQ(boxes[0].nType & MB_ICONINFORMATION, UINT(MB_ICONINFORMATION));
     }
+    EXPECT_EQ(boxes[0].nType & (MB_ICONSTOP | MB_ICONINFORMATION), UINT(bTold ? MB_ICONINFORMATION : MB_ICONSTOP));
+    AfxTestPumpMessages();
     int nExitCode = -1;
     EXPECT_TRUE(AfxTestIsQuitPending(&nExitCode));
-    EXPECT_EQ(nExitCode, bRefused ? 1 : 0);
-    EXPECT_EQ(theApp.Run(), bRefused ? 1 : 0);
+    EXPECT_EQ(nExitCode, bTold ? 0 : 1);
+    EXPECT_EQ(theApp.Run(), bTold ? 0 : 1);
 }
 
+// While the first runs it may be in the middle of a change of several files, or of renewing the
+// backup: the second lays out, renews and rolls forward nothing.
 class SecondInstance : public ::testing::TestWithParam<FirstInstance> {};
 
 TEST_P(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
@@ -353,6 +387,18 @@ TEST_P(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
         GTEST_SKIP();
     const FirstInstance& first = GetParam();
     LayOutSkeleton();
+    const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{"RechnungListenfeldOffeneRechnungen.dat", "Datum 01.02.2026  -  Rechnungsnummer 5\r\n"},
+                                                                   {"RechnungListenfeldBezahlteRechnungen.dat", ""}});
+    const std::string journal(strJournal.GetString(), size_t(strJournal.GetLength()));
+    WriteFile(DataFile(kChangeJournalName), journal);
+    const std::string openList = ReadFile(DataFile("RechnungListenfeldOffeneRechnungen.dat"));
+    fs::remove(InstallFile("Hilfe.chm"));
+    // A backup renewal of the first, between its two renames.
+    const std::string backup = AfxTestDriveRoot() + "/Sicherung/";
+    WriteFile(backup + ".Data-alt/Datensicherung wiederherstellen.sic", "");
+    WriteFile(backup + ".Data-neu/Datensicherung wiederherstellen.sic", "");
+    WriteFile(backup + ".Data-neu.komplett", "");
+    WriteFile(InstallFile("SicherungZentavo.dat"), "C:\\Sicherung\\Data");
     HANDLE hFirst = first.bSameRuntimeFolder ? CreateMutexA(NULL, TRUE, "KeinDoppelstart")
                   : first.bRuntimeFolderUsable
                       ? AfxCreateSharedMutex(SuiteFolderPath(kSuiteBasePath, SuiteFolder::Data), "KeinDoppelstart")
@@ -366,27 +412,62 @@ TEST_P(SecondInstance, IsToldAndQuitsWhileTheFirstRuns)
             ASSERT_EQ(chmod(secondsRuntime->Path().c_str(), 0777), 0);
         }
     }
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=SecondInstanceChild.Run";
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    setenv("ZENTAVO_SECOND_INSTANCE_CHILD", first.bRuntimeFolderUsable ? "told" : "refused", 1);
-    setenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT", AfxTestDriveRoot().c_str(), 1);
-    pid_t pid = 0;
-    const int nSpawn = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ);
-    unsetenv("ZENTAVO_SECOND_INSTANCE_CHILD");
-    unsetenv("ZENTAVO_SECOND_INSTANCE_DRIVE_ROOT");
-    ASSERT_EQ(nSpawn, 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    StartSecondInstance(first.bRuntimeFolderUsable ? "told" : "refused", AfxTestDriveRoot());
     // The welcome box counted the start before its loop met the quit.
     EXPECT_EQ(ReadFile(DataFile("Update-Suche.dat")), "1");
     EXPECT_FALSE(FileExists(DataFile("VersionInternet.dat")));
+    EXPECT_EQ(ReadFile(DataFile(kChangeJournalName)), journal);
+    EXPECT_EQ(ReadFile(DataFile("RechnungListenfeldOffeneRechnungen.dat")), openList);
+    EXPECT_FALSE(FileExists(InstallFile("Hilfe.chm")));
+    EXPECT_FALSE(FileExists(backup + "Data"));
+    EXPECT_TRUE(FileExists(backup + ".Data-neu.komplett"));
     if (hFirst)
         CloseHandle(hFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondInstance, ::testing::ValuesIn(kFirstInstances),
                          [](const ::testing::TestParamInfo<FirstInstance>& info) { return std::string(info.param.pszName); });
+
+// Root with a user's HOME (sudo -E keeps it), with or without the user's drive root and a change
+// of the user's cut short: refused, naming the user's folder; nothing in it is made or changed.
+class RootStart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RootStart, InAnotherAccountsHomeIsRefusedAndChangesNothing)
+{
+    if (std::getenv("ZENTAVO_SECOND_INSTANCE_CHILD"))
+        GTEST_SKIP();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root gives a folder to another account here";
+    const bool bUsersDriveRoot = GetParam();
+    const fs::path home = fs::path(AfxTestDriveRoot()) / "anna";
+    const fs::path driveRoot = home / ".local/share/zentavo/drive_c";
+    fs::create_directories(home);
+    if (bUsersDriveRoot) {
+        AfxSetDriveRoot(driveRoot.string());
+        LayOutSkeleton();
+        const CString strJournal = ChangeJournalBytes(kSuiteBasePath, {{"Notiz1.dat", "neu"}});
+        WriteFile(DataFile(kChangeJournalName), std::string(strJournal.GetString(), size_t(strJournal.GetLength())));
+        AfxSetDriveRoot(AfxTestDriveRoot());
+    }
+    std::map<std::string, std::string> before;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+        before[entry.path().string()] = AfxTestFileContent(entry.path());
+        ASSERT_EQ(lchown(entry.path().c_str(), 12345, 12345), 0);
+    }
+    ASSERT_EQ(chown(home.c_str(), 12345, 12345), 0);
+    setenv("ZENTAVO_SECOND_INSTANCE_FOREIGN", home.c_str(), 1);
+    StartSecondInstance("foreign", driveRoot.string());
+    unsetenv("ZENTAVO_SECOND_INSTANCE_FOREIGN");
+    std::map<std::string, std::string> after;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+        after[entry.path().string()] = AfxTestFileContent(entry.path());
+        struct stat st {};
+        EXPECT_TRUE(lstat(entry.path().c_str(), &st) == 0 && st.st_uid == 12345) << entry.path();
+    }
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RootStart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "WithTheUsersDriveRoot" : "WithoutADriveRoot"); });
 
 }  // namespace

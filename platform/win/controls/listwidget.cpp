@@ -11,6 +11,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 class AfxListViewWidget : public QTableView, public AfxControlProc {
@@ -123,7 +125,7 @@ public:
         case LVM_DELETEITEM:
             *pResult = nItem >= 0 && nItem < rowCount();
             if (*pResult)
-                m_pRows->RemoveRow(nItem);
+                DeleteRow(nItem);
             return TRUE;
         case LVM_DELETEALLITEMS:
             m_pRows->RemoveAllRows();
@@ -225,6 +227,24 @@ private:
         if (lvi.mask & LVIF_STATE)
             SetState(at, lvi);
         return at;
+    }
+
+    // The deleted row takes its selection with it and the other rows keep theirs, as in Win32: Qt's
+    // view would select the row that takes a deleted current row's place.
+    void DeleteRow(int nRow)
+    {
+        std::vector<std::pair<int, int>> kept;
+        for (const QItemSelectionRange& range : selectionModel()->selection()) {
+            const int nTop = range.top() > nRow ? range.top() - 1 : range.top();
+            const int nBottom = range.bottom() >= nRow ? range.bottom() - 1 : range.bottom();
+            if (nTop <= nBottom)
+                kept.emplace_back(nTop, nBottom);
+        }
+        m_pRows->RemoveRow(nRow);
+        QItemSelection selection;
+        for (const auto& [nTop, nBottom] : kept)
+            selection.select(model()->index(nTop, 0), model()->index(nBottom, 0));
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     // Every row is as high as the font makes it, as in Win32. A new row takes the header's default:

@@ -13,6 +13,11 @@ TEST(Exception, FileExceptionMessagesAreGermanWithTheFileName)
         {CFileException::accessDenied, "C:\\a.dat", "Der Zugriff auf C:\\a.dat wurde verweigert."},
         {CFileException::diskFull, "C:\\a.dat", "Datenträger voll beim Zugriff auf C:\\a.dat."},
         {CFileException::generic, "", "Beim Zugriff auf eine unbenannte Datei ist ein unbekannter Fehler aufgetreten."},
+        // A lock the file system refuses says why, in the system's terms.
+        {CFileException::lockViolation, "C:\\.~x.lock.zsave", "C:\\.~x.lock.zsave lässt sich auf diesem Dateisystem nicht sperren: keine Sperren verfügbar (ENOLCK).", ENOLCK},
+        {CFileException::lockViolation, "C:\\.~x.lock.zsave", "C:\\.~x.lock.zsave lässt sich auf diesem Dateisystem nicht sperren: Sperren werden nicht unterstützt (EOPNOTSUPP).", EOPNOTSUPP},
+        {CFileException::lockViolation, "C:\\.~x.lock.zsave", "C:\\.~x.lock.zsave lässt sich auf diesem Dateisystem nicht sperren: Fehler EBADF.", EBADF},
+        {CFileException::lockViolation, "C:\\a.dat", "Beim Zugriff auf C:\\a.dat ist eine Sperrverletzung aufgetreten."},
         {99, "C:\\a.dat", "Beim Zugriff auf C:\\a.dat ist ein unbekannter Fehler aufgetreten."},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // AfxCompareFolders: two paths compared as the folders they stand for on disk; AfxOnSameFileSystem:
-// whether they lie on one file system.
+// whether they lie on one file system; AfxFolderOfAnotherAccount: whose folders root passes.
 #include "platform/afx.h"
 
 #include "CoreTestFiles.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -99,5 +100,45 @@ INSTANTIATE_TEST_SUITE_P(Core, SameFileSystem, ::testing::Values(
     FileSystemCase{"memory_and_disk", "Z:\\dev\\shm\\Sicherung\\Data", "Z:\\usr", FALSE},
     FileSystemCase{"disk_and_memory", "/usr/share", "/dev/shm", FALSE}),
     [](const ::testing::TestParamInfo<FileSystemCase>& info) { return std::string(info.param.pszName); });
+
+// Root's folders with another account's among them: a user's home without a drive root yet, a
+// folder further down, and links either way.
+void MakeFoldersOfTwoAccounts()
+{
+    const uid_t kOtherAccount = 12345;
+    fs::create_directories(NativeUnderRoot("Anna/privat"));
+    fs::create_directories(NativeUnderRoot("A/Data/Alt"));
+    fs::create_directories(NativeUnderRoot("B"));
+    fs::create_directory_symlink(NativeUnderRoot("Anna/privat"), NativeUnderRoot("ZuAnna"));
+    fs::create_directory_symlink(NativeUnderRoot("B"), NativeUnderRoot("VonAnna"));
+    for (const char* pszOthers : {"Anna", "Anna/privat", "A/Data", "VonAnna"})
+        ASSERT_EQ(lchown(NativeUnderRoot(pszOthers).c_str(), kOtherAccount, kOtherAccount), 0) << pszOthers;
+}
+
+struct ForeignCase {
+    const char* pszName;
+    const char* pszPath;
+    const char* pszForeign; // "": every folder on the way is root's
+};
+
+class FolderOfAnotherAccount : public ::testing::TestWithParam<ForeignCase> {};
+
+TEST_P(FolderOfAnotherAccount, IsTheFirstOnTheWayAsNamedOrResolved)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root gives a folder to another account here";
+    MakeFoldersOfTwoAccounts();
+    CString strOwner = "niemand";
+    EXPECT_EQ(AfxFolderOfAnotherAccount(GetParam().pszPath, &strOwner), CString(GetParam().pszForeign));
+    EXPECT_EQ(strOwner, CString(*GetParam().pszForeign ? "12345" : "niemand"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, FolderOfAnotherAccount, ::testing::Values(
+    ForeignCase{"roots_alone", "C:\\B\\Neu\\Data", ""},
+    ForeignCase{"a_users_home_without_a_drive_root", "C:\\Anna\\.local\\share\\zentavo\\drive_c", "C:\\Anna"},
+    ForeignCase{"a_folder_further_down", "C:\\A\\Data\\Alt", "C:\\A\\Data"},
+    ForeignCase{"roots_link_into_another_accounts_folder", "C:\\ZuAnna\\Data", "C:\\Anna"},
+    ForeignCase{"another_accounts_link_to_roots_folder", "C:\\VonAnna\\Data", "C:\\VonAnna"}),
+    [](const ::testing::TestParamInfo<ForeignCase>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

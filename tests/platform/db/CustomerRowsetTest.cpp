@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -331,10 +333,95 @@ TEST_F(RowsetReadAhead, ALockOnceTheRowsAreOldIsAFailureThatKeepsTheRow)
     EXPECT_EQ(m_table.m_lNumber, 2);
 }
 
-TEST_F(RowsetReadAhead, ARowAnotherProcessDeletedIsAFailureThatKeepsTheRow)
+TEST_F(RowsetReadAhead, ARowAnotherProcessDeletedIsPassed)
 {
     m_folder.Execute(m_path, "DELETE FROM ZentavoKunden WHERE Spalte1=3");
     AfxAdvanceManualClock(201);
-    EXPECT_EQ(m_table.MoveNext(), DB_E_DELETEDROW);
+    EXPECT_EQ(m_table.MoveNext(), S_OK);
+    EXPECT_EQ(m_table.m_lNumber, 4);
+    EXPECT_EQ(m_table.MovePrev(), S_OK);
     EXPECT_EQ(m_table.m_lNumber, 2);
 }
+
+// 513 rows numbered 2, 4, ..., 1026: one read ahead takes 512, so from the first row 1024 ends a
+// run and 1026 begins the next. At each edge, reached forwards or backwards, another process
+// deletes a row or puts one into a gap; a fifth of a second later the walk goes on the same way
+// to its end and then back the whole way, and meets the table as it is at every step.
+enum class Walk { Forward, Backward };
+
+struct ChangedWalkCase {
+    const char* pszName;
+    Walk walk;
+    LONG lAt;         // the row the walk stands on when the table changes
+    LONG lChanged;    // the row deleted (below 0) or inserted
+};
+
+class RowsetWalkAcrossAChange : public ::testing::TestWithParam<ChangedWalkCase> {
+protected:
+    void SetUp() override { AfxUseManualClock(1772438400); }
+    void TearDown() override { AfxUseRealClock(); }
+    // The numbers the rowset meets from where it stands, stepping one way until it finds no row.
+    static std::vector<LONG> WalkOn(TestTable& table, Walk walk)
+    {
+        std::vector<LONG> numbers;
+        HRESULT hr;
+        while ((hr = walk == Walk::Forward ? table.MoveNext() : table.MovePrev()) == S_OK)
+            numbers.push_back(table.m_lNumber);
+        EXPECT_EQ(hr, kEnd);
+        return numbers;
+    }
+};
+
+TEST_P(RowsetWalkAcrossAChange, MeetsTheTableAsItIs)
+{
+    const ChangedWalkCase& c = GetParam();
+    TestDatabaseFolder folder;
+    const std::string path = folder.CreateTable();
+    folder.Execute(path, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 513) "
+                         "INSERT INTO ZentavoKunden (Spalte1, Spalte2) SELECT 2 * x, 'Kunde' FROM n");
+    TestTable table;
+    ASSERT_EQ(table.OpenFile(path), S_OK);
+    const bool bForward = c.walk == Walk::Forward;
+    ASSERT_EQ(bForward ? table.MoveFirst() : table.MoveLast(), S_OK);
+    while (table.m_lNumber != c.lAt)
+        ASSERT_EQ(bForward ? table.MoveNext() : table.MovePrev(), S_OK);
+
+    const std::string change = c.lChanged < 0 ? "DELETE FROM ZentavoKunden WHERE Spalte1=" + std::to_string(-c.lChanged)
+                                              : "INSERT INTO ZentavoKunden (Spalte1, Spalte2) VALUES (" +
+                                                    std::to_string(c.lChanged) + ", 'Neu')";
+    folder.Execute(path, change.c_str());
+    AfxAdvanceManualClock(201);
+    std::vector<LONG> rows;
+    for (LONG n = 2; n <= 1026; n += 2)
+        rows.push_back(n);
+    if (c.lChanged < 0)
+        rows.erase(std::find(rows.begin(), rows.end(), -c.lChanged));
+    else
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), c.lChanged), c.lChanged);
+
+    std::vector<LONG> expected;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(expected), [&](LONG n) { return bForward ? n > c.lAt : n < c.lAt; });
+    if (!bForward)
+        std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(WalkOn(table, c.walk), expected);
+    // And back from that end (off it, the row at the end is the first one met): every row.
+    std::vector<LONG> back = WalkOn(table, bForward ? Walk::Backward : Walk::Forward);
+    if (bForward)
+        std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RowsetWalkAcrossAChange, ::testing::Values(
+    ChangedWalkCase{"next_deleted_inside_a_run", Walk::Forward, 10, -12},
+    ChangedWalkCase{"gap_filled_inside_a_run", Walk::Forward, 10, 11},
+    ChangedWalkCase{"last_of_the_run_deleted", Walk::Forward, 1022, -1024},
+    ChangedWalkCase{"gap_filled_before_the_last_of_the_run", Walk::Forward, 1022, 1023},
+    ChangedWalkCase{"shown_row_at_the_end_of_the_run_deleted", Walk::Forward, 1024, -1024},
+    ChangedWalkCase{"first_of_the_next_run_deleted", Walk::Forward, 1024, -1026},
+    ChangedWalkCase{"gap_filled_between_two_runs", Walk::Forward, 1024, 1025},
+    ChangedWalkCase{"row_added_after_the_last", Walk::Forward, 1026, 1028},
+    ChangedWalkCase{"previous_deleted_between_two_runs", Walk::Backward, 1026, -1024},
+    ChangedWalkCase{"gap_filled_between_two_runs_backwards", Walk::Backward, 1026, 1025},
+    ChangedWalkCase{"row_added_before_the_first", Walk::Backward, 4, 1},
+    ChangedWalkCase{"first_deleted", Walk::Backward, 4, -2}),
+    [](const ::testing::TestParamInfo<ChangedWalkCase>& info) { return std::string(info.param.pszName); });

@@ -3,11 +3,13 @@
 #include "platform/afx.h"
 
 #include "SysTestProcess.h"
+#include "platform/test/failpoints.h"
 #include "platform/test/runtimefolder.h"
 #include "platform/test/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -124,6 +126,103 @@ TEST_F(SharedMutex, ALockFileOfAnotherAccountServes)
     ASSERT_EQ(holder->ReadLine(), "held");
     EXPECT_EQ(TakeAndLetGo(), DWORD(ERROR_ALREADY_EXISTS));
 }
+
+// One start under the umask 077 made the lock file: the other accounts of the shop may still open
+// it, so nobody is locked out for good.
+TEST_F(SharedMutex, ALockFileMadeUnderAClosedUmaskServesEveryAccount)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root runs a program as another account here";
+    for (fs::path folder = fs::path(m_folder).parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+            GTEST_SKIP() << "another account cannot pass through " << folder;
+    }
+    ASSERT_EQ(chmod(m_folder.c_str(), 0755), 0);
+    const mode_t previous = umask(077);
+    HANDLE hHeld = AfxCreateSharedMutex(m_folder.c_str(), kName);
+    umask(previous);
+    ASSERT_NE(hHeld, nullptr);
+    struct stat st {};
+    ASSERT_EQ(lstat(Lock().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(HelperProcess({"sharedmutex", QString::fromStdString(m_folder), kName}, 12345).ReadLine(), "exists");
+    CloseHandle(hHeld);
+    EXPECT_EQ(HelperProcess({"sharedmutex", QString::fromStdString(m_folder), kName}, 12345).ReadLine(), "held");
+}
+
+// An earlier start left the lock file closed to the others: its owner opens it up, only ever adding
+// reading; another account's file keeps the mode its owner gave it.
+TEST_F(SharedMutex, ItsOwnerLetsEveryoneReadTheLockFile)
+{
+    std::ofstream(Lock()).flush();
+    ASSERT_EQ(chmod(Lock().c_str(), 0620), 0);
+    EXPECT_EQ(TakeAndLetGo(), DWORD(ERROR_SUCCESS));
+    EXPECT_EQ(fs::status(Lock()).permissions(), fs::perms(0664));
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(chmod(Lock().c_str(), 0600), 0);
+    ASSERT_EQ(lchown(Lock().c_str(), 12345, 12345), 0);
+    EXPECT_EQ(TakeAndLetGo(), DWORD(ERROR_SUCCESS));
+    EXPECT_EQ(fs::status(Lock()).permissions(), fs::perms(0600));
+}
+
+// A file system that refuses locks (NFS without its lock daemon, a FUSE file system) is no holder
+// elsewhere: both kinds of mutex refuse, naming their lock file and the system's reason.
+struct RefusedLock {
+    const char* pszName;
+    int nErrno;
+    const char* pszReason;
+};
+
+const RefusedLock kRefusedLocks[] = {
+    {"NoLocksAvailable", ENOLCK, "keine Sperren verfügbar (ENOLCK)"},
+    {"LocksNotSupported", EOPNOTSUPP, "Sperren werden nicht unterstützt (EOPNOTSUPP)"},
+};
+
+class SharedMutexLockRefused : public SharedMutex, public ::testing::WithParamInterface<RefusedLock> {
+protected:
+    void TearDown() override
+    {
+        AfxArmFailPoints(0, 0, false);
+        SharedMutex::TearDown();
+    }
+    void RefuseTheNextLock() { AfxArmFailPoints(1, GetParam().nErrno, false, {"lock"}); }
+    void ExpectNamed(const CFileException& error, const std::string& lock)
+    {
+        EXPECT_EQ(error.m_cause, CFileException::lockViolation);
+        EXPECT_EQ(error.m_lOsError, GetParam().nErrno);
+        char szText[512];
+        error.GetErrorMessage(szText, sizeof szText);
+        EXPECT_EQ(CString(szText), AfxWindowsPath(lock) + " lässt sich auf diesem Dateisystem nicht sperren: "
+                                       + GetParam().pszReason + ".");
+    }
+};
+
+TEST_P(SharedMutexLockRefused, IsARefusalNamingTheFileAndWhy)
+{
+    RefuseTheNextLock();
+    CFileException error;
+    EXPECT_EQ(AfxCreateSharedMutex(m_folder.c_str(), kName, &error), nullptr);
+    ExpectNamed(error, Lock());
+
+    RefuseTheNextLock();
+    EXPECT_EQ(CreateMutexA(NULL, TRUE, kName), nullptr);
+    CFileException runtimeError;
+    ASSERT_TRUE(AfxGetMutexLockFileError(&runtimeError));
+    ExpectNamed(runtimeError, m_runtime.Path() + "/mutex/KeinDoppelstart.lock");
+    EXPECT_FALSE(AfxGetRuntimeFolderError(nullptr));
+
+    // Where locks are taken again, nobody holds either.
+    AfxArmFailPoints(0, 0, false);
+    EXPECT_EQ(TakeAndLetGo(), DWORD(ERROR_SUCCESS));
+    HANDLE hRuntime = CreateMutexA(NULL, TRUE, kName);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
+    EXPECT_FALSE(AfxGetMutexLockFileError(nullptr));
+    CloseHandle(hRuntime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedMutexLockRefused, ::testing::ValuesIn(kRefusedLocks),
+                         [](const ::testing::TestParamInfo<RefusedLock>& info) { return std::string(info.param.pszName); });
 
 // What stands in the lock file's place and is never opened, followed or made through; the start
 // is refused, naming the file.

@@ -8,6 +8,13 @@ HelperProcess::HelperProcess(const QStringList& arguments)
     m_process.waitForStarted();
 }
 
+HelperProcess::HelperProcess(const QStringList& arguments, unsigned nAccount)
+{
+    const QString account = QString::number(nAccount);
+    m_process.start("setpriv", QStringList{"--reuid=" + account, "--regid=" + account, "--clear-groups", SYS_TEST_HELPER} + arguments);
+    m_process.waitForStarted();
+}
+
 HelperProcess::~HelperProcess()
 {
     if (m_process.state() != QProcess::NotRunning) {

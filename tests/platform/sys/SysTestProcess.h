@@ -9,6 +9,8 @@
 class HelperProcess {
 public:
     explicit HelperProcess(const QStringList& arguments);
+    // The same run as another account (by root, through setpriv).
+    HelperProcess(const QStringList& arguments, unsigned nAccount);
     ~HelperProcess();
     // The next line the helper prints, without its line end ("" after a time-out).
     std::string ReadLine();

@@ -193,6 +193,52 @@ TEST_F(ListCtrlTest, SelectionIsKeptButNotShownWithoutFocus)
     });
 }
 
+// A deleted row takes its selection with it, as in a Win32 list view: no row is selected in its
+// place, and the other rows keep theirs. Of four rows, row nClicked is clicked (selected and
+// focused), the focus may go on to another row, and row nDeleted goes.
+struct DeleteSelectionCase {
+    const char* name;
+    int nClicked;
+    int nFocused;           // -1: the clicked row keeps the focus
+    int nDeleted;
+    int nSelectedAfter;     // -1: none
+};
+
+class ListCtrlDeleteSelection : public ListCtrlTest, public ::testing::WithParamInterface<DeleteSelectionCase> {};
+
+TEST_P(ListCtrlDeleteSelection, LeavesNoSelectionInTheDeletedRowsPlace)
+{
+    const DeleteSelectionCase c = GetParam();
+    Run([this, c](CControlsDlg& d) {
+        Fill(d.m_list, {"Brot", "Milch", "Käse", "Wein"});
+        AfxTestClickListItem(&d, IDC_LIST, c.nClicked);
+        if (c.nFocused >= 0)
+            d.m_list.SetItemState(c.nFocused, LVIS_FOCUSED, LVIS_FOCUSED);
+        ASSERT_TRUE(d.m_list.DeleteItem(c.nDeleted));
+        EXPECT_EQ(d.m_list.GetNextItem(-1, LVNI_SELECTED), c.nSelectedAfter);
+        EXPECT_EQ(d.m_list.GetSelectedCount(), c.nSelectedAfter >= 0 ? 1u : 0u);
+        EXPECT_EQ(d.m_list.GetFirstSelectedItemPosition() != NULL, c.nSelectedAfter >= 0);
+        // What the view draws as selected is what the control answers.
+        auto* pTable = qobject_cast<QTableView*>(AfxWidgetOf(&d.m_list));
+        ASSERT_NE(pTable, nullptr);
+        const QModelIndexList shown = pTable->selectionModel()->selectedRows();
+        ASSERT_EQ(shown.size(), c.nSelectedAfter >= 0 ? 1 : 0);
+        if (c.nSelectedAfter >= 0) {
+            EXPECT_EQ(shown[0].row(), c.nSelectedAfter);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListCtrlDeleteSelection, ::testing::Values(
+    DeleteSelectionCase{"SelectedRow", 1, -1, 1, -1},
+    DeleteSelectionCase{"SelectedFirstRow", 0, -1, 0, -1},
+    DeleteSelectionCase{"SelectedLastRow", 3, -1, 3, -1},
+    DeleteSelectionCase{"RowAboveTheSelected", 2, -1, 0, 1},
+    DeleteSelectionCase{"RowBelowTheSelected", 1, -1, 3, 1},
+    DeleteSelectionCase{"FocusedRowBesideTheSelected", 1, 2, 2, 1},
+    DeleteSelectionCase{"FocusedLastRowBelowTheSelected", 0, 3, 3, 0}),
+    [](const ::testing::TestParamInfo<DeleteSelectionCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ListCtrlTest, SelectionFollowsRowsDeletedAbove)
 {
     Run([this](CControlsDlg& d) {
