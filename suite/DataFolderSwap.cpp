@@ -82,6 +82,20 @@ CString UnfitSwapEntry(const SwapPlaces& places)
     return "";
 }
 
+// Whether a real entry of the kind stands at the path, a link not followed; of the running user's
+// unless bAnyOwner.
+bool IsReal(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
+{
+    AfxEntryStatus status;
+    return AfxGetEntryStatus(strPath, status) && status.kind == kind && (bAnyOwner || status.bOwn);
+}
+
+bool IsMissing(const CString& strPath)
+{
+    AfxEntryStatus status;
+    return !AfxGetEntryStatus(strPath, status);
+}
+
 // The folders of superseded copies that this process has yet to remove.
 std::vector<CString>& PendingRemovals()
 {
@@ -96,9 +110,10 @@ void RemoveLater(const SwapPlaces& places)
         pending.push_back(places.strSuperseded);
 }
 
-void DeleteSilently(const CString& strPath)
+// Only the entry the swap expects goes, never a link or what it points to.
+void DeleteSilently(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
 {
-    if (PathExists(strPath))
+    if (IsReal(strPath, kind, bAnyOwner))
         DeleteQuietly(strPath);
 }
 
@@ -125,27 +140,35 @@ BOOL Rename(const CString& strFrom, const CString& strTo)
 
 // A copy that is no backup any more goes into ".Data-weg" under a name of its own, in one flushed
 // rename; nothing there is ever taken for a backup, so its removal may wait and may be cut short.
-void Supersede(const CString& strCopy, const SwapPlaces& places)
+// Only a real folder goes (another account's only where it held the place: bAnyOwner), and only
+// into a ".Data-weg" of the user's own.
+void Supersede(const CString& strCopy, const SwapPlaces& places, BOOL bAnyOwner)
 {
-    if (!PathExists(strCopy))
+    if (!IsReal(strCopy, AfxEntryKind::Folder, bAnyOwner))
         return;
     CString strTo;
-    if (FolderExists(places.strSuperseded) || CreateDirectoryA(places.strSuperseded, NULL)) {
+    if (IsReal(places.strSuperseded, AfxEntryKind::Folder, FALSE)
+        || (IsMissing(places.strSuperseded) && CreateDirectoryA(places.strSuperseded, NULL))) {
         RemoveLater(places);
         for (int n = 1; strTo.IsEmpty() || PathExists(strTo); ++n)
             strTo.Format("%s\\%d", places.strSuperseded.GetString(), n);
     }
     // Where it cannot move, it goes at once.
     if (strTo.IsEmpty() || !Rename(strCopy, strTo))
-        DeleteSilently(strCopy);
+        DeleteSilently(strCopy, AfxEntryKind::Folder, bAnyOwner);
 }
 
 // The mark goes first (made durable by the flushed rename of its copy), so that no copy begun
 // later can pass for complete.
 void DiscardNewCopy(const SwapPlaces& places)
 {
-    DeleteSilently(places.strNewCopyComplete);
-    Supersede(places.strNewCopy, places);
+    DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
+    Supersede(places.strNewCopy, places, FALSE);
+}
+
+bool HoldsCompleteCopy(const SwapPlaces& places)
+{
+    return IsReal(places.strNewCopy, AfxEntryKind::Folder, TRUE) && IsReal(places.strNewCopyComplete, AfxEntryKind::File, TRUE);
 }
 
 BOOL MarkComplete(const CString& strMarker)
@@ -250,12 +273,12 @@ BOOL SwapIn(const SwapPlaces& places)
     const BOOL bHadCopy = PathExists(places.strBackup);
     if (bHadCopy) {
         // An old copy beside a backup is a leftover; between the renames it is the backup.
-        Supersede(places.strOldCopy, places);
+        Supersede(places.strOldCopy, places, FALSE);
         // Once exchanged, the old copy bears the new one's name: its mark must not go with it.
-        DeleteSilently(places.strNewCopyComplete);
+        DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
         const AfxExchange exchange = AfxExchangePaths(places.strNewCopy, places.strBackup);
         if (exchange == AfxExchange::Done)
-            Supersede(places.strNewCopy, places);
+            Supersede(places.strNewCopy, places, TRUE);
         else if (exchange == AfxExchange::Failed)
             DiscardNewCopy(places);
         if (exchange != AfxExchange::Unsupported)
@@ -275,8 +298,8 @@ BOOL SwapIn(const SwapPlaces& places)
             DiscardNewCopy(places);
         return FALSE;
     }
-    DeleteSilently(places.strNewCopyComplete);
-    Supersede(places.strOldCopy, places);
+    DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, TRUE);
+    Supersede(places.strOldCopy, places, TRUE);
     return TRUE;
 }
 
@@ -311,38 +334,41 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
 BOOL FinishInterruptedSwap(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
-    // Nothing planted is finished; the renewal names it.
-    if (!UnfitSwapEntry(places).IsEmpty())
+    if (!IsMissing(places.strBackup)) {
+        // A complete new copy was meant to take the place of the older one; nothing planted is
+        // finished, the renewal names it.
+        if (UnfitSwapEntry(places).IsEmpty() && HoldsCompleteCopy(places))
+            SwapIn(places);
         return FolderExists(places.strBackup);
-    // A complete new copy was meant to take the place, whether or not the older one still holds it.
-    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && SwapIn(places))
+    }
+    if (FolderBecomingData(strParentFolder) == places.strNewCopy && SwapIn(places))
         return TRUE;
-    if (PathExists(places.strBackup))
-        return TRUE;
-    return PathExists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
+    return IsReal(places.strOldCopy, AfxEntryKind::Folder, TRUE) && Rename(places.strOldCopy, places.strBackup);
 }
 
 CString FolderBecomingData(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
-    if (PathExists(places.strBackup))
+    if (!IsMissing(places.strBackup))
         return CString();
-    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete))
+    if (HoldsCompleteCopy(places))
         return places.strNewCopy;
-    return PathExists(places.strOldCopy) ? places.strOldCopy : CString();
+    return IsReal(places.strOldCopy, AfxEntryKind::Folder, TRUE) ? places.strOldCopy : CString();
 }
 
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);
+    const BOOL bFinished = FinishInterruptedSwap(strInstallFolder);
+    // What a link or another account holds there stays; the next restore names it.
     if (!UnfitSwapEntry(places).IsEmpty())
         return;
-    if (FinishInterruptedSwap(strInstallFolder) && !PathExists(places.strNewCopy)) {
-        DeleteSilently(places.strNewCopyComplete);
-        Supersede(places.strOldCopy, places);
+    if (bFinished && IsMissing(places.strNewCopy)) {
+        DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
+        Supersede(places.strOldCopy, places, FALSE);
     }
     // A removal cut short at the last exit ends now.
-    DeleteSilently(places.strSuperseded);
+    DeleteSilently(places.strSuperseded, AfxEntryKind::Folder, FALSE);
 }
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
@@ -365,6 +391,6 @@ BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder,
 void RemoveSupersededCopies()
 {
     for (const CString& strFolder : PendingRemovals())
-        DeleteSilently(strFolder);
+        DeleteSilently(strFolder, AfxEntryKind::Folder, FALSE);
     PendingRemovals().clear();
 }

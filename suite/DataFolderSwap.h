@@ -9,7 +9,8 @@
 // anything looks at the backup. What a swap superseded goes into ".Data-weg", which is never a
 // backup and is removed after the program's window has gone (RemoveSupersededCopies), or later.
 // Each name is used only when it is what the swap makes there: a link, or a hidden name of another
-// account, is left as it is and named, and the renewal refuses.
+// account, is left as it is and named, and the renewal refuses. Only where no "Data" is left is a
+// swap another account's program cut short finished with its real copies, which then hold the data.
 #pragma once
 
 #include "platform/afx.h"
@@ -27,7 +28,8 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder);
 void FinishInterruptedRestore(const CString& strInstallFolder);
 
 // Where "<parent>\Data" is missing, the copy that FinishInterruptedSwap would give its name: the
-// complete new copy, else the old one; empty when "Data" is there or neither is.
+// complete new copy, else the old one (real folders of any account, never a link); empty when
+// "Data" is there or neither is.
 CString FolderBecomingData(const CString& strParentFolder);
 
 // Renews "<parent>\Data" from the data folder: the new copy takes from the old backup only the

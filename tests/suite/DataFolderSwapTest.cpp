@@ -463,20 +463,86 @@ TEST(WrongKindAtThePlace, IsLeftAsItIsAndNamed)
     }
 }
 
-// Another account's complete-looking copy where the backup is missing is not finished into the
-// backup: the next start, backup or restore leaves both as they are.
-TEST(PlantedCopy, IsNeverTakenForTheBackup)
+// Where no "Data" is left, a swap cut short is finished with the real copies it left, whichever
+// account's program was cut short, as the start, the exit backup and the restore finish it; a link
+// among them is never taken, followed or removed, and nothing moves into the other account's folder.
+// The start guards the copy that is to become "Data" before it finishes the swap.
+struct WithoutDataCase {
+    const char* pszName;
+    std::function<void()> leave;
+    const char* pszBecoming;           // the copy the start guards; "": none
+    const char* pszDataAfter;          // Stand.txt of "Data" afterwards; null: still no "Data"
+    std::set<std::string> leftAfter;
+};
+
+void LeaveCopy(const char* pszName, const char* pszStand)
+{
+    Put(std::string("Sicherung/") + pszName + "/Stand.txt", pszStand);
+}
+
+void LeaveLink(const char* pszName)
+{
+    Plant(std::string("Sicherung/") + pszName, Planted::LinkToItsFolder);
+}
+
+const WithoutDataCase kWithoutDataCases[] = {
+    {"another_accounts_restore_between_its_renames", [] {
+         LeaveCopy(".Data-neu", "neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+         for (const char* pszName : {".Data-neu", ".Data-neu.komplett", ".Data-alt"})
+             ChownAll(Native(std::string("Sicherung/") + pszName));
+     }, ".Data-neu", "neu", {"Data"}},
+    {"a_link_for_the_complete_new_copy", [] {
+         LeaveLink(".Data-neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+     }, ".Data-alt", "alt", {"Data", ".Data-neu", ".Data-neu.komplett"}},
+    {"a_link_for_the_old_copy", [] { LeaveLink(".Data-alt"); }, "", nullptr, {".Data-alt"}},
+    {"a_link_for_the_superseded_copies", [] {
+         LeaveCopy(".Data-neu", "neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+         LeaveLink(".Data-weg");
+     }, ".Data-neu", "neu", {"Data", ".Data-weg"}},
+};
+
+const std::function<BOOL()> kFinishes[] = {
+    [] { return FinishInterruptedSwap(kParent); },
+    [] {
+        FinishInterruptedRestore(kParent);
+        return BOOL(fs::is_directory(fs::symlink_status(Native("Sicherung/Data"))));
+    },
+};
+
+TEST(SwapWithoutData, IsFinishedWithRealCopiesOfAnyAccountNeverThroughALink)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root makes another account's entries here";
-    Put("Sicherung/.Data-neu/Mwst.dat", "0");
-    Put("Sicherung/.Data-neu.komplett", "");
-    ChownAll(Native("Sicherung/.Data-neu"));
-    ChownAll(Native("Sicherung/.Data-neu.komplett"));
-    EXPECT_FALSE(FinishInterruptedSwap(kParent));
-    FinishInterruptedRestore(kParent);
-    EXPECT_EQ(BesideTheBackup(), (std::set<std::string>{".Data-neu", ".Data-neu.komplett"}));
-    EXPECT_EQ(Content("Sicherung/.Data-neu/Mwst.dat"), "0");
+    for (const WithoutDataCase& c : kWithoutDataCases) {
+        for (const std::function<BOOL()>& finish : kFinishes) {
+            fs::remove_all(Native("Sicherung"));
+            fs::create_directories(Native("Sicherung"));
+            c.leave();
+            std::map<std::string, std::string> linksBefore;
+            for (const char* pszName : kSwapNames)
+                if (fs::is_symlink(Native(std::string("Sicherung/") + pszName)))
+                    linksBefore.merge(EntriesAt(Native(std::string("Sicherung/") + pszName)));
+            const std::map<std::string, std::string> foreignBefore = EntriesAt(Native("Fremd"));
+            EXPECT_EQ(FolderBecomingData(kParent), *c.pszBecoming ? CString(kParent) + "\\" + c.pszBecoming : CString())
+                << c.pszName;
+            EXPECT_EQ(finish(), c.pszDataAfter != nullptr) << c.pszName;
+            if (c.pszDataAfter) {
+                EXPECT_EQ(Content("Sicherung/Data/Stand.txt"), c.pszDataAfter) << c.pszName;
+            }
+            RemoveSupersededCopies();
+            EXPECT_EQ(BesideTheBackup(), c.leftAfter) << c.pszName;
+            for (const auto& [strLink, strTarget] : linksBefore)
+                EXPECT_EQ(EntriesAt(Native("Sicherung/" + strLink)), (std::map<std::string, std::string>{{strLink, strTarget}}))
+                    << c.pszName;
+            EXPECT_EQ(EntriesAt(Native("Fremd")), foreignBefore) << c.pszName;
+        }
+    }
 }
 
 }  // namespace
