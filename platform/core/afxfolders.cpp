@@ -12,16 +12,26 @@
 
 namespace {
 
-// The real folder behind a path (UTF-8); trailing separators do not count.
-std::string RealFolder(LPCSTR pszPath)
+std::string WithoutTrailingSeparators(std::string path)
 {
-    const std::string native = AfxNativePath(pszPath);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The real path behind a native one, its links followed as far as it exists (UTF-8); trailing
+// separators do not count.
+std::string RealPath(const std::string& native)
+{
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::weakly_canonical(native, ec);
-    std::string text = ec ? native : real.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
+    return WithoutTrailingSeparators(ec ? native : real.string());
+}
+
+// The real folder behind a path.
+std::string RealFolder(LPCSTR pszPath)
+{
+    return RealPath(AfxNativePath(pszPath));
 }
 
 size_t SequenceLength(unsigned char lead)
@@ -98,6 +108,17 @@ AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
     if (LiesInside(other, folder))
         return AfxFolderRelation::Contains;
     return AfxFolderRelation::Apart;
+}
+
+BOOL AfxIsEntryOfFolder(LPCSTR pszPath, LPCSTR pszFolder)
+{
+    const std::filesystem::path folder = WithoutTrailingSeparators(AfxNativePath(pszFolder));
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return FALSE;
+    const std::filesystem::path itself = std::filesystem::path(RealPath(folder.parent_path().string())) / folder.filename();
+    const std::filesystem::path entry = RealPath(AfxNativePath(pszPath));
+    return CaseKey(entry.parent_path().string()) == CaseKey(itself.string());
 }
 
 BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther)

@@ -1,5 +1,7 @@
 #include "platform/sys/afxruntimefolder_p.h"
 
+#include "platform/core/afxsafesave_p.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +12,13 @@
 
 namespace {
 
-// A folder of this user alone: a real folder (no link), owned by the user, mode 0700; made when
-// missing. Anything else may be another account's, which could hold or remove the locks in it.
-// False with errno set.
+// A folder of this user alone: a real folder (no link), owned by the user, mode 0700, reached
+// through no other account's link; made when missing. Anything else may be another account's,
+// which could hold or remove the locks in it. False with errno set.
 bool EnsurePrivateFolder(const std::string& path)
 {
+    if (!AfxFolderLinksFollowable(path))
+        return false;
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat st {};

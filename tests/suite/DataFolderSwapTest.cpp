@@ -5,6 +5,8 @@
 
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/deepfolder.h"
+#include "platform/test/testvariable.h"
 
 #include "DriveRootFiles.h"
 
@@ -19,7 +21,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -30,12 +34,10 @@ namespace {
 
 const char kParent[] = "C:\\Sicherung";
 
-// The layer as on a file system that cannot trade two names in one step, for the test's run.
-class WithoutExchange {
-public:
-    WithoutExchange() { setenv("ZENTAVO_NO_RENAME_EXCHANGE", "1", 1); }
-    ~WithoutExchange() { unsetenv("ZENTAVO_NO_RENAME_EXCHANGE"); }
-};
+// The layer as on a file system that cannot trade two names in one step, or one whose syncfs does
+// not reach its medium (FUSE).
+const char kNoExchange[] = "ZENTAVO_NO_RENAME_EXCHANGE";
+const char kNoSyncfs[] = "ZENTAVO_NO_SYNCFS";
 
 // The names in the backup's parent folder.
 std::set<std::string> BesideTheBackup()
@@ -44,6 +46,30 @@ std::set<std::string> BesideTheBackup()
     for (const fs::directory_entry& entry : fs::directory_iterator(Native("Sicherung")))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// The message that names the entry of the old backup left out of the new one.
+CString LeftOutMessage(const char* pszEntry)
+{
+    return CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+                   "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + pszEntry;
+}
+
+// Renews the backup over what the test put: the data folder's files are in it, and the one message
+// names the old backup's entry that was left out, where pszLeftOut names one; else none comes.
+void ExpectRenewedLeavingOut(const char* pszLeftOut)
+{
+    CTestScript script;
+    if (pszLeftOut)
+        script.MessageBox(IDOK);
+    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    if (pszLeftOut) {
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage(pszLeftOut));
+    } else {
+        EXPECT_TRUE(script.MessageBoxes().empty());
+    }
 }
 
 TEST(BackupCopy, RenewsTheBackupAndKeepsWhatOnlyItHolds)
@@ -103,8 +129,41 @@ TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackup)
 
 TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWithoutAnExchange)
 {
-    const WithoutExchange withoutExchange;
+    const CTestVariable withoutExchange(kNoExchange);
     ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+// Where syncfs does not reach the medium (FUSE), each file and folder of the copy has a flush of its
+// own; each may fail.
+TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWhereSyncfsDoesNotReachTheMedium)
+{
+    const CTestVariable withoutSyncfs(kNoSyncfs);
+    ExpectEachStepFailedKeepsTheOldBackup();
+}
+
+// The flushes of a renewal: where syncfs does not reach the medium, one for each file and folder of
+// the new backup in place of the one flush of the whole file system at the end, beside those of the
+// folders made and renamed, which it has everywhere.
+TEST(BackupCopy, FlushesEachFileAndFolderOfItsCopyWhereSyncfsDoesNotReachTheMedium)
+{
+    long nFlushes[2] = {};
+    for (const bool bWithoutSyncfs : {false, true}) {
+        fs::remove_all(Native("Sicherung"));
+        fs::remove_all(Native("Users"));
+        PutDataFolderAndOldBackup();
+        std::optional<CTestVariable> withoutSyncfs;
+        if (bWithoutSyncfs)
+            withoutSyncfs.emplace(kNoSyncfs);
+        AfxArmFailPoints(100000, EIO, false, {"flush"});
+        const BOOL bRenewed = RefreshBackupCopy(kDataFolder, kParent);
+        nFlushes[bWithoutSyncfs] = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+        ASSERT_TRUE(bRenewed);
+    }
+    const auto entries = fs::recursive_directory_iterator(Native("Sicherung/Data"));
+    const long nEntries = long(std::distance(fs::begin(entries), fs::end(entries)));
+    EXPECT_EQ(nEntries, 5) << "the marker, Mwst.dat, the backup's own file, the archive and its record";
+    EXPECT_EQ(nFlushes[true], nFlushes[false] + nEntries);
 }
 
 void ExpectEachStepFailedKeepsTheOldBackup()
@@ -157,7 +216,7 @@ TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopies)
 
 TEST_P(InterruptedSwap, IsFinishedWithoutLosingBothCopiesWithoutAnExchange)
 {
-    const WithoutExchange withoutExchange;
+    const CTestVariable withoutExchange(kNoExchange);
     ExpectFinished(GetParam());
 }
 
@@ -238,22 +297,10 @@ TEST_P(UnreadableOldEntry, KeepsNoNewBackupAway)
     PutDataFolderAndOldBackup();
     Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
     PutDamageInPlaceOf(std::string("Sicherung/Data/") + c.pszEntry, c.damage);
-    CTestScript script;
-    if (c.pszLeftOut)
-        script.MessageBox(IDOK);
-    ASSERT_TRUE(RefreshBackupCopy(kDataFolder, kParent));
-    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
+    ASSERT_NO_FATAL_FAILURE(ExpectRenewedLeavingOut(c.pszLeftOut));
     EXPECT_EQ(Content("Sicherung/Data/RechnungenVerwalten/neu.dat"), "neu");
     EXPECT_EQ(fs::exists(Native("Sicherung/Data/Nur in der Sicherung.txt")), std::string(c.pszEntry) != "Nur in der Sicherung.txt");
     EXPECT_EQ(fs::exists(Native("Sicherung/Data/Eigene")), std::string(c.pszEntry).rfind("Eigene", 0) != 0);
-    if (c.pszLeftOut) {
-        ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes()[0].strText,
-                  CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
-                          "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\") + c.pszLeftOut);
-    } else {
-        EXPECT_TRUE(script.MessageBoxes().empty());
-    }
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }
@@ -282,9 +329,66 @@ TEST(UnreadableOldFolder, IsLeftOutAndNamed)
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "19");
     EXPECT_FALSE(fs::exists(Native("Sicherung/Data/Eigene")));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText,
-              CString("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
-                      "und fehlen in der neuen Sicherung:\nC:\\Sicherung\\Data\\Eigene"));
+    EXPECT_EQ(script.MessageBoxes()[0].strText, LeftOutMessage("Eigene"));
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+// A folder only the old backup holds that lies deeper than the copy walks, is named by a longer path
+// than the system names, or holds a link to a folder (to its own parent, which a walk that followed
+// it would never leave) is left out and named; the renewal completes, one within the bounds is kept.
+struct OldFolderWalkCase {
+    const char* pszName;
+    std::function<void()> put;  // below the old backup
+    const char* pszLeftOut;     // named in the message; null: kept whole
+};
+
+class OldFolderWalk : public ::testing::TestWithParam<OldFolderWalkCase> {};
+
+TEST_P(OldFolderWalk, IsKeptWithinTheWalksBoundsAndElseLeftOutAndNamed)
+{
+    const OldFolderWalkCase& c = GetParam();
+    PutDataFolderAndOldBackup();
+    c.put();
+    ASSERT_NO_FATAL_FAILURE(ExpectRenewedLeavingOut(c.pszLeftOut));
+    EXPECT_EQ(Content("Sicherung/Data/Nur in der Sicherung.txt"), "bleibt");
+    if (c.pszLeftOut) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Sicherung/Data/") / c.pszLeftOut)));
+    }
+    RemoveSupersededCopies();
+    EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldFolderWalk, ::testing::Values(
+    OldFolderWalkCase{"a_folder_200_levels_deep", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Tief").string(), 200));
+    }, nullptr},
+    OldFolderWalkCase{"a_folder_300_levels_deep", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Tief").string(), 300));
+    }, "Tief"},
+    OldFolderWalkCase{"a_path_longer_than_the_system_names", [] {
+        ASSERT_TRUE(AfxTestMakeFolderChain(Native("Sicherung/Data/Lang").string(), 25, 200));
+    }, "Lang"},
+    OldFolderWalkCase{"a_link_to_its_own_parent", [] {
+        Put("Sicherung/Data/Eigene/Brief.txt", "eigen");
+        fs::create_symlink("..", Native("Sicherung/Data/Eigene/zurueck"));
+    }, "Eigene"},
+    OldFolderWalkCase{"a_link_to_the_backup_itself", [] { fs::create_symlink(".", Native("Sicherung/Data/Schleife")); },
+                      "Schleife"}),
+    [](const ::testing::TestParamInfo<OldFolderWalkCase>& info) { return std::string(info.param.pszName); });
+
+// A folder of the data folder deeper than the copy walks fails the renewal with the shell's message
+// naming where it stopped, and leaves the old backup and no copy beside it.
+TEST(BackupCopy, ADataFolderTooDeepToCopyKeepsTheOldBackup)
+{
+    PutDataFolderAndOldBackup();
+    ASSERT_TRUE(AfxTestMakeFolderChain(Native(InData("Tief")).string(), 300));
+    CTestScript script;
+    script.MessageBox(IDOK);
+    EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("\"256\" liegt zu tief in Unterordnern und kann nicht kopiert werden."));
+    EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
 }

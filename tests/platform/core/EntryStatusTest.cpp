@@ -15,14 +15,14 @@ namespace {
 
 const uid_t kAnotherAccount = 12345;
 
-struct EntryCase {
+struct StatusCase {
     const char* pszName;
     std::function<void(const std::string& native)> put;
     AfxEntryKind kind;
     bool bOwn;
 };
 
-class EntryStatus : public ::testing::TestWithParam<EntryCase> {};
+class EntryStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(EntryStatus, IsWhatStandsThere)
 {
@@ -36,15 +36,15 @@ TEST_P(EntryStatus, IsWhatStandsThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EntryStatus, ::testing::Values(
-    EntryCase{"missing", [](const std::string&) {}, AfxEntryKind::Missing, false},
-    EntryCase{"folder", [](const std::string& native) { std::filesystem::create_directory(native); }, AfxEntryKind::Folder, true},
-    EntryCase{"file", [](const std::string& native) { WriteNative(native, "x"); }, AfxEntryKind::File, true},
-    EntryCase{"link_to_a_folder", [](const std::string& native) { std::filesystem::create_directory_symlink(NativeData("Ziel"), native); },
+    StatusCase{"missing", [](const std::string&) {}, AfxEntryKind::Missing, false},
+    StatusCase{"folder", [](const std::string& native) { std::filesystem::create_directory(native); }, AfxEntryKind::Folder, true},
+    StatusCase{"file", [](const std::string& native) { WriteNative(native, "x"); }, AfxEntryKind::File, true},
+    StatusCase{"link_to_a_folder", [](const std::string& native) { std::filesystem::create_directory_symlink(NativeData("Ziel"), native); },
               AfxEntryKind::Link, true},
-    EntryCase{"link_to_nowhere", [](const std::string& native) { std::filesystem::create_symlink(NativeData("nirgends"), native); },
+    StatusCase{"link_to_nowhere", [](const std::string& native) { std::filesystem::create_symlink(NativeData("nirgends"), native); },
               AfxEntryKind::Link, true},
-    EntryCase{"fifo", [](const std::string& native) { ASSERT_EQ(mkfifo(native.c_str(), 0644), 0); }, AfxEntryKind::Other, true}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.pszName); });
+    StatusCase{"fifo", [](const std::string& native) { ASSERT_EQ(mkfifo(native.c_str(), 0644), 0); }, AfxEntryKind::Other, true}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.pszName); });
 
 // Another account's entry, a link too, is not the user's, and names its owner: the account's name,
 // or its number where the system knows no name for it.
