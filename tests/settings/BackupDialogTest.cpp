@@ -8,6 +8,7 @@
 #include "resources/zentavo/ZentavoResources.h"
 #include "resources/zentavo/resource.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestloop.h"
 #include "platform/test/afxtestscript.h"
@@ -382,8 +383,6 @@ TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
 }
 
-const uid_t kOtherAccount = 12345;
-
 // Another account's Orvada on the shared data folder, as this program meets it: a process of its
 // own holding the lock file of its guard (made and owned by that account) as that account, until
 // the test ends it.
@@ -400,8 +399,8 @@ public:
             const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
             const bool bHeld = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0
                 && (geteuid() != 0
-                    || (fchown(fd, kOtherAccount, kOtherAccount) == 0 && setresgid(kOtherAccount, kOtherAccount, kOtherAccount) == 0
-                        && setresuid(kOtherAccount, kOtherAccount, kOtherAccount) == 0));
+                    || (fchown(fd, kTestOtherAccount, kTestOtherAccount) == 0 && setresgid(kTestOtherAccount, kTestOtherAccount, kTestOtherAccount) == 0
+                        && setresuid(kTestOtherAccount, kTestOtherAccount, kTestOtherAccount) == 0));
             (void)!write(ready[1], bHeld ? "h" : "-", 1);
             pause();
             _exit(0);

@@ -4,6 +4,7 @@
 
 #include "resources/zentavo/resource.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/driveroot.h"
 #include "suite/ChangeJournal.h"
 
@@ -95,7 +96,7 @@ void AnotherAccountsLeftover()
 {
     WriteFile(Root("Sicherung/.Data-neu/Mwst.dat"), "18");
     for (const char* pszPath : {"Sicherung/.Data-neu", "Sicherung/.Data-neu/Mwst.dat"})
-        ASSERT_EQ(lchown(Root(pszPath).c_str(), 12345, 12345), 0);
+        AfxTestGiveToAccount(Root(pszPath), kTestOtherAccount);
     fs::permissions(Root("Sicherung/.Data-neu"), fs::perms(0755));
 }
 

@@ -3,6 +3,7 @@
 // renames, and a renewal that was killed between its two renames finished by the next one.
 #include "suite/DataFolderSwap.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/deepfolder.h"
@@ -420,8 +421,6 @@ TEST(BackupCopy, NothingToRenewWithoutABackup)
 // own. The backup and the restore leave it as it is, name it and refuse; nothing of the shop's data
 // moves into the other account's folder. "Data" is the shop's whoever renewed it last: another
 // account's real "Data" is renewed.
-const uid_t kOtherAccount = 12345;
-
 enum class Planted { LinkToItsFolder, ItsOwnEntry };
 
 // The two swaps: the exit backup renews "C:\Sicherung\Data", the restore the data folder.
@@ -448,11 +447,11 @@ const char* const kSwapNames[] = {"Data", ".Data-neu", ".Data-alt", ".Data-weg",
 
 void ChownAll(const fs::path& path)
 {
-    ASSERT_EQ(lchown(path.c_str(), kOtherAccount, kOtherAccount), 0) << path;
+    AfxTestGiveToAccount(path.string(), kTestOtherAccount);
     if (!fs::is_directory(fs::symlink_status(path)))
         return;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
-        ASSERT_EQ(lchown(entry.path().c_str(), kOtherAccount, kOtherAccount), 0) << entry.path();
+        AfxTestGiveToAccount(entry.path().string(), kTestOtherAccount);
 }
 
 void Plant(const std::string& relative, Planted planted)

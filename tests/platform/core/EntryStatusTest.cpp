@@ -1,6 +1,7 @@
 // What stands at a path itself: a link is seen as a link, not as what it points to, and each entry
 // names its owner, so that a name another account planted is told from the user's own.
 #include "platform/afx.h"
+#include "platform/test/accounts.h"
 
 #include "CoreTestFiles.h"
 
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace {
-
-const uid_t kAnotherAccount = 12345;
 
 struct StatusCase {
     const char* pszName;
@@ -55,7 +54,7 @@ TEST(EntryStatusOwner, NamesAnotherAccount)
     WriteNative(NativeData("Fremd/Brief.txt"), "fremd");
     std::filesystem::create_directory_symlink(NativeData("Fremd"), NativeData("Verweis"));
     for (const char* pszName : {"Fremd", "Verweis"}) {
-        ASSERT_EQ(lchown(NativeData(pszName).c_str(), kAnotherAccount, kAnotherAccount), 0);
+        AfxTestGiveToAccount(NativeData(pszName), kTestOtherAccount);
         AfxEntryStatus status;
         ASSERT_TRUE(AfxGetEntryStatus(DataFile(pszName), status));
         EXPECT_FALSE(status.bOwn) << pszName;
