@@ -68,7 +68,7 @@ CString AfxTestShellProgressRows()
         QStringList rows{pBox->windowTitle()};
         for (const char* pszName : {"action", "file"})
             if (const auto* pLabel = pBox->findChild<QLabel*>(pszName); pLabel && !pLabel->isHidden())
-                rows << pLabel->text();
+                rows << RowsOf(pLabel);
         rows << pBox->findChild<QProgressBar*>()->text();
         return AfxFromQString(rows.join(u'\n'));
     }
