@@ -128,7 +128,7 @@ bool ShellOperation::Fail(int nResult, const char* pszWhat, const fs::path& path
         text.Format(pszWhat, AfxWindowsPath(path.string()).GetString());
         if (reason.nErrno)
             text += "\n" + ReasonText(reason);
-        AfxShellErrorBox(text);
+        AfxShellMessageBox(text, MB_OK | MB_ICONERROR);
     }
     return false;
 }

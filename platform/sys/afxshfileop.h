@@ -60,3 +60,7 @@ int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 // disk once at the end, before it returns 0. bFlush FALSE: a first part of a copy whose last part
 // flushes it all.
 int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp, BOOL bFlush = TRUE);
+
+// The layer's own: a message box about a copy, as the shell's error boxes show, with their caption
+// ("Fehler beim Kopieren oder Löschen"), for what a caller finds wrong with a copy it made.
+int AfxShellMessageBox(LPCSTR lpszText, UINT nType);

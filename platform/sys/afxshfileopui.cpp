@@ -5,6 +5,7 @@
 #include "platform/core/afxmodalhook.h"
 #include "platform/core/afxfile.h"
 #include "platform/win/afxboxlines_p.h"
+#include "platform/win/afxmsgboxbridge_p.h"
 #include "platform/win/afxwinbridge_p.h"
 #include "platform/win/wnd.h"
 #include "platform/win/wndconst.h"
@@ -154,16 +155,7 @@ int AfxShellReplacePrompt(const CString& strFileName)
     return IDCANCEL;
 }
 
-void AfxShellErrorBox(const CString& strText)
+int AfxShellMessageBox(LPCSTR lpszText, UINT nType)
 {
-    AfxModalRequest request;
-    request.kind = AfxModalKind::MessageBox;
-    request.strCaption = kErrorCaption;
-    request.strText = strText;
-    request.nType = MB_OK | MB_ICONERROR;
-    AfxModalAnswer answer;
-    if (AfxAnswerModal(request, answer))
-        return;
-    QMessageBox box(QMessageBox::Critical, ToQString(request.strCaption), ToQString(strText), QMessageBox::Ok);
-    box.exec();
+    return AfxShowMessageBox(nullptr, lpszText, kErrorCaption, nType);
 }

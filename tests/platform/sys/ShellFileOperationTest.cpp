@@ -1,5 +1,8 @@
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/filecontent.h"
@@ -545,6 +548,24 @@ TEST(ShellFileOperationPrompt, ErrorsShowInABoxUnlessSuppressed)
     ASSERT_EQ(ui.m_requests.size(), 1u);
     EXPECT_EQ(ui.m_requests[0].kind, AfxModalKind::MessageBox);
     EXPECT_GE(ui.m_requests[0].strText.Find("fehlt.dat"), 0);
+}
+
+// The error box is a message box of the layer: it breaks its lines at blanks, never after the
+// hyphens of a path, and keeps the path on a row that holds it.
+TEST(ShellFileOperationPrompt, TheErrorBoxBreaksItsLinesAsAMessageBox)
+{
+    const std::string path = "C:\\Sicherung-für-Meldungsfenster-und-Umbrüche-mit-einem-langen-Namen\\fehlt.dat";
+    CString strRows;
+    CTestScript script;
+    script.Live(AfxModalKind::MessageBox, [&] {
+        strRows = AfxTestMessageBoxRows();
+        AfxTestKey(nullptr, 0, VK_RETURN);
+    });
+    EXPECT_EQ(Operate(FO_DELETE, List({path.c_str()}), "", FOF_SILENT | FOF_NOCONFIRMATION), int(ERROR_FILE_NOT_FOUND));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Fehler beim Kopieren oder Löschen"));
+    EXPECT_GE(strRows.Find(path.c_str()), 0) << strRows.GetString();
+    EXPECT_LT(strRows.Find("-\n"), 0) << strRows.GetString();
 }
 
 TEST(ShellFileOperationPrompt, WithoutSilentAProgressBoxIsUp)

@@ -1,4 +1,5 @@
-// What SHFileOperationA shows: the progress box, the replace prompt and its error box.
+// What SHFileOperationA shows: the progress box and the replace prompt (its error box is
+// AfxShellMessageBox).
 // For the layer's own sources only.
 #pragma once
 
@@ -44,4 +45,3 @@ size_t AfxShellCountFiles(const std::vector<std::filesystem::path>& sources);
 
 // IDYES, IDYESTOALL, IDNO or IDCANCEL.
 int AfxShellReplacePrompt(const CString& strFileName);
-void AfxShellErrorBox(const CString& strText);
