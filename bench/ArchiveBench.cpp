@@ -2,7 +2,8 @@
 // same over empty lists; and at 1,000, 10,000 and 30,000 invoices, with yesterday's backup in place,
 // the exit (until the window has gone with the backup on disk) against `cp -a` of the same folder and
 // one `sync -f`, at rest and while another writer keeps the disk busy; the exit's cost per file at
-// 10,000 and 30,000 against that at 1,000 (it grows linearly). The program runs on an X server of
+// 10,000 and 30,000 against that at 1,000 (it grows linearly); and at 10,000 the exit onto a FUSE
+// place (bindfs) against `cp -a` onto it and a `sync`. The program runs on an X server of
 // the benchmark's own, where its exit paints its progress box as on the desktop, and ends as the
 // user ends it, with "Beenden".
 #include "BenchHarness.h"
@@ -15,13 +16,13 @@
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/driveroot.h"
+#include "platform/test/fuseplace.h"
+#include "platform/test/runprogram.h"
 #include "platform/test/runtimefolder.h"
 
 #include "tests/platform/win/XvfbServer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,8 +37,6 @@
 
 using namespace zentavo;
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,19 +46,6 @@ const char* const kListFiles[] = {
     "RechnungListenfeldZahlungserinnerung.dat", "RechnungListenfeldMahnung1.dat",
     "RechnungListenfeldMahnung2.dat", "RechnungListenfeldMahnung3.dat",
 };
-
-// The program with its arguments, waited for; false unless it ended with 0.
-bool RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& strArgument : arguments)
-        argv.push_back(strArgument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int nStatus = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && waitpid(pid, &nStatus, 0) == pid
-        && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
-}
 
 double Seconds(const std::function<void()>& fn)
 {
@@ -111,7 +97,7 @@ public:
             WriteFile(DataFile(kListFiles[i]), lists[i]);
         fs::copy(DataFile(""), AfxTestDriveRoot() + "/Sicherung/Data",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        RunProgram({"sync", "-f", AfxTestDriveRoot()});
+        AfxTestRunProgram({"sync", "-f", AfxTestDriveRoot()});
     }
     // "Rechnungen - Verwalten..." and back to the invoice page.
     void Manage()
@@ -141,13 +127,15 @@ private:
     CTestScript m_script;
 };
 
-// Whether every file of the data folder has its copy in the backup.
+// Whether every file of the data folder has its copy in the backup; the hidden files of the layer
+// (the running programs' locks, a save's temporary) are in no backup.
 bool BackupHoldsEveryFile(const std::string& strData, const std::string& strBackup)
 {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(strData)) {
         std::error_code ec;
         const fs::path copy = strBackup / entry.path().lexically_relative(strData);
-        if (entry.is_regular_file() && fs::file_size(copy, ec) != entry.file_size())
+        if (entry.is_regular_file() && !AfxIsTemporarySaveName(entry.path().filename().c_str())
+            && fs::file_size(copy, ec) != entry.file_size())
             return false;
     }
     return true;
@@ -209,16 +197,32 @@ struct ExitFigures {
     size_t nFiles = 0;
 };
 
+// Where the exit backs up to: a folder of the drive root's own disk, at rest or while another program
+// writes to it, or a FUSE place (bindfs over a folder of that disk), as a stick through a FUSE driver.
+enum class ExitPlace { AtRest, Busy, OnFuse };
+
+// Why no FUSE place can be mounted here; "" when one can.
+std::string WhyNoFusePlace(CBenchRun& run)
+{
+    run.FreshDriveRoot();
+    const CTestFusePlace probe(AfxTestDriveRoot() + "/Stick", AfxTestDriveRoot() + "/Sicherung");
+    return probe.WhyNot();
+}
+
 // The exit over nInvoices archived invoices, each of nRuns in a fresh drive root, and its baseline
-// after it, with another writer on the disk when bBusy; the medians. The first run fills the archive
-// through manage when one is given.
-ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
+// after it, cp -a onto the same place and a flush that reaches its disk; the medians. The first run
+// fills the archive through manage when one is given.
+ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, ExitPlace place,
                         const std::function<void(ZentavoWithArchive&)>& manage)
 {
     std::vector<double> backups, afterwards, copies;
     ExitFigures figures;
     for (int i = 0; i < nRuns; ++i) {
         run.FreshDriveRoot();
+        // The backup's place is the FUSE place from the start; it goes before the next drive root.
+        std::optional<CTestFusePlace> fuse;
+        if (place == ExitPlace::OnFuse)
+            fuse.emplace(AfxTestDriveRoot() + "/Stick", AfxTestDriveRoot() + "/Sicherung");
         ZentavoWithArchive zentavo;
         zentavo.Open();
         if (i == 0 && manage)
@@ -227,9 +231,12 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
             zentavo.FillArchive(nInvoices);
         const std::string strData = DataFile("");
         const std::string strBackup = AfxTestDriveRoot() + "/Sicherung/Data";
-        const std::string strCopy = AfxTestDriveRoot() + "/Kopie";
+        const std::string strCopy = AfxTestDriveRoot() + (fuse ? "/Sicherung/Kopie" : "/Kopie");
+        // The FUSE place's own flush does not reach the disk below it; a flush of every file system does.
+        const std::vector<std::string> flush = fuse ? std::vector<std::string> {"sync"}
+                                                    : std::vector<std::string> {"sync", "-f", strCopy};
         std::optional<DiskWriter> writer;
-        if (bBusy)
+        if (place == ExitPlace::Busy)
             writer.emplace(AfxTestDriveRoot() + "/Anderes Programm.bin");
         double dAfterwards = 0;
         backups.push_back(zentavo.Exit(dAfterwards));
@@ -239,10 +246,10 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, bool bBusy,
             std::exit(2);
         }
         fs::create_directories(strCopy);
-        RunProgram({"sync", "-f", strCopy});
+        AfxTestRunProgram(flush);
         copies.push_back(Seconds([&] {
-            if (!RunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !RunProgram({"sync", "-f", strCopy + "/Data"})) {
-                std::fprintf(stderr, "cp -a or sync -f failed\n");
+            if (!AfxTestRunProgram({"cp", "-a", strData, strCopy + "/Data"}) || !AfxTestRunProgram(flush)) {
+                std::fprintf(stderr, "cp -a or its flush failed\n");
                 std::exit(2);
             }
         }));
@@ -268,7 +275,8 @@ int MeasureAll(int& argc, char** argv, bool bOnXServer)
         std::vector<ExitFigures> sizes;
         for (const int nInvoices : kInvoices) {
             const bool bManage = !bBusy && nInvoices == kInvoices[1];
-            sizes.push_back(MeasureExit(run, nInvoices, run.Repeats(3), bBusy, [&](ZentavoWithArchive& zentavo) {
+            const ExitPlace place = bBusy ? ExitPlace::Busy : ExitPlace::AtRest;
+            sizes.push_back(MeasureExit(run, nInvoices, run.Repeats(3), place, [&](ZentavoWithArchive& zentavo) {
                 if (!bManage) {
                     zentavo.FillArchive(nInvoices);
                     return;
@@ -289,6 +297,15 @@ int MeasureAll(int& argc, char** argv, bool bOnXServer)
             run.Ratio("Exit's cost per file at " + std::to_string(sizes[i].nFiles) + " files " + pszLoad,
                       sizes[i].dBackup / double(sizes[i].nFiles), "at " + std::to_string(sizes[0].nFiles),
                       sizes[0].dBackup / double(sizes[0].nFiles), bBusy ? 0 : 1.3);
+    }
+    // Onto a FUSE place each file and folder is flushed on its own, as cp -a and a flush of every file
+    // system put them on the disk below; shown beside that, with no goal.
+    if (const std::string strWhyNot = WhyNoFusePlace(run); !strWhyNot.empty()) {
+        run.Note("No exit onto a FUSE place: " + strWhyNot);
+    } else {
+        const ExitFigures figures = MeasureExit(run, kInvoices[1], run.Repeats(3), ExitPlace::OnFuse, nullptr);
+        run.Ratio("Exit with the backup of " + std::to_string(figures.nFiles) + " files onto a FUSE place",
+                  figures.dBackup, "cp -a and sync onto it", figures.dCopy, 0);
     }
     return run.Result();
 }

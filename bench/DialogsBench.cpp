@@ -1,7 +1,8 @@
 // Zentavo's dialogs that open on a file of the data folder, each opened and left over a file near
-// the read bound against the same over an ordinary file: the notes over a note of 3.9 MB, the
-// invoice management over an open-invoice list of 3.9 MB, the product list over 100,000 lines. Each
-// within twice its ordinary time, or under half a second.
+// the read bound against the same over an ordinary file: the notes over a note of 3.9 MB (of
+// ordinary lines, of 1.3 million short ones, of one long line), the invoice management over an
+// open-invoice list of 3.9 MB, the product list over 100,000 lines. Each within twice its ordinary
+// time, or under half a second.
 #include "BenchHarness.h"
 
 #include "tests/shell/ZentavoFixture.h"
@@ -24,6 +25,15 @@ std::string LinesOf(size_t nBytes, const std::function<std::string(int)>& line, 
     for (int n = 1; nLines ? n <= nLines : text.size() < nBytes; ++n)
         text += line(n) + "\r\n";
     return text;
+}
+
+// One line of the words repeated, about nBytes long, ended by CR LF.
+std::string OneLineOf(size_t nBytes, const std::string& words)
+{
+    std::string text;
+    while (text.size() + words.size() <= nBytes)
+        text += words;
+    return text + "\r\n";
 }
 
 class ZentavoWithFiles : public ZentavoTest {
@@ -72,6 +82,7 @@ int main(int argc, char** argv)
     CBenchRun run(argc, argv);
     const size_t nLarge = run.Quick() ? 40000 : 3900000;
     auto noteLine = [](int n) { return "Notiz Zeile " + std::to_string(n) + ": Lieferung an Kunde, Rückruf erbeten"; };
+    auto shortNoteLine = [](int n) { return std::string(1, char('a' + n % 26)); };   // 1.3 million in 3.9 MB
     auto listLine = [](int n) { return "Datum 05.06.2026  -  Rechnungsnummer " + std::to_string(n); };
     auto productLine = [](int n) {
         switch (n % 4) {
@@ -83,6 +94,10 @@ int main(int argc, char** argv)
     };
     const DialogCase kCases[] = {
         {"notes", ID_NOTES_DLG, IDD_NOTES, "Notiz1.dat", LinesOf(2000, noteLine), LinesOf(nLarge, noteLine)},
+        {"notes of short lines", ID_NOTES_DLG, IDD_NOTES, "Notiz1.dat", LinesOf(2000, noteLine),
+         LinesOf(nLarge, shortNoteLine)},
+        {"notes of one long line", ID_NOTES_DLG, IDD_NOTES, "Notiz1.dat", LinesOf(2000, noteLine),
+         OneLineOf(nLarge, "Lieferung an Kunde, Rückruf erbeten ")},
         {"invoice management", ID_INVOICE_MANAGER_DLG, IDD_INVOICE_MANAGER, "RechnungListenfeldOffeneRechnungen.dat",
          LinesOf(2000, listLine), LinesOf(nLarge, listLine)},
         {"product list", ID_PRODUCT_LIST, IDD_PRODUCT_LIST, "Produktdaten1.dat", LinesOf(0, productLine, 80),

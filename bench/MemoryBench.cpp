@@ -55,6 +55,8 @@ double GrowthOverRounds(int nRounds, int nPerRound, const std::function<void()>&
 int main(int argc, char** argv)
 {
     CBenchRun run(argc, argv);
+    // The entry dialog takes its icons from the program, as in Zentavo.
+    CWinApp app("Zentavo");
     const double dAllowanceMiB = 2.0;
     LongSession session;
     session.Open();

@@ -38,16 +38,16 @@ int main(int argc, char** argv)
     CFrameWnd* pEmptyFrame = new CFrameWnd;
     pEmptyFrame->Create(NULL, "Leer", WS_OVERLAPPEDWINDOW, CRect(0, 0, rectClient.Width() + 40, rectClient.Height() + 80));
     pEmptyFrame->ShowWindow(SW_SHOW);
-    CWnd* pEmpty = new CWnd;
-    pEmpty->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rectClient, pEmptyFrame, 1);
+    CWnd empty; // unlike a frame, a window object is not deleted with its window
+    empty.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rectClient, pEmptyFrame, 1);
 
     // The windows are shown once the events of their showing have arrived.
     AfxTestPumpMessages();
     // The first paints lay out fonts and caches; they are not what a user waits for again.
     form.View()->UpdateWindow();
-    pEmpty->UpdateWindow();
+    empty.UpdateWindow();
     const double dForm = CBenchRun::MedianSeconds(nPaints, [&] { form.View()->UpdateWindow(); });
-    const double dEmpty = CBenchRun::MedianSeconds(nPaints, [&] { pEmpty->UpdateWindow(); });
+    const double dEmpty = CBenchRun::MedianSeconds(nPaints, [&] { empty.UpdateWindow(); });
     run.Ratio("Paint of the filled invoice form (" + std::to_string(rectClient.Width()) + " x " +
                   std::to_string(rectClient.Height()) + ")",
               dForm, "empty window of that size", dEmpty, 0);

@@ -5,6 +5,7 @@
 #include "customerdb/OrvadaDoc.h"
 #include "resources/orvada/resource.h"
 #include "suite/DatabaseStateFile.h"
+#include "suite/FileErrorText.h"
 #include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
@@ -34,10 +35,14 @@ const ControlOffset kLayout[] = {
     {IDC_STATUS_PICTURE, -438}, {IDC_TAKE_SEARCH_INTO_FORM, 175},
 };
 
-// Why the database did not open: locked by another program, there but not a customer database,
-// or not there at all.
-const char* OpenFailureText(HRESULT hr)
+// Why the database did not open: not to be reached (through another account's link), locked by
+// another program, there but not a customer database, or not there at all.
+CString OpenFailureText(HRESULT hr)
 {
+    const CString strDatabase = SuiteFilePath(kSuiteBasePath, SuiteFile::CustomerDatabase);
+    if (hr == STG_E_ACCESSDENIED)
+        return "Datensatz konnte nicht geöffnet werden.      \n"
+               "\n" + FileErrorText(CFileException(CFileException::accessDenied, -1, strDatabase));
     if (hr == STG_E_LOCKVIOLATION)
         return "Datensatz konnte nicht geöffnet werden.      \n"
                "\n"
@@ -45,7 +50,7 @@ const char* OpenFailureText(HRESULT hr)
                "Programm benutzt (sie ist gesperrt). Beenden Sie\n"
                "das andere Programm und starten Sie Orvada danach\n"
                "erneut.";
-    if (PathExists(SuiteFilePath(kSuiteBasePath, SuiteFile::CustomerDatabase)))
+    if (PathExists(strDatabase))
         return "Datensatz konnte nicht geöffnet werden.      \n"
                "\n"
                "Die Datenbank - Datei ist vorhanden, enthält aber\n"

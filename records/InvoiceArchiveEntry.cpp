@@ -33,8 +33,9 @@ ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CStr
     if (!EntryNamesOneFile(strEntry))
         return ArchiveEntryPath::NoRecordName;
     const CString strPath = InvoiceArchiveRecordPath(strBasePath, strEntry);
-    // Resolved as the file system finds it: a record that is a link to a file elsewhere is not one.
-    if (AfxCompareFolders(strPath, SuiteFolderPath(strBasePath, SuiteFolder::Archive)) != AfxFolderRelation::Inside)
+    // Compared before links are followed: neither a record that links to a file elsewhere nor one
+    // reached through an archive folder that is a link lies in the archive.
+    if (!AfxIsEntryOfFolder(strPath, SuiteFolderPath(strBasePath, SuiteFolder::Archive)))
         return ArchiveEntryPath::LeadsOut;
     rPath = strPath;
     return ArchiveEntryPath::Record;

@@ -9,13 +9,14 @@ namespace zentavo {
 enum class ArchiveEntryPath {
     Record,         // rPath is the record's
     NoRecordName,   // the entry is no name of a record
-    LeadsOut,       // the entry's file is a link that leads out of the archive folder
+    LeadsOut,       // the entry's file lies outside the archive folder itself: it, or that folder, links elsewhere
 };
 
 // The record path of the entry, <archive folder>\<entry>.dat, when the entry is no longer than
 // the longest record name the program gives, holds no path separator, no ".." component, no
 // wildcard and no NUL (single dots, as in the dates, are fine) and the path lies in the archive
-// folder; rPath stays as it was otherwise. An entry too long is refused before anything looks at it.
+// folder itself (no link leads it elsewhere); rPath stays as it was otherwise. An entry too long
+// is refused before anything looks at it.
 ArchiveEntryPath ArchiveRecordPathOfEntry(const CString& strBasePath, const CString& strEntry, CString& rPath);
 
 }  // namespace zentavo

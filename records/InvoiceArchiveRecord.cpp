@@ -4,6 +4,8 @@
 #include "suite/SuiteFiles.h"
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace zentavo {
@@ -49,6 +51,27 @@ CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber)
     return strName;
 }
 
+BOOL ReadInvoiceArchiveName(const CString& strName, CString& rInvoiceDate, long& rInvoiceNumber)
+{
+    const CString strBefore = "Datum ", strBetween = "  -  Rechnungsnummer ";
+    const int nDigitsAt = strBefore.GetLength() + 10 + strBetween.GetLength();
+    const CString strDate = strName.Mid(strBefore.GetLength(), 10);
+    const CString strDigits = strName.Mid(nDigitsAt);
+    const BOOL bDateForm = strDate.GetLength() == 10 && strDate[2] == '.' && strDate[5] == '.'
+        && (strDate.Left(2) + strDate.Mid(3, 2) + strDate.Mid(6)).SpanIncluding("0123456789").GetLength() == 8;
+    if (strName.Left(strBefore.GetLength()) != strBefore || !bDateForm
+        || strName.Mid(strBefore.GetLength() + 10, strBetween.GetLength()) != strBetween || strDigits.IsEmpty()
+        || strDigits.GetLength() > 10 || strDigits.SpanIncluding("0123456789") != strDigits
+        || int(std::strlen(strName)) != strName.GetLength())
+        return FALSE;
+    const long long nNumber = std::atoll(strDigits);
+    if (nNumber > INT_MAX)
+        return FALSE;
+    rInvoiceDate = strDate;
+    rInvoiceNumber = long(nNumber);
+    return TRUE;
+}
+
 int LongestInvoiceArchiveName()
 {
     static const int nLongest = InvoiceArchiveName("dd.mm.yyyy", INT_MIN).GetLength();
@@ -58,6 +81,16 @@ int LongestInvoiceArchiveName()
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName)
 {
     return SuiteFolderPath(strBasePath, SuiteFolder::Archive) + "\\" + strName + ".dat";
+}
+
+CString InvoiceArchiveNameOfRecordPath(const CString& strBasePath, const CString& strPath)
+{
+    const CString strBefore = SuiteFolderPath(strBasePath, SuiteFolder::Archive) + "\\";
+    const int nName = strPath.GetLength() - strBefore.GetLength() - 4;
+    if (nName <= 0 || strPath.Left(strBefore.GetLength()) != strBefore || strPath.Right(4) != ".dat")
+        return CString();
+    const CString strName = strPath.Mid(strBefore.GetLength(), nName);
+    return strName.Find('\\') < 0 ? strName : CString();
 }
 
 BOOL InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber, std::vector<CString>& rNames)

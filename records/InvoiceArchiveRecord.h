@@ -42,10 +42,15 @@ struct InvoiceArchiveRecord {
 // "Datum %s  -  Rechnungsnummer %d": the entry of the invoice lists and the record's file name
 // without ".dat".
 CString InvoiceArchiveName(const CString& strInvoiceDate, int nInvoiceNumber);
+// The date and number of a text in that form, the date as dd.mm.yyyy and the number as decimal
+// digits alone; FALSE, with both as they were, for any other text.
+BOOL ReadInvoiceArchiveName(const CString& strName, CString& rInvoiceDate, long& rInvoiceNumber);
 // The length of the longest InvoiceArchiveName: a dd.mm.yyyy date and the longest number.
 int LongestInvoiceArchiveName();
 // <base>\QUENTARO\Zentavo\Data\RechnungenVerwalten\<name>.dat
 CString InvoiceArchiveRecordPath(const CString& strBasePath, const CString& strName);
+// The name of a record path as that gives it; "" for any other path.
+CString InvoiceArchiveNameOfRecordPath(const CString& strBasePath, const CString& strPath);
 // The names of the records of the invoice number under any date, as the folder lists them. FALSE
 // when the archive cannot be listed: which records the number has is unknown.
 BOOL InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber, std::vector<CString>& rNames);

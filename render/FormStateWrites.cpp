@@ -1,5 +1,6 @@
 #include "render/FormStateWrites.h"
 
+#include "records/InvoiceArchiveRecord.h"
 #include "render/ScreenRefresh.h"
 #include "render/InvoiceForm.h"
 #include "shell/base/VaroState.h"
@@ -30,9 +31,13 @@ void BlankMissingContactLines(InvoiceForm& form)
         form.m_strCompanyEmailLine = "";
 }
 
-void SetInvoiceDateToday()
+void SetInvoiceDateOfIssue()
 {
-    g_strInvoiceDate = FormDateToday();
+    CString strStoredDate;
+    long nStoredNumber = 0;
+    const BOOL bStored = ReadInvoiceArchiveName(InvoiceArchiveNameOfRecordPath(g_strBasePath, g_strLastArchiveFilePath),
+                                                strStoredDate, nStoredNumber);
+    g_strInvoiceDate = bStored && nStoredNumber == g_nInvoiceNumber ? strStoredDate : FormDateToday();
 }
 
 void SetReminderDateToday(InvoiceForm& form)

@@ -11,8 +11,10 @@ struct InvoiceForm;
 // A letterhead without a mobile number or e-mail address shows no "Mobil:" or "E - Mail:" line:
 // the form's line is emptied while the number or address is "".
 void BlankMissingContactLines(InvoiceForm& form);
-// Page 1 of the invoice being written carries today's date: g_strInvoiceDate.
-void SetInvoiceDateToday();
+// Page 1 of the invoice being written carries its date of issue in g_strInvoiceDate: today's, or,
+// once this run stored the record of its number, that record's date (a reprint is the invoice as
+// it was issued, after midnight too).
+void SetInvoiceDateOfIssue();
 // A reminder letter carries today's date: the form's m_strReminderDate.
 void SetReminderDateToday(InvoiceForm& form);
 // Page 2 of the invoice being written: g_nInvoiceNumber read anew from Rechnungsnummer1.dat (a

@@ -54,7 +54,7 @@ void PrintPage1(InvoiceForm& form, CDC* pDC, BOOL bArchived)
     if (bPage2)
         form.m_bPrintPage2Pending = 1;
     if (!bArchived)
-        SetInvoiceDateToday();
+        SetInvoiceDateOfIssue();
 
     UsePaperBitmapUnits(pDC);
     if (bArchived) {

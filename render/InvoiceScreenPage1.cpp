@@ -33,13 +33,13 @@ void RefreshForPage1(InvoiceForm& form)
 void DrawInvoicePage1(InvoiceForm& form, CDC* pDC)
 {
     const InvoiceFormLayout& layout = kScreenInvoiceLayout;
-    SetInvoiceDateToday();
     DrawRowBars(form, pDC, layout, 0, kScreenPage1RowBarsY);
     DrawInkBitmap(pDC, IDB_DATE_BOX, IDB_DATE_BOX_INK_SAVING, -95, 235);
     DrawInkBitmap(pDC, IDB_TABLE_HEAD_BAR, IDB_TABLE_HEAD_BAR_INK_SAVING, -490, 170);
     if (g_strInvoicePrinted == "OK")
         DrawLabelBitmap(pDC, IDB_PRINTED_STAMP, -430, 375);
     RefreshForPage1(form);
+    SetInvoiceDateOfIssue();
 
     const BOOL bTotalsHere = !SlotsEightToTwentyThreeInUse(form);
     const BOOL bLastRowsDescribed = AnyDescLine1(form, 8, 11);

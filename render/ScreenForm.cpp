@@ -21,7 +21,11 @@ void DrawStatusPanel(const InvoiceForm& form, CDC* pDC, CFormFonts& fonts)
     const CString labels[] = {"Datensicherung:", "Rechnungen speichern:", "Anzahl Ausdrucke:"};
     const CString values[] = {g_strBackupState, g_strSaveInvoices, strCopies};
     for (int i = 0; i < 3; ++i) {
-        TextInArea(pDC, kScreenFormAreas.rectSidePanel, 220, kY[i], labels[i]);
+        // The font's width follows the screen's pixels: on some screens a label would reach its
+        // value, so it ends a blank before it.
+        const RECT rectLabel = AreaLeftOfTaken(pDC, kScreenFormAreas.rectSidePanel, 220, kY[i], labels[i],
+                                               {TextBox(pDC, 430, kY[i], values[i])});
+        TextInArea(pDC, rectLabel, 220, kY[i], labels[i]);
         TextInArea(pDC, kScreenFormAreas.rectSidePanel, 430, kY[i], values[i]);
     }
 }

@@ -39,6 +39,7 @@ test_packages=(
   sqlite3                                     # the database read as other tools read it
   desktop-file-utils                          # the installed desktop entries checked
   locales                                     # the German locale of the number test
+  bindfs fuse3                                # a FUSE place that the copies flush file by file
 )
 
 with_tests=0

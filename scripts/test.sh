@@ -3,7 +3,7 @@
 # (in build-test/, or ZENTAVO_BUILD_DIR; a build folder of an earlier run is built on) with warnings
 # as errors, checks that each header of the programs and the layer compiles alone (the target
 # header_check) and each source of the application folders (source_check), and runs every test
-# headless there, then runs every fuzz target for a short time from its committed seeds
+# headless there (each benchmark too, once on small data, so that none breaks unseen), then runs every fuzz target for a short time from its committed seeds
 # (ZENTAVO_FUZZ_SECONDS each, default 4; 0 skips them). A crash, a failed property or a sanitizer's
 # report fails the run. The fuzz runs start from a fixed seed, so a slower machine walks a part of
 # the same inputs; long runs with fresh seeds are by hand. ZENTAVO_SANITIZE=0 builds and tests
@@ -26,7 +26,7 @@ if [ "${ZENTAVO_SANITIZE:-1}" != 0 ]; then
   sanitizers="-fsanitize=address,undefined"
 fi
 # The flags are always given, so that a build folder follows ZENTAVO_SANITIZE from run to run.
-cmake -S "$here" -B "$build" "${options[@]}" -DCMAKE_CXX_FLAGS="$sanitizers${sanitizers:+ -fno-omit-frame-pointer}" \
+cmake -S "$here" -B "$build" "${options[@]}" -DZENTAVO_BENCHMARKS=ON -DCMAKE_CXX_FLAGS="$sanitizers${sanitizers:+ -fno-omit-frame-pointer}" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
 cmake --build "$build" -j "$(nproc)" --target all header_check source_check
 # Every save is flushed to disk. Tests and fuzzers make thousands of saves: in memory that costs

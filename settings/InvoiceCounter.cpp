@@ -1,6 +1,5 @@
 #include "settings/InvoiceCounter.h"
 
-#include "suite/FileBytes.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
@@ -8,26 +7,26 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 namespace zentavo {
-
-namespace {
 
 BOOL ReadCounterText(const CString& strText, long& rValue)
 {
     if (strText.Find('\0') >= 0)
         return FALSE;
     const char* pszText = strText;
-    // An editor that saves UTF-8 may put its mark before the number. Only here is it read past:
-    // in a note or a list the same bytes are text in the code page and are kept.
-    if (std::string_view(pszText).starts_with(kUtf8ByteOrderMark))
-        pszText += sizeof kUtf8ByteOrderMark - 1;
+    // strtol takes a minus sign too, and reads "-0" as 0: no counter stands below its first
+    // invoice, so a minus is damage whatever digits follow.
+    const char* pszSign = pszText;
+    while (std::isspace(static_cast<unsigned char>(*pszSign)))
+        ++pszSign;
+    if (*pszSign == '-')
+        return FALSE;
     char* pszEnd = nullptr;
     errno = 0;
     const long nValue = std::strtol(pszText, &pszEnd, 10);
-    if (pszEnd == pszText || errno == ERANGE || nValue < 0 || nValue > kHighestInvoiceNumber)
+    if (pszEnd == pszText || errno == ERANGE || nValue > kHighestInvoiceNumber)
         return FALSE;
     for (; *pszEnd != '\0'; ++pszEnd) {
         if (std::isdigit(static_cast<unsigned char>(*pszEnd)))
@@ -37,12 +36,10 @@ BOOL ReadCounterText(const CString& strText, long& rValue)
     return TRUE;
 }
 
-}  // namespace
-
 StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue)
 {
     std::vector<CString> lines;
-    const LineFileRead read = ReadLines(pszPath, lines, SIZE_MAX, kMaxLineFileBytes);
+    const LineFileRead read = ReadLines(pszPath, lines, SIZE_MAX, kMaxLineFileBytes, NULL, ByteOrderMark::ReadPast);
     if (read == LineFileRead::Missing)
         return StoredCounter::Missing;
     CString strText;
@@ -77,7 +74,7 @@ CString DamagedCounterText(const CString& strPath, LPCTSTR pszConsequence)
 {
     CString strText;
     strText.Format("Die Datei %s\n"
-                   "enthält keine gültige Rechnungsnummer.\n"
+                   "enthält keine gültige Rechnungsnummer.\n"  // display text
                    "\n"
                    "%s",
                    static_cast<LPCTSTR>(strPath), pszConsequence);

@@ -23,6 +23,9 @@ enum class StoredCounter {
 // value: the caller tells the user of a damaged one rather than count on from 0.
 StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, int& rValue);
 StoredCounter ReadInvoiceCounter(LPCTSTR pszPath, long& rValue);
+// The counter file's text, its lines each ended by "\n", read as above: blanks and a plus sign may
+// stand before the number, a minus sign never ("-0" is damage too). FALSE keeps the value.
+BOOL ReadCounterText(const CString& strText, long& rValue);
 
 // The files of the counters a new invoice's number comes from (Rechnungsnummer1.dat,
 // Basis-Rechnungsnummer.dat) that are damaged: no number is drawn from them until the user sets

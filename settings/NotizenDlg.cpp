@@ -4,6 +4,7 @@
 #include "settings/NoteFile.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
+#include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 #include "resources/zentavo/resource.h"
 
@@ -141,15 +142,43 @@ void CNotizenDlg::ShowPage(int nPage)
 void CNotizenDlg::LoadPage(int nPage)
 {
     m_strNoteText.Empty();
-    m_nNulLine = ReadNoteFile(NotePath(nPage), m_strNoteText);
+    m_nNulLine = 0;
+    m_bPageTooLarge = false;
+    try {
+        m_nNulLine = ReadNoteFile(NotePath(nPage), m_strNoteText);
+    } catch (CFileException* pError) {
+        // A page missing or unreadable is the framework's error, as for every file that must exist.
+        if (!IsOverReadBound(*pError))
+            throw;
+        pError->Delete();
+        m_strNoteText.Empty();
+        m_bPageTooLarge = true;
+    }
+}
+
+bool CNotizenDlg::IsPageShownWhole() const
+{
+    return m_nNulLine == 0 && !m_bPageTooLarge;
 }
 
 void CNotizenDlg::TellOfCutPage()
 {
-    if (m_nNulLine == 0)
+    if (IsPageShownWhole())
         return;
     GetDlgItemText(IDC_NOTES_TEXT, m_strShownCut);
     CString strText;
+    if (m_bPageTooLarge) {
+        strText.Format("Die Notiz \"%s\" ist größer als %d MB\n"
+                       "und kann nicht angezeigt werden:\n"
+                       "%s\n"
+                       "\n"
+                       "Die Notiz bleibt leer und ihre Datei unverändert.\n"
+                       "Die Datei kann mit der Datensicherung wiederhergestellt werden.",
+                       static_cast<LPCTSTR>(m_strNoteTitle), int(kMaxLineFileBytes >> 20),
+                       static_cast<LPCTSTR>(NotePath(m_nCurrentPage)));
+        MessageBox(strText, "Fehler: Datei Laden", MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
     strText.Format("Die Notiz \"%s\" enthält in Zeile %d ein Nullzeichen (Byte 0) \n"
                    "und wird nur bis dorthin angezeigt. \n"
                    "  \n"
@@ -206,7 +235,8 @@ void CNotizenDlg::OnClear()
                                    "Notizen löschen...", MB_ICONQUESTION | MB_YESNO);
     if (nAnswer != IDYES)
         return;
-    if (IsPage(m_nCurrentPage) && !SavePage(CString()))
+    // Clearing a page not shown whole would write over what is not shown, even where it looks empty.
+    if (IsPage(m_nCurrentPage) && !(IsPageShownWhole() ? SavePage(CString()) : TellPageNotSaved()))
         return;
     m_strNoteText.Empty();
     UpdateData(FALSE);
@@ -285,21 +315,33 @@ void CNotizenDlg::OnOK()
 
 BOOL CNotizenDlg::SavePage(const CString& strText)
 {
-    // A page shown only up to its NUL byte would lose the rest of its file.
-    if (m_nNulLine != 0) {
-        if (strText == m_strShownCut)
-            return TRUE;
-        MessageBox("Die Notiz wird nicht gespeichert: ihre Datei enthält ein Nullzeichen \n"
-                   "(Byte 0) und würde mit dem gekürzten Text überschrieben. \n"
-                   "  \n"
-                   "Stellen Sie die Datei mit der Datensicherung wieder her. \n",
-                   "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
-        return FALSE;
-    }
+    // A page shown only up to its NUL byte, or not at all, would lose the rest of its file.
+    if (!IsPageShownWhole())
+        return strText == m_strShownCut ? TRUE : TellPageNotSaved();
     const CString strPath = NotePath(m_nCurrentPage);
     CFileChange change(m_strBasePath);
     change.Add(strPath, NoteFileBytes(strText));
     return SaveUserInput(this, change, "Die Notizen konnten nicht gespeichert werden!");
+}
+
+BOOL CNotizenDlg::TellPageNotSaved()
+{
+    if (m_bPageTooLarge) {
+        CString strText;
+        strText.Format("Die Notiz wird nicht gespeichert: ihre Datei ist größer\n"
+                       "als %d MB und würde mit dem angezeigten Text überschrieben.\n"
+                       "\n"
+                       "Stellen Sie die Datei mit der Datensicherung wieder her.",
+                       int(kMaxLineFileBytes >> 20));
+        MessageBox(strText, "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
+        return FALSE;
+    }
+    MessageBox("Die Notiz wird nicht gespeichert: ihre Datei enthält ein Nullzeichen \n"
+               "(Byte 0) und würde mit dem gekürzten Text überschrieben. \n"
+               "  \n"
+               "Stellen Sie die Datei mit der Datensicherung wieder her. \n",
+               "Fehler: Datei Speichern", MB_ICONEXCLAMATION | MB_OK);
+    return FALSE;
 }
 
 void CNotizenDlg::OnSetFocusTitle()

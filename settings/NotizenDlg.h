@@ -29,7 +29,8 @@ public:
     CButton m_btnRename;
     int m_nCurrentPage = 0;   // 1 to 3; 0 before the first page is loaded
     size_t m_nNulLine = 0;    // the first line of the page shown that holds a NUL byte, 0 when none does
-    CString m_strShownCut;    // what the note field shows of such a page
+    bool m_bPageTooLarge = false;   // the page shown is larger than a file the program reads: shown empty
+    CString m_strShownCut;    // what the note field shows of such pages
     CFont m_fontNote;
     CString m_strBasePath;
     CString m_strPageCaption[kPages];
@@ -60,12 +61,16 @@ private:
     CString NotePath(int nPage) const;
     CString CaptionPath(int nPage) const;
     void ShowPage(int nPage);
-    // Reads the page's file into the note field's text.
+    // Reads the page's file into the note field's text; one larger than the read bound stays empty.
     void LoadPage(int nPage);
-    // After the page is shown: a page with a NUL byte is shown only up to it, and the user is told.
+    // After the page is shown: a page with a NUL byte is shown only up to it, one too large not at
+    // all, and the user is told.
     void TellOfCutPage();
+    bool IsPageShownWhole() const;
     // Writes the text to the file of the page shown; FALSE, after telling the user, when it could not.
     BOOL SavePage(const CString& strText);
+    // Tells why a page not shown whole is not saved; FALSE.
+    BOOL TellPageNotSaved();
     void SetPageButtonTexts();
     void ShowRenameMode(BOOL bRename);
     // Lines 1 to 20 of the note field as it wraps them, for the printout.

@@ -19,10 +19,10 @@ BOOL ReadSettingLines(LPCTSTR pszPath, MissingFile missing, size_t nMaxLines, st
                       BOOL& rbMissing)
 {
     if (missing == MissingFile::MustExist) {
-        ReadLinesOrThrow(pszPath, rLines, nMaxLines);
+        ReadLinesOrThrow(pszPath, rLines, nMaxLines, kMaxLineFileBytes, ByteOrderMark::ReadPast);
         return TRUE;
     }
-    const LineFileRead read = ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes);
+    const LineFileRead read = ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes, NULL, ByteOrderMark::ReadPast);
     rbMissing = read == LineFileRead::Missing;
     return read == LineFileRead::Read;
 }

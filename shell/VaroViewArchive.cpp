@@ -88,7 +88,12 @@ void CVaroView::ArchiveInvoice()
     }
     g_strArchiveItemName = strStoredName.IsEmpty() ? strTodaysName : strStoredName;
     g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
+    // The record of another date that a confirmed replace removes.
+    CString strReplacedName;
     if (g_strArchiveFilePath == g_strLastArchiveFilePath) {
+        // A reprint is the invoice as it was issued: its record keeps its date of issue.
+        long nStoredNumber = 0;
+        ReadInvoiceArchiveName(g_strArchiveItemName, g_strInvoiceDate, nStoredNumber);
         MessageBox("HINWEIS:                                      \n"
                    "Es wurde mit der dieser Rechnungsnummer       \n"
                    "bereits eine Rechnung gedruckt.               \n"
@@ -120,10 +125,17 @@ void CVaroView::ArchiveInvoice()
                            static_cast<LPCTSTR>(strStoredUnder), static_cast<LPCTSTR>(g_strArchiveItemName));
         if (MessageBox(strQuestion, kArchiveCaption, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDYES)
             return;
+        // The new invoice is stored under its own date, in place of the old one.
+        if (strStoredName != strTodaysName) {
+            strReplacedName = strStoredName;
+            g_strArchiveItemName = strTodaysName;
+            g_strArchiveFilePath = InvoiceArchiveRecordPath(g_strBasePath, g_strArchiveItemName);
+        }
     }
 
     FileChangeFailure failure;
-    if (SaveListedArchiveRecord(g_strBasePath, g_strArchiveItemName, ArchiveRecordOfInvoice(), failure)) {
+    if (SaveListedArchiveRecord(g_strBasePath, g_strArchiveItemName, ArchiveRecordOfInvoice(), failure,
+                                strReplacedName)) {
         g_bPrintedInvoiceNotStored = 0;
         g_strLastArchiveFilePath = g_strArchiveFilePath;
         return;

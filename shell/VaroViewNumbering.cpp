@@ -1,11 +1,13 @@
 // Invoice numbering: "Neue Rechnung anlegen", the invoice-number dialog and its twin for both counters.
 #include "shell/VaroView.h"
 
+#include "records/IssuedInvoiceNumbers.h"
 #include "settings/FileChange.h"
 #include "settings/InvoiceCounter.h"
 #include "settings/SettingFiles.h"
 #include "settings/UnsavedInput.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -35,6 +37,30 @@ BOOL SaveCounters(CWnd* pWnd, std::initializer_list<std::pair<SuiteFile, long>> 
         AddSettingString(change, SuiteFilePath(g_strBasePath, file), strValue);
     }
     return SaveUserInput(pWnd, change, "Die Rechnungsnummern konnten nicht gespeichert werden!");
+}
+
+const char kNumberCaption[] = "Rechnungsnummer...";
+
+// A damaged counter is set anew: the dialog proposes the number after the highest issued, so that
+// a confirmed proposal issues none a second time.
+CString ProposalAfterDamageText(const CString& strPath, long nProposed)
+{
+    CString strConsequence;
+    strConsequence.Format("Vorgeschlagen wird die Rechnungsnummer %ld, die nächste nach der\n"
+                          "höchsten, die die gespeicherten Rechnungen und die Rechnungslisten\n"
+                          "enthalten. Bitte prüfen Sie die Nummern und übernehmen Sie sie.",
+                          nProposed);
+    return DamagedCounterText(strPath, strConsequence);
+}
+
+CString IssuedNumberRefusedText(const CString& strPath, long nNext, long nHighestIssued)
+{
+    CString strConsequence;
+    strConsequence.Format("Die nächste Rechnungsnummer %ld ist nicht höher als die höchste, die die\n"
+                          "gespeicherten Rechnungen und die Rechnungslisten enthalten (%ld):\n"
+                          "sie würde ein zweites Mal vergeben. Die Eingabe wird nicht übernommen.",
+                          nNext, nHighestIssued);
+    return DamagedCounterText(strPath, strConsequence);
 }
 
 }  // namespace
@@ -161,12 +187,26 @@ void CVaroView::OnInvoiceNumberDlg()
     m_dlgInvoiceNumber.m_strNewInvoiceAllowed = g_strNewInvoiceAllowed;
     m_dlgInvoiceNumber.m_nAddressChoice = m_dlgLayout.m_nAddressChoice;
     ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::InvoiceNumber), g_nInvoiceNumber);
-    m_dlgInvoiceNumber.m_nLastNumber = g_nInvoiceNumber;
-    m_dlgInvoiceNumber.m_nNextNumber = long(g_nInvoiceNumber) + 1;
     ReadInvoiceCounter(SuiteFilePath(g_strBasePath, SuiteFile::BaseInvoiceNumber), m_dlgInvoiceNumber.m_nBaseNumber);
+    // While a counter is damaged, the numbers issued so far are what the archive and the lists
+    // hold (and the number this run last knew).
+    const std::vector<CString> damaged = DamagedNumberingFiles(g_strBasePath);
+    const long nHighestIssued = damaged.empty() ? 0 : HighestIssuedInvoiceNumber(g_strBasePath);
+    const long nProposedLast = std::max(nHighestIssued, long(g_nInvoiceNumber));
+    m_dlgInvoiceNumber.m_nLastNumber = nProposedLast;
+    m_dlgInvoiceNumber.m_nNextNumber = nProposedLast + 1;
+    if (!damaged.empty())
+        MessageBox(ProposalAfterDamageText(damaged.front(), nProposedLast + 1), kNumberCaption, MB_ICONWARNING | MB_OK);
     // Numbers that could not be saved are shown again for another try.
     while (m_dlgInvoiceNumber.DoModal() == IDOK) {
         const int nLastNumber = int(m_dlgInvoiceNumber.m_nLastNumber);
+        if (!damaged.empty() && nLastNumber < nHighestIssued) {
+            MessageBox(IssuedNumberRefusedText(damaged.front(), long(nLastNumber) + 1, nHighestIssued), kNumberCaption,
+                       MB_ICONWARNING | MB_OK);
+            m_dlgInvoiceNumber.m_nLastNumber = nProposedLast;
+            m_dlgInvoiceNumber.m_nNextNumber = nProposedLast + 1;
+            continue;
+        }
         if (SaveCounters(this, {{SuiteFile::InvoiceNumber, nLastNumber},
                                 {SuiteFile::BaseInvoiceNumber, m_dlgInvoiceNumber.m_nBaseNumber}})) {
             g_nInvoiceNumber = nLastNumber;

@@ -1,171 +1,33 @@
 #include "suite/ChangeJournal.h"
 
+#include "suite/ChangeJournalFormat.h"
+#include "suite/ChangeJournalLock.h"
 #include "suite/FileErrorText.h"
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
-#include <climits>
-#include <cstdint>
-#include <cstring>
 #include <memory>
+#include <optional>
 
 // Shaped as a save's hidden temporary (".~<name>.zsave"), which finders and copies pass over.
-const char kChangeJournalName[] = ".~Aenderungsjournal.zsave";
+const char kChangeJournalName[] = ".~Aenderungsjournal-2.zsave";
+const char kEarlierChangeJournalName[] = ".~Aenderungsjournal.zsave";
 
 namespace {
 
-// Version 1 (of earlier builds) holds no file's former state; version 2 holds its digest.
-const char kJournalHeadV1[] = "Zentavo-Aenderung 1\n";
-const char kJournalHead[] = "Zentavo-Aenderung 2\n";
-const char kJournalEnd[] = "Ende ";
-// What a version 2 journal records of a file that was not there before.
-const char kAbsent[] = "-";
 // A change holds at most the six lists and a record, each within the bound of a line file.
 constexpr ULONGLONG kMaxJournalBytes = 8 * kMaxLineFileBytes;
-
-// Byte for byte, a NUL byte too.
-bool SameBytes(const CString& a, const CString& b)
-{
-    return a.GetLength() == b.GetLength() && std::memcmp(a.GetString(), b.GetString(), size_t(a.GetLength())) == 0;
-}
-
-// FNV-1a over the bytes, as 16 hexadecimal digits: a journal cut or changed anywhere fails it, and a
-// file changed since the journal was written no longer matches its former state.
-CString DigestOf(const CString& strBytes)
-{
-    uint64_t nSum = 14695981039346656037ULL;
-    for (int i = 0; i < strBytes.GetLength(); ++i)
-        nSum = (nSum ^ uint8_t(strBytes.GetString()[i])) * 1099511628211ULL;
-    CString strSum;
-    strSum.Format("%016llx", static_cast<unsigned long long>(nSum));
-    return strSum;
-}
-
-CString CheckSumOf(const CString& strBytes)
-{
-    return DigestOf(strBytes) + "\n";
-}
+// Another program's change, or its roll-forward, holds the lock for the moments of a few writes.
+constexpr DWORD kLockWaitMilliseconds = 10000;
 
 CString DataFolder(const CString& strBasePath)
 {
     return SuiteFolderPath(strBasePath, SuiteFolder::Data);
 }
 
-CString JournalPath(const CString& strBasePath)
+CString JournalPath(const CString& strBasePath, LPCTSTR pszName = kChangeJournalName)
 {
-    return DataFolder(strBasePath) + "\\" + kChangeJournalName;
-}
-
-// Folders and a file below the data folder, none of them empty, "." or "..", none a temporary, and
-// nothing a path could leave the folder by: a damaged journal never names a file elsewhere.
-bool IsNameBelowDataFolder(const CString& strName)
-{
-    for (int nStart = 0;;) {
-        const int nEnd = strName.Find('\\', nStart);
-        const CString strPart = nEnd < 0 ? strName.Mid(nStart) : strName.Mid(nStart, nEnd - nStart);
-        if (strPart.IsEmpty() || strPart == "." || strPart == ".." || strPart.FindOneOf("/:") >= 0
-            || int(std::strlen(strPart.GetString())) != strPart.GetLength() || AfxIsTemporarySaveName(strPart))
-            return false;
-        if (nEnd < 0)
-            return true;
-        nStart = nEnd + 1;
-    }
-}
-
-// A decimal count at nPos ended by cEnd; false when there is none.
-bool ReadCount(const CString& strBytes, int& nPos, char cEnd, int& rCount)
-{
-    long long nValue = 0;
-    const int nStart = nPos;
-    for (; nPos < strBytes.GetLength() && nPos - nStart < 10; ++nPos) {
-        const char c = strBytes.GetString()[nPos];
-        if (c < '0' || c > '9')
-            break;
-        nValue = nValue * 10 + (c - '0');
-    }
-    if (nPos == nStart || nPos >= strBytes.GetLength() || strBytes.GetString()[nPos] != cEnd || nValue > INT_MAX)
-        return false;
-    ++nPos;
-    rCount = int(nValue);
-    return true;
-}
-
-// A file of a journal: its name below the data folder, its new bytes, and what it held before
-// (kAbsent or a digest; empty in a version 1 journal, which does not know it).
-struct JournaledFile {
-    CString strName;
-    CString strBytes;
-    CString strBefore;
-};
-
-struct Journal {
-    bool bKnowsFormerState = true;
-    std::vector<JournaledFile> files;
-};
-
-// The former state at nPos, ended by a line end: kAbsent or a digest.
-bool ReadFormerState(const CString& strBytes, int& nPos, CString& rBefore)
-{
-    const int nEnd = strBytes.Find('\n', nPos);
-    if (nEnd < 0)
-        return false;
-    rBefore = strBytes.Mid(nPos, nEnd - nPos);
-    nPos = nEnd + 1;
-    return rBefore == kAbsent || (rBefore.GetLength() == 16 && rBefore.SpanIncluding("0123456789abcdef") == rBefore);
-}
-
-// The files of a complete journal; false for one that is cut short or damaged.
-bool ParseJournal(const CString& strBytes, Journal& rJournal)
-{
-    const int nLength = strBytes.GetLength();
-    int nPos = int(sizeof kJournalHead) - 1;
-    rJournal.bKnowsFormerState = SameBytes(strBytes.Left(nPos), kJournalHead);
-    if (!rJournal.bKnowsFormerState && !SameBytes(strBytes.Left(nPos), kJournalHeadV1))
-        return false;
-    std::vector<JournaledFile>& rFiles = rJournal.files;
-    for (;;) {
-        const int nEndAt = nPos;
-        if (SameBytes(strBytes.Mid(nPos, int(sizeof kJournalEnd) - 1), kJournalEnd)) {
-            nPos += int(sizeof kJournalEnd) - 1;
-            int nCount = 0;
-            return ReadCount(strBytes, nPos, ' ', nCount) && nCount == int(rFiles.size())
-                && SameBytes(strBytes.Mid(nPos), CheckSumOf(strBytes.Left(nEndAt)));
-        }
-        int nName = 0, nSize = 0;
-        JournaledFile file;
-        if (!ReadCount(strBytes, nPos, ' ', nName) || !ReadCount(strBytes, nPos, rJournal.bKnowsFormerState ? ' ' : '\n', nSize)
-            || (rJournal.bKnowsFormerState && !ReadFormerState(strBytes, nPos, file.strBefore))
-            || nName > nLength - nPos || nSize >= nLength - nPos - nName)
-            return false;
-        file.strName = strBytes.Mid(nPos, nName);
-        file.strBytes = strBytes.Mid(nPos + nName, nSize);
-        nPos += nName + nSize;
-        if (strBytes.GetString()[nPos++] != '\n' || !IsNameBelowDataFolder(file.strName))
-            return false;
-        rFiles.push_back(file);
-    }
-}
-
-CString JournalBytes(const std::vector<JournaledFile>& files)
-{
-    CString strText = kJournalHead;
-    for (const JournaledFile& file : files) {
-        CString strSizes;
-        strSizes.Format("%d %d %s\n", file.strName.GetLength(), file.strBytes.GetLength(), file.strBefore.GetString());
-        strText += strSizes;
-        strText += file.strName;
-        strText += file.strBytes;
-        strText += '\n';
-    }
-    CString strEnd;
-    strEnd.Format("%s%d ", kJournalEnd, int(files.size()));
-    strEnd += CheckSumOf(strText);
-    return strText + strEnd;
-}
-
-CString FormerStateOf(BOOL bExisted, const CString& strOldBytes)
-{
-    return bExisted ? DigestOf(strOldBytes) : CString(kAbsent);
+    return DataFolder(strBasePath) + "\\" + pszName;
 }
 
 // Replaces the file whole; throws CFileException* when it cannot, and the old file then stays.
@@ -187,63 +49,145 @@ BOOL RemoveFile(const CString& strPath)
     }
 }
 
-// Whether a file that does not hold its new bytes still holds what it held when the journal was
-// written. A version 1 journal does not know that: a file written after it, by another program,
-// then holds something newer.
-bool HoldsFormerState(const Journal& journal, const JournaledFile& file, BOOL bExists, const CString& strNow,
-                      const CString& strPath, const CFileStatus& journalStatus)
+// Whether a file that does not hold its new bytes still holds what it held when the journal was written.
+enum class FormerState {
+    Held,
+    Overtaken,  // another program wrote it since
+    Undecided,  // an earlier build's journal, and the file's time cannot be told from the journal's
+};
+
+std::optional<FILETIME> WriteTimeOf(const CString& strPath)
 {
-    if (journal.bKnowsFormerState)
-        return file.strBefore == FormerStateOf(bExists, strNow);
-    CFileStatus status;
-    return !bExists || !CFile::GetStatus(strPath, status) || status.m_mtime <= journalStatus.m_mtime;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesEx(strPath, GetFileExInfoStandard, &data))
+        return std::nullopt;
+    return data.ftLastWriteTime;
 }
 
-// Rolls the journal forward. FALSE, with the file and the reason, when a file could not be read or
-// written.
-BOOL RollForward(const CString& strBasePath, CString& rPath, CString& rReason)
+FormerState FormerStateOfFile(const ChangeJournalContent& journal, const JournaledFile& file, BOOL bExists,
+                              const CString& strNow, const CString& strPath, const std::optional<FILETIME>& journalTime)
 {
-    const CString strJournal = JournalPath(strBasePath);
+    if (journal.bKnowsFormerState)
+        return file.strBefore == FormerStateOf(bExists, strNow) ? FormerState::Held : FormerState::Overtaken;
+    // A version 1 journal does not know what a file held: a file last written before the journal holds
+    // it, one written after it holds something newer, and one of the very same time could be either
+    // (a coarse clock, a file system of two-second times).
+    if (!bExists)
+        return FormerState::Held;
+    const std::optional<FILETIME> fileTime = WriteTimeOf(strPath);
+    if (!journalTime || !fileTime)
+        return FormerState::Undecided;
+    const LONG nOrder = CompareFileTime(&*fileTime, &*journalTime);
+    return nOrder < 0 ? FormerState::Held : nOrder > 0 ? FormerState::Overtaken : FormerState::Undecided;
+}
+
+// Why a roll-forward stopped: the file and the reason.
+struct RollFailure {
+    CString strPath;
+    CString strReason;
+};
+
+// Rolls the journal at strJournal forward, the lock held. FALSE, with the file and the reason, when
+// the journal is there but cannot be read, or a file could not be read or written. An earlier
+// build's journal that cannot be judged is removed only where pstrUndecided takes the file.
+BOOL RollJournalForward(const CString& strBasePath, const CString& strJournal, RollFailure& rFailure, CString* pstrUndecided)
+{
     CString strBytes;
     BOOL bExists = FALSE;
-    CFileStatus journalStatus;
-    if (!ReadFileBytes(strJournal, strBytes, bExists, rReason, kMaxJournalBytes) || !bExists
-        || !CFile::GetStatus(strJournal, journalStatus))
+    if (!ReadFileBytes(strJournal, strBytes, bExists, rFailure.strReason, kMaxJournalBytes)) {
+        rFailure.strPath = strJournal;
+        return FALSE;
+    }
+    if (!bExists)
         return TRUE;
-    Journal journal;
-    if (!ParseJournal(strBytes, journal)) {
+    ChangeJournalContent journal;
+    if (!ParseChangeJournal(strBytes, journal)) {
         RemoveFile(strJournal);
         return TRUE;
     }
+    const std::optional<FILETIME> journalTime = journal.bKnowsFormerState ? std::nullopt : WriteTimeOf(strJournal);
     std::vector<const JournaledFile*> toWrite;
-    bool bCurrent = true;
+    FormerState state = FormerState::Held;
+    CString strUndecided;
     for (const JournaledFile& file : journal.files) {
         const CString strPath = DataFolder(strBasePath) + "\\" + file.strName;
         CString strNow;
         BOOL bFileExists = FALSE;
-        if (!ReadFileBytes(strPath, strNow, bFileExists, rReason)) {
-            rPath = strPath;
+        if (!ReadFileBytes(strPath, strNow, bFileExists, rFailure.strReason)) {
+            rFailure.strPath = strPath;
             return FALSE;
         }
         if (bFileExists && SameBytes(strNow, file.strBytes))
             continue;
-        if (!HoldsFormerState(journal, file, bFileExists, strNow, strPath, journalStatus))
-            bCurrent = false;
         toWrite.push_back(&file);
+        const FormerState fileState = FormerStateOfFile(journal, file, bFileExists, strNow, strPath, journalTime);
+        if (fileState == FormerState::Undecided && strUndecided.IsEmpty())
+            strUndecided = strPath;
+        // One file written since makes the journal stale, whatever the others tell.
+        if (fileState != FormerState::Held && state != FormerState::Overtaken)
+            state = fileState;
     }
-    for (const JournaledFile* pFile : bCurrent ? toWrite : std::vector<const JournaledFile*>()) {
+    if (state == FormerState::Undecided) {
+        if (!pstrUndecided)
+            return TRUE;
+        *pstrUndecided = strUndecided;
+    }
+    for (const JournaledFile* pFile : state == FormerState::Held ? toWrite : std::vector<const JournaledFile*>()) {
         const CString strPath = DataFolder(strBasePath) + "\\" + pFile->strName;
         try {
             WriteWholeFile(strPath, pFile->strBytes);
         } catch (CFileException* pError) {
-            rPath = strPath;
-            rReason = FileErrorText(*pError);
+            rFailure.strPath = strPath;
+            rFailure.strReason = FileErrorText(*pError);
             pError->Delete();
             return FALSE;
         }
     }
     RemoveFile(strJournal);
     return TRUE;
+}
+
+// Rolls forward what an earlier build left under the old name, then this build's own journal: when
+// both are there, an earlier build wrote its journal after this build's was cut short.
+BOOL RollForward(const CString& strBasePath, RollFailure& rFailure, CString* pstrUndecided)
+{
+    for (LPCTSTR pszName : {kEarlierChangeJournalName, kChangeJournalName}) {
+        if (!RollJournalForward(strBasePath, JournalPath(strBasePath, pszName), rFailure, pstrUndecided))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// Whether something stands at the path, or may: only a name known to be missing is not there.
+bool MayBeThere(const CString& strPath)
+{
+    if (GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD dwError = GetLastError();
+    return dwError != ERROR_FILE_NOT_FOUND && dwError != ERROR_PATH_NOT_FOUND;
+}
+
+// Whether a journal of this build or of an earlier one is there, whatever stands in its place.
+bool AnyJournalThere(const CString& strBasePath)
+{
+    return MayBeThere(JournalPath(strBasePath, kEarlierChangeJournalName)) || MayBeThere(JournalPath(strBasePath));
+}
+
+// A change cut short earlier that could not be completed, for the user.
+BOOL Unfinished(FileChangeFailure* pFailure, const RollFailure& failure)
+{
+    if (pFailure) {
+        // Nothing of a later change is written while an earlier one stays unfinished: the files hold
+        // what they held, and the earlier change is tried again at every save and start.
+        pFailure->strPath = failure.strPath;
+        pFailure->strReason.Format("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"
+                                   "%s\n"
+                                   "Solange das nicht gelingt, wird keine weitere Änderung gespeichert.",
+                                   failure.strReason.GetString());
+        pFailure->bRestored = TRUE;
+        pFailure->bEarlierChangeUnfinished = TRUE;
+    }
+    return FALSE;
 }
 
 struct PlannedFile {
@@ -320,17 +264,27 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
         ReadFileBytes(DataFolder(strBasePath) + "\\" + file.strPath, strOldBytes, bExisted, strIgnored);
         journaled.push_back({file.strPath, file.strBytes, FormerStateOf(bExisted, strOldBytes)});
     }
-    return JournalBytes(journaled);
+    return ChangeJournalText(journaled);
 }
 
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure)
 {
-    // A change left behind is finished first, so that changes reach the files in their order; one
-    // that cannot be stays for the next start.
-    CString strReason;
-    if (!FinishJournaledChange(strBasePath, &rFailure))
-        return FALSE;
     std::vector<PlannedFile> planned = PlanOf(files);
+    const bool bJournaled = planned.size() > 1;
+    // Held from the roll-forward of a change left behind to the removal of this one's journal; a
+    // change of one file where no journal is left writes none and needs none.
+    ChangeJournalLock lock;
+    if (bJournaled || AnyJournalThere(strBasePath)) {
+        CFileException lockError;
+        if (lock.Take(strBasePath, kLockWaitMilliseconds, lockError) != ChangeJournalLock::Held)
+            return Failed(rFailure, lockError.m_strFileName, FileErrorText(lockError), TRUE);
+        // A change left behind is finished first, so that changes reach the files in their order;
+        // one that cannot be stays for the next start.
+        RollFailure unfinished;
+        if (!RollForward(strBasePath, unfinished, NULL))
+            return Unfinished(&rFailure, unfinished);
+    }
+    CString strReason;
     const CString strFolder = DataFolder(strBasePath) + "\\";
     for (PlannedFile& plan : planned) {
         if (plan.strPath.Left(strFolder.GetLength()).CompareNoCase(strFolder) != 0
@@ -341,13 +295,12 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
             return Failed(rFailure, plan.strPath, strReason, TRUE);
     }
     // The journal first: a folder that takes no new file refuses the change before any file is touched.
-    const bool bJournaled = planned.size() > 1;
     if (bJournaled) {
         std::vector<JournaledFile> journaled;
         for (const PlannedFile& plan : planned)
             journaled.push_back({plan.strName, plan.strBytes, FormerStateOf(plan.bExisted, plan.strOldBytes)});
         try {
-            WriteWholeFile(JournalPath(strBasePath), JournalBytes(journaled));
+            WriteWholeFile(JournalPath(strBasePath), ChangeJournalText(journaled));
         } catch (CFileException* pError) {
             // Told as the first file's failure: the journal is nothing the user knows of.
             const PlannedFile& first = planned.front();
@@ -384,30 +337,43 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     return TRUE;
 }
 
-BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure)
+BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure, CString* pstrUndecided)
 {
-    CString strPath, strReason;
-    if (RollForward(strBasePath, strPath, strReason))
+    // Where no journal is, nothing is read or replayed: the lock is not needed, and its file not made.
+    if (!AnyJournalThere(strBasePath))
         return TRUE;
-    if (pFailure) {
-        // Nothing of a later change is written while an earlier one stays unfinished: the files hold
-        // what they held, and the earlier change is tried again at every save and start.
-        pFailure->strPath = strPath;
-        pFailure->strReason.Format("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"
-                                   "%s\n"
-                                   "Solange das nicht gelingt, wird keine weitere Änderung gespeichert.",
-                                   strReason.GetString());
-        pFailure->bRestored = TRUE;
-        pFailure->bEarlierChangeUnfinished = TRUE;
+    ChangeJournalLock lock;
+    CFileException lockError;
+    switch (lock.Take(strBasePath, 0, lockError)) {
+    case ChangeJournalLock::HeldElsewhere:
+        return TRUE; // its change is in flight: the program making it removes the journal
+    case ChangeJournalLock::Unusable:
+        return Unfinished(pFailure, {lockError.m_strFileName, FileErrorText(lockError)});
+    case ChangeJournalLock::Held:
+        break;
     }
-    return FALSE;
+    RollFailure unfinished;
+    return RollForward(strBasePath, unfinished, pstrUndecided) || Unfinished(pFailure, unfinished);
 }
 
 void FinishJournaledChangeAtStart()
 {
     FileChangeFailure failure;
-    if (FinishJournaledChange(kSuiteBasePath, &failure))
+    CString strUndecided;
+    if (!FinishJournaledChange(kSuiteBasePath, &failure, &strUndecided)) {
+        AfxMessageBox(failure.strReason + "\n\nBis dahin zeigt das Programm die Daten in ihrem Stand vor dieser Änderung.",
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
-    AfxMessageBox(failure.strReason + "\n\nBis dahin zeigt das Programm die Daten in ihrem Stand vor dieser Änderung.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (strUndecided.IsEmpty())
+        return;
+    CString strText;
+    strText.Format("Eine unterbrochene Änderung der Daten aus einer früheren\n"
+                   "Programmversion wurde verworfen, da sich nicht feststellen lässt,\n"
+                   "ob diese Datei seitdem geändert wurde:\n"
+                   "%s\n"
+                   "\n"
+                   "Die Daten bleiben in ihrem jetzigen Stand.",
+                   strUndecided.GetString());
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }

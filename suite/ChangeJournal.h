@@ -5,7 +5,8 @@
 // each change is wholly there or wholly absent. A journal whose files hold neither what they held
 // before nor their new bytes was overtaken (an older build that knows no journal wrote them since):
 // it is dropped and the files are kept. The journal bears the name of a save's hidden temporary: no
-// listing, copy or backup ever sees it.
+// listing, copy or backup ever sees it. Its own lock (suite/ChangeJournalLock.h) keeps every
+// program from replaying or removing a journal whose change another one is making.
 #pragma once
 
 #include "platform/afx.h"
@@ -29,6 +30,9 @@ struct FileChangeFailure {
 
 // The journal's name in the data folder.
 extern const char kChangeJournalName[];
+// The name earlier builds gave it, still read. The previous release reads only that one and drops a
+// journal there that it cannot parse, so this build's journals, which it cannot, go by the other.
+extern const char kEarlierChangeJournalName[];
 
 // The journal of a change of the files, named below the data folder ("RechnungenVerwalten\<name>.dat"),
 // written against what they hold now.
@@ -41,9 +45,13 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure);
 
 // Rolls a complete journal in the data folder forward and removes it; a damaged or overtaken one is
-// removed. FALSE when a file of a complete one could not be read or written: the journal then stays
-// for another try, and pFailure (when given) names the file and why.
-BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure = NULL);
+// removed. One whose change another program is making is left to it. FALSE when the journal is there
+// but cannot be read, or a file of a complete one could not be read or written: the journal then
+// stays for another try, and pFailure (when given) names the file and why. An earlier build's
+// journal over a file whose time cannot be told from the journal's is not replayed: it is removed
+// where pstrUndecided is given, which gets that file, and else left for the start to tell.
+BOOL FinishJournaledChange(const CString& strBasePath, FileChangeFailure* pFailure = NULL, CString* pstrUndecided = NULL);
 
-// At a program's start: completes a change cut short, or tells the user that it could not be.
+// At a program's start: completes a change cut short, or tells the user that it could not be, or that
+// an earlier build's was dropped.
 void FinishJournaledChangeAtStart();

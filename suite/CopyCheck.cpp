@@ -1,18 +1,11 @@
 #include "suite/CopyCheck.h"
 
-#include "suite/PathExists.h"
-
 #include <algorithm>
+#include <vector>
 
 BOOL AddEntryToListing(const CString& strPath, AfxFolderTree& listing)
 {
-    CFileStatus status;
-    if (!CFile::GetStatus(strPath, status))
-        return FALSE;
-    const CString strName = strPath.Mid(strPath.ReverseFind('\\') + 1);
-    const bool bFolder = (status.m_attribute & CFile::directory) != 0;
-    listing[strName.GetString()] = {bFolder, bFolder ? 0 : status.m_size};
-    return !bFolder || AfxListFolderTree(strPath, strName + "\\", listing);
+    return AfxListEntryTree(strPath, listing);
 }
 
 CString FirstDifference(const AfxFolderTree& a, const AfxFolderTree& b)
@@ -26,31 +19,34 @@ CString FirstDifference(const AfxFolderTree& a, const AfxFolderTree& b)
     return inB->first.c_str();
 }
 
-BOOL ReadsWhole(const CString& strPath)
+namespace {
+
+BOOL FileReadsWhole(const CString& strPath, std::vector<BYTE>& buffer)
 {
-    if (FolderExists(strPath)) {
-        CFileFind finder;
-        BOOL bMore = finder.FindFile(strPath + "\\*.*");
-        // A folder that cannot be listed does not read whole; one without entries does.
-        if (!bMore)
-            return GetLastError() == ERROR_FILE_NOT_FOUND;
-        while (bMore) {
-            bMore = finder.FindNextFile();
-            if (!finder.IsDots() && !ReadsWhole(finder.GetFilePath()))
-                return FALSE;
-        }
-        return TRUE;
-    }
     CFile file;
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return FALSE;
     try {
-        BYTE buffer[65536];
-        while (file.Read(buffer, sizeof buffer) > 0) {
+        while (file.Read(buffer.data(), UINT(buffer.size())) > 0) {
         }
         return TRUE;
     } catch (CFileException* e) {
         e->Delete();
         return FALSE;
     }
+}
+
+} // namespace
+
+BOOL ReadsWhole(const CString& strPath)
+{
+    // Listed first, in one walk that follows no link to a folder and stays within the walks' bounds.
+    AfxFolderTree entries;
+    if (!AddEntryToListing(strPath, entries))
+        return FALSE;
+    const CString strFolder = strPath.Left(strPath.ReverseFind('\\') + 1);
+    std::vector<BYTE> buffer(65536);
+    return std::all_of(entries.begin(), entries.end(), [&](const AfxFolderTree::value_type& entry) {
+        return entry.second.bFolder || FileReadsWhole(strFolder + entry.first.c_str(), buffer);
+    });
 }

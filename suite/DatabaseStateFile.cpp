@@ -22,6 +22,7 @@ void WriteDatabaseState(const CString& strBasePath, const CString& strState)
 CString ReadDatabaseState(const CString& strBasePath)
 {
     std::vector<CString> lines;
-    ReadLinesOrThrow(SuiteFilePath(strBasePath, SuiteFile::DatabaseState), lines, 1);
+    ReadLinesOrThrow(SuiteFilePath(strBasePath, SuiteFile::DatabaseState), lines, 1, kMaxLineFileBytes,
+                     ByteOrderMark::ReadPast);
     return lines.empty() ? CString() : lines.front();
 }

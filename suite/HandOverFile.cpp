@@ -29,7 +29,8 @@ BOOL ReadHandOverFile(const CString& strBasePath, CString& rLastName, CString& r
                       CString& rTown)
 {
     std::vector<CString> lines;
-    if (!ReadLineFile(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress), lines, 4) || lines.empty())
+    if (!ReadLineFile(SuiteFilePath(strBasePath, SuiteFile::HandOverAddress), lines, 4, ByteOrderMark::ReadPast)
+        || lines.empty())
         return FALSE;
     lines.resize(4);
     rLastName = lines[0];

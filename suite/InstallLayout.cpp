@@ -140,7 +140,7 @@ bool HoldsAsSkeleton(const CString& strFrom, const CString& strTo, bool bFolder)
 int VersionOf(const CString& strPath)
 {
     std::vector<CString> lines;
-    if (!ReadLineFile(strPath, lines, 1) || lines.empty())
+    if (!ReadLineFile(strPath, lines, 1, ByteOrderMark::ReadPast) || lines.empty())
         return 0;
     return VersionMarkerNumber(lines.front());
 }

@@ -1,10 +1,12 @@
 #include "suite/LineFile.h"
 
+#include "suite/FileBytes.h"
 #include "suite/FileErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,19 +28,28 @@ std::string ReadWithin(CFile& file, ULONGLONG nMaxBytes)
     return bytes;
 }
 
+// Where the text begins: past every mark at the start when they are no part of it, so that a
+// value read and written back reads the same.
+size_t TextStart(const std::string& text, ByteOrderMark mark)
+{
+    constexpr size_t nMark = sizeof kUtf8ByteOrderMark - 1;
+    size_t nStart = 0;
+    while (mark == ByteOrderMark::ReadPast && text.compare(nStart, nMark, kUtf8ByteOrderMark) == 0)
+        nStart += nMark;
+    return nStart;
+}
+
 }  // namespace
 
-LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
-                       CFileException* pError)
+LineFileRead ReadLineFileText(LPCTSTR pszPath, std::string& rText, ULONGLONG nMaxBytes, CFileException* pError)
 {
     CFileException localError;
     CFileException& error = pError ? *pError : localError;
     CStdioFile file;
     if (!file.Open(pszPath, CFile::modeRead | CFile::typeText | CFile::shareDenyNone, &error))
         return error.m_cause == CFileException::fileNotFound ? LineFileRead::Missing : LineFileRead::Unreadable;
-    std::string text;
     try {
-        text = ReadWithin(file, nMaxBytes);
+        rText = ReadWithin(file, nMaxBytes);
         file.Close();
     } catch (CFileException* e) {
         error.m_cause = e->m_cause;
@@ -48,8 +59,18 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
         file.Abort();
         return LineFileRead::Unreadable;
     }
+    return LineFileRead::Read;
+}
+
+LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                       CFileException* pError, ByteOrderMark mark)
+{
+    std::string text;
+    const LineFileRead read = ReadLineFileText(pszPath, text, nMaxBytes, pError);
+    if (read != LineFileRead::Read)
+        return read;
     std::vector<CString> lines;
-    for (size_t nStart = 0; nStart < text.size() && lines.size() < nMaxLines;) {
+    for (size_t nStart = TextStart(text, mark); nStart < text.size() && lines.size() < nMaxLines;) {
         const size_t nEnd = std::min(text.find('\n', nStart), text.size());
         lines.emplace_back(std::string_view(text).substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;
@@ -58,17 +79,39 @@ LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMa
     return LineFileRead::Read;
 }
 
-BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines)
+BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ByteOrderMark mark)
 {
-    return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes) == LineFileRead::Read;
+    return ReadLines(pszPath, rLines, nMaxLines, kMaxLineFileBytes, NULL, mark) == LineFileRead::Read;
 }
 
-void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes)
+namespace {
+
+// Runs the read with an exception of its own, and throws it when the file was not read.
+void ThrowUnlessRead(const std::function<LineFileRead(CFileException*)>& read)
 {
     CFileException* pError = new CFileException;
-    if (ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError) != LineFileRead::Read)
+    if (read(pError) != LineFileRead::Read)
         throw pError;
     pError->Delete();
+}
+
+}  // namespace
+
+void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
+                      ByteOrderMark mark)
+{
+    ThrowUnlessRead(
+        [&](CFileException* pError) { return ReadLines(pszPath, rLines, nMaxLines, nMaxBytes, pError, mark); });
+}
+
+void ReadLineFileTextOrThrow(LPCTSTR pszPath, std::string& rText)
+{
+    ThrowUnlessRead([&](CFileException* pError) { return ReadLineFileText(pszPath, rText, kMaxLineFileBytes, pError); });
+}
+
+BOOL IsOverReadBound(const CFileException& error)
+{
+    return error.m_cause == CFileException::generic && error.m_lOsError == EFBIG;
 }
 
 size_t FirstLineWithNul(std::span<const CString> lines)
@@ -82,13 +125,17 @@ size_t FirstLineWithNul(std::span<const CString> lines)
 
 CString TextFileBytes(const CString& strText)
 {
-    CString strBytes;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        if (strText.GetString()[i] == '\n')
-            strBytes += '\r';
-        strBytes += strText.GetString()[i];
+    const std::string& text = strText.str();
+    std::string bytes;
+    bytes.reserve(text.size() + size_t(std::count(text.begin(), text.end(), '\n')));
+    for (size_t nStart = 0; nStart <= text.size();) {
+        const size_t nEnd = std::min(text.find('\n', nStart), text.size());
+        bytes.append(text, nStart, nEnd - nStart);
+        if (nEnd < text.size())
+            bytes += "\r\n";
+        nStart = nEnd + 1;
     }
-    return strBytes;
+    return CString(bytes);
 }
 
 CString LineFileBytes(std::span<const CString> lines)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 // Far above anything the suite writes into one of its text files (a list of many thousand
@@ -18,16 +19,30 @@ enum class LineFileRead {
     Unreadable,   // it is there, but it cannot be opened or read whole, or it is longer than its bound
 };
 
+// What a reader makes of UTF-8 byte-order marks at the start of a file.
+enum class ByteOrderMark {
+    Text,       // text in the code page ("ï»¿"): a note, a list or a record keeps the bytes
+    ReadPast,   // no part of the file: a small file of a value (a setting, a counter, the hand-over,
+                // a state), where an editor that saves UTF-8 may have put one, and no value begins so
+};
+
 // The lines from the top, each without its end, at most nMaxLines; a last line without an end
 // counts. A file longer than nMaxBytes is not read. pError, when given, gets the reason a file
 // was not read: the framework's of the open or the read, a generic one for a file too long.
 LineFileRead ReadLines(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines, ULONGLONG nMaxBytes,
-                       CFileException* pError = NULL);
+                       CFileException* pError = NULL, ByteOrderMark mark = ByteOrderMark::Text);
+// The file's text as a read in text mode gives it (each CR LF as "\n"), as ReadLines reads it.
+LineFileRead ReadLineFileText(LPCTSTR pszPath, std::string& rText, ULONGLONG nMaxBytes, CFileException* pError = NULL);
 // ReadLines within kMaxLineFileBytes; FALSE when the file was not read.
-BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX);
+BOOL ReadLineFile(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX,
+                  ByteOrderMark mark = ByteOrderMark::Text);
 // ReadLines for a file that must be there: the reason it was not read leaves as CFileException*.
 void ReadLinesOrThrow(LPCTSTR pszPath, std::vector<CString>& rLines, size_t nMaxLines = SIZE_MAX,
-                      ULONGLONG nMaxBytes = kMaxLineFileBytes);
+                      ULONGLONG nMaxBytes = kMaxLineFileBytes, ByteOrderMark mark = ByteOrderMark::Text);
+// ReadLineFileText within kMaxLineFileBytes for a file that must be there, as ReadLinesOrThrow.
+void ReadLineFileTextOrThrow(LPCTSTR pszPath, std::string& rText);
+// Whether the reason a file was not read is that it is longer than its bound.
+BOOL IsOverReadBound(const CFileException& error);
 // The number (from 1) of the first line that holds a NUL byte, 0 when none does. A list or edit
 // control ends its text at a NUL, so such a line cannot go through one and come back whole.
 size_t FirstLineWithNul(std::span<const CString> lines);

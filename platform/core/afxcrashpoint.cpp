@@ -128,7 +128,10 @@ int AfxTestFailPoint(const char* pszStep, const char* pszPath)
         return 0;
     const char* pszOnlyStep = plan.pszOnlyStep;
     const char* pszOnlyName = plan.pszOnlyName;
-    if ((pszOnlyStep && std::strcmp(pszOnlyStep, pszStep) != 0)
+    // A lock is no write: a disk that fails its writes still locks, so the lock's step counts
+    // only where a test names it.
+    const bool bNamedOnly = std::strcmp(pszStep, "lock") == 0;
+    if ((pszOnlyStep ? std::strcmp(pszOnlyStep, pszStep) != 0 : bNamedOnly)
         || (pszOnlyName && !(pszPath && LastNameIs(pszPath, pszOnlyName))))
         return 0;
     long n = ++plan.nPassed;
@@ -159,4 +162,9 @@ long AfxFailPointsPassed()
 bool AfxTestExchangeUnsupported()
 {
     return NonEmptyVariable("ZENTAVO_NO_RENAME_EXCHANGE") != nullptr;
+}
+
+bool AfxTestWholeFlushUnreliable()
+{
+    return NonEmptyVariable("ZENTAVO_NO_SYNCFS") != nullptr;
 }

@@ -34,7 +34,8 @@ const char* const kFileMessages[] = {
 // A bad path that is only missing a folder on its way is a valid path: said as what it is.
 const char kMissingFolderMessage[] = "%1 ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.";  // display text
 
-// A lock the file system refused (not one held elsewhere), with the system's reason.
+// A lock the file system refused (EWOULDBLOCK: one held elsewhere, is a plain violation), with the
+// system's reason.
 CString LockRefusedMessage(LONG lOsError)
 {
     CString text = "%1 lässt sich auf diesem Dateisystem nicht sperren: ";  // display text
@@ -120,9 +121,10 @@ CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : generic;
-    CString text = cause == badPath && m_lOsError == ENOENT        ? CString(kMissingFolderMessage)
-                   : cause == lockViolation && m_lOsError > 0 ? LockRefusedMessage(m_lOsError)
-                                                              : CString(kFileMessages[cause]);
+    const bool bLockRefused = cause == lockViolation && m_lOsError > 0 && m_lOsError != EWOULDBLOCK;
+    CString text = cause == badPath && m_lOsError == ENOENT ? CString(kMissingFolderMessage)
+                   : bLockRefused                           ? LockRefusedMessage(m_lOsError)
+                                                            : CString(kFileMessages[cause]);
     text.Replace("%1", m_strFileName.IsEmpty() ? "eine unbenannte Datei" : m_strFileName.GetString());
     return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }

@@ -2,12 +2,14 @@
 
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxpath.h"
+#include "platform/core/afxsafesave_p.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -48,6 +50,27 @@ BOOL Failed(const std::string& native)
     return FALSE;
 }
 
+DWORD AttributesOf(const std::string& native, const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return FILE_ATTRIBUTE_DIRECTORY;
+    return access(native.c_str(), W_OK) != 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+}
+
+// Seconds from 1 January 1601 to 1 January 1970.
+constexpr int64_t kSecondsTo1970 = 11644473600;
+
+FILETIME FileTimeOf(const struct timespec& time)
+{
+    const uint64_t nTicks = uint64_t(int64_t(time.tv_sec) + kSecondsTo1970) * 10000000u + uint64_t(time.tv_nsec) / 100u;
+    return FILETIME{DWORD(nTicks), DWORD(nTicks >> 32)};
+}
+
+uint64_t TicksOf(const FILETIME& time)
+{
+    return uint64_t(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+}
+
 } // namespace
 
 DWORD GetFileAttributesA(LPCSTR lpFileName)
@@ -58,9 +81,29 @@ DWORD GetFileAttributesA(LPCSTR lpFileName)
         Failed(native);
         return INVALID_FILE_ATTRIBUTES;
     }
-    if (S_ISDIR(st.st_mode))
-        return FILE_ATTRIBUTE_DIRECTORY;
-    return access(native.c_str(), W_OK) != 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+    return AttributesOf(native, st);
+}
+
+BOOL GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS, LPVOID lpFileInformation)
+{
+    const std::string native = AfxNativePath(lpFileName);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0)
+        return Failed(native);
+    auto* pData = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(lpFileInformation);
+    pData->dwFileAttributes = AttributesOf(native, st);
+    pData->ftCreationTime = FileTimeOf(st.st_ctim);
+    pData->ftLastAccessTime = FileTimeOf(st.st_atim);
+    pData->ftLastWriteTime = FileTimeOf(st.st_mtim);
+    pData->nFileSizeHigh = DWORD(uint64_t(st.st_size) >> 32);
+    pData->nFileSizeLow = DWORD(uint64_t(st.st_size));
+    return TRUE;
+}
+
+LONG CompareFileTime(const FILETIME* lpFileTime1, const FILETIME* lpFileTime2)
+{
+    const uint64_t n1 = TicksOf(*lpFileTime1), n2 = TicksOf(*lpFileTime2);
+    return n1 < n2 ? -1 : n1 > n2 ? 1 : 0;
 }
 
 namespace {
@@ -111,6 +154,11 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES)
     std::string native = AfxNativePath(lpPathName);
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
+    // Made only where a save may write: never through another account's link on the way.
+    if (!AfxFolderLinksFollowable(native)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     AfxCrashPoint("mkdir");
     std::string firstThere = std::filesystem::path(native).parent_path().string();
     int nMade = mkdir(native.c_str(), 0777);

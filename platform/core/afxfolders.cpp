@@ -1,27 +1,37 @@
 #include "platform/core/afxfolders.h"
 
+#include "platform/core/afxaccount_p.h"
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxpath.h"
 
 #include <filesystem>
 #include <string>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The real folder behind a path (UTF-8); trailing separators do not count.
-std::string RealFolder(LPCSTR pszPath)
+std::string WithoutTrailingSeparators(std::string path)
 {
-    const std::string native = AfxNativePath(pszPath);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The real path behind a native one, its links followed as far as it exists (UTF-8); trailing
+// separators do not count.
+std::string RealPath(const std::string& native)
+{
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::weakly_canonical(native, ec);
-    std::string text = ec ? native : real.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
+    return WithoutTrailingSeparators(ec ? native : real.string());
+}
+
+// The real folder behind a path.
+std::string RealFolder(LPCSTR pszPath)
+{
+    return RealPath(AfxNativePath(pszPath));
 }
 
 size_t SequenceLength(unsigned char lead)
@@ -85,12 +95,6 @@ std::string FirstNotRoots(const std::filesystem::path& path, uid_t& rOwner)
     return {};
 }
 
-CString AccountName(uid_t uid)
-{
-    const struct passwd* pAccount = ::getpwuid(uid);
-    return pAccount ? CString(std::string_view(AfxUtf8ToCp1252(pAccount->pw_name))) : CString(std::to_string(uid).c_str());
-}
-
 }  // namespace
 
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
@@ -104,6 +108,17 @@ AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
     if (LiesInside(other, folder))
         return AfxFolderRelation::Contains;
     return AfxFolderRelation::Apart;
+}
+
+BOOL AfxIsEntryOfFolder(LPCSTR pszPath, LPCSTR pszFolder)
+{
+    const std::filesystem::path folder = WithoutTrailingSeparators(AfxNativePath(pszFolder));
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return FALSE;
+    const std::filesystem::path itself = std::filesystem::path(RealPath(folder.parent_path().string())) / folder.filename();
+    const std::filesystem::path entry = RealPath(AfxNativePath(pszPath));
+    return CaseKey(entry.parent_path().string()) == CaseKey(itself.string());
 }
 
 BOOL AfxOnSameFileSystem(LPCSTR pszPath, LPCSTR pszOther)
@@ -126,7 +141,7 @@ CString AfxFolderOfAnotherAccount(LPCSTR pszPath, CString* pstrOwner)
         if (foreign.empty())
             continue;
         if (pstrOwner)
-            *pstrOwner = AccountName(owner);
+            *pstrOwner = AfxAccountName(owner);
         return AfxWindowsPath(foreign);
     }
     return CString();

@@ -1,7 +1,7 @@
 // Where two folders lie on disk relative to each other, whatever their spelling: Windows or POSIX
 // paths, mapped drives, case-insensitive lookup and symbolic links all come to the real folder;
-// whether two paths lie on one file system; and, for a program run as root, whose folders a path
-// passes.
+// whether a path is an entry of a folder itself; whether two paths lie on one file system; and, for
+// a program run as root, whose folders a path passes.
 #pragma once
 
 #include "platform/core/afxstr.h"
@@ -17,6 +17,10 @@ enum class AfxFolderRelation {
 // Compares the real folders; the parts of a path that do not exist yet keep their spelling and
 // are compared without regard to case, as Windows would once they were made.
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther);
+
+// Whether the path is an entry of the folder as it is named (after the path's own links): a folder
+// that is a link holds no entry of its own, and a path that links out of the folder is none of it.
+BOOL AfxIsEntryOfFolder(LPCSTR pszPath, LPCSTR pszFolder);
 
 // Whether the two paths lie on one file system (one device); a path that does not exist yet lies
 // where its nearest existing folder does.

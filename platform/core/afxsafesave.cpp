@@ -1,7 +1,9 @@
 #include "platform/core/afxsafesave_p.h"
 
+#include "platform/core/afxcodepage.h"
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxfile.h"
+#include "platform/core/afxmedium_p.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -59,40 +61,125 @@ bool SameInode(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A folder link may be followed where the user the program runs as, the system, or (but for root) the
-// owner of the folder holding it made it: a shop's own links stay usable, another account's plant does not.
-bool FollowableFolderLink(const struct stat& link, const std::string& holder)
+// A link is followed only where the user the program runs as made it, or the system: another
+// account's link is never followed, whoever owns the folder holding it.
+bool FollowableLink(const struct stat& link)
 {
-    const uid_t me = geteuid();
-    if (link.st_uid == me || link.st_uid == 0)
-        return true;
-    struct stat folder;
-    return me != 0 && lstat(FolderToOpen(holder), &folder) == 0 && folder.st_uid == link.st_uid;
+    return link.st_uid == geteuid() || link.st_uid == 0;
+}
+
+// "" stands for the current folder, "/" for the root.
+std::string JoinedPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string ParentPath(const std::string& folder)
+{
+    if (folder == "/")
+        return folder;
+    const size_t slash = folder.find_last_of('/');
+    if (folder.empty() || folder.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, "..") == 0)
+        return JoinedPath(folder, "..");
+    return slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : folder.substr(0, slash);
+}
+
+// The names of path, the first one last, onto the names still to walk.
+void PushNames(const std::string& path, std::vector<std::string>& pending)
+{
+    std::vector<std::string> names;
+    for (size_t start = 0; start < path.size();) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        if (slash > start)
+            names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+}
+
+bool ReadLink(const std::string& path, std::string& rTarget)
+{
+    char link[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), link, sizeof(link));
+    if (n < 0)
+        return false;
+    if (size_t(n) >= sizeof(link)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    if (n == 0) {
+        errno = ENOENT;
+        return false;
+    }
+    rTarget.assign(link, size_t(n));
+    return true;
+}
+
+// Walks the folders on the way to path's last name as the system does, each link there and in the
+// links it leads through followed only where it may be. rFolder: the folder reached, with no link
+// in it as far as it exists.
+bool WalkFoldersOnTheWay(const std::string& path, std::string& rFolder)
+{
+    const size_t slash = path.find_last_of('/');
+    rFolder = !path.empty() && path[0] == '/' ? "/" : "";
+    std::vector<std::string> pending;
+    if (slash != std::string::npos)
+        PushNames(path.substr(0, slash), pending);
+    bool bThere = true; // past a name that is not there, nothing further can be a link
+    for (int nLinks = 0; !pending.empty();) {
+        const std::string name = std::move(pending.back());
+        pending.pop_back();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            rFolder = ParentPath(rFolder);
+            continue;
+        }
+        const std::string next = JoinedPath(rFolder, name);
+        struct stat st;
+        bThere = bThere && lstat(next.c_str(), &st) == 0;
+        if (!bThere || !S_ISLNK(st.st_mode)) {
+            rFolder = next;
+            continue;
+        }
+        if (!FollowableLink(st)) {
+            errno = EACCES;
+            return false;
+        }
+        std::string target;
+        if (++nLinks > kLongestLinkChain) {
+            errno = ELOOP;
+            return false;
+        }
+        if (!ReadLink(next, target))
+            return false;
+        if (target.front() == '/')
+            rFolder = "/";
+        PushNames(target, pending);
+    }
+    return true;
 }
 
 } // namespace
 
 bool AfxFolderLinksFollowable(const std::string& path)
 {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        struct stat st;
-        if (lstat(folder.c_str(), &st) != 0)
-            return true; // nothing further on the way exists to be followed
-        if (S_ISLNK(st.st_mode) && !FollowableFolderLink(st, FolderOf(folder))) {
-            errno = EACCES;
-            return false;
-        }
-    }
-    return true;
+    std::string folder;
+    return WalkFoldersOnTheWay(path, folder);
 }
 
 bool AfxFinalSaveTarget(const std::string& path, std::string& target)
 {
     target = path;
-    if (!AfxFolderLinksFollowable(path))
-        return false;
     for (int hop = 0; hop < kLongestLinkChain; ++hop) {
+        std::string folder;
+        if (!WalkFoldersOnTheWay(target, folder))
+            return false;
+        target = JoinedPath(folder, target.substr(FolderOf(target).size()));
         struct stat st;
         if (lstat(target.c_str(), &st) != 0)
             return true;
@@ -104,15 +191,10 @@ bool AfxFinalSaveTarget(const std::string& path, std::string& target)
         }
         if (!S_ISLNK(st.st_mode))
             return true;
-        char link[PATH_MAX];
-        ssize_t n = readlink(target.c_str(), link, sizeof(link));
-        if (n < 0)
+        std::string link;
+        if (!ReadLink(target, link))
             return false;
-        if (size_t(n) >= sizeof(link)) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        target = link[0] == '/' ? std::string(link, size_t(n)) : FolderOf(target) + std::string(link, size_t(n));
+        target = link.front() == '/' ? link : FolderOf(target) + link;
     }
     errno = ELOOP;
     return false;
@@ -280,11 +362,13 @@ bool AfxOpenSaveTemporary(const std::string& nativeTarget, mode_t mode, AfxSaveT
 bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 {
     int fd = std::exchange(save.fd, -1);
+    // On disk before it takes the old file's place: after a power loss the old content or the new one is
+    // there. A copy into a new folder flushes all it wrote at once, where its medium takes that flush.
+    const bool bFlush = !save.bInNewFolder || !AfxWholeFlushReachesMedium(fd);
+    bool done = !bFlush || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
     // A network or FUSE file system tells its write errors at the close: nothing of such a file stays.
     if (save.bInPlace)
-        return AfxFailingClose(fd) == 0 || (unlink(save.target.c_str()), false);
-    // On disk before it takes the old file's place: after a power loss the old content or the new one is there.
-    bool done = save.bInNewFolder || AfxFailingStep("flush", [&] { return fsync(fd); }) == 0;
+        return (AfxFailingClose(fd) == 0 && done) || (unlink(save.target.c_str()), false);
     int holder = fd;
     if (done && save.named.empty()) {
         if (!LinkAnonymous(fd, save.target, save.named))
@@ -328,6 +412,13 @@ bool AfxIsTemporarySaveName(const char* pszFileName)
     name = name ? name + 1 : pszFileName;
     size_t length = std::strlen(name);
     size_t markers = sizeof(kPrefix) - 1 + 1 + kRandomLength + kSuffixLength;
-    return length > markers && std::strncmp(name, kPrefix, sizeof(kPrefix) - 1) == 0
-        && std::strcmp(name + length - kSuffixLength, kSuffix) == 0;
+    // Compared as names are found, without regard to case: ".ZSAVE" names the same file.
+    const auto sameIgnoringCase = [](const char* pszPart, const char* pszMarker) {
+        for (; *pszMarker; ++pszPart, ++pszMarker) {
+            if (AfxCp1252ToUpper(*pszPart) != AfxCp1252ToUpper(*pszMarker))
+                return false;
+        }
+        return true;
+    };
+    return length > markers && sameIgnoringCase(name, kPrefix) && sameIgnoringCase(name + length - kSuffixLength, kSuffix);
 }

@@ -1,11 +1,14 @@
 #include "platform/db/afxdbconnection_p.h"
 
 #include "platform/core/afxcodepage.h"
+#include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbcrashvfs_p.h"
 #include "platform/db/afxoledbtypes.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <vector>
 
@@ -120,13 +123,23 @@ int ConvertOrMark(sqlite3* db)
 
 HRESULT CDatabaseConnection::Open(const std::string& nativePath, bool bCreate, std::shared_ptr<CDatabaseConnection>& connection)
 {
+    // Opened as a save would write it: where the user's own links lead, to a file of the user's own;
+    // the file reached is opened by its path without links, and a link that comes in between is refused.
+    std::string target;
+    if (!AfxFinalSaveTarget(nativePath, target))
+        return errno == EACCES ? STG_E_ACCESSDENIED : AfxDatabaseFailure(SQLITE_CANTOPEN);
     // A FIFO or a device in the database's place would keep its first read waiting for good.
     struct stat st;
-    if (stat(nativePath.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return AfxDatabaseFailure(SQLITE_CANTOPEN);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(nativePath.c_str(), &db, SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0),
+    int rc = sqlite3_open_v2(target.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (bCreate ? SQLITE_OPEN_CREATE : 0),
                              AfxDatabaseFileSystem());
+    if (rc != SQLITE_OK && sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK) {
+        sqlite3_close(db);
+        return STG_E_ACCESSDENIED;
+    }
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kDatabaseBusyMilliseconds);
         rc = sqlite3_create_function(db, "afx_cp1252_to_utf8", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

@@ -1,6 +1,7 @@
 #include "platform/db/afxdbcopy_p.h"
 
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxmedium_p.h"
 #include "platform/core/afxregularfile_p.h"
 #include "platform/core/afxsafesave_p.h"
 #include "platform/db/afxdbconnection_p.h"
@@ -67,6 +68,8 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
         return false;
     // mkostemps makes it 0600; SQLite keeps the bits of the file it opens.
     ::fchmod(fd, AfxNewFileMode());
+    // A copy into a new folder flushes all it wrote at once, where its medium takes that flush.
+    const bool bFlushLater = bInNewFolder && AfxWholeFlushReachesMedium(fd);
     ::close(fd);
     std::string partial = buffer.data();
     bool copied = false;
@@ -74,7 +77,7 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
         && sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            AfxDatabaseFileSystem()) == SQLITE_OK) {
         sqlite3_busy_timeout(source, kDatabaseBusyMilliseconds);
-        if (bInNewFolder)
+        if (bFlushLater)
             sqlite3_exec(target, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
             int rc = sqlite3_backup_step(backup, -1);

@@ -42,7 +42,8 @@ public:
     // "Provider=...;Data Source=C:\...\Orvada.mdb;..." (any provider: the file is SQLite).
     // The file must exist and be a database; it is never created here. A file of earlier builds,
     // whose text is Windows-1252, is converted to UTF-8 when a table of it is first opened (with
-    // its triggers off); a file without the table is left as it is.
+    // its triggers off); a file without the table is left as it is. A file reached through a link
+    // that a save would not follow is not opened: STG_E_ACCESSDENIED.
     HRESULT OpenFromInitializationString(LPCOLESTR szInitializationString, bool fPromptForInfo = false);
     HRESULT OpenFromInitializationString(const char* szInitializationString, bool fPromptForInfo = false);
     void Close();

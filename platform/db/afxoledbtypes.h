@@ -15,7 +15,9 @@ typedef const OLECHAR* LPCOLESTR;
 #define DB_E_NOTABLE ((HRESULT)0x80040E37L)
 #define DB_E_NOTFOUND ((HRESULT)0x80040E19L)
 #define E_NOINTERFACE ((HRESULT)0x80004002L)
-// Storage failures of a write or a read: another process holds the file, or the disk is full.
+// Storage failures of an open, a write or a read: the file may not be reached (through another
+// account's link, say), another process holds it, or the disk is full.
+#define STG_E_ACCESSDENIED ((HRESULT)0x80030005L)
 #define STG_E_LOCKVIOLATION ((HRESULT)0x80030021L)
 #define STG_E_MEDIUMFULL ((HRESULT)0x80030070L)
 

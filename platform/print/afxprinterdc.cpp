@@ -3,8 +3,8 @@
 #include "platform/core/afxcodepage.h"
 #include "platform/gdi/afxsurfaces_p.h"
 #include "platform/print/afxappprinter_p.h"
+#include "platform/print/afxpdfoutput_p.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -14,10 +14,14 @@
 namespace {
 
 // Qt opens the first page with the document and has no start of page: the first StartPage only
-// marks the page open, later ones ask for a new sheet. Drawing outside a page is dropped.
+// marks the page open, later ones ask for a new sheet. Drawing outside a page is dropped. A job into
+// a PDF file writes the file as a save, once it has ended.
 class PrinterSurface : public AfxSurface {
 public:
-    explicit PrinterSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+    PrinterSurface(std::unique_ptr<QPrinter> printer, const CString& strPdfFile)
+        : m_printer(std::move(printer)), m_strPdfFile(strPdfFile)
+    {
+    }
     ~PrinterSurface() override
     {
         if (m_painter.isActive())
@@ -31,8 +35,15 @@ public:
         if (m_painter.isActive())
             return SP_ERROR;
         m_printer->setDocName(AfxToQString(strDocName));
-        if (!m_painter.begin(m_printer.get()))
+        if (!m_strPdfFile.IsEmpty()) {
+            if (!m_pdf.Open(m_strPdfFile))
+                return SP_ERROR;
+            m_printer->setOutputFileName(QString::fromStdString(m_pdf.PagesPath()));
+        }
+        if (!m_painter.begin(m_printer.get())) {
+            m_pdf.Discard();
             return SP_ERROR;
+        }
         m_nPages = 0;
         return 1;
     }
@@ -58,7 +69,14 @@ public:
         if (!m_painter.isActive())
             return SP_ERROR;
         m_bInPage = false;
-        return m_painter.end() ? 1 : SP_ERROR;
+        const bool bEnded = m_painter.end();
+        if (m_strPdfFile.IsEmpty())
+            return bEnded ? 1 : SP_ERROR;
+        if (!bEnded) {
+            m_pdf.Discard();
+            return SP_ERROR;
+        }
+        return m_pdf.Finish() ? 1 : SP_ERROR;
     }
     int AbortDoc() override
     {
@@ -67,14 +85,16 @@ public:
         m_bInPage = false;
         m_printer->abort();
         m_painter.end();
-        // Qt finishes a PDF even after an abort; an abandoned job leaves no document behind.
-        if (m_printer->outputFormat() == QPrinter::PdfFormat)
-            QFile::remove(m_printer->outputFileName());
+        // Qt finishes a PDF even after an abort; an abandoned job leaves the file as it was.
+        m_pdf.Discard();
         return 1;
     }
+    CString FailureText() const override { return m_pdf.FailureText(); }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+    const CString m_strPdfFile; // empty for a printer
+    AfxPdfOutput m_pdf;
     QPainter m_painter;
     bool m_bInPage = false;
     int m_nPages = 0;
@@ -101,7 +121,6 @@ std::unique_ptr<QPrinter> MakePrinter(const CString& strTarget)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (AfxIsPdfTarget(strTarget)) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(AfxToQString(strTarget));
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     } else {
@@ -123,5 +142,6 @@ HDC AfxCreatePrinterDC(const CString& strTarget)
     if (!printer)
         return nullptr;
     AFX_DEVICE_DESC device = DeviceOf(*printer);
-    return AfxCreateDC(device, std::make_unique<PrinterSurface>(std::move(printer)));
+    const CString strPdfFile = AfxIsPdfTarget(strTarget) ? strTarget : CString();
+    return AfxCreateDC(device, std::make_unique<PrinterSurface>(std::move(printer), strPdfFile));
 }

@@ -1,5 +1,6 @@
 #include "platform/print/afxprintjob_p.h"
 #include "platform/gdi/afxdc.h"
+#include "platform/gdi/afxdevicecontext_p.h"
 #include "platform/print/afxprintdlg.h"
 #include "platform/print/afxprinttexts_p.h"
 #include "platform/win/msgbox.h"
@@ -32,6 +33,14 @@ void PageRange(const CPrintInfo& info, UINT& nFirst, UINT& nLast)
 {
     nFirst = std::clamp(info.GetFromPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
     nLast = std::clamp(info.GetToPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
+}
+
+// The layer's message, with the printer's reason where it gives one (a PDF file that may not be written).
+CString WithReason(const char* pszText, const CDC& dc)
+{
+    const AfxDeviceContext* ctx = AfxDeviceContext::From(dc.m_hDC);
+    const CString strReason = ctx ? ctx->surface->FailureText() : CString();
+    return strReason.IsEmpty() ? CString(pszText) : CString(pszText) + "\n\n" + strReason;
 }
 
 // Pages until one fails or the user cancels; the outcome says which.
@@ -99,22 +108,28 @@ void AfxRunPrintJob(AfxPrintClient& client)
     doc.cbSize = sizeof(doc);
     doc.lpszDocName = title;
     if (dc.StartDoc(&doc) == SP_ERROR) {
+        const CString strMessage = WithReason(AFX_PRINT_FAILED_TO_START_TEXT, dc);
         info.m_nJobOutcome = AFX_PRINT_JOB_FAILED;
         disabled.Enable();
         client.OnEndPrinting(&dc, &info);
         status.reset();
         dc.Detach();
-        AfxMessageBox(AFX_PRINT_FAILED_TO_START_TEXT, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     int outcome = PrintPages(client, dc, info, *status);
-    if (outcome == AFX_PRINT_JOB_COMPLETED && dc.EndDoc() < 0)
+    const bool bEndFailed = outcome == AFX_PRINT_JOB_COMPLETED && dc.EndDoc() < 0;
+    if (bEndFailed)
         outcome = AFX_PRINT_JOB_FAILED;
     else if (outcome != AFX_PRINT_JOB_COMPLETED)
         dc.AbortDoc();
+    const CString strMessage = bEndFailed ? WithReason(AFX_PRINT_FAILED_TO_END_TEXT, dc) : CString();
     info.m_nJobOutcome = outcome;
     disabled.Enable();
     client.OnEndPrinting(&dc, &info);
     status.reset();
     dc.Detach();
+    // A job that printed every page but could not be ended is not taken for printed.
+    if (bEndFailed)
+        AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
 }

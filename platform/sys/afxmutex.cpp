@@ -2,6 +2,7 @@
 
 #include "platform/core/afxcrashpoint_p.h"
 #include "platform/core/afxpath.h"
+#include "platform/core/afxsafesave_p.h"
 #include "platform/sys/afxruntimefolder_p.h"
 
 #include <cerrno>
@@ -79,9 +80,12 @@ void LetEveryoneRead(int fd, const struct stat& st)
 
 // The lock file of a shared mutex: another account may have made it, under its own umask, so it is
 // opened for reading where writing is refused (flock needs neither); never through a link, and never
-// made where one lies. Anything but a regular file is refused.
+// made where one lies or through another account's link on the way. Anything but a regular file is
+// refused.
 int OpenSharedLockFile(const std::string& path)
 {
+    if (!AfxFolderLinksFollowable(path))
+        return -1;
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = ::open(path.c_str(), O_RDWR | flags);

@@ -19,9 +19,10 @@ BOOL CloseHandle(HANDLE hObject);
 // The same kind of mutex held in a folder that several accounts share: a hidden lock file there
 // (".~<name>.lock.zsave", which finders and copies pass over), so that every account whose programs
 // use the folder sees it, whatever its runtime folder. The lock file is never made or opened through
-// a link, and its owner lets every account read it. NULL when the lock file cannot be made, opened
-// or locked, with GetLastError() and the file and the cause in *pError (lockViolation, with the
-// system's error, where the file system refuses the lock).
+// a link in its place, nor through another account's link on the way to it, and its owner lets every
+// account read it. NULL when the lock file cannot be made, opened or locked, with GetLastError() and
+// the file and the cause in *pError (lockViolation, with the system's error, where the file system
+// refuses the lock).
 HANDLE AfxCreateSharedMutex(LPCTSTR lpszFolder, LPCSTR lpName, CFileException* pError = NULL);
 // Why CreateMutexA cannot make a mutex: TRUE with the runtime folder that cannot be used and the
 // cause in *pError (a folder that is a link, another account's or open to others is refused); FALSE

@@ -1,5 +1,8 @@
 #include "platform/sys/afxruntimefolder_p.h"
 
+#include "platform/core/afxpercent_p.h"
+#include "platform/core/afxsafesave_p.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +13,13 @@
 
 namespace {
 
-// A folder of this user alone: a real folder (no link), owned by the user, mode 0700; made when
-// missing. Anything else may be another account's, which could hold or remove the locks in it.
-// False with errno set.
+// A folder of this user alone: a real folder (no link), owned by the user, mode 0700, reached
+// through no other account's link; made when missing. Anything else may be another account's,
+// which could hold or remove the locks in it. False with errno set.
 bool EnsurePrivateFolder(const std::string& path)
 {
+    if (!AfxFolderLinksFollowable(path))
+        return false;
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat st {};
@@ -107,19 +112,7 @@ std::string AfxGetRuntimeSubFolder(const char* pszName)
 
 std::string AfxRuntimeFileName(const char* pszName)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string result;
-    for (const char* p = pszName ? pszName : ""; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
-            result += char(c);
-        } else {
-            result += '%';
-            result += hex[c >> 4];
-            result += hex[c & 15];
-        }
-    }
-    return result;
+    return AfxPercentEscaped(pszName ? pszName : "", "-_");
 }
 
 int AfxOpenRuntimeFile(const std::string& path, int flags)

@@ -5,8 +5,10 @@
 #include "platform/core/afxfile.h"
 #include "platform/core/afxfind.h"
 #include "platform/core/afxlisting_p.h"
+#include "platform/core/afxmedium_p.h"
 #include "platform/core/afxpath.h"
 #include "platform/core/afxsafesave_p.h"
+#include "platform/core/afxwalkbound_p.h"
 #include "platform/db/afxdbcopy_p.h"
 #include "platform/sys/afxshfileopui_p.h"
 #include "platform/win/wndconst.h"
@@ -24,9 +26,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder with the folders above it that are missing.
+// A folder with the folders above it that are missing, never through another account's link on the way.
 bool MakeFolder(const fs::path& folder, std::error_code& ec)
 {
+    if (!AfxFolderLinksFollowable(folder.string())) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
     AfxCrashPoint("copy-mkdir");
     return fs::create_directories(folder, ec);
 }
@@ -98,14 +104,14 @@ private:
     int Transfer(bool bMove);
     int Delete();
     int Rename();
-    bool CopyItem(const fs::path& source, const fs::path& target);
+    bool CopyItem(const fs::path& source, const fs::path& target, int nDepth);
     bool CopyFile(const fs::path& source, const fs::path& target);
     SystemReason CopyOpenFile(int fdSource, const fs::path& source, const fs::path& target);
     SystemReason CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& source,
                              const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
     void Progress(const fs::path& path);
-    void FlushCopy(const fs::path& destination);
+    bool FlushFolder(const fs::path& folder, bool bWholeCopy);
 
     const SHFILEOPSTRUCTA& m_op;
     const bool m_bIntoNewFolder;
@@ -296,9 +302,19 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
     return !failure.nErrno || CopyFailed(source, failure);
 }
 
-// A link is never followed into a folder: a link to a folder is no file to copy, and refused.
-bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
+// A link is never followed into a folder: a link to a folder is no file to copy, and refused. An
+// entry nDepth levels below where the copy began is copied only within the bounds of the layer's
+// walks, which the copy's check lists it by; each level holds no more than its own names.
+bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target, int nDepth)
 {
+    switch (AfxWalkBoundOf(source.string(), nDepth)) {
+    case AfxWalkBound::TooDeep:
+        return Fail(DE_PATHTOODEEP, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden.", source);
+    case AfxWalkBound::TooLong:
+        return Fail(DE_PATHTOODEEP, "Der Pfad zu \"%s\" ist zu lang, um kopiert zu werden.", source);
+    case AfxWalkBound::Within:
+        break;
+    }
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(source, ec);
     // A link's content is copied only where the user's own links lead to a file of the user's own.
@@ -314,9 +330,9 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target)
     if (!List(source, entries))
         return false;
     for (const fs::path& entry : entries)
-        if (!CopyItem(entry, target / entry.filename()))
+        if (!CopyItem(entry, target / entry.filename(), nDepth + 1))
             return false;
-    return true;
+    return !m_bIntoNewFolder || FlushFolder(target, false);
 }
 
 bool IsSameOrInside(const fs::path& path, const fs::path& folder)
@@ -356,7 +372,8 @@ int ShellOperation::Transfer(bool bMove)
             if (!ec)
                 continue;
         }
-        if (!CopyItem(source, target) || m_bAborted)
+        // Several sources are the entries of their folder, one level below it.
+        if (!CopyItem(source, target, bSeveral ? 1 : 0) || m_bAborted)
             return m_nResult;
         if (bMove) {
             AfxCrashPoint("move-remove");
@@ -365,19 +382,26 @@ int ShellOperation::Transfer(bool bMove)
         }
     }
     if (m_bIntoNewFolder && m_bFlush)
-        FlushCopy(destination);
+        FlushFolder(destination, true);
     return m_nResult;
 }
 
-// All that a copy into a new folder wrote, on disk at once: one flush of the file system beside
-// its thousands of files (what is not part of the copy goes along).
-void ShellOperation::FlushCopy(const fs::path& destination)
+// A folder of a copy into a new folder, on disk as its medium needs. Where one flush of the file
+// system reaches the medium, all that the copy wrote goes there at once at its end (bWholeCopy),
+// beside its thousands of files (what is not part of the copy goes along); elsewhere (FUSE, NFS,
+// SMB) each folder is flushed itself once its entries are, as each file is.
+bool ShellOperation::FlushFolder(const fs::path& folder, bool bWholeCopy)
 {
-    int fd = ::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || AfxFailingStep("flush", [&] { return ::syncfs(fd); }) != 0)
-        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", destination, {LastErrno(), destination});
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool bFlushed = fd >= 0;
+    if (bFlushed && !AfxWholeFlushReachesMedium(fd))
+        bFlushed = AfxFailingStep("flush", [&] { return ::fsync(fd); }) == 0;
+    else if (bFlushed && bWholeCopy)
+        bFlushed = AfxFailingStep("flush", [&] { return ::syncfs(fd); }) == 0;
+    const SystemReason failure{bFlushed ? 0 : LastErrno(), folder};
     if (fd >= 0)
         ::close(fd);
+    return bFlushed || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", folder, failure);
 }
 
 int ShellOperation::Delete()

@@ -21,6 +21,7 @@ typedef WORD FILEOP_FLAGS;
 // Results other than 0 (Win32 error codes and the shell's own).
 #define DE_SAMEFILE 0x71
 #define DE_DESTSUBTREE 0x76
+#define DE_PATHTOODEEP 0x79
 #define DE_FILEDESTISFLD 0x80
 #define ERROR_CANCELLED 1223L
 #define ERROR_INVALID_PARAMETER 87L

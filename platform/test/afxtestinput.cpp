@@ -10,11 +10,15 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,17 @@ void SendMouse(QWidget* pTarget, QEvent::Type type, const QPoint& point, Qt::Mou
 {
     QMouseEvent event(type, QPointF(point), QPointF(pTarget->mapToGlobal(point)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(pTarget, &event);
+}
+
+// A press and release of the button at the point; a double click is one again with its own press.
+void SendClick(QWidget* pTarget, const QPoint& point, Qt::MouseButton button = Qt::LeftButton, bool bDouble = false)
+{
+    SendMouse(pTarget, QEvent::MouseButtonPress, point, button, button);
+    SendMouse(pTarget, QEvent::MouseButtonRelease, point, button, Qt::NoButton);
+    if (bDouble) {
+        SendMouse(pTarget, QEvent::MouseButtonDblClick, point, button, button);
+        SendMouse(pTarget, QEvent::MouseButtonRelease, point, button, Qt::NoButton);
+    }
 }
 void TypeText(CWnd* pParent, int nID, const QString& text)
 {
@@ -177,9 +192,65 @@ void AfxTestClick(CWnd* pParent, int nID)
     QWidget* pTarget = pClient ? pClient->childAt(inClient) : pWidget;
     if (!pTarget)
         pTarget = pClient;
-    const QPoint point = pTarget->mapFrom(pClient, inClient);
-    SendMouse(pTarget, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(pTarget, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    SendClick(pTarget, pTarget->mapFrom(pClient, inClient));
+}
+
+void AfxTestDoubleClick(CWnd* pParent, int nID, POINT ptControl)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return;
+    SendClick(pWidget, QPoint(ptControl.x, ptControl.y), Qt::LeftButton, true);
+}
+
+void AfxTestWheel(CWnd* pParent, int nID, int zDelta, UINT nFlags)
+{
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return;
+    const QPointF point = pWidget->rect().center();
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, nFlags & MK_SHIFT);
+    modifiers.setFlag(Qt::ControlModifier, nFlags & MK_CONTROL);
+    QWheelEvent wheel(point, pWidget->mapToGlobal(point), QPoint(), QPoint(0, zDelta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pWidget, &wheel);
+}
+
+std::vector<AfxTestMenuItem> AfxTestContextMenu(CWnd* pParent, int nID, const char* pszChoice)
+{
+    std::vector<AfxTestMenuItem> items;
+    QWidget* pWidget = ControlWidget(pParent, nID);
+    if (!pWidget)
+        return items;
+    // Acts once the menu's own loop runs; stopped unrun when no menu opened.
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        QAction* pChosen = nullptr;
+        for (QAction* pAction : pMenu->actions()) {
+            const CString strText = pAction->isSeparator() ? CString() : AfxFromQString(pAction->text());
+            items.push_back({strText, pAction->isEnabled()});
+            if (pszChoice && !pAction->isSeparator() && strText == pszChoice && pAction->isEnabled())
+                pChosen = pAction;
+        }
+        if (pChosen) {
+            pMenu->setActiveAction(pChosen);
+            SendKey(pMenu, Qt::Key_Return, QStringLiteral("\r"));
+        } else {
+            SendKey(pMenu, Qt::Key_Escape, QString(QChar(27)));
+        }
+    });
+    chooser.start(0);
+    const QPoint point = pWidget->rect().center();
+    SendClick(pWidget, point, Qt::RightButton);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, point, pWidget->mapToGlobal(point));
+    QApplication::sendEvent(pWidget, &menuEvent);
+    chooser.stop();
+    return items;
 }
 
 void AfxTestMouseMove(CWnd* pParent, POINT ptClient)
@@ -224,9 +295,7 @@ void AfxTestClickListItem(CWnd* pParent, int nID, int nItem)
         const QRect last = rows ? pView->visualRect(pView->model()->index(rows - 1, 0)) : QRect(0, -1, 10, 1);
         point = QPoint(last.left() + 5, last.bottom() + 4);
     }
-    QWidget* pTarget = pView->viewport();
-    SendMouse(pTarget, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(pTarget, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    SendClick(pView->viewport(), point);
 }
 
 void AfxTestPickDate(CWnd* pParent, int nID, int nYear, int nMonth, int nDay)
@@ -253,9 +322,7 @@ BOOL AfxTestCancelPrinting()
         auto* pCancel = pBox->findChild<QPushButton*>("AfxPrintStatusCancel");
         if (!pCancel)
             continue;
-        const QPoint point = pCancel->rect().center();
-        SendMouse(pCancel, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(pCancel, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+        SendClick(pCancel, pCancel->rect().center());
         return TRUE;
     }
     return FALSE;

@@ -2,7 +2,10 @@
 // controls' own rules (width stops, refused lines, dialog keys, PreTranslateMessage) apply.
 #pragma once
 
+#include "platform/core/afxstr.h"
 #include "platform/core/afxtypes.h"
+
+#include <vector>
 
 class CWnd;
 
@@ -23,6 +26,20 @@ void AfxTestPaste(CWnd* pParent, int nID, const char* pszText);
 void AfxTestPaste(CWnd* pParent, int nID, const char16_t* pszText);
 // A left click in the middle of control nID (a button press, a static's STN_CLICKED, ...).
 void AfxTestClick(CWnd* pParent, int nID);
+// A double click of the left button at a point of control nID (in the control's own coordinates).
+void AfxTestDoubleClick(CWnd* pParent, int nID, POINT ptControl);
+// The mouse wheel turned over control nID by zDelta, in Windows' units (WHEEL_DELTA, 120, a notch;
+// positive: away from the user), with the keys of nFlags held (MK_SHIFT, MK_CONTROL).
+void AfxTestWheel(CWnd* pParent, int nID, int zDelta, UINT nFlags = 0);
+// An item as a context menu offers it: its text ("" for a separator) and whether it can be chosen.
+struct AfxTestMenuItem {
+    CString strText;
+    BOOL bEnabled;
+};
+// A right click in the middle of control nID opens its context menu, as a person's does; the item
+// of that text is chosen (nullptr, or an item that cannot be chosen: the menu is left with
+// Escape). Returns the items the menu offered, none when no menu opened.
+std::vector<AfxTestMenuItem> AfxTestContextMenu(CWnd* pParent, int nID, const char* pszChoice);
 // The mouse moved to a point of pParent's client area; it reaches whatever lies there.
 void AfxTestMouseMove(CWnd* pParent, POINT ptClient);
 // Picks item nIndex of combo box nID from its list, as a user does (CBN_SELCHANGE and the rest).

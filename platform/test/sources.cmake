@@ -10,7 +10,11 @@ target_sources(platform_test PRIVATE
   test/launches.cpp
   test/runtimefolder.cpp
   test/tempfolder.cpp
+  test/accounts.cpp
   test/filecontent.cpp
+  test/runprogram.cpp
+  test/fuseplace.cpp
+  test/deepfolder.cpp
   test/sourcefilter.cpp
 )
 # The tests' main stays an object of its own, so that test programs with a main of their own leave

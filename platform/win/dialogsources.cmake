@@ -16,9 +16,14 @@ target_sources(platform PRIVATE
   win/controls/ctlcolor.cpp
   win/controls/edit.cpp
   win/controls/editfontwidths.cpp
+  win/controls/editmenu.cpp
+  win/controls/editundo.cpp
+  win/controls/editwords.cpp
   win/controls/editwrap.cpp
   win/controls/lineedit.cpp
   win/controls/multiedit.cpp
+  win/controls/multieditinput.cpp
+  win/controls/multieditmsg.cpp
   win/controls/buttonwidget.cpp
   win/controls/captionlayout.cpp
   win/controls/staticwidget.cpp

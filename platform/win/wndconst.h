@@ -236,6 +236,8 @@
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+// A notch of the mouse wheel, in WM_MOUSEWHEEL's units.
+#define WHEEL_DELTA 120
 
 // Virtual keys.
 #define VK_LBUTTON 0x01

@@ -3,10 +3,12 @@
 #include "tests/platform/db/OtherDatabaseProcess.h"
 
 #include "customerdb/NewCustomerDatabase.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
 #include "platform/test/failpoints.h"
+#include "platform/test/filecontent.h"
 #include "suite/ChangeJournal.h"
 #include "suite/SuiteFiles.h"
 
@@ -633,3 +635,44 @@ INSTANTIATE_TEST_SUITE_P(Table, OrvadaUnopenedDatabase, ::testing::Values(
     UnopenedCase{"other_table", Unopened::OtherTable, kNoCustomerTable},
     UnopenedCase{"not_a_database", Unopened::NotADatabase, kNoCustomerTable}),
     [](const ::testing::TestParamInfo<UnopenedCase>& info) { return std::string(info.param.pszName); });
+
+// Orvada.mdb a link to a database of earlier builds, which an open would convert: only the user's
+// own link (the user here being root, as the tests run) to the user's own file leads to it; another
+// account's link is refused with the layer's message and the file stays byte for byte.
+class OrvadaLinkedDatabase : public OrvadaFormTest {
+protected:
+    void SetUp() override
+    {
+        OrvadaFormTest::SetUp();
+        if (geteuid() != 0)
+            GTEST_SKIP() << "only root makes another account's link here";
+        m_data.CreateDatabase({FullCustomer(1)});
+        m_data.Execute("PRAGMA user_version=0");
+        std::filesystem::rename(m_data.NativePath("Orvada.mdb"), m_strPrivate);
+        ASSERT_EQ(chmod(m_strPrivate.c_str(), 0600), 0);
+        std::filesystem::create_symlink(m_strPrivate, m_data.NativePath("Orvada.mdb"));
+    }
+    const std::string m_strPrivate = m_data.NativePath("../Privat.mdb");
+};
+
+TEST_F(OrvadaLinkedDatabase, AnotherAccountsLinkIsRefusedAndTheFileStaysByteForByte)
+{
+    AfxTestGiveToAccount(m_data.NativePath("Orvada.mdb"), kTestOtherAccount);
+    const std::string before = AfxTestFileContent(m_strPrivate);
+    m_script.MessageBox(IDOK);
+    Start();
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strText, "Datensatz konnte nicht geöffnet werden.      \n\nDer Zugriff auf "
+                                                  "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Orvada.mdb wurde verweigert.");
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, "Datenbank - Fehler");
+    EXPECT_EQ(DatabaseState(), "NO");
+    EXPECT_EQ(AfxTestFileContent(m_strPrivate), before);
+}
+
+TEST_F(OrvadaLinkedDatabase, TheUsersOwnLinkLeadsToTheCustomers)
+{
+    Start();
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(Text(IDC_CUSTOMER_LAST_NAME), FullCustomer(1).name->c_str());
+    EXPECT_TRUE(std::filesystem::is_symlink(m_data.NativePath("Orvada.mdb")));
+}

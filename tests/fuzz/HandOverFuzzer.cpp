@@ -1,8 +1,11 @@
 // Any bytes as Name.dat: the address read from it, handed over again, reads as the same address,
-// and the written file has its four lines.
+// and the written file has its four lines; byte-order marks before it are no part of it.
 #include "FuzzFiles.h"
+#include "suite/FileBytes.h"
 #include "suite/HandOverFile.h"
 #include "suite/SuiteFiles.h"
+
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -13,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 
     CString strLast = "vorher", strFirst = "vorher", strStreet = "vorher", strTown = "vorher";
     if (!ReadHandOverFile(strBasePath, strLast, strFirst, strStreet, strTown)) {
-        // Nothing handed over: the fields stay as they were.
-        FUZZ_EXPECT(nSize == 0);
+        // Nothing handed over: the file holds nothing but byte-order marks, the fields stay as they were.
+        const std::string_view bytes(reinterpret_cast<const char*>(pData), nSize);
+        FUZZ_EXPECT(bytes.size() % 3 == 0);
+        for (size_t i = 0; i < bytes.size(); i += 3)
+            FUZZ_EXPECT(bytes.substr(i, 3) == std::string_view(kUtf8ByteOrderMark));
         FUZZ_EXPECT(strLast == "vorher" && strFirst == "vorher" && strStreet == "vorher" && strTown == "vorher");
         return 0;
     }

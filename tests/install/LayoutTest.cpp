@@ -1,10 +1,13 @@
 // The installed skeleton laid out under a drive root on a first start, and again or not at later starts.
 #include "FileTree.h"
 #include "customerdb/CustomerTable.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/failpoints.h"
+#include "platform/test/runtimefolder.h"
 #include "suite/InstallLayout.h"
+#include "suite/SingleInstance.h"
 #include "suite/SuiteFiles.h"
 #include "tests/platform/db/OtherDatabaseProcess.h"
 
@@ -313,6 +316,34 @@ TEST_P(LayoutFailing, AtStartSaysSoWithTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Failures, LayoutFailing, ::testing::ValuesIn(kLayoutFailures),
                          [](const auto& info) { return CaseName(info.param.pszName); });
+
+// Root's first start on a user's drive root whose data folder is that user's link to a folder of
+// root's own: neither the layout nor the single-instance guard makes anything there, and each
+// names what it could not make.
+TEST_F(Layout, NothingIsMadeThroughAnotherAccountsLinkedDataFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    const fs::path privat = fs::path(AfxTestDriveRoot()) / "Privat";
+    fs::create_directories(privat);
+    ASSERT_EQ(chmod(privat.c_str(), 0700), 0);
+    fs::create_directories(Install());
+    fs::create_directory_symlink(privat, Data());
+    AfxTestGiveToAccount(Data().string(), kTestOtherAccount);
+
+    CString strReason;
+    EXPECT_FALSE(LayOutInstallation(ZENTAVO_SKELETON, kSuiteBasePath, &strReason));
+    EXPECT_EQ(strReason.Find("Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\"), 0) << strReason.GetString();
+    EXPECT_NE(strReason.Find(" wurde verweigert."), -1) << strReason.GetString();
+    CTestRuntimeFolder runtime;
+    SingleInstance held;
+    CString strMessage;
+    EXPECT_EQ(TakeSingleInstance("KeinDoppelstart", kSuiteBasePath, held, strMessage), InstanceGuard::Unusable);
+    EXPECT_NE(strMessage.Find("Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\.~KeinDoppelstart.lock.zsave "
+                              "wurde verweigert."), -1) << strMessage.GetString();
+    ReleaseSingleInstance(held);
+    EXPECT_TRUE(fs::is_empty(privat));
+}
 
 // A first start on a disk that fills up at any of its steps (the flush of each new folder's parent
 // too) fails with the file or folder it could not make and why; the next start lays out the rest.

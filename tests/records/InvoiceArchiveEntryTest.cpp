@@ -78,6 +78,19 @@ TEST_F(ArchiveEntry, ALinkOutOfTheArchiveIsRefused)
     EXPECT_TRUE(std::filesystem::exists(Native(kInstall + "Data/Mwst.dat")));
 }
 
+// An archive folder that is a link elsewhere holds no record of its own: its files lie outside.
+TEST_F(ArchiveEntry, NoEntryOfAnArchiveFolderThatLinksElsewhereIsARecord)
+{
+    std::filesystem::rename(Native(kArchive), Native("Anderswo"));
+    std::filesystem::create_directory_symlink(Native("Anderswo"), Native(kArchive.substr(0, kArchive.size() - 1)));
+    Put("Anderswo/Notiz1.dat", "privat");
+    for (const char* pszEntry : {"Notiz1", "Datum 05.06.2026  -  Rechnungsnummer 42", "fehlt"}) {
+        CString strPath = "unchanged";
+        EXPECT_EQ(ArchiveRecordPathOfEntry(kBasePath, pszEntry, strPath), ArchiveEntryPath::LeadsOut) << pszEntry;
+        EXPECT_EQ(strPath, CString("unchanged")) << pszEntry;
+    }
+}
+
 TEST_F(ArchiveEntry, DeletingARecordRemovesThatFileOnly)
 {
     Put(kArchive + "andere.dat", "bleibt");

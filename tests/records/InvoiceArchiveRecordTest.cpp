@@ -175,6 +175,53 @@ TEST(InvoiceArchiveName, IsDateAndNumberWithTwoBlanksAroundTheHyphen)
                       "Datum 05.06.2026  -  Rechnungsnummer 42.dat"));
 }
 
+// A name is read back only in the form the program gives it; any other list entry or file name
+// names no invoice.
+TEST(InvoiceArchiveName, ReadsBackOnlyItsOwnForm)
+{
+    struct Case {
+        const char* pszName;
+        const char* pszDate;   // nullptr: not read
+        long nNumber;
+    };
+    const Case cases[] = {
+        {"Datum 05.06.2026  -  Rechnungsnummer 42", "05.06.2026", 42},
+        {"Datum 17.12.2026  -  Rechnungsnummer 2147483646", "17.12.2026", 2147483646},
+        {"Datum 17.12.2026  -  Rechnungsnummer 2147483648", nullptr, 0},
+        {"Datum 17.12.2026  -  Rechnungsnummer 99999999999", nullptr, 0},
+        {"Datum 17.12.2026  -  Rechnungsnummer -4", nullptr, 0},
+        {"Datum 17.12.2026  -  Rechnungsnummer +4", nullptr, 0},
+        {"Datum 17.12.2026  -  Rechnungsnummer 4 ", nullptr, 0},
+        {"Datum 17.12.2026  -  Rechnungsnummer ", nullptr, 0},
+        {"Datum 17.12.2026 - Rechnungsnummer 4", nullptr, 0},
+        {"Datum 1.12.2026  -  Rechnungsnummer 4", nullptr, 0},
+        {"Datum 17-12-2026  -  Rechnungsnummer 4", nullptr, 0},
+        {"Anruf bei Nummer 99", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        CString strDate = "vorher";
+        long nNumber = 7;
+        EXPECT_EQ(ReadInvoiceArchiveName(c.pszName, strDate, nNumber), c.pszDate != nullptr) << c.pszName;
+        EXPECT_EQ(strDate, CString(c.pszDate ? c.pszDate : "vorher")) << c.pszName;
+        EXPECT_EQ(nNumber, c.pszDate ? c.nNumber : 7) << c.pszName;
+    }
+    CString strDate;
+    long nNumber = 0;
+    EXPECT_FALSE(ReadInvoiceArchiveName(CString("Datum 17.12.2026  -  Rechnungsnummer 4\0" "2", 42), strDate, nNumber));
+}
+
+TEST(InvoiceArchiveName, IsFoundAgainInItsRecordPath)
+{
+    const CString strName = InvoiceArchiveName("05.06.2026", 42);
+    EXPECT_EQ(InvoiceArchiveNameOfRecordPath(kBasePath, InvoiceArchiveRecordPath(kBasePath, strName)), strName);
+    for (const char* pszOther : {"1", "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Mwst.dat",
+                                 "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\.dat",
+                                 "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\a\\b.dat",
+                                 "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\b.txt"})
+        EXPECT_EQ(InvoiceArchiveNameOfRecordPath(kBasePath, pszOther), CString()) << pszOther;
+}
+
 TEST(InvoiceArchiveValues, VatRateIsWrittenAsAStreamWritesADouble)
 {
     struct Case {

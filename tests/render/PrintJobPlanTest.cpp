@@ -276,7 +276,9 @@ TEST_P(EarlyEnd, LeavesTheViewAsBefore)
         EXPECT_TRUE(m_boxes.empty());
     } else {
         ASSERT_EQ(m_boxes.size(), 1u);
-        EXPECT_EQ(m_boxes[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+        EXPECT_EQ(m_boxes[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                              "Z:\\nonexistent-folder\\druck.pdf ist nicht erreichbar, "
+                                              "weil ein Ordner auf seinem Pfad fehlt."));
     }
     EXPECT_EQ(g_strInvoicePrinted, CString("NO"));
     EXPECT_EQ(g_strReminderPrinted, CString("NO"));

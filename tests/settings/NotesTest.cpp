@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -73,6 +76,49 @@ TEST(NoteFileMissing, IsTheFrameworksFileError)
         pError->Delete();
     }
     EXPECT_EQ(nCause, CFileException::badPath);
+}
+
+// Notes of 3.9 MB near the read bound, of 1.3 million short lines or of one long line.
+std::string ShortLinesNote()
+{
+    std::string page;
+    for (int n = 0; page.size() < 3900000; ++n)
+        page += std::string(1, char('a' + n % 26)) + "\r\n";
+    return page;
+}
+
+std::string OneLineNote()
+{
+    std::string page;
+    while (page.size() < 3900000)
+        page += "Lieferung an Kunde, Rückruf erbeten ";
+    return page + "\r\n";
+}
+
+// The processor's seconds for a note's read, which other programs on a loaded machine do not
+// stretch as they stretch the clock's.
+double SecondsToRead(const std::string& page)
+{
+    Put(InData("Notiz1.dat"), page);
+    CString strText;
+    const std::clock_t start = std::clock();
+    ReadNoteFile(kNote1, strText);
+    const double dSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(strText.str(), page);
+    return dSeconds;
+}
+
+// A note costs its bytes, not its lines. The two shapes take turns, so that a busy spell of the
+// machine falls on both alike, and the best of each is compared.
+TEST(NoteFileShapes, ManyShortLinesReadAsQuicklyAsOneLongLine)
+{
+    const std::string shortLines = ShortLinesNote(), oneLine = OneLineNote();
+    double dShortLines = 1e9, dOneLine = 1e9;
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        dShortLines = std::min(dShortLines, SecondsToRead(shortLines));
+        dOneLine = std::min(dOneLine, SecondsToRead(oneLine));
+    }
+    EXPECT_LT(dShortLines, 3 * std::max(dOneLine, 0.01)) << dShortLines << " s against " << dOneLine << " s";
 }
 
 class NotesDialog : public ::testing::Test {
@@ -144,52 +190,234 @@ TEST_F(NotesDialog, ALongPageIsSavedBackWhole)
     EXPECT_EQ(Content(InData("Notiz1.dat")), page);
 }
 
+// A note far longer than the field: 20,000 lines "Zeile 00000" to "Zeile 19999".
+std::string LongPage()
+{
+    std::string page;
+    char line[16];
+    for (int n = 0; n < 20000; ++n) {
+        std::snprintf(line, sizeof line, "Zeile %05d\r\n", n);
+        page += line;
+    }
+    return page;
+}
+
+int FirstLineShown(CDialog& dlg)
+{
+    return int(dlg.GetDlgItem(IDC_NOTES_TEXT)->SendMessage(EM_GETFIRSTVISIBLELINE));
+}
+
+struct NoteHandsCase {
+    const char* pszName;
+    std::function<void(CDialog&)> hands;   // on the note field, before "Übernehmen"
+    std::string (*saved)();
+};
+
+void PrintTo(const NoteHandsCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class NotesLongPage : public NotesDialog, public ::testing::WithParamInterface<NoteHandsCase> {};
+
+// The note field answers a person's hands on a long note as a Windows edit does, and
+// "Übernehmen" saves what they made of it.
+TEST_P(NotesLongPage, TheKeysWheelUndoAndMenuReachTheWholeNote)
+{
+    Put(InData("Notiz1.dat"), LongPage());
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        GetParam().hands(dlg);
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    const std::string saved = Content(InData("Notiz1.dat")), expected = GetParam().saved();
+    const size_t at = size_t(std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first - saved.begin());
+    EXPECT_TRUE(saved == expected) << "from byte " << at << " of " << saved.size() << " the file holds \"" << saved.substr(at, 20)
+                                   << "\", not \"" << expected.substr(at, 20) << "\" of " << expected.size();
+}
+
+// The page with its last bytes taken off, or its first.
+template <size_t nBytes>
+std::string WithoutLast()
+{
+    const std::string page = LongPage();
+    return page.substr(0, page.size() - nBytes);
+}
+
+template <size_t nBytes>
+std::string WithoutFirst()
+{
+    return LongPage().substr(nBytes);
+}
+
+std::string EmptyPage()
+{
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesLongPage, ::testing::Values(
+    NoteHandsCase{"strg_ende_reaches_the_end", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        EXPECT_GT(FirstLineShown(d), 19900);
+        for (int i = 0; i < 3; ++i)
+            AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+    }, WithoutLast<4>},
+    NoteHandsCase{"strg_pos1_goes_back_to_the_start", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_HOME, TRUE);
+        EXPECT_EQ(FirstLineShown(d), 0);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_DELETE);
+    }, WithoutFirst<1>},
+    NoteHandsCase{"bild_ab_turns_a_page", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_NEXT);
+        const int nPage = FirstLineShown(d);
+        EXPECT_GT(nPage, 5);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_NEXT);
+        EXPECT_EQ(FirstLineShown(d), 2 * nPage);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_PRIOR);
+        EXPECT_EQ(FirstLineShown(d), nPage);
+    }, LongPage},
+    NoteHandsCase{"the_wheel_scrolls_three_lines_a_notch", [](CDialog& d) {
+        AfxTestWheel(&d, IDC_NOTES_TEXT, -2 * WHEEL_DELTA);
+        EXPECT_EQ(FirstLineShown(d), 6);
+    }, LongPage},
+    NoteHandsCase{"strg_z_takes_the_change_back", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        for (int i = 0; i < 3; ++i)
+            AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        EXPECT_TRUE(ItemText(d, IDC_NOTES_TEXT).str() == WithoutLast<4>());
+        AfxTestKey(&d, IDC_NOTES_TEXT, 'Z', TRUE);
+    }, LongPage},
+    NoteHandsCase{"alt_ruecktaste_makes_it_again", [](CDialog& d) {
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_END, TRUE);
+        AfxTestKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        AfxTestAltKey(&d, IDC_NOTES_TEXT, VK_BACK);
+        AfxTestAltKey(&d, IDC_NOTES_TEXT, VK_BACK);
+    }, WithoutLast<2>},
+    NoteHandsCase{"a_double_click_and_loeschen_take_the_first_word", [](CDialog& d) {
+        AfxTestDoubleClick(&d, IDC_NOTES_TEXT, POINT{8, 8});
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+    }, WithoutFirst<6>},
+    NoteHandsCase{"alles_markieren_and_loeschen_empty_it", [](CDialog& d) {
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Alles markieren");
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+    }, EmptyPage},
+    NoteHandsCase{"rueckgaengig_in_the_menu_brings_it_back", [](CDialog& d) {
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Alles markieren");
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Löschen");
+        EXPECT_EQ(ItemText(d, IDC_NOTES_TEXT), CString());
+        AfxTestContextMenu(&d, IDC_NOTES_TEXT, "Rückgängig");
+    }, LongPage}),
+    [](const ::testing::TestParamInfo<NoteHandsCase>& info) { return std::string(info.param.pszName); });
+
+// A note of 1.3 million short lines near the read bound opens whole, its end in reach, and is
+// saved back byte for byte.
+TEST_F(NotesDialog, ANoteOfManyShortLinesIsShownWholeAndSavedBack)
+{
+    const std::string page = ShortLinesNote();
+    Put(InData("Notiz1.dat"), page);
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        auto* pNote = static_cast<CEdit*>(dlg.GetDlgItem(IDC_NOTES_TEXT));
+        EXPECT_EQ(pNote->GetLineCount(), 1300001);
+        AfxTestKey(&dlg, IDC_NOTES_TEXT, VK_END, TRUE);
+        EXPECT_EQ(pNote->LineFromChar(), 1300000);
+        EXPECT_GT(FirstLineShown(dlg), 1299900);
+        AfxTestClick(&dlg, IDOK);
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_TRUE(Content(InData("Notiz1.dat")) == page);
+}
+
 struct NulNoteCase {
     const char* pszName;
     std::vector<std::pair<int, const char*>> steps;   // a click, or text put into the note field first
     std::vector<const char*> captions;
 };
 
-class NotesWithNul : public NotesDialog, public ::testing::WithParamInterface<NulNoteCase> {};
+// A page the note field cannot show whole: cut at a NUL byte, or empty for a file over the read bound.
+struct PageNotShownWhole {
+    const char* pszName;
+    std::string (*page)();
+    const char* pszShown;
+    const char* pszTold;      // in the message as the page is shown
+    const char* pszRefused;   // in the message when it would be saved
+};
 
-// The note field ends the text at the NUL: saved from there, the rest of the file would be gone.
-TEST_P(NotesWithNul, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
+std::string PageWithNul()
 {
     static const char kPage[] = "Zeile eins\r\nvor\0nach\r\nZeile drei\r\n";
-    const std::string page(kPage, sizeof kPage - 1);
+    return std::string(kPage, sizeof kPage - 1);
+}
+
+std::string PageOverTheBound()
+{
+    return std::string(4 << 20, 'x') + "\r\n";
+}
+
+void PrintTo(const PageNotShownWhole& kind, std::ostream* pOut)
+{
+    *pOut << kind.pszName;
+}
+
+void PrintTo(const NulNoteCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class NotesNotShownWhole : public NotesDialog,
+                           public ::testing::WithParamInterface<std::tuple<PageNotShownWhole, NulNoteCase>> {};
+
+// The note field ends the text at the NUL, and the read stops at the bound: saved from there, the
+// rest of the file would be gone.
+TEST_P(NotesNotShownWhole, ThePageIsShownWithAMessageAndItsFileIsNeverCut)
+{
+    const auto& [kind, c] = GetParam();
+    const std::string page = kind.page();
     Put(InData("Notiz1.dat"), page);
     CTestScript script;
     script.MessageBox(IDOK);   // the page shown as the dialog opens
     CString strShown;
     script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
         strShown = ItemText(dlg, IDC_NOTES_TEXT);
-        for (const auto& [nID, pszText] : GetParam().steps) {
+        for (const auto& [nID, pszText] : c.steps) {
             if (pszText)
                 dlg.SetDlgItemText(IDC_NOTES_TEXT, pszText);
             AfxTestClick(&dlg, nID);
         }
         AfxTestClick(&dlg, IDCANCEL);
     });
-    for (size_t i = 1; i < GetParam().captions.size(); ++i)
-        script.MessageBox(std::string(GetParam().captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
+    for (size_t i = 1; i < c.captions.size(); ++i)
+        script.MessageBox(std::string(c.captions[i]) == "Notizen löschen..." ? IDYES : IDOK);
     m_dlg.DoModal();
-    EXPECT_EQ(strShown, CString("Zeile eins\r\nvor"));
-    EXPECT_EQ(Content(InData("Notiz1.dat")), page);
+    EXPECT_EQ(strShown, CString(kind.pszShown));
+    EXPECT_TRUE(Content(InData("Notiz1.dat")) == page);
     const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), GetParam().captions.size());
-    for (size_t i = 0; i < boxes.size(); ++i)
-        EXPECT_EQ(boxes[i].strCaption, CString(GetParam().captions[i])) << i;
-    EXPECT_GE(boxes[0].strText.Find("in Zeile 2 ein Nullzeichen"), 0) << boxes[0].strText.GetString();
+    ASSERT_EQ(boxes.size(), c.captions.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].strCaption, CString(c.captions[i])) << i;
+        if (boxes[i].strCaption == "Fehler: Datei Speichern") {
+            EXPECT_GE(boxes[i].strText.Find(kind.pszRefused), 0) << boxes[i].strText.GetString();
+        }
+    }
+    EXPECT_GE(boxes[0].strText.Find(kind.pszTold), 0) << boxes[0].strText.GetString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NotesWithNul, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, NotesNotShownWhole, ::testing::Combine(::testing::Values(
+    PageNotShownWhole{"nul", PageWithNul, "Zeile eins\r\nvor", "in Zeile 2 ein Nullzeichen", "enthält ein Nullzeichen"},
+    PageNotShownWhole{"over_the_bound", PageOverTheBound, "",
+                      "Die Notiz \"Notiz 1\" ist größer als 4 MB\nund kann nicht angezeigt werden:\n"
+                      "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Notiz1.dat\n", "größer\nals 4 MB"}), ::testing::Values(
     NulNoteCase{"uebernehmen", {{IDOK, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2", {{IDC_NOTES_PAGE_2, nullptr}}, {"Fehler: Datei Laden"}},
     NulNoteCase{"notiz_2_and_back", {{IDC_NOTES_PAGE_2, nullptr}, {IDC_NOTES_PAGE_1, nullptr}, {IDOK, nullptr}},
                 {"Fehler: Datei Laden", "Fehler: Datei Laden"}},
     NulNoteCase{"typed_then_uebernehmen", {{IDOK, "Zeile eins geändert"}}, {"Fehler: Datei Laden", "Fehler: Datei Speichern"}},
-    NulNoteCase{"cleared", {{IDC_NOTES_CLEAR, nullptr}}, {"Fehler: Datei Laden", "Notizen löschen...", "Fehler: Datei Speichern"}}),
-    [](const ::testing::TestParamInfo<NulNoteCase>& info) { return std::string(info.param.pszName); });
+    NulNoteCase{"cleared", {{IDC_NOTES_CLEAR, nullptr}}, {"Fehler: Datei Laden", "Notizen löschen...", "Fehler: Datei Speichern"}})),
+    [](const ::testing::TestParamInfo<std::tuple<PageNotShownWhole, NulNoteCase>>& info) {
+        return std::string(std::get<0>(info.param).pszName) + "_" + std::get<1>(info.param).pszName;
+    });
 
 struct ClearCase {
     const char* pszName;

@@ -92,9 +92,28 @@ protected:
         EXPECT_EQ(ArchiveVatRateText(g_dVatRate), record.strVatRate);
     }
 
+    // The printed page's words, each followed by a blank.
+    std::string PrintedPage() const
+    {
+        const std::vector<std::string> pages = ReadPdfPageTexts(m_strPdf);
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? std::string() : pages.front();
+    }
+
     CTestScript m_script;
     std::string m_strPdf;
 };
+
+// The record's lines, each without its line end.
+std::vector<std::string> RecordLines(const std::string& record)
+{
+    std::vector<std::string> lines;
+    for (size_t nStart = 0, nEnd; (nEnd = record.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2)
+        lines.push_back(record.substr(nStart, nEnd - nStart));
+    return lines;
+}
+
+constexpr int kMinute = 60 * 1000;
 
 TEST_F(ArchiveRoundTrip, APrintedInvoiceOpensAndPrintsAgainUnchanged)
 {
@@ -173,6 +192,72 @@ TEST_F(ArchiveRoundTrip, AReprintInThisRunReplacesTheRecord)
     EXPECT_EQ(ReadFile(recordPath).substr(0, 13), "Anne Berger\r\n");
     const std::string name = std::filesystem::path(recordPath).stem().string();
     EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
+}
+
+// A reprint is the invoice as it was issued: printed at 23:59 on 17.12. and again after midnight, it
+// keeps its date in the record and on the paper, and its changes reach the same record.
+TEST_F(ArchiveRoundTrip, AReprintAfterMidnightKeepsTheDateOfIssue)
+{
+    AfxUseManualClock(CTime(2026, 12, 17, 23, 59, 0).GetTime());
+    TypeOneLineInvoice(m_script);
+    Command(ID_FILE_PRINT);
+    const std::string recordPath = OnlyRecord();
+    const std::string name = std::filesystem::path(recordPath).stem().string();
+    EXPECT_EQ(name.substr(0, 16), "Datum 17.12.2026");
+    const std::vector<std::string> issued = RecordLines(ReadFile(recordPath));
+    ASSERT_EQ(issued.size(), 137u);
+    EXPECT_EQ(issued[3], "17.12.2026");
+
+    AfxTestAdvanceClock(2 * kMinute);
+    m_pView->m_dlgManualEntry.m_strCustomerFirstName = "Anne";
+    m_pView->ApplyEntryToInvoice();
+    m_pView->Invalidate(TRUE);
+    m_pView->UpdateWindow();
+    EXPECT_EQ(g_strInvoiceDate, CString("17.12.2026")) << "the form shows the date of issue";
+    std::filesystem::remove(m_strPdf);
+    m_script.MessageBox(IDOK);
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Rechnung drucken..."));
+    EXPECT_EQ(OnlyRecord(), recordPath);
+    std::vector<std::string> reprinted = RecordLines(ReadFile(recordPath));
+    ASSERT_EQ(reprinted.size(), 137u);
+    EXPECT_EQ(reprinted[0], "Anne Berger");
+    reprinted[0] = issued[0];
+    EXPECT_EQ(reprinted, issued) << "the date line and every other line as issued";
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
+    const std::string page = PrintedPage();
+    EXPECT_NE(page.find("17.12.2026"), std::string::npos) << page;
+    EXPECT_EQ(page.find("18.12.2026"), std::string::npos) << page;
+}
+
+// The number set back after a restart and drawn again on another day: "Ja" to the question stores
+// the new invoice under its own date, and the old record and its line go in the same change.
+TEST_F(ArchiveRoundTrip, AReplaceConfirmedOnAnotherDayStoresTheNewInvoiceUnderItsDate)
+{
+    AfxUseManualClock(CTime(2026, 12, 17, 23, 59, 0).GetTime());
+    TypeOneLineInvoice(m_script);
+    Command(ID_FILE_PRINT);
+    const std::string oldRecordPath = OnlyRecord();
+    const int nNumber = std::atoi(ReadFile(DataFile("Rechnungsnummer1.dat")).c_str());
+    Restart();
+    AfxTestAdvanceClock(2 * kMinute);
+    WriteFile(DataFile("Rechnungsnummer1.dat"), std::to_string(nNumber - 1));
+    TypeOneLineInvoice(m_script);
+    m_script.MessageBox(IDYES);
+    std::filesystem::remove(m_strPdf);
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
+    EXPECT_NE(m_script.MessageBoxes()[0].strText.Find("vom 17.12.2026 gespeichert"), -1);
+    const std::string name = "Datum 18.12.2026  -  Rechnungsnummer " + std::to_string(nNumber);
+    EXPECT_EQ(OnlyRecord(), DataFile("RechnungenVerwalten/" + name + ".dat"));
+    EXPECT_FALSE(FileExists(oldRecordPath));
+    const std::vector<std::string> lines = RecordLines(ReadFile(DataFile("RechnungenVerwalten/" + name + ".dat")));
+    ASSERT_EQ(lines.size(), 137u);
+    EXPECT_EQ(lines[3], "18.12.2026");
+    EXPECT_EQ(ReadFile(DataFile(kOpenListName)), name + "\r\n");
+    EXPECT_NE(PrintedPage().find("18.12.2026"), std::string::npos);
 }
 
 // After a restart, the number set back and drawn again: the record of the earlier invoice goes

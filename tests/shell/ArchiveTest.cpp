@@ -11,6 +11,7 @@
 
 #include "platform/gdi/afxdevicedesc.h"
 #include "platform/gdi/afxrecorddc.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
 #include "tests/settings/FailureSweep.h"
@@ -249,7 +250,9 @@ TEST_F(EndOfPrinting, AJobThatDidNotPrintToItsEndArchivesNothingAndChangesNoFlag
         EXPECT_EQ(g_strLastArchiveFilePath, CString("1")) << strCase;
         if (c.end == JobEnd::NotStarted) {
             ASSERT_EQ(script.MessageBoxes().size(), 1u);
-            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden."));
+            EXPECT_EQ(script.MessageBoxes()[0].strText, CString("Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                                                "Z:\\nonexistent-folder\\job.pdf ist nicht erreichbar, "
+                                                                "weil ein Ordner auf seinem Pfad fehlt."));
         } else {
             EXPECT_TRUE(script.MessageBoxes().empty()) << strCase;
         }
@@ -298,7 +301,8 @@ TEST_F(EndOfPrinting, ASecondPrintInThisRunReplacesTheRecordAfterANoticeAndKeeps
     EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
 }
 
-// Printed at 23:59 and again after midnight, the invoice keeps its one record and its one line.
+// Printed at 23:59 and again after midnight, the invoice keeps its one record and its one line,
+// and its date of issue.
 TEST_F(EndOfPrinting, APrintAgainOnTheNextDayIsAReprintOfTheRecord)
 {
     CTestScript script;
@@ -309,14 +313,16 @@ TEST_F(EndOfPrinting, APrintAgainOnTheNextDayIsAReprintOfTheRecord)
     Print();
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_EQ(script.MessageBoxes()[0].strText, CString(kReprintNotice));
-    EXPECT_EQ(Content(kRecord).substr(0, 18), "Anna Berger-Lang\r\n");
+    EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19, "Anna Berger-Lang"));
+    EXPECT_EQ(g_strInvoiceDate, CString("05.06.2026"));
     EXPECT_FALSE(std::filesystem::exists(Native(kArchive + "Datum 06.06.2026  -  Rechnungsnummer 42.dat")));
     EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
     EXPECT_EQ(g_bPrintedInvoiceNotStored, 0);
 }
 
 // The counter set back on another day: the number's record of that day is the one the question
-// is about, and no second record of the number comes beside it.
+// is about. On Ja the new invoice takes its place under its own date, the old record and its line
+// go, so that no second record of the number stays beside it; on Nein nothing changes.
 TEST_F(EndOfPrinting, ANumberStoredUnderAnotherDateIsReplacedOnlyWhenTheUserSaysYes)
 {
     const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
@@ -341,10 +347,100 @@ TEST_F(EndOfPrinting, ANumberStoredUnderAnotherDateIsReplacedOnlyWhenTheUserSays
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
         EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
         EXPECT_EQ(script.MessageBoxes()[0].strText, CString(strQuestion.c_str()));
-        EXPECT_EQ(Content(strStored), nAnswer == IDYES ? ExpectedRecord(kRate19) : "alte Rechnung\r\n") << nAnswer;
-        EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << nAnswer;
+        if (nAnswer == IDYES) {
+            EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19));
+            EXPECT_FALSE(std::filesystem::exists(Native(strStored)));
+            EXPECT_EQ(Content(kOpenListPath), kName + "\r\n");
+            EXPECT_EQ(g_strLastArchiveFilePath, CString(kRecordPath.c_str()));
+        } else {
+            EXPECT_EQ(Content(strStored), "alte Rechnung\r\n");
+            EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
+            EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+        }
         EXPECT_EQ(Content(strOtherNumber), "andere Rechnung\r\n");
-        EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+        std::filesystem::remove(Native(kRecord));
+    }
+}
+
+// A confirmed replace takes the old invoice's line out of whichever list holds it, in the same
+// change as the new record and its open line.
+TEST_F(EndOfPrinting, AConfirmedReplaceTakesTheOldLineOutOfItsList)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    const std::string strOther = "Datum 04.06.2026  -  Rechnungsnummer 41\r\n";
+    for (SuiteFile list : InvoiceListFiles()) {
+        const std::string strList = kData + SuiteFileName(list);
+        Put(strStored, "alte Rechnung\r\n");
+        Put(kOpenListPath, strOther);
+        Put(strList, strOther + strStoredName + "\r\n" + strOther);
+        std::filesystem::remove(Native(kRecord));
+        DrawAndFillInvoice(kRate19);
+        CTestScript script;
+        script.MessageBox(IDYES);
+        Print();
+        EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << SuiteFileName(list);
+        EXPECT_FALSE(std::filesystem::exists(Native(strStored))) << SuiteFileName(list);
+        if (list == SuiteFile::OpenInvoices) {
+            EXPECT_EQ(Content(kOpenListPath), strOther + strOther + kName + "\r\n");
+        } else {
+            EXPECT_EQ(Content(strList), strOther + strOther) << SuiteFileName(list);
+            EXPECT_EQ(Content(kOpenListPath), strOther + kName + "\r\n") << SuiteFileName(list);
+        }
+        std::filesystem::remove(Native(strList));
+    }
+}
+
+// A replace saved with the disk failing at each step after the question in turn, once or from then
+// on: the old invoice stays whole, record and line, or the new one is stored and listed in its place.
+TEST_F(EndOfPrinting, AReplaceFailingAtEachStepKeepsTheOldInvoiceOrStoresTheNew)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    const auto prepare = [&] {
+        Put(strStored, "alte Rechnung\r\n");
+        Put(kOpenListPath, strStoredName + "\r\n");
+        std::filesystem::remove(Native(kRecord));
+        std::filesystem::remove(Native(kData + kChangeJournalName));
+        DrawAndFillInvoice(kRate19);
+    };
+    // "Ja" pressed on the question, the failure points armed from then on.
+    const auto yesFailingAt = [](long nAt, bool bPersistent) {
+        return [=] {
+            AfxArmFailPoints(nAt, nAt % 2 ? ENOSPC : EIO, bPersistent);
+            AfxTestKey(nullptr, 0, 'J');
+        };
+    };
+    prepare();
+    long nPoints = 0;
+    {
+        CTestScript script;
+        script.Live(AfxModalKind::MessageBox, yesFailingAt(LONG_MAX, false));
+        Print();
+        nPoints = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+    }
+    ASSERT_GT(nPoints, 0);
+    for (long nAt = 1; nAt <= nPoints; ++nAt) {
+        for (bool bPersistent : {false, true}) {
+            const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
+            prepare();
+            CTestScript script;
+            script.Live(AfxModalKind::MessageBox, yesFailingAt(nAt, bPersistent)).MessageBox(IDOK);
+            Print();
+            AfxArmFailPoints(0, 0, false);
+            ASSERT_EQ(script.MessageBoxes().size(), 2u) << where;
+            FinishJournaledChange(kSuiteBasePath);
+            if (script.MessageBoxes()[1].strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+                EXPECT_EQ(Content(strStored), "alte Rechnung\r\n") << where;
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n") << where;
+            } else {
+                EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
+                EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << where;
+                EXPECT_EQ(Content(kOpenListPath), kName + "\r\n") << where;
+            }
+        }
     }
 }
 
@@ -549,6 +645,39 @@ TEST_F(EndOfPrinting, ARecordThatCannotBeWrittenIsReportedAndGetsNoLine)
     }
 }
 
+// After another account's restore its data folder is that account's, and its link in the archive's
+// place leads into the user's private folder: the record is refused there, and the user is told.
+TEST_F(EndOfPrinting, ARecordIsNotWrittenThroughAnotherAccountsArchiveLink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root acts as a user here";
+    const std::filesystem::path privat = Native("Privat");
+    Put("Privat/Notiz1.dat", "geheim");
+    Put("Ausdruck/.keep", "");
+    AfxTestShareTree(privat.string(), kTestUserAccount);
+    ASSERT_EQ(chmod(privat.c_str(), 0700), 0);
+    AfxTestShareTree(Native("Ausdruck").string(), kTestUserAccount);
+    std::filesystem::remove_all(Native(kArchive));
+    std::filesystem::create_directory_symlink(privat, Native(kData + "RechnungenVerwalten"));
+    AfxTestShareTree(Native(kData).string(), kTestOtherAccount);
+    CTestScript script;
+    script.MessageBox(IDOK);
+    {
+        CTestActingAs user(kTestUserAccount);
+        setenv("ZENTAVO_PRINT_TO_PDF", Native("Ausdruck/job.pdf").c_str(), 1);
+        m_pView->OnFilePrint();
+    }
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const AfxModalRequest box = script.MessageBoxes()[0];
+    EXPECT_EQ(box.strCaption, CString("Rechnung speichern..."));
+    EXPECT_EQ(box.strText, CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + kRecordPath +
+                                    " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(privat), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(Content("Privat/Notiz1.dat"), "geheim");
+    EXPECT_EQ(Content(kOpenListPath), "");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+}
+
 // The record and its line are one change: an open list that cannot be read or written keeps the
 // record out of the archive too, so that no stored invoice is missing from the lists.
 TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
@@ -572,14 +701,16 @@ TEST_F(EndOfPrinting, AnOpenListThatCannotBeWrittenKeepsTheRecordOut)
     EXPECT_EQ(g_strLastArchiveFilePath, CString("1"));
 }
 
-// The record and its line saved with the disk failing at each step in turn, once or from then on:
-// the user is told every time; a record said not to be stored is neither stored nor listed, and one
+// The printed PDF, then the record and its line saved with the disk failing at each step in turn,
+// once or from then on: the user is told every time; a job whose PDF could not be written printed
+// nothing and stores nothing, a record said not to be stored is neither stored nor listed, and one
 // said stored is, with its line, once the next start has completed what could not be put back.
 TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNotAtAll)
 {
     const long nPoints = FailurePointsOf([&] { Print(); });
     ASSERT_GT(nPoints, 0);
     const std::string record = Content(kRecord);
+    int nJobsNotEnded = 0;
     for (long nAt = 1; nAt <= nPoints; ++nAt) {
         for (bool bPersistent : {false, true}) {
             const std::string where = "failing at " + std::to_string(nAt) + (bPersistent ? "+" : "");
@@ -593,7 +724,12 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             ASSERT_EQ(script.MessageBoxes().size(), 1u) << where;
             const CString strText = script.MessageBoxes()[0].strText;
             FinishJournaledChange(kSuiteBasePath);
-            if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
+            if (strText.Find("Der Druckauftrag konnte nicht abgeschlossen werden.") == 0) {
+                ++nJobsNotEnded;
+                EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
+                EXPECT_EQ(Content(kOpenListPath), "") << where;
+                EXPECT_EQ(CurrentFlags(), kDrawnUnprinted) << where;
+            } else if (strText.Find("Die gedruckte Rechnung konnte nicht gespeichert werden.") == 0) {
                 EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << where;
                 EXPECT_EQ(Content(kOpenListPath), "") << where;
                 EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << where;
@@ -605,6 +741,7 @@ TEST_F(EndOfPrinting, ARecordSaveFailingAtEachStepIsToldAndStoredWithItsLineOrNo
             }
         }
     }
+    EXPECT_GT(nJobsNotEnded, 0) << "the PDF's own steps are among them";
 }
 
 // Only the invoice being written, begun with "Neue Rechnung anlegen" in this run and printed while

@@ -5,7 +5,9 @@
 #include "suite/ChangeJournal.h"
 #include "resources/zentavo/resource.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
+#include "platform/test/driveroot.h"
 #include "platform/test/failpoints.h"
 
 #include "tests/settings/FailureSweep.h"
@@ -248,6 +250,28 @@ TEST_F(InvoiceManager, AMoveCutShortThatCannotBeCompletedIsToldAndPromisesNothin
     EXPECT_EQ(ListContents(), (std::vector<std::string>{"A\r\nB\r\n", "P\r\n", "", "", "", ""}));
     Manage([](CDialog& d) { AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE); });
     EXPECT_EQ(ListContents(), (std::vector<std::string>{"B\r\n", "P\r\nA\r\n", "", "", "", ""}));
+}
+
+// A journal that is there but cannot be read (its read fails) is a move cut short that cannot be
+// completed: the dialog says so as it shows the lists, and a move made then is not saved.
+TEST_F(InvoiceManager, AJournalThatCannotBeReadIsToldAndStopsTheMoves)
+{
+    PutLists({"A\r\nB\r\n", "P\r\n", "", "", "", ""});
+    PutDamageInPlaceOf(DataFile(kChangeJournalName), FileDamage::ReadError);
+    m_script.MessageBox(IDOK);
+    Manage([](CDialog& d) {
+        Choose(d, IDC_LIST_OPEN, 1);
+        AfxTestClick(&d, IDC_MOVE_TO_PAID);
+        AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+    }, {IDOK});
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Find("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"), 0) << texts[0];
+    EXPECT_NE(texts[0].Find(CString("C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\") + kChangeJournalName), -1) << texts[0];
+    EXPECT_NE(texts[0].Find("Die Listen zeigen ihren Stand vor dieser Änderung."), -1) << texts[0];
+    EXPECT_EQ(texts[1].Find("Die Verschiebungen wurden nicht gespeichert."), 0) << texts[1];
+    EXPECT_EQ(ListContents(), (std::vector<std::string>{"A\r\nB\r\n", "P\r\n", "", "", "", ""}));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataFile(kChangeJournalName)));
 }
 
 TEST_F(InvoiceManager, AListThatCannotBeSavedKeepsTheMovedInvoiceInItsOldList)
@@ -554,6 +578,39 @@ TEST_F(InvoiceManager, DeletesAllPaidInvoicesAndKeepsARefusedEntry)
     EXPECT_TRUE(FileExists(RecordFile(kName43)));
     EXPECT_TRUE(FileExists(DataFile("Mwst.dat")));
     EXPECT_EQ(ListContents(), (std::vector<std::string>{kName43 + "\r\n", "../Mwst\r\n", "", "", "", ""}));
+}
+
+// After another account's restore its data folder is that account's, and its link in the archive's
+// place leads into the user's private folder: the paid list's lines name no record there, nothing
+// is deleted, and the lines stay.
+TEST_F(InvoiceManager, APaidListNamesNoFileBehindAnotherAccountsArchiveLink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root acts as a user here";
+    const std::string privat = AfxTestDriveRoot() + "/Privat";
+    for (const char* pszName : {"Notiz1", "Kontonummer"})
+        WriteFile(privat + "/" + pszName + ".dat", std::string("geheim ") + pszName);
+    AfxTestShareTree(privat, kTestUserAccount);
+    ASSERT_EQ(chmod(privat.c_str(), 0700), 0);
+    PutLists({"", "Notiz1\r\nKontonummer\r\n", "", "", "", ""});
+    std::filesystem::remove_all(DataFile("RechnungenVerwalten"));
+    std::filesystem::create_directory_symlink(privat, DataFile("RechnungenVerwalten"));
+    AfxTestShareTree(DataFile(""), kTestOtherAccount);
+    {
+        CTestActingAs user(kTestUserAccount);
+        Manage([](CDialog& d) {
+            AfxTestClick(&d, IDC_DELETE_PAID_INVOICES);
+            EXPECT_EQ(CountOf(d, IDC_LIST_PAID), 2);
+            AfxTestClick(&d, IDC_BACK_TO_INVOICE_PAGE);
+        }, {IDYES, IDOK});
+    }
+    const std::vector<CString> texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].Find("Die Datei\n\nC:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\Notiz1.dat\n\n"
+                            "ist keine gespeicherte Rechnung (sie verweist auf eine Datei\n"), 0);
+    for (const char* pszName : {"Notiz1", "Kontonummer"})
+        EXPECT_EQ(ReadFile(privat + "/" + pszName + ".dat"), std::string("geheim ") + pszName);
+    EXPECT_EQ(ReadFile(DataFile(kListFiles[1])), "Notiz1\r\nKontonummer\r\n");
 }
 
 TEST_F(InvoiceManager, DeletingEverythingLeavesEmptyListsAndThePlaceholder)

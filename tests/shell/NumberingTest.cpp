@@ -10,6 +10,7 @@
 #include "tests/settings/FailureSweep.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,15 @@ struct ShownNumbers {
     CString strLast, strNext, strBase;
 };
 
+ShownNumbers ShownIn(CDialog& dlg)
+{
+    ShownNumbers shown;
+    dlg.GetDlgItemText(IDC_LAST_NUMBER, shown.strLast);
+    dlg.GetDlgItemText(IDC_NEXT_NUMBER, shown.strNext);
+    dlg.GetDlgItemText(IDC_BASE_NUMBER, shown.strBase);
+    return shown;
+}
+
 class Numbering : public ZentavoTest {
 protected:
     // Opens the invoice-number dialog and leaves it with Cancel.
@@ -30,9 +40,7 @@ protected:
     {
         ShownNumbers shown;
         script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
-            dlg.GetDlgItemText(IDC_LAST_NUMBER, shown.strLast);
-            dlg.GetDlgItemText(IDC_NEXT_NUMBER, shown.strNext);
-            dlg.GetDlgItemText(IDC_BASE_NUMBER, shown.strBase);
+            shown = ShownIn(dlg);
             AfxTestClick(&dlg, IDCANCEL);
         });
         Command(ID_INVOICE_NUMBER_DLG);
@@ -173,13 +181,15 @@ TEST_P(NumberingOutOfRange, CounterFilesHoldingNoInvoiceNumberAreReadAsEmpty)
     m_pView->Invalidate(TRUE);
     m_pView->UpdateWindow();
     EXPECT_EQ(g_nInvoiceNumber, 41) << "the paint's reading";
+    script.MessageBox(IDOK);
     const ShownNumbers shown = ShownInTheNumberDialog(script);
     EXPECT_EQ(shown.strLast, CString("41"));
     EXPECT_EQ(shown.strBase, CString("0"));
     script.MessageBox(IDOK);
     Command(ID_NEW_INVOICE);
-    ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Rechnungsnummer1.dat"), 0);
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnungsnummer..."));
+    EXPECT_GE(script.MessageBoxes()[1].strText.Find("Rechnungsnummer1.dat"), 0);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), GetParam());
 }
 
@@ -218,21 +228,24 @@ TEST_P(NumberingDamagedCounter, IsToldAtStartAndNoNumberIsDrawnUntilTheNumbersAr
     EXPECT_EQ(ReadFile(DataFile(c.pszFile)), c.content);
     EXPECT_EQ(g_strNewInvoiceAllowed, CString("Ja"));
 
+    script.MessageBox(IDOK);
     script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) {
         dlg.SetDlgItemText(IDC_LAST_NUMBER, "41");
         AfxTestClick(&dlg, IDOK);
     });
     Command(ID_INVOICE_NUMBER_DLG);
+    ASSERT_EQ(script.MessageBoxes().size(), 3u);
+    EXPECT_GE(script.MessageBoxes()[2].strText.Find(c.pszFile), 0) << "the dialog tells of the damage";
     AnswerNotice(script);
     Command(ID_NEW_INVOICE);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
-    EXPECT_EQ(script.MessageBoxes().size(), 2u);
+    EXPECT_EQ(script.MessageBoxes().size(), 3u);
 }
 
 std::vector<DamagedCounterCase> DamagedCounterCases()
 {
     const std::pair<const char*, std::string> kDamages[] = {
-        {"negative", "-5"}, {"too_large", "99999999999999999999"}, {"nul_bytes", std::string("4\0\0\0", 4)},
+        {"negative", "-5"}, {"minus_zero", "-0"}, {"too_large", "99999999999999999999"}, {"nul_bytes", std::string("4\0\0\0", 4)},
         {"text", "zwölf"}, {"empty", ""}};
     std::vector<DamagedCounterCase> cases;
     for (const char* pszFile : {"Rechnungsnummer1.dat", "Basis-Rechnungsnummer.dat"})
@@ -259,6 +272,97 @@ TEST_F(Numbering, CountersBehindAByteOrderMarkAreRead)
     AnswerNotice(script);
     Command(ID_NEW_INVOICE);
     EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "42");
+}
+
+// The message of the damaged Rechnungsnummer1.dat with what follows from it.
+CString CounterDamageText(const char* pszConsequence)
+{
+    return CString("Die Datei C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Rechnungsnummer1.dat\n"
+                   "enthält keine gültige Rechnungsnummer.\n"
+                   "\n") + pszConsequence;
+}
+
+// While the counter is damaged the dialog says so and proposes the number after the highest that
+// the archive's records and the lists hold; a number at or below it is refused before anything is
+// printed, and the proposal confirmed issues the next number.
+TEST_F(Numbering, AfterADamagedCounterTheDialogProposesTheNumberAfterTheHighestIssued)
+{
+    for (const char* pszNumber : {"1", "2", "3"})
+        WriteFile(DataFile("RechnungenVerwalten/Datum 05.06.2026  -  Rechnungsnummer " + std::string(pszNumber) + ".dat"),
+                  "Rechnung\r\n");
+    WriteFile(DataFile("RechnungListenfeldOffeneRechnungen.dat"), "Datum 05.06.2026  -  Rechnungsnummer 3\r\n");
+    WriteFile(DataFile("RechnungListenfeldBezahlteRechnungen.dat"),
+              "Datum 04.06.2026  -  Rechnungsnummer 5\r\nAnruf bei Nummer 99\r\n");
+    WriteFile(DataFile("Rechnungsnummer1.dat"), "-0");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+
+    ShownNumbers proposed, shownAgain;
+    script.MessageBox(IDOK);
+    script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
+        proposed = ShownIn(dlg);
+        dlg.SetDlgItemText(IDC_LAST_NUMBER, "4");
+        AfxTestClick(&dlg, IDOK);
+    });
+    script.MessageBox(IDOK);
+    script.Dialog(IDD_INVOICE_NUMBER, [&](CDialog& dlg) {
+        shownAgain = ShownIn(dlg);
+        AfxTestClick(&dlg, IDOK);
+    });
+    Command(ID_INVOICE_NUMBER_DLG);
+    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    // The proposal with the dialog as it opened, the refusal with the dialog shown again.
+    const std::pair<const char*, const ShownNumbers*> told[] = {
+        {"Vorgeschlagen wird die Rechnungsnummer 6, die nächste nach der\n"
+         "höchsten, die die gespeicherten Rechnungen und die Rechnungslisten\n"
+         "enthalten. Bitte prüfen Sie die Nummern und übernehmen Sie sie.",
+         &proposed},
+        {"Die nächste Rechnungsnummer 5 ist nicht höher als die höchste, die die\n"
+         "gespeicherten Rechnungen und die Rechnungslisten enthalten (5):\n"
+         "sie würde ein zweites Mal vergeben. Die Eingabe wird nicht übernommen.",
+         &shownAgain},
+    };
+    for (size_t i = 0; i < std::size(told); ++i) {
+        EXPECT_EQ(boxes[i + 1].strCaption, CString("Rechnungsnummer..."));
+        EXPECT_EQ(boxes[i + 1].strText, CounterDamageText(told[i].first));
+        EXPECT_EQ(told[i].second->strLast, CString("5")) << i;
+        EXPECT_EQ(told[i].second->strNext, CString("6")) << i;
+    }
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "5");
+
+    AnswerNotice(script);
+    Command(ID_NEW_INVOICE);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "6");
+    EXPECT_EQ(script.MessageBoxes().size(), 3u);
+}
+
+// A refused number is stored nowhere: the counter stays damaged and no number is drawn from it.
+TEST_F(Numbering, ANumberRefusedAfterADamagedCounterStoresNothing)
+{
+    WriteFile(DataFile("RechnungenVerwalten/Datum 05.06.2026  -  Rechnungsnummer 3.dat"), "Rechnung\r\n");
+    WriteFile(DataFile("Rechnungsnummer1.dat"), "zwölf");
+    CTestScript script;
+    AnswerWelcomeBox(script);
+    script.MessageBox(IDOK);
+    ASSERT_NE(Start(), nullptr);
+    script.MessageBox(IDOK);
+    script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) {
+        dlg.SetDlgItemText(IDC_LAST_NUMBER, "0");
+        AfxTestClick(&dlg, IDOK);
+    });
+    script.MessageBox(IDOK);
+    script.Dialog(IDD_INVOICE_NUMBER, [](CDialog& dlg) { AfxTestClick(&dlg, IDCANCEL); });
+    Command(ID_INVOICE_NUMBER_DLG);
+    EXPECT_EQ(script.MessageBoxes().size(), 3u);
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "zwölf");
+    script.MessageBox(IDOK);
+    Command(ID_NEW_INVOICE);
+    ASSERT_EQ(script.MessageBoxes().size(), 4u);
+    EXPECT_EQ(script.MessageBoxes()[3].strCaption, CString("Neue Rechnung anlegen"));
+    EXPECT_EQ(ReadFile(DataFile("Rechnungsnummer1.dat")), "zwölf");
 }
 
 TEST_F(Numbering, OutsideTheInvoiceFormBothRefusalsCanShow)

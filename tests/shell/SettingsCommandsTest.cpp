@@ -36,9 +36,13 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder)
     return files;
 }
 
+// The journal's lock file, which the first change of several files makes and leaves for the next,
+// holds no data.
 std::map<std::string, std::string> DataFolderFiles()
 {
-    return FilesBelow(DataFile(""));
+    std::map<std::string, std::string> files = FilesBelow(DataFile(""));
+    files.erase(DataFile(".~Aenderungsjournal.lock.zsave"));
+    return files;
 }
 
 // A backup of the data folder as it is now, recorded as the place of the exit backup.

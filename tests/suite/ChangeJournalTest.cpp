@@ -9,58 +9,23 @@
 #include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
 
-#include "DriveRootFiles.h"
+#include "ChangeJournalFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
+#include <climits>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kJournal = InData(kChangeJournalName);
-const std::string kRecord = kArchive + "Datum 06.05.2024  -  Rechnungsnummer 1003.dat";
-
-std::string Text(const CString& str)
-{
-    return std::string(str.GetString(), size_t(str.GetLength()));
-}
-
-// A record and its line, each with a NUL byte and a line end of its own, as a journal holds them.
-const std::vector<ChangedFile> kChange = {
-    {"RechnungenVerwalten\\Datum 06.05.2024  -  Rechnungsnummer 1003.dat", CString("Jana\0Berger\r\n", 13)},
-    {"RechnungListenfeldOffeneRechnungen.dat", "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"},
-};
-
-class ChangeJournal : public ::testing::Test {
-protected:
-    void SetUp() override { PutOldFiles(); }
-    static void PutOldFiles()
-    {
-        fs::remove_all(Native(kArchive));
-        fs::create_directories(Native(kArchive));
-        Put(InData("RechnungListenfeldOffeneRechnungen.dat"), "A\r\n");
-    }
-    static void PutJournal(const std::string& bytes) { Put(kJournal, bytes); }
-    static bool IsOld()
-    {
-        return !fs::exists(Native(kRecord)) && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == "A\r\n";
-    }
-    static bool IsNew()
-    {
-        return Content(kRecord) == Text(kChange[0].strBytes)
-            && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == Text(kChange[1].strBytes);
-    }
-};
 
 TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
 {
@@ -171,37 +136,6 @@ TEST_F(ChangeJournal, AJournalIsRolledForwardOnlyOverTheFilesItWasWrittenAgainst
     }
 }
 
-// Earlier builds wrote journals that do not know what a file held: a file written after the
-// journal (by an older build that passes over it) makes such a journal stale.
-TEST_F(ChangeJournal, AnEarlierBuildsJournalIsNotRolledOverAFileWrittenSince)
-{
-    auto checkSum = [](const std::string& bytes) {
-        uint64_t nSum = 14695981039346656037ULL;
-        for (const char c : bytes)
-            nSum = (nSum ^ uint8_t(c)) * 1099511628211ULL;
-        char szSum[24];
-        std::snprintf(szSum, sizeof szSum, "%016llx\n", static_cast<unsigned long long>(nSum));
-        return std::string(szSum);
-    };
-    std::string journal = "Zentavo-Aenderung 1\n";
-    for (const ChangedFile& file : kChange) {
-        journal += std::to_string(file.strPath.GetLength()) + " " + std::to_string(file.strBytes.GetLength()) + "\n";
-        journal += Text(file.strPath) + Text(file.strBytes) + "\n";
-    }
-    journal += "Ende 2 " + checkSum(journal);
-    const fs::path list = Native(InData("RechnungListenfeldOffeneRechnungen.dat"));
-    for (const bool bWrittenSince : {false, true}) {
-        PutOldFiles();
-        PutJournal(journal);
-        const auto journalTime = fs::last_write_time(Native(kJournal));
-        fs::last_write_time(list, journalTime + std::chrono::seconds(bWrittenSince ? 5 : -5));
-        EXPECT_TRUE(FinishJournaledChange(kBasePath));
-        EXPECT_EQ(IsNew(), !bWrittenSince) << bWrittenSince;
-        EXPECT_EQ(IsOld(), bWrittenSince) << bWrittenSince;
-        EXPECT_FALSE(fs::exists(Native(kJournal)));
-    }
-}
-
 // On a folder that takes no write (a disk remounted read-only), a change left behind cannot be
 // completed: a later change is not begun, its files and the journal stay as they are, and what
 // the user is told is true: nothing was saved, and why.
@@ -274,6 +208,141 @@ TEST_F(ChangeJournal, ARollForwardFollowsNoLinkOfAnotherAccount)
         EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat")))) << c.pszCase;
         EXPECT_TRUE(fs::exists(Native(kJournal))) << c.pszCase;
     }
+}
+
+// A journal that is there but cannot be read (a read error, a pipe or a folder in its place, one far
+// over its bound), under either name, is a change cut short that cannot be completed: it is told at
+// the start, no later change is saved, and it stays as it is.
+class UnreadableJournal : public ChangeJournal, public ::testing::WithParamInterface<std::tuple<FileDamage, const char*>> {};
+
+TEST_P(UnreadableJournal, IsAChangeThatCannotBeCompleted)
+{
+    const auto [damage, pszName] = GetParam();
+    const std::string journal = InData(pszName);
+    PutDamageInPlaceOf(journal, damage);
+    const fs::file_type kind = fs::symlink_status(Native(journal)).type();
+    const CString strJournal = CString(kDataFolder) + "\\" + pszName;
+
+    FileChangeFailure failure;
+    EXPECT_FALSE(FinishJournaledChange(kBasePath, &failure));
+    EXPECT_TRUE(failure.bEarlierChangeUnfinished);
+    EXPECT_EQ(failure.strPath, strJournal);
+    EXPECT_EQ(failure.strReason.Find("Eine zuvor unterbrochene Änderung der Daten konnte nicht abgeschlossen werden:\n"), 0)
+        << failure.strReason;
+    EXPECT_NE(failure.strReason.Find(strJournal), -1) << failure.strReason;
+
+    failure = FileChangeFailure();
+    EXPECT_FALSE(SaveFilesAsOneChange(kBasePath, {{CString(kDataFolder) + "\\Mwst.dat", "7"}}, failure));
+    EXPECT_TRUE(failure.bEarlierChangeUnfinished);
+    EXPECT_TRUE(failure.bRestored);
+    EXPECT_FALSE(fs::exists(Native(InData("Mwst.dat"))));
+
+    CTestScript script;
+    script.MessageBox(IDOK);
+    FinishJournaledChangeAtStart();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_NE(script.MessageBoxes()[0].strText.Find("unterbrochene Änderung der Daten konnte nicht abgeschlossen werden"), -1);
+    EXPECT_NE(script.MessageBoxes()[0].strText.Find(strJournal), -1);
+    EXPECT_TRUE(IsOld());
+    EXPECT_EQ(fs::symlink_status(Native(journal)).type(), kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableJournal,
+                         ::testing::Combine(::testing::Values(FileDamage::ReadError, FileDamage::Fifo, FileDamage::Folder,
+                                                              FileDamage::FarTooLarge),
+                                            ::testing::Values(kChangeJournalName, kEarlierChangeJournalName)),
+                         [](const auto& info) {
+                             return FileDamageName(std::get<0>(info.param))
+                                  + (std::get<1>(info.param) == kChangeJournalName ? "" : "_UnderTheEarlierName");
+                         });
+
+// The layer finds names without regard to case: a name that is a lock file or the journal in another
+// case makes the journal damaged, and each lock keeps its file.
+TEST_F(ChangeJournal, AJournalNamingALockInAnotherCaseIsRefused)
+{
+    HANDLE hGuard = AfxCreateSharedMutex(kDataFolder, "KeinDoppelstart");
+    ASSERT_TRUE(hGuard);
+    FileChangeFailure failure;
+    ASSERT_TRUE(SaveFilesAsOneChange(kBasePath, InTheDataFolder(kChange), failure)); // makes the journal's lock file
+    const std::vector<std::string> kLocks = {InData(".~KeinDoppelstart.lock.zsave"), InData(".~Aenderungsjournal.lock.zsave")};
+    std::vector<ino_t> inodes;
+    for (const std::string& lock : kLocks) {
+        struct stat st {};
+        ASSERT_EQ(stat(Native(lock).c_str(), &st), 0) << lock;
+        inodes.push_back(st.st_ino);
+    }
+    for (const char* pszName : {".~KeinDoppelstart.lock.ZSAVE", ".~Aenderungsjournal.LOCK.ZSave", ".~aenderungsjournal.zSave",
+                                ".~AENDERUNGSJOURNAL-2.zsave"}) {
+        PutOldFiles();
+        std::vector<ChangedFile> change = kChange;
+        change.push_back({pszName, "weg"});
+        PutJournal(Text(ChangeJournalBytes(kBasePath, change)));
+        EXPECT_TRUE(FinishJournaledChange(kBasePath)) << pszName;
+        EXPECT_TRUE(IsOld()) << pszName;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << pszName;
+        for (size_t i = 0; i < kLocks.size(); ++i) {
+            struct stat st {};
+            EXPECT_EQ(stat(Native(kLocks[i]).c_str(), &st), 0) << pszName;
+            EXPECT_EQ(st.st_ino, inodes[i]) << kLocks[i] << " after " << pszName;
+            EXPECT_EQ(Content(kLocks[i]), "") << kLocks[i] << " after " << pszName;
+        }
+    }
+    CloseHandle(hGuard);
+}
+
+// The hidden temporaries left in the data folder: all but the journal's lock and, where wanted, the
+// journal itself.
+std::vector<std::string> TemporariesLeft(bool bButTheJournal)
+{
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(Native(kData))) {
+        const std::string name = entry.path().filename().string();
+        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave"
+            && !(bButTheJournal && name == kChangeJournalName))
+            left.push_back(name);
+    }
+    return left;
+}
+
+// A record stored with its list line, the disk failing at each write, close, flush or rename of the
+// change in turn, once or from then on: no hidden temporary stays, the journal's own neither, and
+// the old files are there byte for byte; where they could not be put back, the journal alone stays
+// for the next start, which completes the change.
+TEST_F(ChangeJournal, AFailedChangeLeavesNoTemporary)
+{
+    const std::vector<ChangedFile> change = InTheDataFolder(kChange);
+    FileChangeFailure failure;
+    BOOL bSaved = FALSE;
+    const auto save = [&] {
+        failure = FileChangeFailure();
+        bSaved = SaveFilesAsOneChange(kBasePath, change, failure);
+    };
+    for (const char* pszStep : {"write", "close", "flush", "rename"}) {
+        PutOldFiles();
+        AfxArmFailPoints(LONG_MAX, ENOSPC, false, {pszStep});
+        save();
+        const long nPoints = AfxFailPointsPassed();
+        ASSERT_GT(nPoints, 0) << pszStep;
+        for (long nAt = 1; nAt <= nPoints; ++nAt) {
+            for (const bool bPersistent : {false, true}) {
+                const std::string where = std::string(pszStep) + " " + std::to_string(nAt) + (bPersistent ? "+" : "");
+                PutOldFiles();
+                AfxArmFailPoints(nAt, ENOSPC, bPersistent, {pszStep});
+                save();
+                AfxArmFailPoints(0, 0, false);
+                EXPECT_FALSE(bSaved) << where;
+                EXPECT_EQ(TemporariesLeft(!failure.bRestored), std::vector<std::string>()) << where;
+                if (failure.bRestored) {
+                    EXPECT_TRUE(IsOld()) << where;
+                    continue;
+                }
+                EXPECT_TRUE(bPersistent) << where;
+                EXPECT_TRUE(FinishJournaledChange(kBasePath)) << where;
+                EXPECT_TRUE(IsNew()) << where;
+            }
+        }
+    }
+    AfxArmFailPoints(0, 0, false);
 }
 
 // The journal is never listed, copied or backed up: a restored backup holds no change of the past.

@@ -97,3 +97,43 @@ std::vector<AfxEditLine> AfxBreakEditLines(std::string_view text, int nWidth, co
     }
     return lines;
 }
+
+AfxEditLinesChange AfxBreakChangedLines(const std::vector<AfxEditLine>& lines, std::string_view newText, int nStart,
+                                        int nRemoved, int nInserted, int nWidth, const AfxTextMeasure& measure)
+{
+    // From after the last CR LF wholly before the replacement to the first one wholly after it:
+    // those two are in the old text too, so the lines outside stay as they were.
+    int from = 0;
+    if (nStart >= 2) {
+        const size_t before = newText.rfind("\r\n", size_t(nStart - 2));
+        if (before != std::string_view::npos)
+            from = int(before) + 2;
+    }
+    const size_t after = newText.find("\r\n", size_t(nStart + nInserted));
+    const int to = after == std::string_view::npos ? int(newText.size()) : int(after);
+    AfxEditLinesChange change;
+    change.nShift = nInserted - nRemoved;
+    const int oldTo = to - change.nShift;
+    const auto byStart = [](const AfxEditLine& line, int n) { return line.nStart < n; };
+    const auto first = std::lower_bound(lines.begin(), lines.end(), from, byStart);
+    const auto last = std::upper_bound(first, lines.end(), oldTo, [](int n, const AfxEditLine& line) { return n < line.nStart; });
+    change.nFirst = size_t(first - lines.begin());
+    change.nReplaced = size_t(last - first);
+    change.lines = AfxBreakEditLines(newText.substr(size_t(from), size_t(to - from)), nWidth, measure);
+    for (AfxEditLine& line : change.lines)
+        line.nStart += from;
+    return change;
+}
+
+void AfxApplyLinesChange(std::vector<AfxEditLine>& lines, const AfxEditLinesChange& change)
+{
+    for (size_t i = change.nFirst + change.nReplaced; i < lines.size(); ++i)
+        lines[i].nStart += change.nShift;
+    const auto first = lines.begin() + std::ptrdiff_t(change.nFirst);
+    const size_t common = std::min(change.nReplaced, change.lines.size());
+    std::copy_n(change.lines.begin(), common, first);
+    if (change.lines.size() > common)
+        lines.insert(first + std::ptrdiff_t(common), change.lines.begin() + std::ptrdiff_t(common), change.lines.end());
+    else
+        lines.erase(first + std::ptrdiff_t(common), first + std::ptrdiff_t(change.nReplaced));
+}

@@ -1,13 +1,11 @@
 #include "platform/win/controls/editwidgets_p.h"
 
 #include "platform/win/afxwinbridge_p.h"
-#include "platform/win/controls/ctlfactory_p.h"
 #include "platform/win/ctlstyles.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,12 +14,12 @@ namespace {
 // The gap between the control's inner edge and its text, left and right.
 const int kMargin = 1;
 
-QString ToQt(std::string_view bytes)
+QString EditTextToQt(std::string_view bytes)
 {
     return AfxToQString(std::string(bytes).c_str());
 }
 
-// Pasted text keeps Windows' line ends: a lone LF or CR becomes CR LF.
+// Text pasted or composed keeps Windows' line ends: a lone LF or CR becomes CR LF.
 std::string WithCrLf(const std::string& text)
 {
     std::string out;
@@ -60,10 +58,14 @@ int AfxMultiLineEdit::VisibleLineCount() const
     return std::max(1, FormatRect().height() / std::max(1, fontMetrics().height()));
 }
 
-std::vector<AfxEditLine> AfxMultiLineEdit::BreakLines(const std::string& text) const
+int AfxMultiLineEdit::WrapWidth() const
 {
-    const int width = (m_dwStyle & ES_AUTOHSCROLL) ? 0 : FormatRect().width();
-    return AfxBreakEditLines(text, width, [this](std::string_view run) { return m_widths.Width(run); });
+    return (m_dwStyle & ES_AUTOHSCROLL) ? 0 : FormatRect().width();
+}
+
+AfxTextMeasure AfxMultiLineEdit::Measure() const
+{
+    return [this](std::string_view run) { return m_widths.Width(run); };
 }
 
 const std::vector<AfxEditLine>& AfxMultiLineEdit::Lines() const
@@ -73,7 +75,7 @@ const std::vector<AfxEditLine>& AfxMultiLineEdit::Lines() const
 
 void AfxMultiLineEdit::Relayout()
 {
-    m_lines = BreakLines(m_text);
+    m_lines = AfxBreakEditLines(m_text, WrapWidth(), Measure());
     m_nFirstLine = std::clamp(m_nFirstLine, 0, std::max(0, int(m_lines.size()) - 1));
 }
 
@@ -95,12 +97,16 @@ QPoint AfxMultiLineEdit::PointOfChar(int nIndex) const
     return QPoint(x, format.top() + (line - m_nFirstLine) * fontMetrics().height());
 }
 
-int AfxMultiLineEdit::CharAt(const QPoint& point) const
+int AfxMultiLineEdit::LineAt(const QPoint& point) const
+{
+    return std::clamp(m_nFirstLine + (point.y() - FormatRect().top()) / std::max(1, fontMetrics().height()), 0,
+                      int(m_lines.size()) - 1);
+}
+
+int AfxMultiLineEdit::CharAt(const QPoint& point, bool bUnder) const
 {
     const QRect format = FormatRect();
-    const int line = std::clamp(m_nFirstLine + (point.y() - format.top()) / std::max(1, fontMetrics().height()), 0,
-                                int(m_lines.size()) - 1);
-    const AfxEditLine& l = m_lines[line];
+    const AfxEditLine& l = m_lines[LineAt(point)];
     const std::string_view text = std::string_view(m_text).substr(l.nStart, l.nLength);
     auto xOf = [&](int column) { return format.left() + m_widths.Width(text.substr(0, column)); };
     // The first column at or right of the point, found by halving, and the one before it.
@@ -113,7 +119,9 @@ int AfxMultiLineEdit::CharAt(const QPoint& point) const
         else
             right = middle;
     }
-    if (left > 0 && point.x() - xOf(left - 1) <= xOf(left) - point.x())
+    if (bUnder)
+        left = std::clamp(xOf(left) > point.x() ? left - 1 : left, 0, std::max(0, l.nLength - 1));
+    else if (left > 0 && point.x() - xOf(left - 1) <= xOf(left) - point.x())
         --left;
     return l.nStart + left;
 }
@@ -149,163 +157,128 @@ void AfxMultiLineEdit::ScrollToCaret()
         m_nFirstLine = line - VisibleLineCount() + 1;
 }
 
+void AfxMultiLineEdit::ScrollTo(int nFirstLine)
+{
+    // As far as the last line standing at the bottom, never beyond.
+    m_nFirstLine = std::clamp(nFirstLine, 0, std::max(0, int(m_lines.size()) - VisibleLineCount()));
+    update();
+}
+
+void AfxMultiLineEdit::MovePage(int nDirection, bool bExtend)
+{
+    const int page = VisibleLineCount();
+    const QPoint caret = PointOfChar(m_nCaret);
+    const int target = std::clamp(LineOfChar(m_nCaret) + nDirection * page, 0, int(m_lines.size()) - 1);
+    ScrollTo(m_nFirstLine + nDirection * page);
+    const int y = FormatRect().top() + (target - m_nFirstLine) * fontMetrics().height();
+    SetCaret(CharAt(QPoint(caret.x(), y)), bExtend);
+}
+
 void AfxMultiLineEdit::SetText(const std::string& text)
 {
     m_text = text;
     m_nFirstLine = 0;
     Relayout();
+    m_undo.Clear();
     m_nCaret = m_nAnchor = 0;
     update();
+}
+
+std::optional<std::string> AfxMultiLineEdit::Replace(const AfxEditReplacement& replacement, bool bFitLines)
+{
+    const size_t start = size_t(replacement.nStart);
+    std::string removed = m_text.substr(start, size_t(replacement.nRemoved));
+    m_text.replace(start, removed.size(), replacement.inserted);
+    const int nInserted = int(replacement.inserted.size());
+    const AfxEditLinesChange change =
+        AfxBreakChangedLines(m_lines, m_text, replacement.nStart, replacement.nRemoved, nInserted, WrapWidth(), Measure());
+    // Without ES_AUTOVSCROLL a text inserted takes no more lines than the control shows.
+    const size_t lines = m_lines.size() - change.nReplaced + change.lines.size();
+    if (bFitLines && nInserted > 0 && !(m_dwStyle & ES_AUTOVSCROLL) && int(lines) > VisibleLineCount()) {
+        m_text.replace(start, size_t(nInserted), removed);
+        return std::nullopt;
+    }
+    AfxApplyLinesChange(m_lines, change);
+    SetCaret(replacement.nStart + nInserted, false);
+    return removed;
 }
 
 bool AfxMultiLineEdit::ReplaceSelectionByUser(const std::string& inserted)
 {
     const int start = std::min(m_nCaret, m_nAnchor);
-    const int end = std::max(m_nCaret, m_nAnchor);
-    std::string text = m_text.substr(0, size_t(start)) + inserted + m_text.substr(size_t(end));
-    if (int(text.size()) > m_nLimit)
+    const int removed = std::abs(m_nCaret - m_nAnchor);
+    // Past the limit nothing can be typed in, but text can be taken out.
+    if (!inserted.empty() && int(m_text.size()) - removed + int(inserted.size()) > m_nLimit)
         return false;
-    std::vector<AfxEditLine> lines = BreakLines(text);
-    // Without ES_AUTOVSCROLL the control takes no more lines than it shows.
-    if (!(m_dwStyle & ES_AUTOVSCROLL) && int(lines.size()) > VisibleLineCount())
+    const std::optional<std::string> taken = Replace({start, removed, inserted}, true);
+    if (!taken)
         return false;
-    m_text = std::move(text);
-    m_lines = std::move(lines);
-    SetCaret(start + int(inserted.size()), false);
+    m_undo.Record(start, *taken, int(inserted.size()));
     AfxNotifyParent(this, EN_CHANGE);
     return true;
 }
 
-void AfxMultiLineEdit::keyPressEvent(QKeyEvent* pEvent)
+void AfxMultiLineEdit::InsertByUser(const QString& text)
 {
-    const bool shift = pEvent->modifiers() & Qt::ShiftModifier;
-    const bool hasSelection = m_nCaret != m_nAnchor;
-    const int line = LineOfChar(m_nCaret);
-    if (pEvent->matches(QKeySequence::SelectAll)) {
+    if (!m_bReadOnly)
+        ReplaceSelectionByUser(WithCrLf(AfxFromQString(text).str()));
+}
+
+void AfxMultiLineEdit::Undo()
+{
+    if (!m_undo.CanUndo() || m_bReadOnly)
+        return;
+    const AfxEditReplacement back = m_undo.TakeBack(m_text);
+    Replace(back, false);
+    // What the undo put back stands selected.
+    m_nAnchor = back.nStart;
+    update();
+    AfxNotifyParent(this, EN_CHANGE);
+}
+
+AfxEditCommandStates AfxMultiLineEdit::CommandStates() const
+{
+    const bool selection = m_nCaret != m_nAnchor;
+    const QMimeData* pClipboard = QApplication::clipboard()->mimeData();
+    AfxEditCommandStates states;
+    states.bUndo = m_undo.CanUndo() && !m_bReadOnly;
+    states.bCut = selection && !m_bReadOnly;
+    states.bCopy = selection;
+    states.bPaste = pClipboard && pClipboard->hasText() && !m_bReadOnly;
+    states.bClear = selection && !m_bReadOnly;
+    states.bSelectAll = std::min(m_nCaret, m_nAnchor) != 0 || std::max(m_nCaret, m_nAnchor) != int(m_text.size());
+    return states;
+}
+
+void AfxMultiLineEdit::Run(AfxEditCommand command)
+{
+    const int start = std::min(m_nCaret, m_nAnchor);
+    const std::string_view selected = std::string_view(m_text).substr(size_t(start), size_t(std::abs(m_nCaret - m_nAnchor)));
+    switch (command) {
+    case AfxEditCommand::Undo:
+        Undo();
+        break;
+    case AfxEditCommand::Cut:
+    case AfxEditCommand::Copy:
+        if (selected.empty())
+            break;
+        QApplication::clipboard()->setText(EditTextToQt(selected));
+        if (command == AfxEditCommand::Cut && !m_bReadOnly)
+            ReplaceSelectionByUser("");
+        break;
+    case AfxEditCommand::Paste:
+        InsertByUser(QApplication::clipboard()->text());
+        break;
+    case AfxEditCommand::Clear:
+        if (!selected.empty() && !m_bReadOnly)
+            ReplaceSelectionByUser("");
+        break;
+    case AfxEditCommand::SelectAll:
         m_nAnchor = 0;
         SetCaret(int(m_text.size()), true);
-    } else if (pEvent->matches(QKeySequence::Copy) || pEvent->matches(QKeySequence::Cut)) {
-        if (hasSelection) {
-            const int start = std::min(m_nCaret, m_nAnchor);
-            QApplication::clipboard()->setText(ToQt(std::string_view(m_text).substr(start, std::abs(m_nCaret - m_nAnchor))));
-            if (pEvent->matches(QKeySequence::Cut) && !m_bReadOnly)
-                ReplaceSelectionByUser("");
-        }
-    } else if (pEvent->matches(QKeySequence::Paste)) {
-        if (!m_bReadOnly)
-            ReplaceSelectionByUser(WithCrLf(AfxFromQString(QApplication::clipboard()->text()).str()));
-    } else {
-        switch (pEvent->key()) {
-        case Qt::Key_Left: SetCaret(StepCaret(m_nCaret, -1), shift); break;
-        case Qt::Key_Right: SetCaret(StepCaret(m_nCaret, 1), shift); break;
-        case Qt::Key_Home: SetCaret(m_lines[line].nStart, shift); break;
-        case Qt::Key_End: SetCaret(m_lines[line].nStart + m_lines[line].nLength, shift); break;
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            const int target = line + (pEvent->key() == Qt::Key_Up ? -1 : 1);
-            if (target >= 0 && target < int(m_lines.size())) {
-                const QPoint here = PointOfChar(m_nCaret);
-                const int saved = m_nFirstLine;
-                m_nFirstLine = 0;
-                const int y = FormatRect().top() + target * fontMetrics().height();
-                const int index = CharAt(QPoint(here.x(), y));
-                m_nFirstLine = saved;
-                SetCaret(index, shift);
-            }
-            break;
-        }
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-            if (m_bReadOnly)
-                break;
-            if (!hasSelection)
-                m_nAnchor = StepCaret(m_nCaret, pEvent->key() == Qt::Key_Backspace ? -1 : 1);
-            ReplaceSelectionByUser("");
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!(m_dwStyle & ES_WANTRETURN)) {
-                pEvent->ignore();
-                return;
-            }
-            if (!m_bReadOnly)
-                ReplaceSelectionByUser("\r\n");
-            break;
-        default: {
-            const QString typed = pEvent->text();
-            if (typed.isEmpty() || !QChar::isPrint(typed.toUcs4().front()) || (pEvent->modifiers() & Qt::ControlModifier)) {
-                pEvent->ignore();
-                return;
-            }
-            if (!m_bReadOnly)
-                ReplaceSelectionByUser(AfxFromQString(typed).str());
-            break;
-        }
-        }
-    }
-    pEvent->accept();
-}
-
-// Text composed with an input method arrives when it is committed, and goes in as typed text does.
-void AfxMultiLineEdit::inputMethodEvent(QInputMethodEvent* pEvent)
-{
-    if (!pEvent->commitString().isEmpty() && !m_bReadOnly)
-        ReplaceSelectionByUser(WithCrLf(AfxFromQString(pEvent->commitString()).str()));
-    pEvent->accept();
-}
-
-QVariant AfxMultiLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    switch (query) {
-    case Qt::ImEnabled:
-        return !m_bReadOnly;
-    case Qt::ImCursorRectangle:
-        return QRect(PointOfChar(m_nCaret), QSize(1, fontMetrics().height()));
-    case Qt::ImCursorPosition:
-        return m_nCaret;
-    default:
-        return QFrame::inputMethodQuery(query);
-    }
-}
-
-void AfxMultiLineEdit::mousePressEvent(QMouseEvent* pEvent)
-{
-    setFocus(Qt::MouseFocusReason);
-    SetCaret(CharAt(pEvent->position().toPoint()), pEvent->modifiers() & Qt::ShiftModifier);
-}
-
-void AfxMultiLineEdit::mouseMoveEvent(QMouseEvent* pEvent)
-{
-    if (pEvent->buttons() & Qt::LeftButton)
-        SetCaret(CharAt(pEvent->position().toPoint()), true);
-}
-
-void AfxMultiLineEdit::focusInEvent(QFocusEvent* pEvent)
-{
-    QFrame::focusInEvent(pEvent);
-    update();
-    AfxNotifyParent(this, EN_SETFOCUS);
-}
-
-void AfxMultiLineEdit::focusOutEvent(QFocusEvent* pEvent)
-{
-    QFrame::focusOutEvent(pEvent);
-    update();
-    AfxNotifyParent(this, EN_KILLFOCUS);
-}
-
-void AfxMultiLineEdit::resizeEvent(QResizeEvent* pEvent)
-{
-    QFrame::resizeEvent(pEvent);
-    Relayout();
-}
-
-void AfxMultiLineEdit::changeEvent(QEvent* pEvent)
-{
-    QFrame::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::FontChange) {
-        m_widths = AfxEditFontWidths(font());
-        Relayout();
+        break;
+    case AfxEditCommand::None:
+        break;
     }
 }
 
@@ -336,87 +309,10 @@ void AfxMultiLineEdit::paintEvent(QPaintEvent* pEvent)
             painter.fillRect(QRect(x0, top, x1 - x0, metrics.height()), palette().brush(QPalette::Highlight));
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::PlaceholderText));
-        painter.drawText(format.left(), top + metrics.ascent(), ToQt(text));
+        painter.drawText(format.left(), top + metrics.ascent(), EditTextToQt(text));
     }
     if (hasFocus() && !m_bReadOnly) {
         const QPoint caret = PointOfChar(m_nCaret);
         painter.fillRect(QRect(caret.x(), caret.y(), 1, metrics.height()), palette().color(QPalette::Text));
-    }
-}
-
-BOOL AfxMultiLineEdit::OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const int caretLine = LineOfChar(std::min(m_nCaret, m_nAnchor));
-    switch (message) {
-    case WM_SETTEXT:
-        // Unlike a single-line edit, a multi-line one sends no EN_CHANGE for a new text.
-        SetText(reinterpret_cast<const char*>(lParam) ? reinterpret_cast<const char*>(lParam) : "");
-        *pResult = TRUE;
-        return TRUE;
-    case WM_GETTEXT:
-        *pResult = AfxCopyWindowText(CString(std::string_view(m_text)), wParam, lParam);
-        return TRUE;
-    case WM_GETTEXTLENGTH:
-        *pResult = LRESULT(m_text.size());
-        return TRUE;
-    case WM_GETDLGCODE:
-        *pResult = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | ((m_dwStyle & ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
-        return TRUE;
-    case EM_GETLINECOUNT:
-        *pResult = LRESULT(m_lines.size());
-        return TRUE;
-    case EM_LINEINDEX: {
-        const int line = int(wParam) < 0 ? caretLine : int(wParam);
-        *pResult = line < int(m_lines.size()) ? m_lines[line].nStart : -1;
-        return TRUE;
-    }
-    case EM_LINELENGTH:
-        *pResult = m_lines[int(wParam) < 0 ? caretLine : LineOfChar(int(wParam))].nLength;
-        return TRUE;
-    case EM_LINEFROMCHAR:
-        *pResult = int(wParam) < 0 ? caretLine : LineOfChar(int(wParam));
-        return TRUE;
-    case EM_GETLINE: {
-        const int line = int(wParam);
-        *pResult = line >= 0 && line < int(m_lines.size())
-                       ? AfxCopyEditLine(m_text.data() + m_lines[line].nStart, m_lines[line].nLength, lParam)
-                       : 0;
-        return TRUE;
-    }
-    case EM_GETFIRSTVISIBLELINE:
-        *pResult = m_nFirstLine;
-        return TRUE;
-    case EM_GETSEL:
-        *pResult = MAKELONG(std::min(m_nCaret, m_nAnchor), std::max(m_nCaret, m_nAnchor));
-        return TRUE;
-    case EM_SETSEL:
-        if (int(wParam) < 0) {
-            m_nAnchor = m_nCaret;
-        } else {
-            m_nAnchor = std::clamp(int(wParam), 0, int(m_text.size()));
-            SetCaret(int(lParam) < 0 ? int(m_text.size()) : int(lParam), true);
-        }
-        update();
-        return TRUE;
-    case EM_REPLACESEL: {
-        const int start = std::min(m_nCaret, m_nAnchor);
-        const std::string inserted = reinterpret_cast<const char*>(lParam) ? reinterpret_cast<const char*>(lParam) : "";
-        m_text.replace(size_t(start), size_t(std::abs(m_nCaret - m_nAnchor)), inserted);
-        Relayout();
-        SetCaret(start + int(inserted.size()), false);
-        AfxNotifyParent(this, EN_CHANGE);
-        return TRUE;
-    }
-    case EM_SETREADONLY:
-        m_bReadOnly = wParam != 0;
-        AfxChangeControlStyle(this, ES_READONLY, wParam ? ES_READONLY : 0);
-        update();
-        *pResult = TRUE;
-        return TRUE;
-    case EM_LIMITTEXT:
-        m_nLimit = wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE;
-        return TRUE;
-    default:
-        return FALSE;
     }
 }

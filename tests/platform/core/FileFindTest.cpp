@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -15,6 +20,7 @@ void MakeFolder()
     for (const char* name : {"Produktdaten1.dat", "produktdaten2.DAT", "Logo.bmp", "Liesmich"})
         WriteNative(NativeUnderRoot(std::string("Data/") + name), "x");
     WriteNative(NativeUnderRoot("Data/.~Logo.bmp.a1b2c3.zsave"), "unfertig");
+    WriteNative(NativeUnderRoot("Data/.~Liesmich.D4e5F6.ZSave"), "unfertig"); // found as ".zsave" is
     std::filesystem::create_directories(NativeUnderRoot("Data/RechnungenVerwalten"));
 }
 
@@ -143,6 +149,36 @@ TEST(FileApi, AttributesDirectoriesAndDeletes)
     EXPECT_TRUE(DeleteFileA("C:\\Data\\logo.bmp"));
     EXPECT_FALSE(DeleteFileA("C:\\Data\\logo.bmp"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+// The times a file system gives, to the 100 nanoseconds a FILETIME holds: two writes within one
+// second are told apart.
+TEST(FileApi, AttributesExGiveTheWriteTimeFinerThanSeconds)
+{
+    MakeFolder();
+    const std::filesystem::path logo = NativeUnderRoot("Data/Logo.bmp"), readMe = NativeUnderRoot("Data/Liesmich");
+    const auto second = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(logo));
+    std::filesystem::last_write_time(logo, second + std::chrono::microseconds(100));
+    std::filesystem::last_write_time(readMe, second + std::chrono::microseconds(101));
+    WIN32_FILE_ATTRIBUTE_DATA first {}, later {}, folder {};
+    ASSERT_TRUE(GetFileAttributesExA("C:\\data\\LOGO.BMP", GetFileExInfoStandard, &first));
+    ASSERT_TRUE(GetFileAttributesExA("C:\\Data\\Liesmich", GetFileExInfoStandard, &later));
+    EXPECT_EQ(first.dwFileAttributes, DWORD(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(first.nFileSizeLow, 1u);
+    EXPECT_EQ(first.nFileSizeHigh, 0u);
+    EXPECT_EQ(CompareFileTime(&first.ftLastWriteTime, &later.ftLastWriteTime), -1);
+    EXPECT_EQ(CompareFileTime(&later.ftLastWriteTime, &first.ftLastWriteTime), 1);
+    EXPECT_EQ(CompareFileTime(&first.ftLastWriteTime, &first.ftLastWriteTime), 0);
+    // 100-nanosecond steps from 1601 to the time the file was given.
+    const uint64_t nTicks = uint64_t(first.ftLastWriteTime.dwHighDateTime) << 32 | first.ftLastWriteTime.dwLowDateTime;
+    struct stat st {};
+    ASSERT_EQ(stat(logo.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_nsec % 1000000000 / 1000, 100);
+    EXPECT_EQ(nTicks, (uint64_t(st.st_mtim.tv_sec) + 11644473600ull) * 10000000ull + uint64_t(st.st_mtim.tv_nsec) / 100);
+    ASSERT_TRUE(GetFileAttributesExA("C:\\Data\\RechnungenVerwalten", GetFileExInfoStandard, &folder));
+    EXPECT_EQ(folder.dwFileAttributes, DWORD(FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_FALSE(GetFileAttributesExA("C:\\Nirgends\\Fehlt.dat", GetFileExInfoStandard, &folder));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
 }
 
 // Drive C: is always there: a first folder in it is made even where its folder is missing yet.

@@ -1,5 +1,6 @@
-// AfxCompareFolders: two paths compared as the folders they stand for on disk; AfxOnSameFileSystem:
-// whether they lie on one file system; AfxFolderOfAnotherAccount: whose folders root passes.
+// AfxCompareFolders: two paths compared as the folders they stand for on disk; AfxIsEntryOfFolder:
+// whether a path is an entry of a folder itself; AfxOnSameFileSystem: whether they lie on one file
+// system; AfxFolderOfAnotherAccount: whose folders root passes.
 #include "platform/afx.h"
 
 #include "CoreTestFiles.h"
@@ -74,6 +75,38 @@ INSTANTIATE_TEST_SUITE_P(Core, CompareFolders, ::testing::Values(
     FolderCase{"beside", "C:\\B", "C:\\A\\Data", AfxFolderRelation::Apart},
     FolderCase{"names_outside_the_code_page", "C:\\Fern1", "C:\\Fern2", AfxFolderRelation::Apart}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.pszName); });
+
+struct EntryCase {
+    const char* pszName;
+    const char* pszPath;
+    const char* pszFolder;
+    BOOL bEntry;
+};
+
+class EntryOfFolder : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryOfFolder, ComparesBeforeTheFoldersOwnLinkIsFollowed)
+{
+    MakeFolders();
+    WriteNative(NativeUnderRoot("A/Data/Mwst.dat"), "19");
+    WriteNative(NativeUnderRoot("B/Fremd.dat"), "x");
+    fs::create_symlink(NativeUnderRoot("B/Fremd.dat"), NativeUnderRoot("A/Data/Hinaus.dat"));
+    fs::create_symlink("Mwst.dat", NativeUnderRoot("A/Data/Hinein.dat"));
+    const EntryCase& c = GetParam();
+    EXPECT_EQ(AfxIsEntryOfFolder(Spelled(c.pszPath).c_str(), Spelled(c.pszFolder).c_str()), c.bEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, EntryOfFolder, ::testing::Values(
+    EntryCase{"a_file", "C:\\A\\Data\\Mwst.dat", "C:\\A\\Data", TRUE},
+    EntryCase{"not_there_yet", "C:\\A\\Data\\Neu.dat", "C:\\A\\Data\\", TRUE},
+    EntryCase{"other_spelling", "<native>/A/Data/Mwst.dat", "c:\\a\\data", TRUE},
+    EntryCase{"through_a_link_above", "C:\\Oben\\Data\\Mwst.dat", "C:\\A\\Data", TRUE},
+    EntryCase{"a_link_inside", "C:\\A\\Data\\Hinein.dat", "C:\\A\\Data", TRUE},
+    EntryCase{"a_link_out", "C:\\A\\Data\\Hinaus.dat", "C:\\A\\Data", FALSE},
+    EntryCase{"deeper", "C:\\A\\Data\\Alt\\x.dat", "C:\\A\\Data", FALSE},
+    EntryCase{"the_folder_a_link", "C:\\ZumDatenordner\\Mwst.dat", "C:\\ZumDatenordner", FALSE},
+    EntryCase{"beside", "C:\\B\\Fremd.dat", "C:\\A\\Data", FALSE}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.pszName); });
 
 struct FileSystemCase {
     const char* pszName;

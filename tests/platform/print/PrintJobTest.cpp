@@ -4,7 +4,10 @@
 #include "platform/print/afxappprinter_p.h"
 #include "platform/print/afxprintjob_p.h"
 #include "PdfReader.h"
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
+#include "platform/test/failpoints.h"
+#include "platform/test/filecontent.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +23,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,7 +189,8 @@ TEST_F(PrintJobTest, ADocumentThatCannotStartEndsPrintingThenSaysSo)
     EXPECT_EQ(client.calls, expected);
     EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_FAILED);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].strText, "Der Druckauftrag konnte nicht gestartet werden.");
+    EXPECT_EQ(boxes[0].strText, "Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                "Z:\\nonexistent-folder\\job.pdf ist nicht erreichbar, weil ein Ordner auf seinem Pfad fehlt.");
 }
 
 // Without a printer the job goes into a PDF file: the chooser proposes the job's name in the
@@ -288,6 +294,39 @@ TEST_F(PdfFileDestination, ACancelledChooserPrintsNothingAndSaysNothing)
     EXPECT_EQ(client.nOutcome, -1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(QDir(home.filePath("Dokumente")).isEmpty());
+}
+
+// A PDF file whose name is another account's link (in a folder for PDFs that a shop shares) to a
+// private file of the user's: the job is refused with the layer's message, wherever the name came
+// from, and the private file stays byte for byte.
+TEST_F(PdfFileDestination, APdfFileThatIsAnotherAccountsLinkIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    const std::string privat = home.filePath("privat.txt").toStdString();
+    const std::string link = home.filePath("Dokumente/Rechnung.pdf").toStdString();
+    std::ofstream(privat, std::ios::binary) << "privat";
+    std::filesystem::create_symlink(privat, link);
+    AfxTestGiveToAccount(link, kTestOtherAccount);
+    for (const bool bChooser : {true, false}) {
+        boxes.clear();
+        if (bChooser)
+            strAnswer = WindowsPath(QString::fromStdString(link));
+        else
+            setenv("ZENTAVO_PRINT_TO_PDF", link.c_str(), 1);
+        RecordingClient client;
+        AfxRunPrintJob(client);
+        unsetenv("ZENTAVO_PRINT_TO_PDF");
+        EXPECT_EQ(client.nOutcome, AFX_PRINT_JOB_FAILED) << bChooser;
+        ASSERT_EQ(boxes.size(), 1u) << bChooser;
+        EXPECT_EQ(boxes[0].strText, "Der Druckauftrag konnte nicht gestartet werden.\n\nDer Zugriff auf " +
+                                        WindowsPath(QString::fromStdString(link)) + " wurde verweigert.")
+            << bChooser;
+        EXPECT_EQ(AfxTestFileContent(privat), "privat") << bChooser;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << bChooser;
+        EXPECT_EQ(QDir(home.filePath("Dokumente")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1)
+            << bChooser;
+    }
 }
 
 // The printer set-up offers a PDF file beside the printers; a name without its suffix gets one.
@@ -467,6 +506,55 @@ TEST_F(PrintJobTest, TheViewsEndOfPrintingLearnsHowItsJobEnded)
         // An abandoned job leaves no document behind.
         EXPECT_EQ(std::filesystem::exists(pdf), c.nOutcome == AFX_PRINT_JOB_COMPLETED) << c.pszName;
         std::filesystem::remove(pdf);
+    }
+}
+
+// The PDF file is written whole once the job has ended: a job cancelled, failed on a page or unable
+// to write its file at the end leaves the old PDF byte for byte and nothing beside it.
+TEST_F(PrintJobTest, AJobThatDoesNotEndLeavesTheOldPdfWhole)
+{
+    struct Case {
+        const char* pszName;
+        std::function<void(CDC*, UINT)> onPrint;
+        bool bDiskFull;       // every write of the file fails
+        int nOutcome;
+        const char* pszText;  // the one message, if any
+    };
+    const CString strPdf = AfxWindowsPath(pdf);
+    const Case cases[] = {
+        {"cancelled on page 1",
+         [](CDC*, UINT nPage) {
+             if (nPage == 1) {
+                 EXPECT_TRUE(AfxTestCancelPrinting());
+             }
+         },
+         false, AFX_PRINT_JOB_CANCELLED, nullptr},
+        {"page 2 not ended",
+         [](CDC* pDC, UINT nPage) {
+             if (nPage == 2)
+                 pDC->EndPage();
+         },
+         false, AFX_PRINT_JOB_FAILED, nullptr},
+        {"disk full at the end", nullptr, true, AFX_PRINT_JOB_FAILED, "Der Druckauftrag konnte nicht abgeschlossen werden.\n\nDatentr\xE4ger voll beim Zugriff auf "},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(pdf);
+        std::ofstream(pdf, std::ios::binary) << "%PDF alt";
+        boxes.clear();
+        COutcomeView view;
+        view.onPrint = c.onPrint;
+        if (c.bDiskFull)
+            AfxArmFailPoints(1, ENOSPC, true, {"write"});
+        view.OnFilePrint();
+        AfxArmFailPoints(0, 0, false);
+        EXPECT_EQ(view.nOutcome, c.nOutcome) << c.pszName;
+        EXPECT_EQ(AfxTestFileContent(pdf), "%PDF alt") << c.pszName;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), std::filesystem::directory_iterator()), 1)
+            << c.pszName;
+        ASSERT_EQ(boxes.size(), c.pszText ? 1u : 0u) << c.pszName;
+        if (c.pszText) {
+            EXPECT_EQ(boxes[0].strText, CString(c.pszText) + strPdf + ".") << c.pszName;
+        }
     }
 }
 

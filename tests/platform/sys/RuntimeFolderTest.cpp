@@ -4,6 +4,7 @@
 #include "platform/afx.h"
 #include "platform/sys/afxruntimefolder_p.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/runtimefolder.h"
 #include "platform/test/tempfolder.h"
 
@@ -126,6 +127,28 @@ TEST_P(PlantedRuntimeFolder, UnderXdgRuntimeDirItIsPassedOver)
 
 INSTANTIATE_TEST_SUITE_P(Table, PlantedRuntimeFolder, ::testing::ValuesIn(kPlanted),
                          [](const ::testing::TestParamInfo<Planted>& info) { return std::string(info.param.pszName); });
+
+// A folder of ours behind another account's link, which that account could turn elsewhere at will:
+// named as the folder to use, it is refused, and the refusal names it.
+TEST(RuntimeFolder, OneBehindAnotherAccountsLinkIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    CTestRuntimeFolder runtime;
+    ScratchVariable overridden("ZENTAVO_RUNTIME_DIR");
+    const std::string folder = overridden.Scratch() + "/Verweis/laufzeit";
+    fs::create_directories(overridden.Scratch() + "/ziel/laufzeit");
+    ASSERT_EQ(chmod((overridden.Scratch() + "/ziel/laufzeit").c_str(), 0700), 0);
+    fs::create_directory_symlink(overridden.Scratch() + "/ziel", overridden.Scratch() + "/Verweis");
+    AfxTestGiveToAccount(overridden.Scratch() + "/Verweis", kTestOtherAccount);
+    overridden.Set(folder);
+    EXPECT_EQ(CreateMutexA(NULL, TRUE, "KeinDoppelstart"), nullptr);
+    CFileException error;
+    ASSERT_TRUE(AfxGetRuntimeFolderError(&error));
+    EXPECT_EQ(error.m_strFileName, AfxWindowsPath(folder));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_TRUE(fs::is_empty(overridden.Scratch() + "/ziel/laufzeit"));
+}
 
 TEST(RuntimeFolder, XdgRuntimeDirOfTheUserHoldsItsFolder)
 {

@@ -3,6 +3,7 @@
 #include "platform/afx.h"
 
 #include "SysTestProcess.h"
+#include "platform/test/accounts.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/runtimefolder.h"
 #include "platform/test/tempfolder.h"
@@ -125,6 +126,23 @@ TEST_F(SharedMutex, ALockFileOfAnotherAccountServes)
     std::unique_ptr<HelperProcess> holder = HolderWithItsOwnRuntimeFolder();
     ASSERT_EQ(holder->ReadLine(), "held");
     EXPECT_EQ(TakeAndLetGo(), DWORD(ERROR_ALREADY_EXISTS));
+}
+
+// The shared folder is another account's link to a private folder: no lock file is made or opened there.
+TEST_F(SharedMutex, NoLockFileIsMadeThroughAnotherAccountsFolderLink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's link here";
+    const std::string privat = m_folder + "/privat";
+    fs::create_directory(privat);
+    fs::create_directory_symlink(privat, m_folder + "/Data");
+    AfxTestGiveToAccount(m_folder + "/Data", kTestOtherAccount);
+    CFileException error;
+    EXPECT_EQ(AfxCreateSharedMutex((m_folder + "/Data").c_str(), kName, &error), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_strFileName, AfxWindowsPath(m_folder + "/Data/" + kLockName));
+    EXPECT_TRUE(fs::is_empty(privat));
 }
 
 // One start under the umask 077 made the lock file: the other accounts of the shop may still open

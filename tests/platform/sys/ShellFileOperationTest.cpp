@@ -1,17 +1,22 @@
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxwalkbound_p.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
+#include "platform/test/deepfolder.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/filecontent.h"
+#include "platform/test/fuseplace.h"
+#include "platform/test/testvariable.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +179,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperation, ::testing::Values(
     OperationCase{"move_folder", kSource, FO_MOVE, List({"C:\\A\\Data"}), List({"C:\\B"}), 0, {{"B/x.dat", "neu"}}, {"A/Data"}}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.pszName); });
 
+// "C:\A\Data\*" copied into a fresh "C:\B", by the shell's copy or as a copy into a new folder.
+int CopyDataIntoAFreshFolder(bool bIntoNewFolder, FILEOP_FLAGS fFlags = FOF_SILENT | FOF_NOCONFIRMATION)
+{
+    fs::remove_all(Native("B"));
+    fs::create_directory(Native("B"));
+    const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = FO_COPY;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = fFlags;
+    return bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op);
+}
+
 // A FIFO in a folder that is copied would keep the copy waiting for a writer: it is a file that
 // cannot be read, and the copy fails with its message.
 TEST(ShellFileOperation, AFifoInACopiedFolderFailsTheCopyWithoutWaiting)
@@ -199,16 +218,8 @@ TEST(ShellFileOperation, ALinkToAFolderFailsTheCopyAndIsNeverFollowed)
     fs::create_symlink(Native("A/Data/Mwst.dat"), Native("A/Data/Logo.dat"));
     fs::create_symlink(Native("Fremd"), Native("A/Data/RechnungenVerwalten"));
     for (bool bIntoNewFolder : {false, true}) {
-        fs::remove_all(Native("B"));
-        fs::create_directory(Native("B"));
         ScriptedShellUi ui;
-        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-        SHFILEOPSTRUCTA op {};
-        op.wFunc = FO_COPY;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-        EXPECT_NE(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        EXPECT_NE(CopyDataIntoAFreshFolder(bIntoNewFolder), 0);
         ASSERT_EQ(ui.m_requests.size(), 1u);
         EXPECT_EQ(ui.m_requests[0].strText, CString("\"C:\\A\\Data\\RechnungenVerwalten\" kann nicht kopiert werden.\n"
                                                     "Der Zugriff auf C:\\A\\Data\\RechnungenVerwalten wurde verweigert."));
@@ -436,6 +447,57 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationReason, ::testing::Values(
                "\"C:\\A\\Data\\Weg.dat\" kann nicht gefunden werden."}),
     [](const ::testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.pszName); });
 
+// A copy walks no deeper than the layer's walks (256 levels below where it began) nor further than
+// a path can name: beyond, it fails naming the entry it stopped at, whatever the stack could hold.
+struct WalkBoundCase {
+    const char* pszName;
+    int nLevels;           // a chain of folders below A/Data, "Ende.txt" in its last
+    size_t nameLength;     // of each of its names; 0: their levels
+    const char* pszMessage; // "%s": the first entry beyond the bound; nullptr: copied whole
+};
+
+// The path the message names: the first entry of the chain deeper than 256 levels or whose
+// path on disk is longer than the system names.
+CString FirstEntryBeyondTheBound(const WalkBoundCase& c)
+{
+    std::string windowsPath = "C:\\A\\Data";
+    size_t nativeLength = Native("A/Data").string().size();
+    for (int level = 1; level <= c.nLevels + 1; ++level) {
+        const std::string name = level > c.nLevels ? "Ende.txt" : c.nameLength ? std::string(c.nameLength, 'x') : std::to_string(level);
+        windowsPath += "\\" + name;
+        nativeLength += 1 + name.size();
+        if (level > kAfxDeepestWalk || nativeLength >= PATH_MAX)
+            break;
+    }
+    CString text;
+    text.Format(c.pszMessage, windowsPath.c_str());
+    return text;
+}
+
+class ShellFileOperationWalkBound : public ::testing::TestWithParam<WalkBoundCase> {};
+
+TEST_P(ShellFileOperationWalkBound, CopiesWithinTheBoundAndFailsBeyondIt)
+{
+    const WalkBoundCase& c = GetParam();
+    ASSERT_TRUE(AfxTestMakeFolderChain(Native("A/Data").string(), c.nLevels, c.nameLength));
+    for (bool bIntoNewFolder : {false, true}) {
+        ScriptedShellUi ui;
+        const int nResult = CopyDataIntoAFreshFolder(bIntoNewFolder);
+        EXPECT_EQ(nResult, c.pszMessage ? DE_PATHTOODEEP : 0);
+        ASSERT_EQ(ui.m_requests.size(), c.pszMessage ? 1u : 0u);
+        if (c.pszMessage) {
+            EXPECT_EQ(ui.m_requests[0].strText, FirstEntryBeyondTheBound(c));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationWalkBound, ::testing::Values(
+    WalkBoundCase{"a_file_256_levels_down", 255, 0, nullptr},
+    WalkBoundCase{"a_file_257_levels_down", 256, 0, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_folder_300_levels_deep", 300, 0, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_path_longer_than_the_system_names", 25, 200, "Der Pfad zu \"%s\" ist zu lang, um kopiert zu werden."}),
+    [](const ::testing::TestParamInfo<WalkBoundCase>& info) { return std::string(info.param.pszName); });
+
 // What a copy makes is the user's new file, a database too: with the bits the umask gives, not
 // those of its source (which another account sharing the place may not read).
 TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
@@ -449,15 +511,7 @@ TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
         fs::permissions(Native(relative), fs::perms::owner_read | fs::perms::owner_write);
     const mode_t saved = ::umask(002);
     for (bool bIntoNewFolder : {false, true}) {
-        fs::remove_all(Native("B"));
-        fs::create_directory(Native("B"));
-        const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-        SHFILEOPSTRUCTA op {};
-        op.wFunc = FO_COPY;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = kQuiet;
-        EXPECT_EQ(bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op), 0);
+        EXPECT_EQ(CopyDataIntoAFreshFolder(bIntoNewFolder, kQuiet), 0);
         for (const char* relative : {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat", "B/Orvada.mdb"}) {
             struct stat st {};
             ASSERT_EQ(::stat(Native(relative).c_str(), &st), 0) << relative;
@@ -467,8 +521,8 @@ TEST(ShellFileOperation, EveryFileACopyMakesGetsTheModeOfTheUmask)
     ::umask(saved);
 }
 
-// A link another account made (root gives it to uid 12345 here) is never followed by a copy or a
-// deletion, nor a link to another account's file: the operation fails with its message, the files
+// A link another account made (root gives it to uid 12345 here) is never followed by a copy, the
+// folders it makes or a deletion, nor a link to another account's file: the operation fails with its message, the files
 // the links reach stay as they were, and the links stay links.
 TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
 {
@@ -490,6 +544,9 @@ TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
          "\"C:\\A\\Verweis\\Geheim.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Verweis\\Geheim.dat wurde verweigert."},
         {"a deletion through another account's folder link", FO_DELETE, List({"C:\\A\\Verweis\\Geheim.dat"}), "",
          "\"C:\\A\\Verweis\\Geheim.dat\" kann nicht gelöscht werden.\nDer Zugriff auf C:\\A\\Verweis\\Geheim.dat wurde verweigert."},
+        {"a copy into a new folder through another account's folder link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}),
+         List({"C:\\A\\Verweis\\Neu\\Mwst.dat"}),
+         "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Verweis\\Neu\\Mwst.dat wurde verweigert."},
     };
     const auto link = [](const char* pszTarget, const char* pszLink, uid_t owner) {
         fs::create_symlink(Native(pszTarget), Native(pszLink));
@@ -616,32 +673,104 @@ TEST(ShellFileOperationReplace, ADatabaseIsCopiedWhileItIsOpen)
     sqlite3_close(copy);
 }
 
-// The failure points a copy of three files passes (the listing of each folder, a write and the
-// close of each file, made under its own name in the new folder, and one flush of everything at the
-// end): a copy failed at any of them fails, and only at the last one, the flush, is every file
-// already in place.
-TEST(ShellFileOperationIntoNewFolder, FlushesOnceAfterItsLastFile)
+// The layer as on a file system whose syncfs does not reach its medium (FUSE).
+const char kNoSyncfs[] = "ZENTAVO_NO_SYNCFS";
+
+int CopyIntoNewFolder(const std::string& from, const std::string& to)
 {
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = FO_COPY;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = kQuiet;
+    return AfxShellCopyIntoNewFolder(&op);
+}
+
+// The failure points a copy of three files in two folders passes: the listing of each folder, a
+// write and the close of each file, made under its own name in the new folder, and its flushes.
+// Where one flush of the file system reaches the medium, that is one flush at the end; where it
+// does not (FUSE), each file is flushed before its close and each folder once its entries are.
+// A copy failed at any point fails, and only at the last one, a flush at its end, is every file
+// already in place.
+struct NewFolderFlushCase {
+    const char* pszName;
+    bool bWithoutSyncfs;
+    long nPoints;
+    long nFlushes;
+};
+
+class ShellFileOperationIntoNewFolder : public ::testing::TestWithParam<NewFolderFlushCase> {};
+
+TEST_P(ShellFileOperationIntoNewFolder, FlushesAsItsMediumNeedsAndFailsWithAFailedFlush)
+{
+    const NewFolderFlushCase& c = GetParam();
+    std::optional<CTestVariable> withoutSyncfs;
+    if (c.bWithoutSyncfs)
+        withoutSyncfs.emplace(kNoSyncfs);
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
-    const long nPoints = 9;
-    for (long n = 1; n <= nPoints + 1; ++n) {
+    AfxArmFailPoints(1000, EIO, false, {"flush"});
+    EXPECT_EQ(CopyIntoNewFolder(from, to), 0);
+    EXPECT_EQ(AfxFailPointsPassed(), c.nFlushes);
+    for (long n = 1; n <= c.nPoints + 1; ++n) {
         fs::remove_all(Native("B"));
         fs::create_directory(Native("B"));
         AfxArmFailPoints(n, EIO, false);
-        SHFILEOPSTRUCTA op {};
-        op.wFunc = FO_COPY;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = kQuiet;
-        const int nResult = AfxShellCopyIntoNewFolder(&op);
+        const int nResult = CopyIntoNewFolder(from, to);
         AfxArmFailPoints(0, 0, false);
-        EXPECT_EQ(nResult != 0, n <= nPoints) << "failed at point " << n;
-        if (n >= nPoints) {
+        EXPECT_EQ(nResult != 0, n <= c.nPoints) << "failed at point " << n;
+        if (n >= c.nPoints) {
             std::vector<std::string> contents = {Read("B/1.dat"), Read("B/2.dat"), Read("B/sub/3.dat")};
             EXPECT_EQ(contents, (std::vector<std::string>{"eins", "zwei", "drei"})) << "failed at point " << n;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationIntoNewFolder, ::testing::Values(
+    NewFolderFlushCase{"on_a_local_disk", false, 9, 1},
+    NewFolderFlushCase{"where_syncfs_does_not_reach_the_medium", true, 13, 5}),
+    [](const ::testing::TestParamInfo<NewFolderFlushCase>& info) { return std::string(info.param.pszName); });
+
+// A database copied into a new folder is flushed by the database itself where one flush of the
+// file system does not reach the medium, and only there; a failed flush there fails the copy.
+TEST(ShellFileOperationIntoNewFolderDatabase, IsFlushedOnItsOwnWhereSyncfsDoesNotReachTheMedium)
+{
+    Make({{"A/Data", kFolder}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Native("A/Data/Orvada.mdb").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (a INTEGER PRIMARY KEY);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+    for (const bool bWithoutSyncfs : {false, true}) {
+        std::optional<CTestVariable> withoutSyncfs;
+        if (bWithoutSyncfs)
+            withoutSyncfs.emplace(kNoSyncfs);
+        for (const long nFailAt : {1000L, 1L}) {
+            fs::remove_all(Native("B"));
+            fs::create_directory(Native("B"));
+            AfxArmFailPoints(nFailAt, EIO, false, {"database-flush"});
+            const int nResult = CopyIntoNewFolder(from, to);
+            const long nFlushes = AfxFailPointsPassed();
+            AfxArmFailPoints(0, 0, false);
+            EXPECT_EQ(nFlushes > 0, bWithoutSyncfs) << nFlushes << " flushes";
+            EXPECT_EQ(nResult != 0, bWithoutSyncfs && nFailAt == 1);
+            EXPECT_EQ(fs::exists(Native("B/Orvada.mdb")), nResult == 0);
+        }
+    }
+}
+
+// On a real FUSE place the file system's own kind makes the copy flush each file and folder.
+TEST(ShellFileOperationIntoNewFolderOnFuse, FlushesEachFileAndFolder)
+{
+    Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}});
+    const CTestFusePlace place(Native("Stick").string(), Native("B").string());
+    if (!place.WhyNot().empty())
+        GTEST_SKIP() << place.WhyNot();
+    AfxArmFailPoints(1000, EIO, false, {"flush"});
+    EXPECT_EQ(CopyIntoNewFolder(List({"C:\\A\\Data\\*"}), List({"C:\\B"})), 0);
+    EXPECT_EQ(AfxFailPointsPassed(), 5);
+    AfxArmFailPoints(0, 0, false);
+    EXPECT_EQ(Read("Stick/sub/3.dat"), "drei");
 }
 
 } // namespace

@@ -141,6 +141,21 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogNotifications, ::testing::Values(
     NotificationCase{"SetWindowText, multi-line", [](CDialog& d) { d.SetDlgItemText(IDC_NOTE, "x"); }, IDC_NOTE, EN_CHANGE, 0},
     NotificationCase{"typing, single-line", [](CDialog& d) { AfxTestType(&d, IDC_NAME, "ab"); }, IDC_NAME, EN_CHANGE, 2},
     NotificationCase{"typing, multi-line", [](CDialog& d) { AfxTestType(&d, IDC_NOTE, "ab"); }, IDC_NOTE, EN_CHANGE, 2},
+    NotificationCase{"typing and its undo, multi-line", [](CDialog& d) {
+        AfxTestType(&d, IDC_NOTE, "ab");
+        AfxTestKey(&d, IDC_NOTE, 'Z', TRUE);
+    }, IDC_NOTE, EN_CHANGE, 3},
+    NotificationCase{"Page Down, Ctrl+End and the wheel, multi-line", [](CDialog& d) {
+        d.SetDlgItemText(IDC_NOTE, "a\r\nb\r\nc\r\nd");
+        AfxTestKey(&d, IDC_NOTE, VK_NEXT);
+        AfxTestKey(&d, IDC_NOTE, VK_END, TRUE);
+        AfxTestWheel(&d, IDC_NOTE, WHEEL_DELTA);
+    }, IDC_NOTE, EN_CHANGE, 0},
+    NotificationCase{"\"Alles markieren\" and \"Löschen\" in the context menu, multi-line", [](CDialog& d) {
+        d.SetDlgItemText(IDC_NOTE, "ab");
+        AfxTestContextMenu(&d, IDC_NOTE, "Alles markieren");
+        AfxTestContextMenu(&d, IDC_NOTE, "Löschen");
+    }, IDC_NOTE, EN_CHANGE, 1},
     NotificationCase{"SetCurSel", [](CDialog& d) { static_cast<CComboBox*>(d.GetDlgItem(IDC_UNIT))->SetCurSel(1); }, IDC_UNIT, CBN_SELCHANGE, 0},
     NotificationCase{"SelectString", [](CDialog& d) { static_cast<CComboBox*>(d.GetDlgItem(IDC_UNIT))->SelectString(-1, "m"); }, IDC_UNIT, CBN_SELCHANGE, 0},
     NotificationCase{"SetCheck", [](CDialog& d) { static_cast<CButton*>(d.GetDlgItem(IDC_CHECK))->SetCheck(1); }, IDC_CHECK, BN_CLICKED, 0},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 // Every character is 10 pixels wide, so a width of 50 holds five.
@@ -59,3 +61,36 @@ TEST(EditWrapLines, StartsCountCrLfAsTwoCharacters)
 }
 
 } // namespace
+
+bool operator==(const AfxEditLine& a, const AfxEditLine& b)
+{
+    return a.nStart == b.nStart && a.nLength == b.nLength;
+}
+
+// Breaking only the hard lines a replacement touched gives the lines of the whole new text, for
+// replacements anywhere: across line ends, making or splitting a CR LF, at the start and the end.
+TEST(EditWrapLines, ARebreakAfterAReplacementGivesTheLinesOfTheWholeText)
+{
+    std::mt19937 random(46);
+    const char kAlphabet[] = {'a', 'b', ' ', '\r', '\n'};
+    auto piece = [&](int nMax) {
+        std::string s(size_t(std::uniform_int_distribution<int>(0, nMax)(random)), ' ');
+        for (char& c : s)
+            c = kAlphabet[std::uniform_int_distribution<int>(0, 4)(random)];
+        return s;
+    };
+    for (int nRound = 0; nRound < 300; ++nRound) {
+        std::string text = piece(60);
+        std::vector<AfxEditLine> lines = AfxBreakEditLines(text, 50, TenPerChar);
+        for (int nEdit = 0; nEdit < 10; ++nEdit) {
+            const int nStart = std::uniform_int_distribution<int>(0, int(text.size()))(random);
+            const int nRemoved = std::uniform_int_distribution<int>(0, int(text.size()) - nStart)(random);
+            const std::string inserted = piece(12);
+            const std::string before = text;
+            text.replace(size_t(nStart), size_t(nRemoved), inserted);
+            AfxApplyLinesChange(lines, AfxBreakChangedLines(lines, text, nStart, nRemoved, int(inserted.size()), 50, TenPerChar));
+            ASSERT_EQ(lines, AfxBreakEditLines(text, 50, TenPerChar))
+                << "\"" << before << "\" with [" << nStart << ", +" << nRemoved << ") as \"" << inserted << "\"";
+        }
+    }
+}

@@ -12,7 +12,8 @@
 // walks, passes one first. ZENTAVO_FAIL_COUNT=<file> appends one line per point passed;
 // ZENTAVO_FAIL_AT=<n> makes the step of the n-th point fail, ZENTAVO_FAIL_AT=<n>+ that one and every
 // later one (a disk that stays full), with ZENTAVO_FAIL_ERRNO (ENOSPC, the default, or EIO);
-// ZENTAVO_FAIL_STEP=<step> ("list", "close", ...) counts and fails the points of that step only,
+// ZENTAVO_FAIL_STEP=<step> ("list", "close", ...) counts and fails the points of that step only
+// (the "lock" of a lock file counts only so),
 // ZENTAVO_FAIL_NAME=<name> those on a path whose last name it is (a listing's folder).
 //
 // All unset, a point costs one test of a flag.
@@ -29,6 +30,8 @@
 [[gnu::weak]] bool AfxTestFailPointsActive();
 // ZENTAVO_NO_RENAME_EXCHANGE set: the layer acts as on a file system that cannot trade two names.
 [[gnu::weak]] bool AfxTestExchangeUnsupported();
+// ZENTAVO_NO_SYNCFS set: the layer acts as on a file system whose syncfs does not reach its medium (FUSE).
+[[gnu::weak]] bool AfxTestWholeFlushUnreliable();
 
 // pszStep names the step in the count file ("write", "rename", ...).
 inline void AfxCrashPoint(const char* pszStep)

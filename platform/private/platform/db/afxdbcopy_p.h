@@ -11,5 +11,6 @@ bool AfxHasDatabaseHeader(const char* pBytes, size_t nBytes);
 // A consistent copy through SQLite's backup interface (it waits for a writer to finish; false with
 // errno set when it fails), written
 // beside the target and renamed over it; made anew, with the bits the umask gives; flushed before
-// the rename unless bInNewFolder (part of a copy that flushes all it wrote at once).
+// the rename unless bInNewFolder (part of a copy that flushes all it wrote at once) on a medium that
+// one flush of its file system reaches.
 bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nativeTarget, bool bInNewFolder = false);

@@ -25,4 +25,6 @@ public:
     virtual int EndPage() { return SP_ERROR; }
     virtual int EndDoc() { return SP_ERROR; }
     virtual int AbortDoc() { return SP_ERROR; }
+    // Why the last of them failed, where the surface can say (a PDF file's error); "" otherwise.
+    virtual CString FailureText() const { return CString(); }
 };

@@ -4,11 +4,16 @@
 #include "platform/core/afxstr.h"
 #include "platform/win/afxctlbridge_p.h"
 #include "platform/win/controls/editfontwidths_p.h"
+#include "platform/win/controls/editmenu_p.h"
+#include "platform/win/controls/editundo_p.h"
 #include "platform/win/controls/editwrap_p.h"
 
 #include <QFrame>
 #include <QLineEdit>
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // A single-line edit, also the edit part of a drop-down combo box. Typing and pasting follow
@@ -51,7 +56,8 @@ private:
 };
 
 // A multi-line edit that wraps its text itself, so that what it draws and what its line
-// services return are the same lines.
+// services return are the same lines. It answers the keys, the mouse, the wheel, the undo and the
+// context menu of the Windows multi-line edit.
 class AfxMultiLineEdit : public QFrame, public AfxControlProc {
 public:
     AfxMultiLineEdit(DWORD dwStyle, DWORD dwExStyle, QWidget* pParent);
@@ -65,6 +71,9 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -73,25 +82,44 @@ protected:
 private:
     QRect FormatRect() const;
     int VisibleLineCount() const;
-    std::vector<AfxEditLine> BreakLines(const std::string& text) const;
+    int WrapWidth() const;   // 0: no soft breaks
+    AfxTextMeasure Measure() const;
     int LineOfChar(int nIndex) const;
-    int CharAt(const QPoint& point) const;
+    int LineAt(const QPoint& point) const;
+    // The caret position nearest to the point, or the character under it.
+    int CharAt(const QPoint& point, bool bUnder = false) const;
     QPoint PointOfChar(int nIndex) const;
-    // Replaces the selection by user input; refused when it would not fit the control.
+    // Puts the replacement into the text and its lines, the caret after what it inserted, and
+    // returns what it removed; with bFitLines, an insertion that would need more lines than the
+    // control shows (without ES_AUTOVSCROLL) is refused, and nothing changes.
+    std::optional<std::string> Replace(const AfxEditReplacement& replacement, bool bFitLines);
+    // Replaces the selection by user input, as a change the undo takes back; refused when the text
+    // would pass the limit or need more lines than the control takes.
     bool ReplaceSelectionByUser(const std::string& text);
+    // Text pasted or composed, with Windows' line ends.
+    void InsertByUser(const QString& text);
     void SetText(const std::string& text);
     void SetCaret(int nIndex, bool bExtend);
     int StepCaret(int nIndex, int nStep) const;
     void ScrollToCaret();
+    // Sets the first line shown, within the lines there are to scroll through.
+    void ScrollTo(int nFirstLine);
+    // Page Up and Page Down: the caret and the lines shown go a page up or down.
+    void MovePage(int nDirection, bool bExtend);
+    void Undo();
+    AfxEditCommandStates CommandStates() const;
+    void Run(AfxEditCommand command);
     void Relayout();
 
     DWORD m_dwStyle;
     AfxEditFontWidths m_widths;   // follows the widget's font
     std::string m_text;        // Windows-1252, CR LF line ends
     std::vector<AfxEditLine> m_lines;
+    AfxEditUndo m_undo;
     int m_nCaret = 0;
     int m_nAnchor = 0;
     int m_nFirstLine = 0;
+    int m_nWheelRest = 0;   // the wheel's turn not yet scrolled, in Windows' wheel units times lines a notch
     int m_nLimit = 30000;
     bool m_bReadOnly;
 };

@@ -1,0 +1,27 @@
+#include "platform/test/fuseplace.h"
+
+#include "platform/test/runprogram.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+CTestFusePlace::CTestFusePlace(const std::string& backing, const std::string& place) : m_place(place)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(backing, ec);
+    std::filesystem::create_directories(place, ec);
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        m_whyNot = "/dev/fuse cannot be opened here";
+    else if (!AfxTestRunProgram({"sh", "-c", "command -v bindfs >/dev/null"}))
+        m_whyNot = "bindfs is not installed (scripts/setup.sh --tests installs it)";
+    else if (!AfxTestRunProgram({"bindfs", backing, place}))
+        m_whyNot = "bindfs cannot mount " + place + " here";
+}
+
+CTestFusePlace::~CTestFusePlace()
+{
+    // A place still in use is taken away as soon as it is no more.
+    if (m_whyNot.empty() && !AfxTestRunProgram({"fusermount3", "-u", m_place}))
+        AfxTestRunProgram({"umount", "-l", m_place});
+}

@@ -1,0 +1,21 @@
+// A real FUSE file system (bindfs) over a folder, for what a copy onto a FUSE place does: its
+// syncfs does not reach the folder below.
+#pragma once
+
+#include <string>
+
+class CTestFusePlace {
+public:
+    // Mounts the folder backing (made where missing) at place (made too), for as long as it lives.
+    CTestFusePlace(const std::string& backing, const std::string& place);
+    ~CTestFusePlace();
+    CTestFusePlace(const CTestFusePlace&) = delete;
+    CTestFusePlace& operator=(const CTestFusePlace&) = delete;
+
+    // Why it could not be mounted ("" when it is), for a test to skip with.
+    const std::string& WhyNot() const { return m_whyNot; }
+
+private:
+    std::string m_place;
+    std::string m_whyNot;
+};

@@ -1,0 +1,42 @@
+// Any bytes as a change journal: the reader takes only a complete one, whose files all lie below the
+// data folder and which, cut by its last byte, is none; one it takes, written again, reads as the same
+// files.
+#include "FuzzFiles.h"
+#include "suite/ChangeJournalFormat.h"
+
+namespace {
+
+bool SameFiles(const ChangeJournalContent& a, const ChangeJournalContent& b)
+{
+    if (a.files.size() != b.files.size())
+        return false;
+    for (size_t i = 0; i < a.files.size(); ++i) {
+        const JournaledFile &fileA = a.files[i], &fileB = b.files[i];
+        if (!FuzzSame(fileA.strName, fileB.strName) || !FuzzSame(fileA.strBytes, fileB.strBytes)
+            || !FuzzSame(fileA.strBefore, fileB.strBefore))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    const CString strBytes(reinterpret_cast<const char*>(pData), int(nSize));
+    ChangeJournalContent journal;
+    if (!ParseChangeJournal(strBytes, journal))
+        return 0;
+    for (const JournaledFile& file : journal.files)
+        FUZZ_EXPECT(IsNameBelowDataFolder(file.strName));
+    ChangeJournalContent cut;
+    FUZZ_EXPECT(!ParseChangeJournal(strBytes.Left(strBytes.GetLength() - 1), cut));
+
+    // An earlier build's journal knows no former state, which a journal of this build holds.
+    if (!journal.bKnowsFormerState)
+        return 0;
+    ChangeJournalContent again;
+    FUZZ_EXPECT(ParseChangeJournal(ChangeJournalText(journal.files), again));
+    FUZZ_EXPECT(again.bKnowsFormerState && SameFiles(again, journal));
+    return 0;
+}
