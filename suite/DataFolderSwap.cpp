@@ -237,7 +237,7 @@ BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, AfxF
                        "ist in ihr nicht so wie im Original (Name, Art oder Größe).",
                        (strSource + "\\" + strDifference).GetString());
     }
-    AfxMessageBox(strText, MB_ICONWARNING | MB_OK);
+    AfxShellMessageBox(strText, MB_ICONWARNING | MB_OK);
     return FALSE;
 }
 
@@ -323,7 +323,7 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
     if (!SwapIn(places))
         return FALSE;
     if (!strLeftOut.IsEmpty())
-        AfxMessageBox("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+        AfxShellMessageBox("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
                       "und fehlen in der neuen Sicherung:" + strLeftOut,
                       MB_ICONWARNING | MB_OK);
     return TRUE;

@@ -10,6 +10,7 @@
 
 #include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
 #include "platform/test/afxtestscript.h"
 
@@ -571,6 +572,31 @@ INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
                    },
                    "fehlt5.dat\nund 4 weitere Rechnungen in C:\\Sicherung\\Data\\RechnungenVerwalten\n"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.pszName); });
+
+// A list naming a record of 5,000 characters without a blank or "\": its path breaks inside the
+// name in the box, and the refusal's last sentence shows.
+TEST_F(BackupDialog, ARefusalNamingARecordLongerThanARowShowsItsLastSentence)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    Put("Sicherung/Data/RechnungListenfeldBezahlteRechnungen.dat", "alt\r\n" + std::string(5000, 'x') + "\r\n");
+    CString strRows;
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] {
+        script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).Live(AfxModalKind::MessageBox, [&] {
+            strRows = AfxTestMessageBoxRows();
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find(CString(std::string(5000, 'x').c_str())), 0);
+    strRows.Remove('\n');
+    EXPECT_GE(strRows.Find("xxxxx"), 0) << strRows.GetString();
+    EXPECT_GE(strRows.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0) << strRows.GetString();
+    EXPECT_EQ(g_bDataRestored, 0);
+}
 
 // The shell's error box comes while the copy runs: "Schliessen" is hidden then, and back once
 // the restore is refused.

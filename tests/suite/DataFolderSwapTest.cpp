@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -388,7 +389,11 @@ TEST(BackupCopy, ADataFolderTooDeepToCopyKeepsTheOldBackup)
     script.MessageBox(IDOK);
     EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("\"256\" liegt zu tief in Unterordnern und kann nicht kopiert werden."));
+    std::string stoppedAt = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Tief";
+    for (int level = 1; level <= 256; ++level)
+        stoppedAt += "\\" + std::to_string(level);
+    EXPECT_EQ(script.MessageBoxes()[0].strText,
+              CString(("\"" + stoppedAt + "\" liegt zu tief in Unterordnern und kann nicht kopiert werden.").c_str()));
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
