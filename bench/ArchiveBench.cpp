@@ -25,7 +25,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -149,12 +148,6 @@ size_t FilesIn(const std::string& strFolder)
     return nFiles;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Another program writing to the same disk: 4 MiB at a time, each flushed, in a file of at most
 // 256 MiB beside the drive root's folders, for as long as it lives.
 class DiskWriter {
@@ -255,9 +248,9 @@ ExitFigures MeasureExit(CBenchRun& run, int nInvoices, int nRuns, ExitPlace plac
         }));
         figures.nFiles = FilesIn(strData);
     }
-    figures.dBackup = Median(backups);
-    figures.dAfterwards = Median(afterwards);
-    figures.dCopy = Median(copies);
+    figures.dBackup = CBenchRun::Median(backups);
+    figures.dAfterwards = CBenchRun::Median(afterwards);
+    figures.dCopy = CBenchRun::Median(copies);
     return figures;
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,8 +85,13 @@ double CBenchRun::MedianSeconds(int nRuns, const std::function<void()>& fn)
         fn();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
+    return Median(std::move(seconds));
+}
+
+double CBenchRun::Median(std::vector<double> figures)
+{
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
 }
 
 void CBenchRun::Ratio(const std::string& strName, double dSeconds, const std::string& strBaseline,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 
@@ -28,6 +29,8 @@ public:
 
     // The median wall-clock seconds of nRuns calls of fn.
     static double MedianSeconds(int nRuns, const std::function<void()>& fn);
+    // The median of figures measured elsewhere (at least one).
+    static double Median(std::vector<double> figures);
 
     // "name: 12.3 ms against 4.5 ms (baseline) = 2.73 (goal at most 3.00) ok"; a ratio above a
     // goal (0: none stated) makes the program's exit code 1, except in the quick mode.

@@ -68,7 +68,7 @@ BOOL COrvadaApp::InitInstance()
 InstanceGuard COrvadaApp::SingleInstanceGuard(CString& strMessage)
 {
     // Held for the whole process: the kernel lets it go with it.
-    const InstanceGuard guard = TakeStartGuard("KeinDoppelstartDatenbank", m_guard);
+    const InstanceGuard guard = TakeStartGuard(kOrvadaGuardName, m_guard);
     strMessage = m_guard.strMessage;
     return guard;
 }

@@ -95,9 +95,9 @@ private:
     void EnableOutsideEditMode(BOOL bEnable);
     void EmptyInputs();
     void ShowFreeSlots(LPCTSTR pszFormat);
-    // Prints the shown rows as the price list on the printer DC, 20 rows a page; FALSE when the
-    // job could not start.
-    BOOL PrintPriceList(CDC& dc);
+    // Prints the shown rows as the price list on the printer DC, 20 rows a page; the message when
+    // the job could not start or end, empty when it was printed.
+    CString PrintPriceList(CDC& dc);
 
     // The shown list's file holds a line that the list cannot show whole.
     BOOL m_bShownListRefused = FALSE;

@@ -62,14 +62,13 @@ void CProduktlisteDlg::OnPrintPriceList()
     if (dlgPrint.DoModal() != IDOK)
         return;
     CDC dc;
-    if (!dc.Attach(dlgPrint.GetPrinterDC()) || !PrintPriceList(dc))
-        MessageBox("Die Preisliste konnte nicht gedruckt werden. \n"
-                   "Der Drucker hat den Druckauftrag nicht angenommen. \n",
-                   "Produktliste drucken...", MB_ICONEXCLAMATION | MB_OK);
+    const CString strFailure = dc.Attach(dlgPrint.GetPrinterDC()) ? PrintPriceList(dc) : AfxPrintStartFailedText(dc);
     dc.DeleteDC();
+    if (!strFailure.IsEmpty())
+        MessageBox(strFailure, "Produktliste drucken...", MB_ICONEXCLAMATION | MB_OK);
 }
 
-BOOL CProduktlisteDlg::PrintPriceList(CDC& dc)
+CString CProduktlisteDlg::PrintPriceList(CDC& dc)
 {
     dc.SetMapMode(MM_LOMETRIC);
     const PageFrame frame{10 * dc.GetDeviceCaps(HORZSIZE) - 40, 40 - 10 * dc.GetDeviceCaps(VERTSIZE)};
@@ -79,7 +78,7 @@ BOOL CProduktlisteDlg::PrintPriceList(CDC& dc)
     // Outside any page, so no frame reaches the paper.
     dc.Rectangle(kLeft, 0, frame.nRight, frame.nBottom);
     if (dc.StartDoc("Preisliste") <= 0)
-        return FALSE;
+        return AfxPrintStartFailedText(dc);
     int nPage = 1;
     dc.StartPage();
     DrawPage(dc, frame, nPage, fontTitle);
@@ -99,8 +98,10 @@ BOOL CProduktlisteDlg::PrintPriceList(CDC& dc)
         }
     }
     dc.EndPage();
-    dc.EndDoc();
-    return TRUE;
+    // A PDF file is written when its job ends: a job that cannot end has printed nothing.
+    if (dc.EndDoc() <= 0)
+        return AfxPrintEndFailedText(dc);
+    return CString();
 }
 
 }  // namespace zentavo

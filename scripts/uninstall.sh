@@ -128,23 +128,32 @@ done
 [ -n "$listed" ] || refuse "Rozora ist nicht unter den installierten Dateien: $record"
 
 # Nothing goes while a program of the suite runs for this user: each holds its single-instance
-# mutex, a file locked under the runtime folder where the programs meet, as long as it runs.
+# mutex, a file locked under the runtime folder where the programs meet, as long as it runs. The
+# folder is chosen by the programs' own rule: only a real folder of this user with mode 0700 is
+# theirs; one that is not may be another account's, holding a lock of its own, and they pass it over.
+private_folder() {
+  [ -d "$1" ] && [ ! -L "$1" ] && [ "$(stat -c '%u %a' -- "$1")" = "$(id -u) 700" ]
+}
 runtime="${ZENTAVO_RUNTIME_DIR:-}"
 if [ -z "$runtime" ]; then
-  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ]; then
-    runtime="$XDG_RUNTIME_DIR/zentavo"
+  xdg="${XDG_RUNTIME_DIR:-}"
+  if [ -n "$xdg" ] && [ -d "$xdg" ] && [ -O "$xdg" ] && [ -w "$xdg" ] && [ -x "$xdg" ] \
+     && { private_folder "$xdg/zentavo" || { [ ! -e "$xdg/zentavo" ] && [ ! -L "$xdg/zentavo" ]; }; }; then
+    runtime="$xdg/zentavo"
   else
-    runtime="/tmp/zentavo-$(id -u)"
+    runtime="/tmp/zentavo-$(id -ru)"
   fi
 fi
-for program in Zentavo:KeinDoppelstart Orvada:KeinDoppelstartDatenbank; do
-  lock="$runtime/mutex/${program#*:}.lock"
-  if [ -f "$lock" ]; then
-    held=0
-    flock -n -E 75 "$lock" true || held=$?
-    [ "$held" -ne 75 ] || refuse "${program%%:*} läuft noch. Beenden Sie ${program%%:*}, bevor Sie die Installation entfernen."
-  fi
-done
+if private_folder "$runtime" && private_folder "$runtime/mutex"; then
+  for program in Zentavo:KeinDoppelstart Orvada:KeinDoppelstartDatenbank; do
+    lock="$runtime/mutex/${program#*:}.lock"
+    if [ -f "$lock" ] && [ ! -L "$lock" ]; then
+      held=0
+      flock -n -E 75 "$lock" true || held=$?
+      [ "$held" -ne 75 ] || refuse "${program%%:*} läuft noch. Beenden Sie ${program%%:*}, bevor Sie die Installation entfernen."
+    fi
+  done
+fi
 
 # Every file and folder that is to go must be removable before the first goes: its folder writable
 # by this user (a sticky folder lets only the owner remove an entry) and the entry not immutable.
@@ -208,14 +217,25 @@ for program in Zentavo:KeinDoppelstart Orvada:KeinDoppelstartDatenbank; do
   lock="$drive_root/Users/Public/QUENTARO/Zentavo/Data/.~${program#*:}.lock.zsave"
   if [ -f "$lock" ] && [ ! -L "$lock" ]; then
     held=0
-    { flock -n -E 75 9 || held=$?; } 2>/dev/null 9< "$lock" || held=$?
+    why="$(export LC_ALL=C; { flock -n -E 75 9; } 2>&1 9< "$lock")" || held=$?
     [ "$held" -ne 75 ] || refuse "${program%%:*} läuft noch auf dem Datenordner, vielleicht für ein anderes Benutzerkonto. Beenden Sie es, bevor Sie die Installation entfernen."
-    [ "$held" -eq 0 ] || refuse "Ob ${program%%:*} auf dem Datenordner läuft, lässt sich nicht feststellen: $lock ist nicht lesbar."
+    if [ "$held" -ne 0 ]; then
+      # The system's reason, last in the message of the open or of flock (a file system without locks).
+      reason="${why%%$'\n'*}"
+      reason="${reason##*: }"
+      case "$reason" in
+        "No locks available") reason="keine Sperren verfügbar (ENOLCK)" ;;
+        "Operation not supported") reason="Sperren werden nicht unterstützt (EOPNOTSUPP)" ;;
+        "Permission denied") reason="Zugriff verweigert (EACCES)" ;;
+      esac
+      refuse "Ob ${program%%:*} auf dem Datenordner läuft, lässt sich nicht feststellen: $lock ist nicht lesbar: $reason."
+    fi
   fi
 done
 still_used=()
 others=()
 unreadable=()
+inexact=()
 # Whether a path can be told missing: the nearest folder above it that is there may be searched.
 known_missing() {
   local folder="${1%/*}"
@@ -228,16 +248,33 @@ if [ -f "$used_list" ]; then
   mapfile -t noted < "$used_list"
   for line in "${noted[@]}"; do
     line="${line%$'\r'}"
-    # The programs name the record as a Windows path in their code page.
-    native="$(printf '%s' "$line" | iconv -c -f CP1252 -t UTF-8)"
-    case "$native" in
-      [Zz]:\\*) native="${native:2}" ;;
-      [Cc]:\\*) native="$drive_root${native:2}" ;;
+    # The programs name the record as a Windows path in their code page where it holds the path
+    # exactly, else as a file URL of its bytes (only "/", letters, digits, "-._~" and "%XX" there).
+    case "$line" in
+      file:///*)
+        url="${line#file://}"
+        [[ "$url" =~ ^(/|[A-Za-z0-9._~-]|%[0-9A-Fa-f][0-9A-Fa-f])+$ ]] && [[ "$url" != *%00* ]] || continue
+        printf -v native '%b' "${url//%/\\x}"
+        ;;
+      [Zz]:\\* | [Cc]:\\*)
+        native="$(printf '%s' "$line" | iconv -c -f CP1252 -t UTF-8)"
+        case "$native" in
+          [Zz]*) native="${native:2}" ;;
+          *) native="$drive_root${native:2}" ;;
+        esac
+        native="${native//\\//}"
+        ;;
       *) continue ;;
     esac
-    native="${native//\\//}"
     other="${native%/"$record_name"}"
     if [ "$other" = "$native" ] || [ "$(realpath -m -- "$other")" = "$real_prefix" ]; then
+      continue
+    fi
+    # An earlier build wrote a "?" for each letter the code page lacks: which folder it named is not
+    # known, so it may be in use.
+    if [[ "$line" != file://* && "$line" == *\?* ]]; then
+      still_used+=("$line")
+      inexact+=("$native")
       continue
     fi
     # A record this user may not read (in another account's home, say) may well be in use: it keeps the archive.
@@ -269,21 +306,31 @@ if [ "${#others[@]}" -eq 1 ]; then
 elif [ "${#others[@]}" -gt 1 ]; then
   printf -v named '%s, ' "${others[@]}"
   echo "Das Rechnungsarchiv bleibt erhalten: die Installationen in ${named%, } verwenden es noch."
-elif [ "${#unreadable[@]}" -gt 0 ]; then
-  printf -v named '%s, ' "${unreadable[@]}"
-  echo "Das Rechnungsarchiv bleibt erhalten: $used_list nennt Installationen, deren Liste sich nicht lesen lässt und die es daher noch verwenden können: ${named%, }"
+elif [ "${#unreadable[@]}" -gt 0 ] || [ "${#inexact[@]}" -gt 0 ]; then
+  if [ "${#unreadable[@]}" -gt 0 ]; then
+    printf -v named '%s, ' "${unreadable[@]}"
+    echo "Das Rechnungsarchiv bleibt erhalten: $used_list nennt Installationen, deren Liste sich nicht lesen lässt und die es daher noch verwenden können: ${named%, }"
+  fi
+  if [ "${#inexact[@]}" -gt 0 ]; then
+    printf -v named '%s, ' "${inexact[@]}"
+    echo "Das Rechnungsarchiv bleibt erhalten: $used_list nennt Installationen, deren Pfad sich nicht genau lesen lässt und die es daher noch verwenden können: ${named%, }"
+  fi
 elif [ -x "$rozora" ]; then
-  # Rozora never shows its window, so it needs no display. Its exit code says what became of the
-  # archive: 0 deleted, 3 there was none, 4 it could not be deleted.
+  # Rozora never shows its window, so it needs no display; why it deleted nothing it tells on its
+  # error stream. Its exit code says what became of the archive: 0 deleted, 3 there was none, 4 it
+  # could not be deleted, 5 it is still used (a program started meanwhile, say) and was kept.
   told=0
   QT_QPA_PLATFORM=offscreen "$rozora" || told=$?
+  printf -v quoted '%q' "$archive"
   case "$told" in
     0) echo "Das Rechnungsarchiv wurde gelöscht; Einstellungen, Listen und Kunden bleiben erhalten." ;;
     3) echo "Es gab kein Rechnungsarchiv zu löschen ($archive); Einstellungen, Listen und Kunden bleiben erhalten." ;;
     4)
-      printf -v quoted '%q' "$archive"
       echo "Das Rechnungsarchiv $archive konnte nicht gelöscht werden, und Rozora geht mit der Installation. Löschen Sie es von Hand, zum Beispiel mit: rm -r -- $quoted" >&2
       archive_left=1
+      ;;
+    5)
+      echo "Das Rechnungsarchiv $archive bleibt erhalten, und Rozora geht mit der Installation. Wird es nicht mehr gebraucht, löschen Sie es von Hand, zum Beispiel mit: rm -r -- $quoted"
       ;;
     *)
       echo "Rozora ist mit einem Fehler beendet worden; die Installation in $prefix wurde nicht vollständig entfernt." >&2

@@ -9,7 +9,10 @@
 #include "suite/DataFolderSwap.h"
 #include "suite/PathExists.h"
 #include "suite/ShellOperation.h"
+#include "suite/SingleInstance.h"
 #include "resources/zentavo/resource.h"
+
+#include <utility>
 
 namespace zentavo {
 
@@ -57,6 +60,49 @@ LPCTSTR BackupTargetAdvice(BackupPlaceCheck check)
         return "\nDer vorhandene Ordner \"Data\" wird nicht überschrieben.\n"
                "Wählen Sie einen anderen Ort.\n";
     default: return "\nWählen Sie einen anderen Ort.\n";
+    }
+}
+
+// A folder's lock, held for the rest of a block unless handed on.
+class HeldLock {
+public:
+    HeldLock() = default;
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock()
+    {
+        if (m_hLock)
+            CloseHandle(m_hLock);
+    }
+    HANDLE& Handle() { return m_hLock; }
+    HANDLE HandOn() { return std::exchange(m_hLock, HANDLE(NULL)); }
+
+private:
+    HANDLE m_hLock = NULL;
+};
+
+// Keeps every Orvada off the data folder until the restore has swapped it: "" with its lock held
+// in lock, else why the restore is refused. This user's Orvada shows by its window; another
+// account's, or one of another session, only by that lock.
+CString KeepCustomerProgramOff(const CString& strDataFolder, HeldLock& lock)
+{
+    const CString strRunning = "Die Daten wurden nicht wiederhergestellt.\n"
+                               "\n"
+                               "Die Kundendatenbank (Orvada) ist geöffnet und arbeitet mit den Daten.\n";
+    if (FindWindowA(NULL, kCustomerProgramWindowTitle))
+        return strRunning + "Schließen Sie die Kundendatenbank und versuchen Sie es noch einmal.\n";
+    CString strCause;
+    switch (TakeFolderGuard(kOrvadaGuardName, strDataFolder, lock.Handle(), strCause)) {
+    case InstanceGuard::First: return "";
+    case InstanceGuard::RunningOnDataFolder:
+        return strRunning + "Sie läuft vielleicht für ein anderes Benutzerkonto oder in einer anderen Sitzung. "
+                            "Beenden Sie sie dort und versuchen Sie es noch einmal.\n";
+    default:
+        return "Die Daten wurden nicht wiederhergestellt.\n"
+               "\n"
+               "Ob die Kundendatenbank (Orvada) mit den Daten arbeitet, ist nicht festzustellen: "
+               "Ihre Sperrdatei im Datenordner ist nicht nutzbar.\n"
+               + strCause + "\n";
     }
 }
 
@@ -281,12 +327,9 @@ void CDatensicherungDlg::OnRestore()
         return;
     }
     FinishInterruptedSwap(strParent);
-    if (FindWindowA(NULL, kCustomerProgramWindowTitle)) {
-        RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
-                      "\n"
-                      "Die Kundendatenbank (Orvada) ist geöffnet und arbeitet mit den Daten.\n"
-                      "Schließen Sie die Kundendatenbank und versuchen Sie es noch einmal.\n",
-                      strBackupFolder);
+    HeldLock orvadaLock;
+    if (const CString strRefusal = KeepCustomerProgramOff(DataFolder(), orvadaLock); !strRefusal.IsEmpty()) {
+        RefuseRestore(strRefusal, strBackupFolder);
         return;
     }
     const CString strMissing = MissingFromBackup(strBackupFolder);
@@ -299,8 +342,14 @@ void CDatensicherungDlg::OnRestore()
                       strBackupFolder);
         return;
     }
-    // The live data give way only to a whole copy, and go only after the swap.
-    if (!ReplaceWithCopyOf(strBackupFolder, InstallFolder())) {
+    // The live data give way only to a whole copy, and go only after the swap. The copy holds this
+    // program's guard before it takes their place, so that no moment lets a second Zentavo in.
+    HeldLock newGuard;
+    const BOOL bRestored = ReplaceWithCopyOf(strBackupFolder, InstallFolder(), [&](const CString& strNewCopy) {
+        CString strCause;
+        return TakeFolderGuard(kZentavoGuardName, strNewCopy, newGuard.Handle(), strCause) == InstanceGuard::First;
+    });
+    if (!bRestored) {
         RefuseRestore("Die Daten wurden nicht wiederhergestellt.\n"
                       "\n"
                       "Die Sicherung konnte nicht vollständig kopiert werden.\n"
@@ -308,6 +357,10 @@ void CDatensicherungDlg::OnRestore()
                       strBackupFolder);
         return;
     }
+    SingleInstance& held = ProgramStartGuard().held;
+    if (held.hDataFolder)
+        CloseHandle(held.hDataFolder);
+    held.hDataFolder = newGuard.HandOn();
     g_bDataRestored = 1;
     g_strBackupAction = kActionRestore;
     TryWriteSettingString(BackupPlaceFile(), strBackupFolder);

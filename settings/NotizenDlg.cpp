@@ -269,20 +269,20 @@ void CNotizenDlg::OnPrint()
         return;
     CDC dc;
     dc.Attach(dlg.GetPrinterDC());
-    // A job that cannot be started prints nothing.
-    if (dc.StartDoc("Zentavo - Notizen") > 0) {
-        PrintPage(dc);
-        dc.EndDoc();
-    }
+    const CString strFailure = PrintPage(dc);
     dc.DeleteDC();
+    if (!strFailure.IsEmpty())
+        MessageBox(strFailure, NULL, MB_ICONEXCLAMATION | MB_OK);
 }
 
-void CNotizenDlg::PrintPage(CDC& dc)
+CString CNotizenDlg::PrintPage(CDC& dc)
 {
-    dc.SetMapMode(MM_LOMETRIC);
     CFont font;
     font.CreateFont(40, 0, 0, 0, 100, FALSE, FALSE, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     VARIABLE_PITCH | FF_SWISS, "Times New Roman");
+    if (dc.StartDoc("Zentavo - Notizen") <= 0)
+        return AfxPrintStartFailedText(dc);
+    dc.SetMapMode(MM_LOMETRIC);
     dc.StartPage();
     CFont* pOldFont = dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
@@ -303,6 +303,10 @@ void CNotizenDlg::PrintPage(CDC& dc)
     dc.TextOut(kPrintRuleX, kPrintLowerRuleY, kPrintRule);
     dc.SelectObject(pOldFont);
     dc.EndPage();
+    // A PDF file is written when its job ends: a job that cannot end has printed nothing.
+    if (dc.EndDoc() <= 0)
+        return AfxPrintEndFailedText(dc);
+    return CString();
 }
 
 void CNotizenDlg::OnOK()

@@ -75,7 +75,9 @@ private:
     void ShowRenameMode(BOOL bRename);
     // Lines 1 to 20 of the note field as it wraps them, for the printout.
     void TakePrintLines();
-    void PrintPage(CDC& dc);
+    // The page's printout as a job of its own on the printer DC; the message when the job could not
+    // start or end, empty when it was printed.
+    CString PrintPage(CDC& dc);
 };
 
 }  // namespace zentavo

@@ -17,13 +17,11 @@ namespace zentavo {
 namespace {
 
 // The guard is taken once per process; its outcome is told at the first initial update only.
-const char kGuardName[] = "KeinDoppelstart";
-StartGuard s_guard;
 bool s_bInstanceChecked = false;
 
 bool HoldsSingleInstance()
 {
-    return s_guard.outcome == InstanceGuard::First;
+    return ProgramStartGuard().outcome == InstanceGuard::First;
 }
 
 // A rate file that holds no rate would leave the invoice without VAT, and no one would know.
@@ -57,13 +55,13 @@ void CVaroView::OnInitialUpdate()
 {
     if (!s_bInstanceChecked) {
         s_bInstanceChecked = true;
-        const InstanceGuard guard = TakeStartGuard(kGuardName, s_guard);
+        const InstanceGuard guard = TakeStartGuard(kZentavoGuardName, ProgramStartGuard());
         switch (guard) {
         case InstanceGuard::First:
             break;
         case InstanceGuard::Unusable:
         case InstanceGuard::ForeignFolder:
-            MessageBox(s_guard.strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
+            MessageBox(ProgramStartGuard().strMessage, kProgramStartCaption, MB_ICONSTOP | MB_OK);
             PostQuitMessage(1);
             // Root writes nothing in another account's folder, not even the settings the next steps make.
             if (guard == InstanceGuard::ForeignFolder)
@@ -150,12 +148,12 @@ void CVaroView::OnDestroy()
 
 BOOL CVaroView::BeginSingleInstance()
 {
-    return TakeStartGuard(kGuardName, s_guard) == InstanceGuard::First;
+    return TakeStartGuard(kZentavoGuardName, ProgramStartGuard()) == InstanceGuard::First;
 }
 
 void CVaroView::EndSingleInstance()
 {
-    ReleaseSingleInstance(s_guard.held);
+    ReleaseSingleInstance(ProgramStartGuard().held);
 }
 
 void CVaroView::GiveBackUnprintedNumber()

@@ -32,6 +32,20 @@ std::set<CString> ArchiveNames(const CString& strArchive)
     return names;
 }
 
+// What is wrong with the backup's customer database, as its line says; "" when Orvada can use it.
+// Read as it lies: a database of an older installation, which Orvada converts at its first opening, serves.
+CString DatabaseFault(const CString& strDatabase)
+{
+    switch (AfxCheckDatabaseFile(strDatabase, kCustomerTableName)) {
+    case AfxDatabaseCheck::Sound: return "";
+    case AfxDatabaseCheck::NotADatabase: return " (keine Datenbank)";
+    case AfxDatabaseCheck::Damaged: return " (beschädigt)"; // display text
+    case AfxDatabaseCheck::NoTable: return " (ohne Kundentabelle)";
+    case AfxDatabaseCheck::Unreadable: break;
+    }
+    return " (nicht lesbar)";
+}
+
 }  // namespace
 
 CString MissingFromBackup(const CString& strBackupFolder)
@@ -40,6 +54,8 @@ CString MissingFromBackup(const CString& strBackupFolder)
     const CString strDatabase = strBackupFolder + "\\" + SuiteFileName(SuiteFile::CustomerDatabase);
     if (!PathExists(strDatabase) || FolderExists(strDatabase))
         strMissing += strDatabase + "\n";
+    else if (const CString strFault = DatabaseFault(strDatabase); !strFault.IsEmpty())
+        strMissing += strDatabase + strFault + "\n";
     const CString strArchive = strBackupFolder + "\\" + kArchiveFolderName;
     const std::set<CString> archived = ArchiveNames(strArchive);
     int nRecordsMissing = 0;

@@ -6,6 +6,7 @@
 #include "suite/SuiteFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -26,6 +27,75 @@ struct SwapPlaces {
     CString strSuperseded;
 };
 
+// What stands at one of the swap's names, for the message that names it; "" when the swap may use it.
+CString UnfitEntryText(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
+{
+    AfxEntryStatus status;
+    if (!AfxGetEntryStatus(strPath, status))
+        return "";
+    CString strWhat;
+    CString strToDo = "Entfernen Sie es und versuchen Sie es noch einmal.";
+    if (status.kind == AfxEntryKind::Link) {
+        strWhat = "ist eine Verknüpfung. Ihr wird nicht gefolgt, und sie bleibt, wie sie ist.";
+        strToDo = "Entfernen Sie die Verknüpfung und versuchen Sie es noch einmal.";
+    } else if (status.kind != kind) {
+        strWhat = kind == AfxEntryKind::Folder ? "ist kein Ordner und bleibt, wie es ist." : "ist keine Datei und bleibt, wie es ist.";
+    } else if (!status.bOwn && !bAnyOwner) {
+        strWhat.Format("gehört dem Benutzerkonto \"%s\" und bleibt, wie es ist.", status.strOwner.GetString());
+        strToDo.Format("Entfernen Sie es als \"%s\" (oder als root) und versuchen Sie es noch einmal. "
+                       "Damit keine solchen Reste entstehen, arbeiten alle Konten, die sich diesen Ort teilen, "
+                       "mit der umask 002 (oder 007), wie es die Anleitung für einen gemeinsamen Datenordner beschreibt.",
+                       status.strOwner.GetString());
+    } else {
+        return "";
+    }
+    CString strText;
+    strText.Format("Die Daten wurden nicht kopiert:\n\"%s\"\n%s\n\n%s", strPath.GetString(), strWhat.GetString(),
+                   strToDo.GetString());
+    return strText;
+}
+
+// The swap looks at its names as they are, a link not followed: a link there (whoever made it) is
+// never followed or moved, and a hidden name of another account is left as it is, so that nothing of
+// the shop's data moves into a folder another account chose and no copy another account left is
+// taken for the backup. "Data" is the shop's, whichever account renewed it last: it may be another
+// account's, at a place several share, but must be a real folder. "" when all may be used.
+CString UnfitSwapEntry(const SwapPlaces& places)
+{
+    struct Entry {
+        const CString& strPath;
+        AfxEntryKind kind;
+        BOOL bAnyOwner;
+    };
+    const Entry entries[] = {
+        {places.strBackup, AfxEntryKind::Folder, TRUE},
+        {places.strNewCopy, AfxEntryKind::Folder, FALSE},
+        {places.strNewCopyComplete, AfxEntryKind::File, FALSE},
+        {places.strOldCopy, AfxEntryKind::Folder, FALSE},
+        {places.strSuperseded, AfxEntryKind::Folder, FALSE},
+    };
+    for (const Entry& entry : entries) {
+        const CString strText = UnfitEntryText(entry.strPath, entry.kind, entry.bAnyOwner);
+        if (!strText.IsEmpty())
+            return strText;
+    }
+    return "";
+}
+
+// Whether a real entry of the kind stands at the path, a link not followed; of the running user's
+// unless bAnyOwner.
+bool IsReal(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
+{
+    AfxEntryStatus status;
+    return AfxGetEntryStatus(strPath, status) && status.kind == kind && (bAnyOwner || status.bOwn);
+}
+
+bool IsMissing(const CString& strPath)
+{
+    AfxEntryStatus status;
+    return !AfxGetEntryStatus(strPath, status);
+}
+
 // The folders of superseded copies that this process has yet to remove.
 std::vector<CString>& PendingRemovals()
 {
@@ -40,9 +110,10 @@ void RemoveLater(const SwapPlaces& places)
         pending.push_back(places.strSuperseded);
 }
 
-void DeleteSilently(const CString& strPath)
+// Only the entry the swap expects goes, never a link or what it points to.
+void DeleteSilently(const CString& strPath, AfxEntryKind kind, BOOL bAnyOwner)
 {
-    if (PathExists(strPath))
+    if (IsReal(strPath, kind, bAnyOwner))
         DeleteQuietly(strPath);
 }
 
@@ -69,27 +140,35 @@ BOOL Rename(const CString& strFrom, const CString& strTo)
 
 // A copy that is no backup any more goes into ".Data-weg" under a name of its own, in one flushed
 // rename; nothing there is ever taken for a backup, so its removal may wait and may be cut short.
-void Supersede(const CString& strCopy, const SwapPlaces& places)
+// Only a real folder goes (another account's only where it held the place: bAnyOwner), and only
+// into a ".Data-weg" of the user's own.
+void Supersede(const CString& strCopy, const SwapPlaces& places, BOOL bAnyOwner)
 {
-    if (!PathExists(strCopy))
+    if (!IsReal(strCopy, AfxEntryKind::Folder, bAnyOwner))
         return;
     CString strTo;
-    if (FolderExists(places.strSuperseded) || CreateDirectoryA(places.strSuperseded, NULL)) {
+    if (IsReal(places.strSuperseded, AfxEntryKind::Folder, FALSE)
+        || (IsMissing(places.strSuperseded) && CreateDirectoryA(places.strSuperseded, NULL))) {
         RemoveLater(places);
         for (int n = 1; strTo.IsEmpty() || PathExists(strTo); ++n)
             strTo.Format("%s\\%d", places.strSuperseded.GetString(), n);
     }
     // Where it cannot move, it goes at once.
     if (strTo.IsEmpty() || !Rename(strCopy, strTo))
-        DeleteSilently(strCopy);
+        DeleteSilently(strCopy, AfxEntryKind::Folder, bAnyOwner);
 }
 
 // The mark goes first (made durable by the flushed rename of its copy), so that no copy begun
 // later can pass for complete.
 void DiscardNewCopy(const SwapPlaces& places)
 {
-    DeleteSilently(places.strNewCopyComplete);
-    Supersede(places.strNewCopy, places);
+    DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
+    Supersede(places.strNewCopy, places, FALSE);
+}
+
+bool HoldsCompleteCopy(const SwapPlaces& places)
+{
+    return IsReal(places.strNewCopy, AfxEntryKind::Folder, TRUE) && IsReal(places.strNewCopyComplete, AfxEntryKind::File, TRUE);
 }
 
 BOOL MarkComplete(const CString& strMarker)
@@ -158,7 +237,7 @@ BOOL HoldsWhatWasCopied(const CString& strSource, const SwapPlaces& places, AfxF
                        "ist in ihr nicht so wie im Original (Name, Art oder Größe).",
                        (strSource + "\\" + strDifference).GetString());
     }
-    AfxMessageBox(strText, MB_ICONWARNING | MB_OK);
+    AfxShellMessageBox(strText, MB_ICONWARNING | MB_OK);
     return FALSE;
 }
 
@@ -194,12 +273,12 @@ BOOL SwapIn(const SwapPlaces& places)
     const BOOL bHadCopy = PathExists(places.strBackup);
     if (bHadCopy) {
         // An old copy beside a backup is a leftover; between the renames it is the backup.
-        Supersede(places.strOldCopy, places);
+        Supersede(places.strOldCopy, places, FALSE);
         // Once exchanged, the old copy bears the new one's name: its mark must not go with it.
-        DeleteSilently(places.strNewCopyComplete);
+        DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
         const AfxExchange exchange = AfxExchangePaths(places.strNewCopy, places.strBackup);
         if (exchange == AfxExchange::Done)
-            Supersede(places.strNewCopy, places);
+            Supersede(places.strNewCopy, places, TRUE);
         else if (exchange == AfxExchange::Failed)
             DiscardNewCopy(places);
         if (exchange != AfxExchange::Unsupported)
@@ -219,27 +298,32 @@ BOOL SwapIn(const SwapPlaces& places)
             DiscardNewCopy(places);
         return FALSE;
     }
-    DeleteSilently(places.strNewCopyComplete);
-    Supersede(places.strOldCopy, places);
+    DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, TRUE);
+    Supersede(places.strOldCopy, places, TRUE);
     return TRUE;
 }
 
-BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries)
+BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL bKeepOldEntries,
+                 const std::function<BOOL(const CString&)>& beforeSwap)
 {
     const SwapPlaces places(strParentFolder);
+    if (const CString strUnfit = UnfitSwapEntry(places); !strUnfit.IsEmpty()) {
+        AfxMessageBox(strUnfit, MB_ICONWARNING | MB_OK);
+        return FALSE;
+    }
     // Leftovers of an earlier run; a removal cut short then ends after this one.
     DiscardNewCopy(places);
     if (FolderExists(places.strSuperseded))
         RemoveLater(places);
     CString strLeftOut;
-    if (!BuildNewCopy(strSource, places, bKeepOldEntries, strLeftOut)) {
+    if (!BuildNewCopy(strSource, places, bKeepOldEntries, strLeftOut) || (beforeSwap && !beforeSwap(places.strNewCopy))) {
         DiscardNewCopy(places);
         return FALSE;
     }
     if (!SwapIn(places))
         return FALSE;
     if (!strLeftOut.IsEmpty())
-        AfxMessageBox("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
+        AfxShellMessageBox("Diese Einträge der bisherigen Sicherung konnten nicht gelesen werden\n"
                       "und fehlen in der neuen Sicherung:" + strLeftOut,
                       MB_ICONWARNING | MB_OK);
     return TRUE;
@@ -250,49 +334,63 @@ BOOL RenewFolder(const CString& strSource, const CString& strParentFolder, BOOL 
 BOOL FinishInterruptedSwap(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
-    // A complete new copy was meant to take the place, whether or not the older one still holds it.
-    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete) && SwapIn(places))
+    if (!IsMissing(places.strBackup)) {
+        // A complete new copy was meant to take the place of the older one; nothing planted is
+        // finished, the renewal names it.
+        if (UnfitSwapEntry(places).IsEmpty() && HoldsCompleteCopy(places))
+            SwapIn(places);
+        return FolderExists(places.strBackup);
+    }
+    if (FolderBecomingData(strParentFolder) == places.strNewCopy && SwapIn(places))
         return TRUE;
-    if (PathExists(places.strBackup))
-        return TRUE;
-    return PathExists(places.strOldCopy) && Rename(places.strOldCopy, places.strBackup);
+    return IsReal(places.strOldCopy, AfxEntryKind::Folder, TRUE) && Rename(places.strOldCopy, places.strBackup);
 }
 
 CString FolderBecomingData(const CString& strParentFolder)
 {
     const SwapPlaces places(strParentFolder);
-    if (PathExists(places.strBackup))
+    if (!IsMissing(places.strBackup))
         return CString();
-    if (PathExists(places.strNewCopy) && PathExists(places.strNewCopyComplete))
+    if (HoldsCompleteCopy(places))
         return places.strNewCopy;
-    return PathExists(places.strOldCopy) ? places.strOldCopy : CString();
+    return IsReal(places.strOldCopy, AfxEntryKind::Folder, TRUE) ? places.strOldCopy : CString();
 }
 
 void FinishInterruptedRestore(const CString& strInstallFolder)
 {
     const SwapPlaces places(strInstallFolder);
-    if (FinishInterruptedSwap(strInstallFolder) && !PathExists(places.strNewCopy)) {
-        DeleteSilently(places.strNewCopyComplete);
-        Supersede(places.strOldCopy, places);
+    const BOOL bFinished = FinishInterruptedSwap(strInstallFolder);
+    // What a link or another account holds there stays; the next restore names it.
+    if (!UnfitSwapEntry(places).IsEmpty())
+        return;
+    if (bFinished && IsMissing(places.strNewCopy)) {
+        DeleteSilently(places.strNewCopyComplete, AfxEntryKind::File, FALSE);
+        Supersede(places.strOldCopy, places, FALSE);
     }
     // A removal cut short at the last exit ends now.
-    DeleteSilently(places.strSuperseded);
+    DeleteSilently(places.strSuperseded, AfxEntryKind::Folder, FALSE);
 }
 
 BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFolder)
 {
-    return FinishInterruptedSwap(strParentFolder) && RenewFolder(strDataFolder, strParentFolder, TRUE);
+    return FinishInterruptedSwap(strParentFolder) && RenewFolder(strDataFolder, strParentFolder, TRUE, nullptr);
 }
 
 BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder)
 {
+    return ReplaceWithCopyOf(strSource, strParentFolder, nullptr);
+}
+
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder,
+                       const std::function<BOOL(const CString&)>& beforeSwap)
+{
     FinishInterruptedSwap(strParentFolder);
-    return RenewFolder(strSource, strParentFolder, FALSE);
+    return RenewFolder(strSource, strParentFolder, FALSE, beforeSwap);
 }
 
 void RemoveSupersededCopies()
 {
     for (const CString& strFolder : PendingRemovals())
-        DeleteSilently(strFolder);
+        DeleteSilently(strFolder, AfxEntryKind::Folder, FALSE);
     PendingRemovals().clear();
 }

@@ -8,9 +8,14 @@
 // them a complete new copy beside the old "Data"; FinishInterruptedSwap finishes either before
 // anything looks at the backup. What a swap superseded goes into ".Data-weg", which is never a
 // backup and is removed after the program's window has gone (RemoveSupersededCopies), or later.
+// Each name is used only when it is what the swap makes there: a link, or a hidden name of another
+// account, is left as it is and named, and the renewal refuses. Only where no "Data" is left is a
+// swap another account's program cut short finished with its real copies, which then hold the data.
 #pragma once
 
 #include "platform/afx.h"
+
+#include <functional>
 
 // A complete new copy becomes "<parent>\Data"; without one and without "Data" the old copy goes
 // back; an incomplete new copy is left for the next renewal to remove. TRUE when "<parent>\Data"
@@ -23,7 +28,8 @@ BOOL FinishInterruptedSwap(const CString& strParentFolder);
 void FinishInterruptedRestore(const CString& strInstallFolder);
 
 // Where "<parent>\Data" is missing, the copy that FinishInterruptedSwap would give its name: the
-// complete new copy, else the old one; empty when "Data" is there or neither is.
+// complete new copy, else the old one (real folders of any account, never a link); empty when
+// "Data" is there or neither is.
 CString FolderBecomingData(const CString& strParentFolder);
 
 // Renews "<parent>\Data" from the data folder: the new copy takes from the old backup only the
@@ -38,6 +44,10 @@ BOOL RefreshBackupCopy(const CString& strDataFolder, const CString& strParentFol
 // its first making, the data folder at a restore from the backup. FALSE when a step failed; the
 // old "<parent>\Data", if any, and the source are then as they were.
 BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder);
+// The same, handing beforeSwap the complete copy just before it takes the place (a restore takes the
+// data folder's lock in it); FALSE from it keeps the old "<parent>\Data".
+BOOL ReplaceWithCopyOf(const CString& strSource, const CString& strParentFolder,
+                       const std::function<BOOL(const CString& strNewCopy)>& beforeSwap);
 
 // Removes what the swaps of this process superseded; the program calls it once its window has gone,
 // so that nobody waits for it. Cut short, it is finished by the next renewal or start.

@@ -6,6 +6,9 @@
 #include "suite/PathExists.h"
 #include "suite/SuiteFiles.h"
 
+const char kZentavoGuardName[] = "KeinDoppelstart";
+const char kOrvadaGuardName[] = "KeinDoppelstartDatenbank";
+
 const char kAlreadyRunningText[] = "Das Programm ist bereits geöffnet!     \n"
                                    "                                       \n"
                                    "Es kann nur eine Instanz des Programms \n"
@@ -124,4 +127,26 @@ InstanceGuard TakeStartGuard(LPCSTR pszName, StartGuard& guard)
     if (strFolder.IsEmpty())
         return guard.outcome = InstanceGuard::Unusable;
     return guard.outcome = TakeSingleInstanceIn(pszName, strFolder, guard.held, guard.strMessage);
+}
+
+StartGuard& ProgramStartGuard()
+{
+    static StartGuard guard;
+    return guard;
+}
+
+InstanceGuard TakeFolderGuard(LPCSTR pszName, const CString& strFolder, HANDLE& hTaken, CString& strCause)
+{
+    CFileException error;
+    HANDLE hLock = AfxCreateSharedMutex(strFolder, pszName, &error);
+    if (!hLock) {
+        strCause = FileErrorText(error);
+        return InstanceGuard::Unusable;
+    }
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(hLock);
+        return InstanceGuard::RunningOnDataFolder;
+    }
+    hTaken = hLock;
+    return InstanceGuard::First;
 }

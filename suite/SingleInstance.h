@@ -28,6 +28,10 @@ struct StartGuard {
     SingleInstance held;
 };
 
+// The guards' names: Zentavo's and Orvada's.
+extern const char kZentavoGuardName[];
+extern const char kOrvadaGuardName[];
+
 // The Part's words to a second instance, and the caption of every refused start.
 extern const char kAlreadyRunningText[];
 extern const char kProgramStartCaption[];
@@ -49,3 +53,13 @@ CString ForeignFolderRefusal(const CString& strBasePath);
 // the data folder's lock file needs are made; where a restore cut short left no data folder, the
 // copy that is to become it is locked (the lock goes with it). Once taken, the outcome stays.
 InstanceGuard TakeStartGuard(LPCSTR pszName, StartGuard& guard);
+
+// The guard Zentavo's start takes for its whole run; a restore moves its data-folder lock onto the
+// copy it swaps in.
+StartGuard& ProgramStartGuard();
+
+// pszName's lock in strFolder alone, as the guard takes it in the data folder, whoever holds it
+// there: a restore keeps every Orvada off the data while it works, and takes Zentavo's lock in the
+// copy it swaps in, so that the data folder is never without it. First: hTaken holds it;
+// RunningOnDataFolder: another process holds it; Unusable: strCause says why, for the user.
+InstanceGuard TakeFolderGuard(LPCSTR pszName, const CString& strFolder, HANDLE& hTaken, CString& strCause);

@@ -6,6 +6,7 @@ const char kSuiteBasePath[] = "C:\\Users\\Public";
 const char kDataFolderName[] = "Data";
 const char kArchiveFolderName[] = "RechnungenVerwalten";
 const char kCustomerProgramWindowTitle[] = "Orvada - Datenbank Bereit";
+const char kCustomerTableName[] = "ZentavoKunden";
 
 namespace {
 

@@ -14,6 +14,8 @@ extern const char kDataFolderName[];
 extern const char kArchiveFolderName[];
 // The title of the customer database program's main window, by which the others find it.
 extern const char kCustomerProgramWindowTitle[];
+// The table of the customer database that it shows.
+extern const char kCustomerTableName[];
 
 enum class SuiteFolder {
     Install,           // <base>\QUENTARO\Zentavo: the programs, the help file, the backup place

@@ -6,8 +6,26 @@
 #include "suite/ShellOperation.h"
 #include "suite/SuiteFiles.h"
 #include "uninstall/AboutDlg.h"
+#include "uninstall/CleanUpGuard.h"
+
+#include <cstdio>
 
 namespace rozora {
+
+namespace {
+
+// Where nobody sees the desktop (the uninstall script runs Rozora offscreen), a box would wait for
+// good: the refusal goes to the standard error instead, which the script passes on.
+void TellRefusal(const CString& strText)
+{
+    USEROBJECTFLAGS flags{};
+    if (GetUserObjectInformation(GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, NULL) && (flags.dwFlags & WSF_VISIBLE))
+        AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+    else
+        std::fputs((AfxCp1252ToUtf8(strText.GetString()) + "\n").c_str(), stderr);
+}
+
+} // namespace
 
 CString g_strArchiveFolder;
 ArchiveOutcome g_archiveOutcome = kArchiveDeleted;
@@ -42,6 +60,14 @@ BOOL CRozoraDlg::OnInitDialog()
 
     ShowWindow(SW_HIDE);
 
+    CCleanUpGuard guard;
+    const CString strRefusal = guard.Take();
+    if (!strRefusal.IsEmpty()) {
+        TellRefusal(strRefusal);
+        g_archiveOutcome = kArchiveKept;
+        OnOK();
+        return TRUE;
+    }
     // A change cut short is completed first, so that no later start writes a record into the
     // emptied archive.
     FinishJournaledChange(kSuiteBasePath);

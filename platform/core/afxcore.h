@@ -19,3 +19,4 @@
 #include "platform/core/afxfind.h"
 #include "platform/core/afxfoldertree.h"
 #include "platform/core/afxfileapi.h"
+#include "platform/core/afxentrystatus.h"

@@ -1,12 +1,12 @@
 #include "platform/core/afxfolders.h"
 
+#include "platform/core/afxaccount_p.h"
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxpath.h"
 
 #include <filesystem>
 #include <string>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,12 +95,6 @@ std::string FirstNotRoots(const std::filesystem::path& path, uid_t& rOwner)
     return {};
 }
 
-CString AccountName(uid_t uid)
-{
-    const struct passwd* pAccount = ::getpwuid(uid);
-    return pAccount ? CString(std::string_view(AfxUtf8ToCp1252(pAccount->pw_name))) : CString(std::to_string(uid).c_str());
-}
-
 }  // namespace
 
 AfxFolderRelation AfxCompareFolders(LPCSTR pszFolder, LPCSTR pszOther)
@@ -147,7 +141,7 @@ CString AfxFolderOfAnotherAccount(LPCSTR pszPath, CString* pstrOwner)
         if (foreign.empty())
             continue;
         if (pstrOwner)
-            *pstrOwner = AccountName(owner);
+            *pstrOwner = AfxAccountName(owner);
         return AfxWindowsPath(foreign);
     }
     return CString();

@@ -13,6 +13,11 @@ void AfxSetModalHook(AfxModalHook hook)
     Hook() = std::move(hook);
 }
 
+bool AfxModalScriptAnswers()
+{
+    return bool(Hook());
+}
+
 bool AfxAnswerModal(const AfxModalRequest& request, AfxModalAnswer& answer)
 {
     return Hook() ? Hook()(request, answer) : false;

@@ -34,3 +34,5 @@ struct AfxModalAnswer {
 using AfxModalHook = std::function<bool(const AfxModalRequest&, AfxModalAnswer&)>;
 void AfxSetModalHook(AfxModalHook hook);
 bool AfxAnswerModal(const AfxModalRequest& request, AfxModalAnswer& answer);
+// Whether a script answers the modal loops in a person's place.
+bool AfxModalScriptAnswers();

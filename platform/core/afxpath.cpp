@@ -1,12 +1,14 @@
 #include "platform/core/afxpath.h"
 
 #include "platform/core/afxcodepage.h"
+#include "platform/core/afxpercent_p.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -163,10 +165,60 @@ std::string ToBackslashes(std::string text)
     return text;
 }
 
+const char kFileUrlScheme[] = "file://";
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The native path a file URL names; false for any other path, and for a URL whose escapes are
+// broken or name a NUL byte, which no path holds.
+bool NativeOfFileUrl(const char* pszPath, std::string& native)
+{
+    const size_t nScheme = sizeof kFileUrlScheme - 1;
+    if (!pszPath || std::strncmp(pszPath, kFileUrlScheme, nScheme) != 0)
+        return false;
+    std::string path;
+    for (const char* p = pszPath + nScheme; *p; ++p) {
+        if (*p != '%') {
+            path += *p == '\\' ? '/' : *p;
+            continue;
+        }
+        const int nHigh = HexDigitValue(p[1]);
+        const int nLow = nHigh < 0 ? -1 : HexDigitValue(p[2]);
+        if (nLow < 0 || nHigh + nLow == 0)
+            return false;
+        path += char(nHigh * 16 + nLow);
+        p += 2;
+    }
+    if (path.empty() || path[0] != '/')
+        return false;
+    native = NormalAbsolute(path);
+    return true;
+}
+
+// Whether the Windows shape gives the absolute native path back byte for byte to every reader: the
+// code page holds each name, none holds a "?", and no byte is one of the five the code page leaves
+// undefined, which other converters drop.
+bool CodePageHoldsExactly(const std::string& absolute)
+{
+    const std::string text = AfxUtf8ToCp1252(absolute);
+    return AfxCp1252ToUtf8(text) == absolute && text.find_first_of(std::string_view("?\x81\x8D\x8F\x90\x9D", 6)) == std::string::npos;
+}
+
 } // namespace
 
 std::string AfxNativePath(const char* pszPath)
 {
+    if (std::string exact; NativeOfFileUrl(pszPath, exact))
+        return exact;
     LexicalPath path = SplitPath(pszPath);
     if (path.base.empty() && path.components.empty())
         return ".";
@@ -175,6 +227,8 @@ std::string AfxNativePath(const char* pszPath)
 
 std::string AfxNativePathKeepingName(const char* pszPath)
 {
+    if (std::string exact; NativeOfFileUrl(pszPath, exact))
+        return exact;
     LexicalPath path = SplitPath(pszPath);
     if (path.base.empty() && path.components.empty())
         return ".";
@@ -202,9 +256,24 @@ CString AfxNativePathText(const char* pszPath)
 
 CString AfxFullWindowsPath(const char* pszPath)
 {
+    if (std::string exact; NativeOfFileUrl(pszPath, exact))
+        return AfxWindowsPath(exact);
     LexicalPath path = SplitPath(pszPath);
     std::string native = path.base;
     for (const std::string& component : path.components)
         native = Join(native, AfxCp1252ToUtf8(component));
     return AfxWindowsPath(native.empty() ? std::string(".") : native);
+}
+
+CString AfxExactPathText(const char* pszPath)
+{
+    return AfxExactPathOfNative(AfxNativePath(pszPath));
+}
+
+CString AfxExactPathOfNative(const std::string& nativePath)
+{
+    const std::string absolute = NormalAbsolute(nativePath);
+    if (CodePageHoldsExactly(absolute))
+        return AfxWindowsPath(absolute);
+    return CString(std::string_view(kFileUrlScheme + AfxPercentEscaped(absolute, "/-._~")));
 }

@@ -23,3 +23,12 @@ CString AfxWindowsPath(const std::string& nativePath);
 CString AfxNativePathText(const char* pszPath);
 // The full Windows shape of a path as given (GetFullPathName): no case resolution, "." and ".." folded.
 CString AfxFullWindowsPath(const char* pszPath);
+
+// A path as a file that other programs read names it, so that it comes back exactly: the Windows
+// shape where the code page holds every name on the way and none holds a "?" (which marks a letter
+// the code page lost), else a file URL of the native path ("file:///home/anna/opt-%D0%96/x.txt",
+// each byte but ASCII letters, digits and "/-._~" as %XX). Every path the layer takes may be given
+// as such a URL, "\" separating its names as "/" does; it names its native path exactly.
+CString AfxExactPathText(const char* pszPath);
+// The same for a native path given as it is on disk (UTF-8).
+CString AfxExactPathOfNative(const std::string& nativePath);

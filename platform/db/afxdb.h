@@ -4,4 +4,5 @@
 #include "platform/core/afxcore.h"
 #include "platform/db/afxoledb.h"
 #include "platform/db/afxdbschema.h"
+#include "platform/db/afxdbcheck.h"
 #include "platform/db/afxoledbview.h"

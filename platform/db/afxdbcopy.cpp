@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,6 +23,27 @@ bool AfxHasDatabaseHeader(const char* pBytes, size_t nBytes)
     static const char header[16] = "SQLite format 3";   // with its NUL: 16 bytes
     return nBytes >= sizeof header && std::memcmp(pBytes, header, sizeof header) == 0;
 }
+
+namespace {
+
+// Why a copy through the database failed, as an errno: the system's where the database kept it,
+// else that of the database's result.
+int FailureErrno(sqlite3* db)
+{
+    if (const int err = sqlite3_system_errno(db))
+        return err;
+    switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_FULL:
+        return ENOSPC;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        return EACCES;
+    default:
+        return EIO;
+    }
+}
+
+} // namespace
 
 bool AfxIsDatabaseFile(const std::string& nativePath)
 {
@@ -64,13 +86,17 @@ bool AfxCopyDatabaseFile(const std::string& nativeSource, const std::string& nat
         // The copy keeps the source's single-file journal mode.
         copied = copied && sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
+    int err = copied ? 0 : FailureErrno(target ? target : source);
     sqlite3_close(target);
     sqlite3_close(source);
     if (copied) {
         AfxCrashPoint("rename");
         copied = AfxFailingStep("rename", [&] { return std::rename(partial.c_str(), nativeTarget.c_str()); }) == 0;
+        err = errno;
     }
-    if (!copied)
+    if (!copied) {
         ::unlink(partial.c_str());
+        errno = err;
+    }
     return copied;
 }

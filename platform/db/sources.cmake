@@ -3,6 +3,7 @@ target_sources(platform PRIVATE
   db/afxoledb.cpp
   db/afxrowset.cpp
   db/afxdbschema.cpp
+  db/afxdbcheck.cpp
   db/afxdbcopy.cpp
   db/afxdbcrashvfs.cpp
   db/afxoledbview.cpp

@@ -6,3 +6,4 @@
 #include "platform/gdi/afxgdi.h"
 #include "platform/print/afxprintinfo.h"
 #include "platform/print/afxprintdlg.h"
+#include "platform/print/afxprintfailure.h"

@@ -1,7 +1,7 @@
 #include "platform/print/afxprintjob_p.h"
 #include "platform/gdi/afxdc.h"
-#include "platform/gdi/afxdevicecontext_p.h"
 #include "platform/print/afxprintdlg.h"
+#include "platform/print/afxprintfailure.h"
 #include "platform/print/afxprinttexts_p.h"
 #include "platform/win/msgbox.h"
 #include "platform/print/afxprintstatus_p.h"
@@ -33,14 +33,6 @@ void PageRange(const CPrintInfo& info, UINT& nFirst, UINT& nLast)
 {
     nFirst = std::clamp(info.GetFromPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
     nLast = std::clamp(info.GetToPage(), info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
-}
-
-// The layer's message, with the printer's reason where it gives one (a PDF file that may not be written).
-CString WithReason(const char* pszText, const CDC& dc)
-{
-    const AfxDeviceContext* ctx = AfxDeviceContext::From(dc.m_hDC);
-    const CString strReason = ctx ? ctx->surface->FailureText() : CString();
-    return strReason.IsEmpty() ? CString(pszText) : CString(pszText) + "\n\n" + strReason;
 }
 
 // Pages until one fails or the user cancels; the outcome says which.
@@ -108,7 +100,7 @@ void AfxRunPrintJob(AfxPrintClient& client)
     doc.cbSize = sizeof(doc);
     doc.lpszDocName = title;
     if (dc.StartDoc(&doc) == SP_ERROR) {
-        const CString strMessage = WithReason(AFX_PRINT_FAILED_TO_START_TEXT, dc);
+        const CString strMessage = AfxPrintStartFailedText(dc);
         info.m_nJobOutcome = AFX_PRINT_JOB_FAILED;
         disabled.Enable();
         client.OnEndPrinting(&dc, &info);
@@ -123,7 +115,7 @@ void AfxRunPrintJob(AfxPrintClient& client)
         outcome = AFX_PRINT_JOB_FAILED;
     else if (outcome != AFX_PRINT_JOB_COMPLETED)
         dc.AbortDoc();
-    const CString strMessage = bEndFailed ? WithReason(AFX_PRINT_FAILED_TO_END_TEXT, dc) : CString();
+    const CString strMessage = bEndFailed ? AfxPrintEndFailedText(dc) : CString();
     info.m_nJobOutcome = outcome;
     disabled.Enable();
     client.OnEndPrinting(&dc, &info);

@@ -1,6 +1,7 @@
 target_sources(platform PRIVATE
   print/afxappprinter.cpp
   print/afxprintdlg.cpp
+  print/afxprintfailure.cpp
   print/afxpdfoutput.cpp
   print/afxprinterdc.cpp
   print/afxprintinfo.cpp

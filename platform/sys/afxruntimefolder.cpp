@@ -1,5 +1,6 @@
 #include "platform/sys/afxruntimefolder_p.h"
 
+#include "platform/core/afxpercent_p.h"
 #include "platform/core/afxsafesave_p.h"
 
 #include <cerrno>
@@ -111,19 +112,7 @@ std::string AfxGetRuntimeSubFolder(const char* pszName)
 
 std::string AfxRuntimeFileName(const char* pszName)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string result;
-    for (const char* p = pszName ? pszName : ""; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
-            result += char(c);
-        } else {
-            result += '%';
-            result += hex[c >> 4];
-            result += hex[c & 15];
-        }
-    }
-    return result;
+    return AfxPercentEscaped(pszName ? pszName : "", "-_");
 }
 
 int AfxOpenRuntimeFile(const std::string& path, int flags)

@@ -20,7 +20,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -56,6 +55,35 @@ CString DisplayName(const fs::path& path)
     return CString(AfxUtf8ToCp1252(path.filename().string()));
 }
 
+// Why a step failed as the system told it: its errno and the file it met it on.
+struct SystemReason {
+    int nErrno = 0; // 0: the message says why on its own
+    fs::path where;
+};
+
+// The errno of a failed call that may have set none.
+int LastErrno()
+{
+    return errno ? errno : EIO;
+}
+
+SystemReason ReasonOf(const std::error_code& ec, const fs::path& where)
+{
+    return {ec ? ec.value() : EIO, where};
+}
+
+// The reason in the words of a file exception's message, as every file error is told.
+CString ReasonText(const SystemReason& reason)
+{
+    const CString strWhere = AfxWindowsPath(reason.where.string());
+    const CFileException error(CFileException::ErrnoToException(reason.nErrno, strWhere), reason.nErrno, strWhere);
+    CString text;
+    const int nSize = strWhere.GetLength() + 256;
+    error.GetErrorMessage(text.GetBuffer(nSize), UINT(nSize));
+    text.ReleaseBuffer();
+    return text;
+}
+
 // One call of SHFileOperationA: its flags, what the user chose so far, and its result.
 class ShellOperation {
 public:
@@ -69,7 +97,8 @@ public:
 
 private:
     bool Flag(FILEOP_FLAGS flag) const { return (m_op.fFlags & flag) != 0; }
-    bool Fail(int nResult, const char* pszWhat, const fs::path& path);
+    bool Fail(int nResult, const char* pszWhat, const fs::path& path, const SystemReason& reason = {});
+    bool CopyFailed(const fs::path& source, const SystemReason& reason);
     bool List(const fs::path& folder, std::vector<fs::path>& entries, bool bMayBeMissing = false);
     std::vector<fs::path> Sources(bool& bSeveral);
     int Transfer(bool bMove);
@@ -77,7 +106,9 @@ private:
     int Rename();
     bool CopyItem(const fs::path& source, const fs::path& target, int nDepth);
     bool CopyFile(const fs::path& source, const fs::path& target);
-    bool CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target);
+    SystemReason CopyOpenFile(int fdSource, const fs::path& source, const fs::path& target);
+    SystemReason CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& source,
+                             const fs::path& target);
     bool ReplaceAllowed(const fs::path& target);
     void Progress(const fs::path& path);
     bool FlushFolder(const fs::path& folder, bool bWholeCopy);
@@ -93,16 +124,26 @@ private:
     int m_nResult = 0;
 };
 
-bool ShellOperation::Fail(int nResult, const char* pszWhat, const fs::path& path)
+// The message names the file with its folder, and under it the system's reason where it gave one.
+bool ShellOperation::Fail(int nResult, const char* pszWhat, const fs::path& path, const SystemReason& reason)
 {
     if (m_nResult == 0)
         m_nResult = nResult;
     if (!Flag(FOF_NOERRORUI)) {
         CString text;
-        text.Format(pszWhat, DisplayName(path).GetString());
-        AfxShellErrorBox(text);
+        text.Format(pszWhat, AfxWindowsPath(path.string()).GetString());
+        if (reason.nErrno)
+            text += "\n" + ReasonText(reason);
+        AfxShellMessageBox(text, MB_OK | MB_ICONERROR);
     }
     return false;
+}
+
+// A file of a copy or a move that did not get to its place, or (moved) from its old one.
+bool ShellOperation::CopyFailed(const fs::path& source, const SystemReason& reason)
+{
+    return Fail(ERROR_ACCESS_DENIED, m_op.wFunc == FO_MOVE ? "\"%s\" kann nicht verschoben werden." : "\"%s\" kann nicht kopiert werden.",
+                source, reason);
 }
 
 // The folder's entries but "." and ".." (and the layer's temporary files); a folder that cannot be
@@ -113,7 +154,7 @@ bool ShellOperation::List(const fs::path& folder, std::vector<fs::path>& entries
     entries.clear();
     if (!AfxListFolder(folder.string(), names))
         return (bMayBeMissing && (errno == ENOENT || errno == ENOTDIR))
-            || Fail(ERROR_ACCESS_DENIED, "Der Ordner \"%s\" kann nicht gelesen werden.", folder);
+            || Fail(ERROR_ACCESS_DENIED, "Der Ordner \"%s\" kann nicht gelesen werden.", folder, {LastErrno(), folder});
     for (const std::string& name : names)
         if (name != "." && name != ".." && !AfxIsTemporarySaveName(name.c_str()))
             entries.push_back(folder / name);
@@ -139,7 +180,8 @@ std::vector<fs::path> ShellOperation::Sources(bool& bSeveral)
         fs::path native = AfxNativePath(windowsPath.c_str());
         // What is reached through a folder link that another account planted is neither copied nor deleted.
         if (!AfxFolderLinksFollowable(native.string()))
-            return Fail(ERROR_ACCESS_DENIED, m_op.wFunc == FO_DELETE ? "\"%s\" kann nicht gelöscht werden." : "\"%s\" kann nicht kopiert werden.", native),
+            return (m_op.wFunc == FO_DELETE ? Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht gelöscht werden.", native, {EACCES, native})
+                                            : CopyFailed(native, {EACCES, native})),
                    std::vector<fs::path>();
         if (!HasWildcard(native.filename().string())) {
             std::error_code ec;
@@ -184,42 +226,70 @@ bool ShellOperation::ReplaceAllowed(const fs::path& target)
 
 // Copies from the open source, whose first bytes are already read, to the target: written beside it
 // and renamed over it, so that a reader that has the old file open keeps it whole.
-bool ShellOperation::CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead, const fs::path& target)
+SystemReason ShellOperation::CopyContent(int fdSource, const struct stat& st, const char* head, size_t nHead,
+                                         const fs::path& source, const fs::path& target)
 {
     AfxSaveTemporary temporary;
     if (!AfxOpenSaveTemporary(target.string(), m_newFileMode, temporary, m_bIntoNewFolder))
-        return false;
+        return {LastErrno(), target};
     char buffer[65536];
-    const char* from = head;
     ssize_t nRead = ssize_t(nHead);
-    bool bCopied = true;
-    while (bCopied && nRead > 0) {
-        for (ssize_t done = 0; bCopied && done < nRead;) {
+    SystemReason failure;
+    for (const char* from = head; !failure.nErrno && nRead > 0; from = buffer) {
+        for (ssize_t done = 0; !failure.nErrno && done < nRead;) {
             const size_t size = size_t(nRead - done);
-            ssize_t n = AfxFailingStep("write", [&] { return ::write(temporary.fd, from + done, size); });
-            bCopied = n > 0;
-            done += n > 0 ? n : 0;
+            const ssize_t n = AfxFailingStep("write", [&] { return ::write(temporary.fd, from + done, size); });
+            if (n > 0)
+                done += n;
+            else
+                failure = {LastErrno(), target};
         }
-        from = buffer;
-        nRead = bCopied ? ::read(fdSource, buffer, sizeof buffer) : 0;
-        bCopied = bCopied && nRead >= 0;
+        if (!failure.nErrno && (nRead = ::read(fdSource, buffer, sizeof buffer)) < 0)
+            failure = {LastErrno(), source};
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (!bCopied || ::futimens(temporary.fd, times) != 0) {
+    if (!failure.nErrno && ::futimens(temporary.fd, times) != 0)
+        failure = {LastErrno(), target};
+    if (failure.nErrno) {
         AfxDiscardSaveTemporary(temporary);
-        return false;
+        return failure;
     }
-    return AfxFinishSaveTemporary(temporary);
+    if (!AfxFinishSaveTemporary(temporary))
+        return {LastErrno(), target};
+    return {};
 }
 
-// A regular file, or a link to one, copied as its content; what else is no file to copy, and a
-// database is copied through its own backup.
+// Copies the open source and closes it: a regular file as its content, what else is no file to
+// copy. A database is copied through its own backup once this descriptor is closed, as closing
+// one of the process's descriptors of it would drop the database's locks.
+SystemReason ShellOperation::CopyOpenFile(int fd, const fs::path& source, const fs::path& target)
+{
+    struct stat st;
+    char head[65536];
+    ssize_t nHead = 0;
+    SystemReason failure;
+    if (::fstat(fd, &st) != 0)
+        failure = {LastErrno(), source};
+    else if (!S_ISREG(st.st_mode))
+        failure = {EACCES, source};
+    else if ((nHead = ::read(fd, head, sizeof head)) < 0)
+        failure = {LastErrno(), source};
+    const bool bDatabase = !failure.nErrno && AfxHasDatabaseHeader(head, size_t(nHead));
+    if (!failure.nErrno && !bDatabase)
+        failure = CopyContent(fd, st, head, size_t(nHead), source, target);
+    ::close(fd);
+    if (bDatabase && !AfxCopyDatabaseFile(source.string(), target.string(), m_bIntoNewFolder))
+        failure = {LastErrno(), target};
+    return failure;
+}
+
+// A regular file, or a link to one, copied as its content.
 bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
     // Nothing is replaced through another account's link; in a folder the copy made, links are its own.
     if (std::string end; !m_bIntoNewFolder && !AfxFinalSaveTarget(target.string(), end))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+        return CopyFailed(source, {LastErrno(), target});
     fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status))
         return Fail(DE_FILEDESTISFLD, "\"%s\" kann nicht ersetzt werden: Es ist ein Ordner.", target);
@@ -227,22 +297,9 @@ bool ShellOperation::CopyFile(const fs::path& source, const fs::path& target)
         return !m_bAborted;
     Progress(source);
     // Not waiting for a FIFO's writer: what is no regular file is refused once it is open.
-    int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat st;
-    char head[65536];
-    ssize_t nHead = -1;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        nHead = ::read(fd, head, sizeof head);
-    bool bCopied = false;
-    if (nHead >= 0 && AfxHasDatabaseHeader(head, size_t(nHead))) {
-        ::close(std::exchange(fd, -1));
-        bCopied = AfxCopyDatabaseFile(source.string(), target.string(), m_bIntoNewFolder);
-    } else if (nHead >= 0) {
-        bCopied = CopyContent(fd, st, head, size_t(nHead), target);
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return bCopied || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const SystemReason failure = fd >= 0 ? CopyOpenFile(fd, source, target) : SystemReason{LastErrno(), source};
+    return !failure.nErrno || CopyFailed(source, failure);
 }
 
 // A link is never followed into a folder: a link to a folder is no file to copy, and refused. An
@@ -262,13 +319,13 @@ bool ShellOperation::CopyItem(const fs::path& source, const fs::path& target, in
     const fs::file_status status = fs::symlink_status(source, ec);
     // A link's content is copied only where the user's own links lead to a file of the user's own.
     if (std::string end; fs::is_symlink(status) && !AfxFinalSaveTarget(source.string(), end))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", source);
+        return CopyFailed(source, {LastErrno(), source});
     if (!fs::is_directory(status))
         return CopyFile(source, target);
     if (fs::exists(target, ec) && !fs::is_directory(target, ec))
         return Fail(ERROR_ALREADY_EXISTS, "\"%s\" kann nicht erstellt werden: Eine Datei dieses Namens ist vorhanden.", target);
     if (!fs::is_directory(target, ec) && !MakeFolder(target, ec))
-        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht erstellt werden.", target);
+        return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht erstellt werden.", target, ReasonOf(ec, target));
     std::vector<fs::path> entries;
     if (!List(source, entries))
         return false;
@@ -298,7 +355,7 @@ int ShellOperation::Transfer(bool bMove)
     // Several sources go into the destination folder, made when it is missing; one source
     // goes into an existing folder, or becomes the missing destination itself.
     if (bSeveral && !fs::exists(destination, ec) && !MakeFolder(destination, ec))
-        return Fail(ERROR_PATH_NOT_FOUND, "\"%s\" kann nicht erstellt werden.", destination), m_nResult;
+        return Fail(ERROR_PATH_NOT_FOUND, "\"%s\" kann nicht erstellt werden.", destination, ReasonOf(ec, destination)), m_nResult;
     bool bIntoFolder = fs::is_directory(destination, ec);
     for (const fs::path& source : sources) {
         fs::path target = bIntoFolder ? destination / source.filename() : destination;
@@ -320,7 +377,8 @@ int ShellOperation::Transfer(bool bMove)
             return m_nResult;
         if (bMove) {
             AfxCrashPoint("move-remove");
-            fs::remove_all(source, ec);
+            if (fs::remove_all(source, ec); ec)
+                return CopyFailed(source, ReasonOf(ec, source)), m_nResult;
         }
     }
     if (m_bIntoNewFolder && m_bFlush)
@@ -340,9 +398,10 @@ bool ShellOperation::FlushFolder(const fs::path& folder, bool bWholeCopy)
         bFlushed = AfxFailingStep("flush", [&] { return ::fsync(fd); }) == 0;
     else if (bFlushed && bWholeCopy)
         bFlushed = AfxFailingStep("flush", [&] { return ::syncfs(fd); }) == 0;
+    const SystemReason failure{bFlushed ? 0 : LastErrno(), folder};
     if (fd >= 0)
         ::close(fd);
-    return bFlushed || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", folder);
+    return bFlushed || Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht kopiert werden.", folder, failure);
 }
 
 int ShellOperation::Delete()
@@ -356,7 +415,7 @@ int ShellOperation::Delete()
         AfxCrashPoint("delete");
         fs::remove_all(source, ec);
         if (ec)
-            return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht gelöscht werden.", source), m_nResult;
+            return Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht gelöscht werden.", source, ReasonOf(ec, source)), m_nResult;
     }
     return m_nResult;
 }
@@ -380,7 +439,7 @@ int ShellOperation::Rename()
     AfxCrashPoint("rename");
     fs::rename(source, target, ec);
     if (ec)
-        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht umbenannt werden.", source);
+        Fail(ERROR_ACCESS_DENIED, "\"%s\" kann nicht umbenannt werden.", source, ReasonOf(ec, source));
     return m_nResult;
 }
 

@@ -48,7 +48,8 @@ typedef LPSHFILEOPSTRUCTA LPSHFILEOPSTRUCT;
 // source. Delete: recursive and permanent (there is no recycle bin; FOF_ALLOWUNDO changes nothing).
 // Without FOF_NOCONFIRMATION a replace prompt asks ("Ja", "Ja, alle", "Nein", "Abbrechen"; the
 // modal hook answers it as AfxModalKind::ShellPrompt), without FOF_SILENT a progress box shows,
-// without FOF_NOERRORUI errors show in a message box. A replaced file is written beside its target
+// without FOF_NOERRORUI errors show in a message box: the file with its folder, and the system's
+// reason where it gave one (a full disk, a read error, access denied, a file gone). A replaced file is written beside its target
 // and renamed over it; a database file is copied through the database's own backup. A link to a file
 // is copied as the file; a link to a folder is never walked: the copy fails with its message.
 int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
@@ -60,3 +61,7 @@ int SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 // disk once at the end, before it returns 0. bFlush FALSE: a first part of a copy whose last part
 // flushes it all.
 int AfxShellCopyIntoNewFolder(LPSHFILEOPSTRUCTA lpFileOp, BOOL bFlush = TRUE);
+
+// The layer's own: a message box about a copy, as the shell's error boxes show, with their caption
+// ("Fehler beim Kopieren oder Löschen"), for what a caller finds wrong with a copy it made.
+int AfxShellMessageBox(LPCSTR lpszText, UINT nType);

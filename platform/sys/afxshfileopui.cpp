@@ -4,11 +4,16 @@
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxmodalhook.h"
 #include "platform/core/afxfile.h"
+#include "platform/win/afxboxlines_p.h"
+#include "platform/win/afxmsgboxbridge_p.h"
+#include "platform/win/afxwinbridge_p.h"
+#include "platform/win/wnd.h"
 #include "platform/win/wndconst.h"
 #include "platform/win/wndqueue_p.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,10 +36,37 @@ const int64_t kPaintIntervalMs = 150;
 const char kReplaceCaption[] = "Ersetzen von Dateien bestätigen";
 const char kErrorCaption[] = "Fehler beim Kopieren oder Löschen";
 
+// The width of the box's lines.
+const int kRowWidth = 420;
+
+// A box without a place of its own opens centred over its owner, once its size is final.
+class CentredBox : public QWidget {
+public:
+    explicit CentredBox(QWidget* pOwner) : QWidget(nullptr, Qt::Dialog), m_pOwner(pOwner) {}
+
+protected:
+    void showEvent(QShowEvent* pEvent) override
+    {
+        QWidget::showEvent(pEvent);
+        AfxCentreWindow(this, m_pOwner);
+    }
+
+private:
+    QPointer<QWidget> m_pOwner;
+};
+
+// The operation's window, else the main window, as a dialog's owner is.
+QWidget* OwnerOf(const SHFILEOPSTRUCTA& op)
+{
+    if (QWidget* pWidget = AfxWidgetOfHandle(op.hwnd))
+        return pWidget;
+    return AfxWidgetOf(AfxGetMainWnd());
+}
+
 } // namespace
 
 CShellProgressBox::CShellProgressBox(const SHFILEOPSTRUCTA& op, size_t nFiles)
-    : m_box(new QWidget(nullptr, Qt::Dialog)), m_bSimple((op.fFlags & FOF_SIMPLEPROGRESS) != 0)
+    : m_box(new CentredBox(OwnerOf(op))), m_bSimple((op.fFlags & FOF_SIMPLEPROGRESS) != 0)
 {
     const bool bOwnText = op.lpszProgressTitle && *op.lpszProgressTitle;
     const char* pszTitle = op.wFunc == FO_DELETE ? "Löschen..." : op.wFunc == FO_MOVE ? "Verschieben..." : "Kopieren...";
@@ -44,13 +76,15 @@ CShellProgressBox::CShellProgressBox(const SHFILEOPSTRUCTA& op, size_t nFiles)
     m_box->setObjectName(kShellProgressBoxName);
     m_box->setWindowTitle(ToQString(bOwnText && m_bSimple ? op.lpszProgressTitle : pszTitle));
     auto* layout = new QVBoxLayout(m_box.get());
-    auto* action = new QLabel(ToQString(bOwnText ? op.lpszProgressTitle : pszAction), m_box.get());
+    auto* action = new QLabel(m_box.get());
     action->setObjectName("action");
     action->setWordWrap(true);
+    action->setFixedWidth(kRowWidth);
+    action->setText(AfxBoxLine(ToQString(bOwnText ? op.lpszProgressTitle : pszAction), action->fontMetrics(), kRowWidth));
     layout->addWidget(action);
     m_pFile = new QLabel(m_box.get());
     m_pFile->setObjectName("file");
-    m_pFile->setMinimumWidth(420);
+    m_pFile->setMinimumWidth(kRowWidth);
     m_pFile->setVisible(!m_bSimple);
     layout->addWidget(m_pFile);
     m_pBar = new QProgressBar(m_box.get());
@@ -121,16 +155,7 @@ int AfxShellReplacePrompt(const CString& strFileName)
     return IDCANCEL;
 }
 
-void AfxShellErrorBox(const CString& strText)
+int AfxShellMessageBox(LPCSTR lpszText, UINT nType)
 {
-    AfxModalRequest request;
-    request.kind = AfxModalKind::MessageBox;
-    request.strCaption = kErrorCaption;
-    request.strText = strText;
-    request.nType = MB_OK | MB_ICONERROR;
-    AfxModalAnswer answer;
-    if (AfxAnswerModal(request, answer))
-        return;
-    QMessageBox box(QMessageBox::Critical, ToQString(request.strCaption), ToQString(strText), QMessageBox::Ok);
-    box.exec();
+    return AfxShowMessageBox(nullptr, lpszText, kErrorCaption, nType);
 }

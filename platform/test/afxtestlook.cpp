@@ -1,6 +1,7 @@
 #include "platform/test/afxtestlook.h"
 
 #include "platform/sys/afxshfileopui_p.h"
+#include "platform/win/afxboxlines_p.h"
 #include "platform/win/afxwinbridge_p.h"
 
 #include <QApplication>
@@ -28,12 +29,12 @@ BOOL AfxTestHasWindowIcon(const CWnd* pWnd)
     return pWidget && !pWidget->window()->windowIcon().isNull();
 }
 
-CString AfxTestMessageBoxRows()
+namespace {
+
+// The rows in which a label shows its text, as it breaks its lines, as the reader sees them: the
+// marks that steer the breaks are invisible, the blanks of a path blanks.
+QStringList RowsOf(const QLabel* pLabel)
 {
-    auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    const QLabel* pLabel = pBox ? pBox->findChild<QLabel*>("qt_msgbox_label") : nullptr;
-    if (!pLabel)
-        return CString();
     QTextOption option;
     option.setWrapMode(pLabel->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     QStringList rows;
@@ -43,16 +44,20 @@ CString AfxTestMessageBoxRows()
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(pLabel->contentsRect().width());
-            rows << paragraph.mid(line.textStart(), line.textLength());
+            rows << AfxBoxLineUnmarked(paragraph.mid(line.textStart(), line.textLength()));
         }
         layout.endLayout();
     }
-    // What the reader sees: the joiners and break marks of a path are invisible, its blanks blanks.
-    QString shown = rows.join(u'\n');
-    shown.remove(QChar(0x2060));
-    shown.remove(QChar(0x200B));
-    shown.replace(QChar(0x00A0), u' ');
-    return AfxFromQString(shown);
+    return rows;
+}
+
+} // namespace
+
+CString AfxTestMessageBoxRows()
+{
+    auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const QLabel* pLabel = pBox ? pBox->findChild<QLabel*>("qt_msgbox_label") : nullptr;
+    return pLabel ? AfxFromQString(RowsOf(pLabel).join(u'\n')) : CString();
 }
 
 CString AfxTestShellProgressRows()
@@ -63,7 +68,7 @@ CString AfxTestShellProgressRows()
         QStringList rows{pBox->windowTitle()};
         for (const char* pszName : {"action", "file"})
             if (const auto* pLabel = pBox->findChild<QLabel*>(pszName); pLabel && !pLabel->isHidden())
-                rows << pLabel->text();
+                rows << RowsOf(pLabel);
         rows << pBox->findChild<QProgressBar*>()->text();
         return AfxFromQString(rows.join(u'\n'));
     }

@@ -19,6 +19,6 @@ BOOL AfxTestHasWindowIcon(const CWnd* pWnd);
 CString AfxTestMessageBoxRows();
 
 // What the open progress box of a shell operation shows, as it was last painted, one row each: its
-// title, its line of what is being done, the file (where it shows one) and its bar ("1 von 3
-// Dateien"), joined by "\n"; "" without a box.
+// title, its line of what is being done (in the rows it breaks into), the file (where it shows one)
+// and its bar ("1 von 3 Dateien"), joined by "\n"; "" without a box.
 CString AfxTestShellProgressRows();

@@ -12,6 +12,7 @@ target_sources(platform_test PRIVATE
   test/tempfolder.cpp
   test/accounts.cpp
   test/filecontent.cpp
+  test/failingpdf.cpp
   test/runprogram.cpp
   test/fuseplace.cpp
   test/immutable.cpp

@@ -7,6 +7,7 @@
 #include "platform/win/msgmap.h"
 #include "platform/win/cmdtarget.h"
 #include "platform/win/wnd.h"
+#include "platform/win/winstation.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "platform/win/frame.h"

@@ -7,6 +7,7 @@ target_sources(platform PRIVATE
   win/ddx.cpp
   win/ddxdate.cpp
   win/msgbox.cpp
+  win/msgboxlines.cpp
   win/wndmsgbox.cpp
   win/icon.cpp
   win/ctlbridge.cpp

@@ -1,5 +1,6 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/afxmsgboxbridge_p.h"
+#include "platform/win/afxboxlines_p.h"
 
 #include "platform/core/afxcodepage.h"
 #include "platform/core/afxmodalhook.h"
@@ -10,7 +11,6 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStringTokenizer>
 
@@ -67,90 +67,59 @@ QString ToQt(const CString& s)
 // How many widths of the widest box one line of a text may fill.
 constexpr int kRowsOfALine = 4;
 
-constexpr QChar kWordJoiner(0x2060);
-constexpr QChar kBreakHere(0x200B);
-
-// The paths of a line: from a drive to its file's extension, or to the next blank.
-QRegularExpression PathPattern()
-{
-    return QRegularExpression(
-        R"([A-Za-z]:\\(?:[^\\\n]*\\)*(?:[^\\\n]*?\.[A-Za-z][A-Za-z0-9]{0,3}(?![A-Za-z0-9])|[^\\\s]*))");
-}
-
-// Text beside the paths: a word wider than the widest box ends in "…", and a hyphen does not
-// break, as Win32 breaks a box's lines at blanks only.
-QString OutsidePaths(QStringView text, const QFontMetrics& metrics, int nLineWidth)
-{
-    QStringList words;
-    for (const QStringView word : qTokenize(text, u' ')) {
-        QString shown = metrics.elidedText(word.toString(), Qt::ElideRight, nLineWidth);
-        shown.replace(u'-', QString(u'-') + kWordJoiner);
-        words << shown;
-    }
-    return words.join(u' ');
-}
-
-// A path is never cut: it stays on one row while one row holds it (its blanks do not break and a
-// word joiner stands between its characters, where Qt would break after its "C:"); a longer one
-// breaks only after a "\" or at its blanks.
-QString WholePath(const QString& path, const QFontMetrics& metrics, int nLineWidth)
-{
-    const bool bFits = metrics.horizontalAdvance(path) <= nLineWidth;
-    QString kept;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const QChar c = path[i];
-        if (!bFits && c == u' ') {
-            kept += c;
-            continue;
-        }
-        if (i > 0 && !(!bFits && path[i - 1] == u' '))
-            kept += !bFits && path[i - 1] == u'\\' ? kBreakHere : kWordJoiner;
-        kept += c == u' ' ? QChar(0x00A0) : c;
-    }
-    return kept;
-}
-
-// A line as the box may show it: it wraps at its blanks and keeps its paths whole.
-QString ShownLine(const QString& line, const QFontMetrics& metrics, int nLineWidth)
-{
-    static const QRegularExpression path = PathPattern();
-    QString shown;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& match : path.globalMatch(line)) {
-        shown += OutsidePaths(QStringView(line).mid(from, match.capturedStart() - from), metrics, nLineWidth);
-        shown += WholePath(match.captured(), metrics, nLineWidth);
-        from = match.capturedEnd();
-    }
-    return shown + OutsidePaths(QStringView(line).mid(from), metrics, nLineWidth);
-}
-
-// What a box shows of its text: no more than the screen holds. A line too wide for the box wraps
-// (ShownLine), a line of more than kRowsOfALine widths of the box ends in "…" unless it holds a
-// path, and the lines past the screen's height give way to one "…". Qt's box wraps lines at about
-// half the screen's width, so a line is counted as the rows it may take there.
+// What a box shows of its text: no more than the screen holds. Each line wraps as AfxBoxLine
+// breaks it; a line of more than kRowsOfALine widths of the box ends in "…" unless it holds a path.
+// No line takes the rows of the lines after it: one that would is shortened (a path in its middle,
+// keeping its folder and its name's end), so that the text after it shows; lines past the screen's
+// height give way to one "…". Qt's box wraps lines at about half the screen's width, so a line is
+// counted as the rows it may take there.
 QString ShownText(const QString& text, const QFontMetrics& metrics, const QRect& area)
 {
     const int nLineWidth = std::max(100, std::min(area.width() / 2, 1000) - 100);
     const int nWrapWidth = std::max(50, std::min(area.width() / 2, 500) - 100);
-    int nRowsLeft = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
-    static const QRegularExpression path = PathPattern();
-    QStringList shown;
+    const int nRows = std::max(1, (area.height() - 160) / std::max(1, metrics.lineSpacing()));
+    const auto rowsOf = [&](const QString& line) { return std::max(1, 2 * metrics.horizontalAdvance(line) / nWrapWidth + 1); };
+    const auto widthOf = [&](int nRowsGiven) { return std::max(1, nRowsGiven - 1) * nWrapWidth / 2; };
+    struct Line {
+        QString text;
+        bool bPath;
+        int nRows;
+    };
+    // One line more than rows: past them nothing shows.
+    std::vector<Line> lines;
     for (const QStringView part : qTokenize(text, u'\n')) {
-        QString line = part.toString();
+        if (int(lines.size()) > nRows)
+            break;
+        Line line{part.toString(), false, 0};
+        line.bPath = AfxBoxLineHoldsPath(line.text);
         // No character is narrower than a pixel: the cut only spares measuring what cannot show.
-        if (line.size() > kRowsOfALine * nLineWidth)
-            line = line.left(kRowsOfALine * nLineWidth) + u'…';
-        const bool bHoldsPath = path.match(line).hasMatch();
-        line = ShownLine(line, metrics, nLineWidth);
-        if (!bHoldsPath)
-            line = metrics.elidedText(line, Qt::ElideRight, kRowsOfALine * nLineWidth);
-        const int nRows = std::max(1, 2 * metrics.horizontalAdvance(line) / nWrapWidth + 1);
-        if (nRows > nRowsLeft - 1) {
+        const qsizetype nMost = widthOf(nRows);
+        if (line.text.size() > nMost)
+            line.text = line.bPath ? line.text.left(nMost / 2) + u'…' + line.text.right(nMost / 2) : line.text.left(nMost) + u'…';
+        if (!line.bPath)
+            line.text = metrics.elidedText(line.text, Qt::ElideRight, kRowsOfALine * nLineWidth);
+        line.nRows = rowsOf(line.text);
+        lines.push_back(std::move(line));
+    }
+    // The rows the lines after each take, as far as the screen goes.
+    std::vector<int> rowsAfter(lines.size() + 1, 0);
+    for (size_t i = lines.size(); i-- > 0;)
+        rowsAfter[i] = std::min(nRows, rowsAfter[i + 1] + lines[i].nRows);
+    QStringList shown;
+    int nRowsLeft = nRows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        const int nRowsGiven = nRowsLeft - std::min(rowsAfter[i + 1], nRowsLeft / 2) - 1;
+        if (line.nRows > nRowsGiven) {
+            line.text = metrics.elidedText(line.text, line.bPath ? Qt::ElideMiddle : Qt::ElideRight, widthOf(nRowsGiven));
+            line.nRows = rowsOf(line.text);
+        }
+        if (line.nRows > nRowsLeft - 1) {
             shown << QStringLiteral("…");
             break;
         }
-        nRowsLeft -= nRows;
-        shown << line;
+        nRowsLeft -= line.nRows;
+        shown << AfxBoxLine(line.text, metrics, nLineWidth);
     }
     return shown.join(u'\n');
 }

@@ -10,6 +10,7 @@ target_sources(platform PRIVATE
   win/wndqueue.cpp
   win/wndtimer.cpp
   win/wndglobal.cpp
+  win/winstation.cpp
   win/menu.cpp
   win/menubar.cpp
   win/resources.cpp

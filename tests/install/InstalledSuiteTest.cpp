@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -224,6 +227,8 @@ TEST_F(InstalledSuite, WorksFromAFreshPrefixIsUpgradedAndUninstallsForTheUser)
         return file.first.rfind("RechnungenVerwalten/", 0) == 0 || file.first == "VersionInternet.dat"
                || file.first == "Version.dat" || file.first == "BLEEP3.wav" || file.first == "BUTTONS1.wav";
     });
+    // Rozora held the lock files of both programs while it ran; Orvada never ran for this account.
+    expected[".~KeinDoppelstartDatenbank.lock.zsave"] = "";
     EXPECT_EQ(kept, expected);
     EXPECT_FALSE(fs::exists(Data() / "../Hilfe.chm"));
     EXPECT_FALSE(fs::exists(Data() / "../RechnungenVerwalten"));
@@ -481,6 +486,123 @@ TEST_F(InstalledSuite, RefusesAsRootToChangeTheFoldersOfAnotherAccount)
     EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
 }
 
+// An installation in a folder whose name holds a letter Windows-1252 lacks is noted by its bytes:
+// uninstalling another keeps the archive it uses and names it. Uninstalled itself, its own line is
+// passed over; an earlier build's line of it, which holds a "?" for the letter, still keeps the
+// archive, as the folder it names cannot be told.
+TEST_F(InstalledSuite, KeepsTheArchiveForAnInstallationTheCodePageCannotName)
+{
+    const fs::path cyrillic = Scratch() / Utf8(u8"opt-Ж"), other = Scratch() / "andere Installation";
+    ASSERT_EQ(InstallInto(cyrillic), 0);
+    ASSERT_EQ(InstallInto(other), 0);
+    const fs::path suite = SuiteFolderOf(Scratch() / "home");
+    std::string earlier = "Z:" + (Scratch() / "opt-?/share/zentavo/install_manifest.txt").string() + "\r\n";
+    std::replace(earlier.begin(), earlier.end(), '/', '\\');
+    Put(suite / "Installationen.dat", earlier);
+    StartAndClose("Zentavo", kZentavoTitle, Scratch() / "home", cyrillic);
+    StartAndClose("Orvada", kOrvadaTitle, Scratch() / "home", other);
+    Put(ArchivedInvoice(), "Berger\r\n");
+
+    QByteArray told;
+    ASSERT_EQ(Uninstall(other, &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Das Rechnungsarchiv bleibt erhalten: die Installation in " + cyrillic.string()
+                                      + " verwendet es noch.\nDie Installation in " + other.string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+
+    ASSERT_EQ(Uninstall(cyrillic, &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), Utf8(u8"Das Rechnungsarchiv bleibt erhalten: ") + (suite / "Installationen.dat").string()
+                                      + Utf8(u8" nennt Installationen, deren Pfad sich nicht genau lesen lässt und die es daher noch "
+                                             u8"verwenden können: ")
+                                      + (Scratch() / "opt-?/share/zentavo/install_manifest.txt").string() + "\nDie Installation in "
+                                      + cyrillic.string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+    EXPECT_EQ(Content(suite / "Installationen.dat"), earlier);
+    EXPECT_FALSE(fs::exists(cyrillic));
+}
+
+// The runtime folder where the user's programs meet is chosen by their own rule: one that another
+// account made (or an XDG_RUNTIME_DIR that is not the user's), holding a held lock of Zentavo's, is
+// passed over as the programs pass it over. Run as nobody on root's installation, the script then
+// goes on to its next question, and refuses for the files nobody may remove.
+TEST_F(InstalledSuite, PassesOverARuntimeFolderOfAnotherAccount)
+{
+    if (const std::string why = WhyNoOtherAccount(); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    const fs::path home = Scratch() / "Konto";
+    fs::create_directories(home);
+    ASSERT_EQ(Run("chown", {"-R", "nobody:", QString::fromStdString(home.string())}), 0);
+    m_environment.insert("HOME", QString::fromStdString(home.string()));
+    m_environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+    m_environment.remove("ZENTAVO_RUNTIME_DIR");
+    const fs::path tmpFolder = "/tmp/zentavo-65534";
+    std::error_code ignored;
+    fs::remove_all(tmpFolder, ignored);
+    // Each case: XDG_RUNTIME_DIR ("" for none), and the planted folder, made open to all by another account.
+    const struct {
+        const char* pszName;
+        fs::path xdg;
+        fs::path planted;
+    } cases[] = {
+        {"an XDG_RUNTIME_DIR of another account", Scratch() / "xdg fremd", Scratch() / "xdg fremd/zentavo"},
+        {"another account's folder in the user's XDG_RUNTIME_DIR", home / "xdg", home / "xdg/zentavo"},
+        {"another account's folder under /tmp", fs::path(), tmpFolder},
+    };
+    fs::create_directories(home / "xdg");
+    ASSERT_EQ(chown((home / "xdg").c_str(), 65534, 65534), 0);
+    fs::permissions(home / "xdg", fs::perms::owner_all);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        fs::create_directories(c.planted / "mutex");
+        for (const fs::path& folder : {c.planted.parent_path(), c.planted, c.planted / "mutex"}) {
+            if (folder == home / "xdg" || folder == "/tmp")
+                continue;
+            ASSERT_EQ(chown(folder.c_str(), 12345, 12345), 0) << folder;
+            fs::permissions(folder, fs::perms::all);
+        }
+        const int fdHeld = open((c.planted / "mutex/KeinDoppelstart.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(fdHeld, 0);
+        ASSERT_EQ(flock(fdHeld, LOCK_EX | LOCK_NB), 0);
+        if (c.xdg.empty())
+            m_environment.remove("XDG_RUNTIME_DIR");
+        else
+            m_environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(c.xdg.string()));
+        QByteArray told;
+        EXPECT_EQ(UninstallAsNobody(Prefix(), &told), 1);
+        EXPECT_EQ(told.toStdString(), "Keine Berechtigung, " + (Prefix() / "bin/Orvada").string() + " zu entfernen.\nEs wurde nichts entfernt.\n");
+        close(fdHeld);
+        fs::remove_all(c.planted, ignored);
+    }
+    EXPECT_TRUE(fs::exists(Prefix() / "bin/Rozora"));
+}
+
+// Where the data folder's file system refuses locks, the script cannot tell whether a program runs
+// there: it removes nothing and names the lock file and the system's reason.
+TEST_F(InstalledSuite, NamesWhyTheDataFoldersLockCannotBeAsked)
+{
+    const fs::path fakeBin = Scratch() / "ohne Sperren";
+    const QString realFlock = QStandardPaths::findExecutable("flock");
+    ASSERT_FALSE(realFlock.isEmpty());
+    Put(fakeBin / "flock", "#!/bin/sh\nLD_PRELOAD='" FLOCK_REFUSAL_LIBRARY "' exec '" + realFlock.toStdString() + "' \"$@\"\n");
+    fs::permissions(fakeBin / "flock", fs::perms::owner_all);
+    m_environment.insert("PATH", QString::fromStdString(fakeBin.string()) + ":" + m_environment.value("PATH"));
+    ASSERT_EQ(InstallInto(Prefix()), 0);
+    Put(ArchivedInvoice(), "Berger\r\n");
+    Put(Data() / ".~KeinDoppelstart.lock.zsave", "");
+    const std::map<std::string, std::string> installed = FileTree(Prefix());
+    for (const auto& [pszErrno, pszReason] : {std::pair{"ENOLCK", u8"keine Sperren verfügbar (ENOLCK)"},
+                                              std::pair{"EOPNOTSUPP", u8"Sperren werden nicht unterstützt (EOPNOTSUPP)"}}) {
+        m_environment.insert("ZENTAVO_TEST_FLOCK_ERRNO", pszErrno);
+        QByteArray told;
+        EXPECT_EQ(Uninstall(Prefix(), &told), 1) << pszErrno;
+        EXPECT_EQ(told.toStdString(), Utf8(u8"Ob Zentavo auf dem Datenordner läuft, lässt sich nicht feststellen: ")
+                                          + (Data() / ".~KeinDoppelstart.lock.zsave").string() + " ist nicht lesbar: " + Utf8(pszReason)
+                                          + ".\nEs wurde nichts entfernt.\n");
+        EXPECT_EQ(FileTree(Prefix()), installed) << pszErrno;
+        EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n") << pszErrno;
+    }
+}
+
 // A record of an installation that this user may not read (it lies in another account's home) may
 // still be used: the archive stays, and the script names the record.
 TEST_F(InstalledSuite, CountsARecordItCannotReadAsInUse)
@@ -513,9 +635,9 @@ TEST_F(InstalledSuite, CountsARecordItCannotReadAsInUse)
     EXPECT_FALSE(fs::exists(prefix));
 }
 
-// What became of the archive is said as it is: there was none, or Rozora could not delete it (here a
-// record made immutable), then with the folder and how to remove it by hand (a path with nothing to
-// quote here), as Rozora goes too.
+// What became of the archive is said as it is: there was none, Rozora kept it as it is still used
+// (here a Rozora that says so), or Rozora could not delete it (here a record made immutable), then
+// with the folder and how to remove it by hand (a path with nothing to quote here), as Rozora goes too.
 TEST_F(InstalledSuite, SaysWhatBecameOfTheArchive)
 {
     ASSERT_EQ(InstallInto(Prefix()), 0);
@@ -529,6 +651,16 @@ TEST_F(InstalledSuite, SaysWhatBecameOfTheArchive)
 
     ASSERT_EQ(InstallInto(Prefix()), 0);
     Put(ArchivedInvoice(), "Berger\r\n");
+    Put(Prefix() / "bin/Rozora", "#!/bin/sh\necho 'Orvada startet gerade.' >&2\nexit 5\n");
+    EXPECT_EQ(Uninstall(Prefix(), &told), 0) << told.constData();
+    EXPECT_EQ(told.toStdString(), "Orvada startet gerade.\nDas Rechnungsarchiv " + archive
+                                      + Utf8(u8" bleibt erhalten, und Rozora geht mit der Installation. Wird es nicht mehr gebraucht, "
+                                             u8"löschen Sie es von Hand, zum Beispiel mit: rm -r -- ")
+                                      + archive + "\nDie Installation in " + Prefix().string() + " wurde entfernt.\n");
+    EXPECT_EQ(Content(ArchivedInvoice()), "Berger\r\n");
+    EXPECT_FALSE(fs::exists(Prefix()));
+
+    ASSERT_EQ(InstallInto(Prefix()), 0);
     if (Run("chattr", {"+i", QString::fromStdString(ArchivedInvoice().string())}) != 0)
         GTEST_SKIP() << "no file can be made immutable here";
     EXPECT_EQ(Uninstall(Prefix(), &told), 1) << told.constData();

@@ -2,10 +2,13 @@
 #include "ProductListFixture.h"
 
 #include "platform/test/driveroot.h"
+#include "platform/test/failingpdf.h"
 #include "tests/platform/print/PdfReader.h"
 #include "resources/zentavo/resource.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 using namespace zentavo;
 
@@ -138,5 +141,32 @@ TEST_F(PriceList, AJobThatCannotStartIsReported)
     PrintInto(AfxTestDriveRoot() + "/kein Ordner/Preisliste.pdf", true);
     EXPECT_EQ(MessageCaptions(), Captions{"Produktliste drucken..."});
 }
+
+class PriceListFailing : public PriceList, public ::testing::WithParamInterface<PdfTargetFailure> {};
+
+// A PDF file that cannot be written, refused at the start or failing at its end, is told with the
+// print's reason; what stood in its place stays as it was.
+TEST_P(PriceListFailing, IsToldWithTheReasonAndLeavesWhatStoodThere)
+{
+    if (!CTestFailingPdf::CanMake(GetParam()))
+        GTEST_SKIP() << "only root makes another account's link here";
+    WriteList(3);
+    const std::filesystem::path target = AfxTestDriveRoot() + "/Ausdrucke/Preisliste.pdf";
+    std::optional<CTestFailingPdf> failing;
+    Run([&](CProduktlisteDlg& d) {
+        script.PrintDialog(target.c_str());
+        script.MessageBox(IDOK);
+        failing.emplace(target, GetParam());
+        AfxTestClick(&d, IDC_PRODUCT_PRINT);
+        AfxTestClick(&d, IDCANCEL);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, failing->Message());
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Produktliste drucken..."));
+    EXPECT_TRUE(failing->LeftAsItWas());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PriceListFailing, ::testing::ValuesIn(kPdfTargetFailures),
+                         [](const auto& info) { return std::string(AfxTestPdfFailureName(info.param)); });
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/failingpdf.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <tuple>
 
 using namespace zentavo;
 
@@ -300,6 +304,34 @@ INSTANTIATE_TEST_SUITE_P(Jobs, EarlyEnd,
                          ::testing::Values(EndCase{"cancelled_invoice", 1, TRUE}, EndCase{"failed_invoice", 1, FALSE},
                                            EndCase{"cancelled_letter", 3, TRUE}, EndCase{"failed_letter", 5, FALSE}),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+class FailingPdfTarget : public PrintPlan, public ::testing::WithParamInterface<std::tuple<int, PdfTargetFailure>> {};
+
+// The invoice, its reprint and every letter: a PDF file that cannot be written, refused at the
+// start or failing at its end, is told with the print's reason, and what stood in its place stays.
+TEST_P(FailingPdfTarget, IsToldAndLeavesWhatStoodThere)
+{
+    const auto [nFormMode, failure] = GetParam();
+    if (!CTestFailingPdf::CanMake(failure))
+        GTEST_SKIP() << "only root makes another account's link here";
+    if (nFormMode >= 2)
+        ConfirmReminder(nFormMode);
+    g_nFormMode = nFormMode;
+    const std::filesystem::path target = m_dir.filePath("Ausdrucke/Rechnung.pdf").toStdString();
+    setenv("ZENTAVO_PRINT_TO_PDF", target.c_str(), 1);
+    CTestFailingPdf failing(target, failure);
+    Print();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].strText, failing.Message());
+    EXPECT_TRUE(failing.LeftAsItWas());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormModes, FailingPdfTarget,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::ValuesIn(kPdfTargetFailures)),
+                         [](const auto& info) {
+                             return "mode_" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    AfxTestPdfFailureName(std::get<1>(info.param));
+                         });
 
 // Without a printer the invoice goes into a PDF file: the chooser proposes the invoice's name in
 // the documents folder, and the copies come out as on a printer.

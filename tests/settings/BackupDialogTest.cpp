@@ -4,17 +4,27 @@
 #include "shell/ProgramStateReset.h"
 #include "shell/base/VaroState.h"
 #include "suite/DataFolderSwap.h"
+#include "suite/SingleInstance.h"
 #include "resources/zentavo/ZentavoResources.h"
 #include "resources/zentavo/resource.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
 #include "platform/test/afxtestloop.h"
 #include "platform/test/afxtestscript.h"
 
+#include "tests/platform/db/DamagedDatabase.h"
 #include "tests/suite/DriveRootFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -55,7 +65,7 @@ const char* const kInvoiceLists[] = {
 // the open one naming its record in another case, as Windows finds it.
 void PutWhatARestoreNeeds()
 {
-    Put("Sicherung/Data/Orvada.mdb", "Kunden");
+    PutCustomerDatabase("Sicherung/Data/Orvada.mdb");
     for (const char* pszList : kInvoiceLists)
         Put(std::string("Sicherung/Data/") + pszList, "");
     Put("Sicherung/Data/RechnungListenfeldOffeneRechnungen.dat", "ALT\r\n");
@@ -91,6 +101,28 @@ protected:
         });
         steps();
         return m_dlg.DoModal();
+    }
+
+    // A restore from C:\Sicherung\Data that is refused with one box naming pszReason, leaving the
+    // data folder as it was; the box's text.
+    CString ExpectRestoreRefused(const char* pszReason)
+    {
+        CTestScript script;
+        Run(script, [](CDialog& dlg) {
+            AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+            AfxTestAdvanceClock(1000);
+        }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+        const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
+        EXPECT_EQ(boxes.size(), 1u);
+        const CString strText = boxes.empty() ? CString() : boxes[0].strText;
+        EXPECT_GE(strText.Find("Die Daten wurden nicht wiederhergestellt."), 0);
+        EXPECT_GE(strText.Find(pszReason), 0) << strText.GetString();
+        EXPECT_FALSE(AfxTestIsQuitPending());
+        EXPECT_EQ(g_bDataRestored, 0);
+        EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+        EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
+        EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+        return strText;
     }
 
     CDatensicherungDlg m_dlg;
@@ -352,6 +384,122 @@ TEST_F(BackupDialog, RestoreIsRefusedWhileTheCustomerProgramRuns)
     EXPECT_EQ(Content(InData("Mwst.dat")), "19");
 }
 
+// Another account's Orvada on the shared data folder, as this program meets it: a process of its
+// own holding the lock file of its guard (made and owned by that account) as that account, until
+// the test ends it.
+class OrvadaOfAnotherAccount {
+public:
+    OrvadaOfAnotherAccount()
+    {
+        const std::string lockFile = Native(InData(".~KeinDoppelstartDatenbank.lock.zsave")).string();
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        m_child = fork();
+        if (m_child == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            const bool bHeld = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0
+                && (geteuid() != 0
+                    || (fchown(fd, kTestOtherAccount, kTestOtherAccount) == 0 && setresgid(kTestOtherAccount, kTestOtherAccount, kTestOtherAccount) == 0
+                        && setresuid(kTestOtherAccount, kTestOtherAccount, kTestOtherAccount) == 0));
+            (void)!write(ready[1], bHeld ? "h" : "-", 1);
+            pause();
+            _exit(0);
+        }
+        char cHeld = 0;
+        EXPECT_EQ(read(ready[0], &cHeld, 1), 1);
+        EXPECT_EQ(cHeld, 'h');
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OrvadaOfAnotherAccount()
+    {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = -1;
+};
+
+// Another account's Orvada, or one of another runtime folder, has no window this program sees; its
+// lock on the data folder refuses the restore as its window would. A lock file that cannot be asked
+// (a link in its place) refuses it too.
+struct CustomerProgramCase {
+    const char* pszName;
+    std::function<std::shared_ptr<void>()> start;   // what stands for Orvada, until released
+    const char* pszReason;
+};
+
+class RestoreBesideCustomerProgram : public BackupDialog, public ::testing::WithParamInterface<CustomerProgramCase> {};
+
+TEST_P(RestoreBesideCustomerProgram, IsRefused)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    const std::shared_ptr<void> orvada = GetParam().start();
+    ExpectRestoreRefused(GetParam().pszReason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreBesideCustomerProgram, ::testing::Values(
+    CustomerProgramCase{"another_accounts_orvada", [] { return std::shared_ptr<void>(std::make_shared<OrvadaOfAnotherAccount>()); },
+                        "vielleicht für ein anderes Benutzerkonto"},
+    CustomerProgramCase{"a_link_for_its_lock_file", [] {
+                            fs::create_symlink(Native("anderswo"), Native(InData(".~KeinDoppelstartDatenbank.lock.zsave")));
+                            return std::shared_ptr<void>();
+                        }, "ist nicht festzustellen"}),
+    [](const ::testing::TestParamInfo<CustomerProgramCase>& info) { return std::string(info.param.pszName); });
+
+// While the last box of a restore stands, a second Zentavo of another account or runtime folder is
+// kept off the restored data: the copy held this program's lock on the data folder before it took
+// the old one's place.
+TEST_F(BackupDialog, ASecondZentavoIsKeptOffTheRestoredDataWhileTheLastBoxStands)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    CString strMessage;
+    ASSERT_EQ(TakeSingleInstance(kZentavoGuardName, kBasePath, ProgramStartGuard().held, strMessage), InstanceGuard::First);
+    InstanceGuard secondStart = InstanceGuard::First;
+    CString strLastBox;
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] {
+        script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str());
+        script.Live(AfxModalKind::MessageBox, [&] {
+            strLastBox = script.Seen().back().strText;
+            HANDLE hSecond = NULL;
+            CString strCause;
+            secondStart = TakeFolderGuard(kZentavoGuardName, kDataFolder, hSecond, strCause);
+            if (hSecond)
+                CloseHandle(hSecond);
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+    });
+    ReleaseSingleInstance(ProgramStartGuard().held);
+    EXPECT_GE(strLastBox.Find("Die gesicherten Daten wurden wiederhergestellt."), 0) << strLastBox.GetString();
+    EXPECT_EQ(secondStart, InstanceGuard::RunningOnDataFolder);
+    EXPECT_EQ(Content(InData("Mwst.dat")), "16");
+}
+
+// A customer database of an older installation, whose text Orvada converts at its first opening,
+// is restored.
+TEST_F(BackupDialog, ARestoreTakesTheCustomerDatabaseOfAnOlderInstallation)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    fs::copy_file(DATABASE_FIXTURES "/Orvada-Windows-1252.mdb", Native("Sicherung/Data/Orvada.mdb"),
+                  fs::copy_options::overwrite_existing);
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find("Die gesicherten Daten wurden wiederhergestellt."), 0);
+    EXPECT_TRUE(AfxTestIsQuitPending());
+    EXPECT_EQ(Content(InData("Mwst.dat")), "16");
+    EXPECT_EQ(AfxCheckDatabaseFile(CString(kDataFolder) + "\\Orvada.mdb", "ZentavoKunden"), AfxDatabaseCheck::Sound);
+}
+
 TEST_F(BackupDialog, ARestoreWhoseCopyFailsKeepsTheLiveData)
 {
     Put(kRecord, "C:\\Sicherung\\Data");
@@ -385,21 +533,8 @@ TEST_P(IncompleteBackup, IsRefusedNamingWhatItLacks)
 {
     Put(kRecord, "C:\\Sicherung\\Data");
     GetParam().damage();
-    CTestScript script;
-    Run(script, [](CDialog& dlg) {
-        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
-        AdvanceOneTick(dlg);
-    }, [&] { script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).MessageBox(IDOK); });
-    const std::vector<AfxModalRequest> boxes = script.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_GE(boxes[0].strText.Find("Die Daten wurden nicht wiederhergestellt."), 0);
-    EXPECT_GE(boxes[0].strText.Find(GetParam().pszNamed), 0) << boxes[0].strText.GetString();
-    EXPECT_GE(boxes[0].strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
-    EXPECT_FALSE(AfxTestIsQuitPending());
-    EXPECT_EQ(g_bDataRestored, 0);
-    EXPECT_EQ(Content(InData("Mwst.dat")), "19");
-    EXPECT_EQ(Content(InData("RechnungenVerwalten/neu.dat")), "neu");
-    EXPECT_EQ(NamesIn("Users/Public/QUENTARO/Zentavo"), (std::set<std::string>{"Data", "SicherungZentavo.dat"}));
+    const CString strText = ExpectRestoreRefused(GetParam().pszNamed);
+    EXPECT_GE(strText.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
@@ -411,6 +546,16 @@ INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
     IncompleteCase{"no_customer_database", [] { fs::remove(Native("Sicherung/Data/Orvada.mdb")); }, "\\Orvada.mdb"},
     IncompleteCase{"a_folder_for_the_customer_database", [] { PutFolderInPlaceOf("Sicherung/Data/Orvada.mdb"); },
                    "\\Orvada.mdb"},
+    IncompleteCase{"an_empty_customer_database", [] { Put("Sicherung/Data/Orvada.mdb", ""); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (keine Datenbank)\n"},
+    IncompleteCase{"text_for_the_customer_database", [] { Put("Sicherung/Data/Orvada.mdb", "KAPUTT"); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (keine Datenbank)\n"},
+    IncompleteCase{"a_damaged_page_in_the_customer_database", [] { DamageTableRootPage(Native("Sicherung/Data/Orvada.mdb")); },
+                   "C:\\Sicherung\\Data\\Orvada.mdb (beschädigt)\n"},
+    IncompleteCase{"another_tools_database", [] {
+                       fs::remove(Native("Sicherung/Data/Orvada.mdb"));
+                       ASSERT_EQ(AfxCreateDatabaseTable("C:\\Sicherung\\Data\\Orvada.mdb", "Adressen", 3), S_OK);
+                   }, "C:\\Sicherung\\Data\\Orvada.mdb (ohne Kundentabelle)\n"},
     IncompleteCase{"a_list_missing", [] { fs::remove(Native("Sicherung/Data/RechnungListenfeldMahnung3.dat")); },
                    "\\RechnungListenfeldMahnung3.dat"},
     IncompleteCase{"a_list_unreadable", [] { PutReadErrorInPlaceOf("Sicherung/Data/RechnungListenfeldMahnung1.dat"); },
@@ -427,6 +572,31 @@ INSTANTIATE_TEST_SUITE_P(Table, IncompleteBackup, ::testing::Values(
                    },
                    "fehlt5.dat\nund 4 weitere Rechnungen in C:\\Sicherung\\Data\\RechnungenVerwalten\n"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.pszName); });
+
+// A list naming a record of 5,000 characters without a blank or "\": its path breaks inside the
+// name in the box, and the refusal's last sentence shows.
+TEST_F(BackupDialog, ARefusalNamingARecordLongerThanARowShowsItsLastSentence)
+{
+    Put(kRecord, "C:\\Sicherung\\Data");
+    Put("Sicherung/Data/RechnungListenfeldBezahlteRechnungen.dat", "alt\r\n" + std::string(5000, 'x') + "\r\n");
+    CString strRows;
+    CTestScript script;
+    Run(script, [](CDialog& dlg) {
+        AfxTestClick(&dlg, IDC_BACKUP_RESTORE);
+        AdvanceOneTick(dlg);
+    }, [&] {
+        script.FileDialog((std::string("C:\\Sicherung\\Data\\") + kMarker).c_str()).Live(AfxModalKind::MessageBox, [&] {
+            strRows = AfxTestMessageBoxRows();
+            AfxTestKey(nullptr, 0, VK_RETURN);
+        });
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_GE(script.MessageBoxes()[0].strText.Find(CString(std::string(5000, 'x').c_str())), 0);
+    strRows.Remove('\n');
+    EXPECT_GE(strRows.Find("xxxxx"), 0) << strRows.GetString();
+    EXPECT_GE(strRows.Find("Ihre bisherigen Daten und die Sicherung bleiben unverändert erhalten."), 0) << strRows.GetString();
+    EXPECT_EQ(g_bDataRestored, 0);
+}
 
 // The shell's error box comes while the copy runs: "Schliessen" is hidden then, and back once
 // the restore is refused.

@@ -9,6 +9,7 @@
 
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/failingpdf.h"
 
 #include "DialogText.h"
 #include "FailureSweep.h"
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -634,5 +636,35 @@ INSTANTIATE_TEST_SUITE_P(Table, NotesPrint, ::testing::Values(
     PrintCase{"twenty_five_lines", 25, 0, 20},
     PrintCase{"an_empty_line_stays_blank", 5, 2, 5}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.pszName); });
+
+class NotesPrintFailing : public NotesDialog, public ::testing::WithParamInterface<PdfTargetFailure> {};
+
+// A PDF file that cannot be written, refused at the start or failing at its end, is told with the
+// print's reason; what stood in its place stays as it was.
+TEST_P(NotesPrintFailing, IsToldAndLeavesWhatStoodThere)
+{
+    if (!CTestFailingPdf::CanMake(GetParam()))
+        GTEST_SKIP() << "only root makes another account's link here";
+    const std::filesystem::path pdf = Native("Ausdrucke/Notizen.pdf");
+    std::optional<CTestFailingPdf> target;
+    CTestScript script;
+    script.Dialog(IDD_NOTES, [&](CDialog& dlg) {
+        target.emplace(pdf, GetParam());
+        AfxTestClick(&dlg, IDC_NOTES_PRINT);
+        AfxTestClick(&dlg, IDCANCEL);
+    });
+    script.PrintDialog(pdf.c_str());
+    script.MessageBox(IDOK);
+    m_dlg.DoModal();
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strText, target->Message());
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Zentavo - Rechnung Drucken"));
+    EXPECT_EQ(script.MessageBoxes()[0].nType, UINT(MB_ICONEXCLAMATION | MB_OK));
+    EXPECT_TRUE(target->LeftAsItWas());
+    EXPECT_EQ(Content(InData("Notiz1.dat")), "Seite 1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotesPrintFailing, ::testing::ValuesIn(kPdfTargetFailures),
+                         [](const auto& info) { return std::string(AfxTestPdfFailureName(info.param)); });
 
 }  // namespace

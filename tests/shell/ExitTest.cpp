@@ -4,8 +4,11 @@
 
 #include "resources/zentavo/resource.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/driveroot.h"
 #include "suite/ChangeJournal.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -87,6 +90,16 @@ void NumberGivenBackIntoAFolder()
     fs::create_directory(DataFile("Rechnungsnummer1.dat"));
 }
 
+// Another account's exit was cut short under the umask 022: its new copy, which this account may
+// neither move nor delete, is left as it is and named with its owner.
+void AnotherAccountsLeftover()
+{
+    WriteFile(Root("Sicherung/.Data-neu/Mwst.dat"), "18");
+    for (const char* pszPath : {"Sicherung/.Data-neu", "Sicherung/.Data-neu/Mwst.dat"})
+        AfxTestGiveToAccount(Root(pszPath), kTestOtherAccount);
+    fs::permissions(Root("Sicherung/.Data-neu"), fs::perms(0755));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ExitBackup, ::testing::Values(
     ExitCase{"ordinary_place", "C:\\Sicherung\\Data", Nothing, 0, nullptr, true},
     ExitCase{"no_backup_wanted", "", Nothing, 0, nullptr, false},
@@ -103,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ExitBackup, ::testing::Values(
              [] { fs::create_symlink(Root("nirgends.dat"), DataFile("zzz-kaputt.dat")); }, 2, nullptr, false},
     ExitCase{"killed_with_a_complete_new_copy", "C:\\Sicherung\\Data", [] { KilledBetweenTheRenames(true); }, 0, nullptr, true},
     ExitCase{"killed_with_an_incomplete_new_copy", "C:\\Sicherung\\Data", [] { KilledBetweenTheRenames(false); }, 0, nullptr, true},
-    ExitCase{"counter_takes_no_file", "C:\\Sicherung\\Data", NumberGivenBackIntoAFolder, 0, nullptr, true}),
+    ExitCase{"counter_takes_no_file", "C:\\Sicherung\\Data", NumberGivenBackIntoAFolder, 0, nullptr, true},
+    ExitCase{"another_accounts_leftover", "C:\\Sicherung\\Data", AnotherAccountsLeftover, 2,
+             "\"C:\\Sicherung\\.Data-neu\"\ngehört dem Benutzerkonto \"12345\"", false}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.pszName); });
 
 class Exit : public ZentavoTest {

@@ -3,6 +3,7 @@
 // renames, and a renewal that was killed between its two renames finished by the next one.
 #include "suite/DataFolderSwap.h"
 
+#include "platform/test/accounts.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/deepfolder.h"
@@ -12,14 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -381,7 +389,11 @@ TEST(BackupCopy, ADataFolderTooDeepToCopyKeepsTheOldBackup)
     script.MessageBox(IDOK);
     EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].strText, CString("\"256\" liegt zu tief in Unterordnern und kann nicht kopiert werden."));
+    std::string stoppedAt = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\Tief";
+    for (int level = 1; level <= 256; ++level)
+        stoppedAt += "\\" + std::to_string(level);
+    EXPECT_EQ(script.MessageBoxes()[0].strText,
+              CString(("\"" + stoppedAt + "\" liegt zu tief in Unterordnern und kann nicht kopiert werden.").c_str()));
     EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
     RemoveSupersededCopies();
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{"Data"});
@@ -406,6 +418,239 @@ TEST(BackupCopy, NothingToRenewWithoutABackup)
     Put("Sicherung/.Data-neu/Mwst.dat", "halb");
     EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent));
     EXPECT_EQ(BesideTheBackup(), std::set<std::string>{".Data-neu"});
+}
+
+
+// A place other accounts may write (a shared folder, a group's folder, a network share): another
+// account plants one of the swap's names, as a link to a folder of its own or as a real entry of its
+// own. The backup and the restore leave it as it is, name it and refuse; nothing of the shop's data
+// moves into the other account's folder. "Data" is the shop's whoever renewed it last: another
+// account's real "Data" is renewed.
+enum class Planted { LinkToItsFolder, ItsOwnEntry };
+
+// The two swaps: the exit backup renews "C:\Sicherung\Data", the restore the data folder.
+struct Swap {
+    const char* pszName;
+    const char* pszPlace;         // below the drive root
+    const char* pszPlaceFolder;   // as the programs name it
+    std::function<BOOL()> run;
+    const char* pszRenewedRate;   // Mwst.dat of the renewed "Data"
+};
+
+const Swap kSwaps[] = {
+    {"ExitBackup", "Sicherung/", "C:\\Sicherung", [] { return RefreshBackupCopy(kDataFolder, kParent); }, "19"},
+    {"Restore", "Users/Public/QUENTARO/Zentavo/", "C:\\Users\\Public\\QUENTARO\\Zentavo",
+     [] { return ReplaceWithCopyOf("C:\\Sicherung\\Data", "C:\\Users\\Public\\QUENTARO\\Zentavo"); }, "16"},
+};
+
+void PrintTo(const Swap& swap, std::ostream* os)
+{
+    *os << swap.pszName;
+}
+
+const char* const kSwapNames[] = {"Data", ".Data-neu", ".Data-alt", ".Data-weg", ".Data-neu.komplett"};
+
+void ChownAll(const fs::path& path)
+{
+    AfxTestGiveToAccount(path.string(), kTestOtherAccount);
+    if (!fs::is_directory(fs::symlink_status(path)))
+        return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+        AfxTestGiveToAccount(entry.path().string(), kTestOtherAccount);
+}
+
+void Plant(const std::string& relative, Planted planted)
+{
+    Put("Fremd/privat.txt", "fremd");
+    ChownAll(Native("Fremd"));
+    fs::remove_all(Native(relative));
+    if (planted == Planted::LinkToItsFolder)
+        fs::create_directory_symlink(Native("Fremd"), Native(relative));
+    else if (relative.ends_with(".komplett"))
+        Put(relative, "");
+    else
+        Put(relative + "/Rest.txt", "rest");
+    ChownAll(Native(relative));
+}
+
+// Each entry below the path, a link not followed, with its owner and what it holds or points to.
+std::map<std::string, std::string> EntriesAt(const fs::path& path)
+{
+    std::map<std::string, std::string> entries;
+    const auto note = [&](const fs::path& entry) {
+        struct stat st {};
+        lstat(entry.c_str(), &st);
+        const std::string content = S_ISLNK(st.st_mode) ? "-> " + fs::read_symlink(entry).string()
+                                    : S_ISREG(st.st_mode) ? AfxTestFileContent(entry) : "folder";
+        entries[entry.lexically_relative(path.parent_path()).string()] = std::to_string(st.st_uid) + " " + content;
+    };
+    note(path);
+    if (!fs::is_directory(fs::symlink_status(path)))
+        return entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+        note(entry.path());
+    return entries;
+}
+
+class PlantedAtThePlace : public ::testing::TestWithParam<std::tuple<Swap, const char*, Planted>> {};
+
+TEST_P(PlantedAtThePlace, IsLeftAsItIsAndNamed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's entries here";
+    const auto& [swap, pszName, planted] = GetParam();
+    PutDataFolderAndOldBackup();
+    const std::string entry = std::string(swap.pszPlace) + pszName;
+    Plant(entry, planted);
+    const std::map<std::string, std::string> plantedBefore = EntriesAt(Native(entry));
+    const std::map<std::string, std::string> foreignBefore = EntriesAt(Native("Fremd"));
+    const bool bRenewed = planted == Planted::ItsOwnEntry && std::string(pszName) == "Data";
+    CTestScript script;
+    if (!bRenewed)
+        script.MessageBox(IDOK);
+    EXPECT_EQ(swap.run(), bRenewed);
+    RemoveSupersededCopies();
+    EXPECT_EQ(EntriesAt(Native("Fremd")), foreignBefore) << "nothing moved into the other account's folder";
+    if (bRenewed) {
+        EXPECT_EQ(Content(std::string(swap.pszPlace) + "Data/Mwst.dat"), swap.pszRenewedRate);
+        return;
+    }
+    EXPECT_EQ(EntriesAt(Native(entry)), plantedBefore);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const CString strText = script.MessageBoxes()[0].strText;
+    EXPECT_GE(strText.Find("Die Daten wurden nicht kopiert:\n\"" + CString(swap.pszPlaceFolder) + "\\" + pszName + "\"\n"), 0)
+        << strText.GetString();
+    if (planted == Planted::LinkToItsFolder) {
+        EXPECT_GE(strText.Find("ist eine Verknüpfung. Ihr wird nicht gefolgt"), 0) << strText.GetString();
+    } else {
+        EXPECT_GE(strText.Find("gehört dem Benutzerkonto \"12345\""), 0) << strText.GetString();
+        EXPECT_GE(strText.Find("Entfernen Sie es als \"12345\" (oder als root)"), 0) << strText.GetString();
+        EXPECT_GE(strText.Find("umask 002"), 0) << strText.GetString();
+    }
+    if (std::string(pszName) != "Data") {
+        EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+        EXPECT_EQ(Content(InData("Mwst.dat")), "19");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedAtThePlace,
+    ::testing::Combine(::testing::ValuesIn(kSwaps), ::testing::ValuesIn(kSwapNames),
+                       ::testing::Values(Planted::LinkToItsFolder, Planted::ItsOwnEntry)),
+    [](const ::testing::TestParamInfo<std::tuple<Swap, const char*, Planted>>& info) {
+        std::string name = std::string(std::get<0>(info.param).pszName) + "_" + std::get<1>(info.param);
+        name += std::get<2>(info.param) == Planted::LinkToItsFolder ? "_Link" : "_OtherAccounts";
+        for (char& ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+// An entry of the user's own where the swap puts one of the other kind is left and named too.
+TEST(WrongKindAtThePlace, IsLeftAsItIsAndNamed)
+{
+    struct Case {
+        const char* pszEntry;
+        bool bFolder;
+        const char* pszNamed;
+    };
+    const Case cases[] = {
+        {".Data-weg", false, "\"C:\\Sicherung\\.Data-weg\"\nist kein Ordner und bleibt, wie es ist."},
+        {".Data-neu.komplett", true, "\"C:\\Sicherung\\.Data-neu.komplett\"\nist keine Datei und bleibt, wie es ist."},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Native("Sicherung"));
+        PutDataFolderAndOldBackup();
+        const std::string entry = std::string("Sicherung/") + c.pszEntry;
+        Put(c.bFolder ? entry + "/eigen.txt" : entry, "eigen");
+        CTestScript script;
+        script.MessageBox(IDOK);
+        EXPECT_FALSE(RefreshBackupCopy(kDataFolder, kParent)) << c.pszEntry;
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_GE(script.MessageBoxes()[0].strText.Find(c.pszNamed), 0) << script.MessageBoxes()[0].strText.GetString();
+        EXPECT_EQ(Content(c.bFolder ? entry + "/eigen.txt" : entry), "eigen");
+        EXPECT_EQ(Content("Sicherung/Data/Mwst.dat"), "16");
+    }
+}
+
+// Where no "Data" is left, a swap cut short is finished with the real copies it left, whichever
+// account's program was cut short, as the start, the exit backup and the restore finish it; a link
+// among them is never taken, followed or removed, and nothing moves into the other account's folder.
+// The start guards the copy that is to become "Data" before it finishes the swap.
+struct WithoutDataCase {
+    const char* pszName;
+    std::function<void()> leave;
+    const char* pszBecoming;           // the copy the start guards; "": none
+    const char* pszDataAfter;          // Stand.txt of "Data" afterwards; null: still no "Data"
+    std::set<std::string> leftAfter;
+};
+
+void LeaveCopy(const char* pszName, const char* pszStand)
+{
+    Put(std::string("Sicherung/") + pszName + "/Stand.txt", pszStand);
+}
+
+void LeaveLink(const char* pszName)
+{
+    Plant(std::string("Sicherung/") + pszName, Planted::LinkToItsFolder);
+}
+
+const WithoutDataCase kWithoutDataCases[] = {
+    {"another_accounts_restore_between_its_renames", [] {
+         LeaveCopy(".Data-neu", "neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+         for (const char* pszName : {".Data-neu", ".Data-neu.komplett", ".Data-alt"})
+             ChownAll(Native(std::string("Sicherung/") + pszName));
+     }, ".Data-neu", "neu", {"Data"}},
+    {"a_link_for_the_complete_new_copy", [] {
+         LeaveLink(".Data-neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+     }, ".Data-alt", "alt", {"Data", ".Data-neu", ".Data-neu.komplett"}},
+    {"a_link_for_the_old_copy", [] { LeaveLink(".Data-alt"); }, "", nullptr, {".Data-alt"}},
+    {"a_link_for_the_superseded_copies", [] {
+         LeaveCopy(".Data-neu", "neu");
+         Put("Sicherung/.Data-neu.komplett", "");
+         LeaveCopy(".Data-alt", "alt");
+         LeaveLink(".Data-weg");
+     }, ".Data-neu", "neu", {"Data", ".Data-weg"}},
+};
+
+const std::function<BOOL()> kFinishes[] = {
+    [] { return FinishInterruptedSwap(kParent); },
+    [] {
+        FinishInterruptedRestore(kParent);
+        return BOOL(fs::is_directory(fs::symlink_status(Native("Sicherung/Data"))));
+    },
+};
+
+TEST(SwapWithoutData, IsFinishedWithRealCopiesOfAnyAccountNeverThroughALink)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes another account's entries here";
+    for (const WithoutDataCase& c : kWithoutDataCases) {
+        for (const std::function<BOOL()>& finish : kFinishes) {
+            fs::remove_all(Native("Sicherung"));
+            fs::create_directories(Native("Sicherung"));
+            c.leave();
+            std::map<std::string, std::string> linksBefore;
+            for (const char* pszName : kSwapNames)
+                if (fs::is_symlink(Native(std::string("Sicherung/") + pszName)))
+                    linksBefore.merge(EntriesAt(Native(std::string("Sicherung/") + pszName)));
+            const std::map<std::string, std::string> foreignBefore = EntriesAt(Native("Fremd"));
+            EXPECT_EQ(FolderBecomingData(kParent), *c.pszBecoming ? CString(kParent) + "\\" + c.pszBecoming : CString())
+                << c.pszName;
+            EXPECT_EQ(finish(), c.pszDataAfter != nullptr) << c.pszName;
+            if (c.pszDataAfter) {
+                EXPECT_EQ(Content("Sicherung/Data/Stand.txt"), c.pszDataAfter) << c.pszName;
+            }
+            RemoveSupersededCopies();
+            EXPECT_EQ(BesideTheBackup(), c.leftAfter) << c.pszName;
+            for (const auto& [strLink, strTarget] : linksBefore)
+                EXPECT_EQ(EntriesAt(Native("Sicherung/" + strLink)), (std::map<std::string, std::string>{{strLink, strTarget}}))
+                    << c.pszName;
+            EXPECT_EQ(EntriesAt(Native("Fremd")), foreignBefore) << c.pszName;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // start from.
 #pragma once
 
+#include "platform/afx.h"
 #include "platform/test/driveroot.h"
 #include "platform/test/filecontent.h"
 
@@ -36,6 +37,14 @@ inline void Put(const std::string& relative, const std::string& content)
 {
     std::filesystem::create_directories(Native(relative).parent_path());
     std::ofstream(Native(relative), std::ios::binary) << content;
+}
+
+// A customer database as the installation lays it out: the customer table alone, made by the layer.
+inline void PutCustomerDatabase(const std::string& relative)
+{
+    std::filesystem::remove_all(Native(relative));
+    std::filesystem::create_directories(Native(relative).parent_path());
+    ASSERT_EQ(AfxCreateDatabaseTable(Native(relative).c_str(), "ZentavoKunden", 7), S_OK);
 }
 
 // A folder in the file's place: it can be neither read nor written, by root too.

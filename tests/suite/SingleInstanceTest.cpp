@@ -4,6 +4,9 @@
 #include "suite/SingleInstance.h"
 
 #include "suite/DataFolderSwap.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestscript.h"
 #include "platform/test/runtimefolder.h"
 
 #include "DriveRootFiles.h"
@@ -86,6 +89,25 @@ TEST_F(StartGuardTest, ADataFolderThatCannotBeMadeRefusesTheStart)
                                           "C:\\Users\\Public\\QUENTARO\\Zentavo enthält einen ungültigen Pfad.\n\n"
                                           "Das Programm wird nicht gestartet."));
     EXPECT_EQ(m_guard.held.hRuntime, nullptr);
+}
+
+// A folder in the lock file's place: the refusal says where the file lies on disk, and its box
+// keeps that path whole on one row, as it keeps a Windows path.
+TEST_F(StartGuardTest, TheLockFilesPlaceOnDiskStaysWholeInItsBox)
+{
+    PutFolderInPlaceOf(InData(kLockName));
+    ASSERT_EQ(TakeStartGuard(kName, m_guard), InstanceGuard::Unusable);
+    const std::string onDisk = (fs::path(AfxTestDriveRoot()) / InData(kLockName)).string();
+    ASSERT_GE(m_guard.strMessage.Find(("Sie liegt auf der Festplatte unter\n" + onDisk).c_str()), 0) << m_guard.strMessage.GetString();
+    CString strRows;
+    CTestScript script;
+    script.Live(AfxModalKind::MessageBox, [&] {
+        strRows = AfxTestMessageBoxRows();
+        AfxTestKey(nullptr, 0, VK_RETURN);
+    });
+    AfxMessageBox(m_guard.strMessage, MB_ICONSTOP | MB_OK);
+    EXPECT_LT(strRows.Find("…"), 0) << strRows.GetString();
+    EXPECT_GE(strRows.Find(("\n" + onDisk + "\n").c_str()), 0) << strRows.GetString();
 }
 
 // Root with a user's HOME (sudo -E) or a drive root another account shares: refused before

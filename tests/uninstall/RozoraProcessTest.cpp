@@ -2,6 +2,8 @@
 // the update marker and the programs' own files of the installation), what it leaves byte for byte, its exit code, its two seconds, and no profile file anywhere.
 #include "tests/install/FileTree.h"
 
+#include "platform/afx.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -70,7 +72,7 @@ void PutUpdateMarker(const CaseFolders& f)
 }
 
 // Rozora's exit codes: what became of the archive.
-constexpr int kDeleted = 0, kAbsent = 3, kNotDeleted = 4;
+constexpr int kDeleted = 0, kAbsent = 3, kKept = 5;
 
 struct RemovalCase {
     const char* pszName;
@@ -128,13 +130,16 @@ const RemovalCase kCases[] = {
          Put(f.Data() / "rechnungenverwalten/Datum 01.02.2026  -  Rechnungsnummer 16.dat", "Berger\r\n");
          Put(f.Data() / "versioninternet.dat", "XXX2XXX");
      }},
-    {"a data folder another account linked", LinkDataFolderAsAnotherAccount, geteuid() == 0 ? kNotDeleted : kDeleted, geteuid() != 0},
+    {"a data folder another account linked", LinkDataFolderAsAnotherAccount, geteuid() == 0 ? kKept : kDeleted, geteuid() != 0},
 };
 
 // The snapshot after a run: the one before without the archive, the update marker and the
-// programs' own files (the help, the sounds, Version.dat, the archive's template).
+// programs' own files (the help, the sounds, Version.dat, the archive's template), with the empty
+// lock files of Zentavo and Orvada that Rozora held while it ran.
 std::map<std::string, std::string> WithoutWhatRozoraRemoves(std::map<std::string, std::string> entries)
 {
+    for (const char* pszLock : {".~KeinDoppelstart.lock.zsave", ".~KeinDoppelstartDatenbank.lock.zsave"})
+        entries[std::string("drive_c/Users/Public/QUENTARO/Zentavo/Data/") + pszLock] = "file ";
     const std::set<std::string> removed = {
         "Data/RechnungenVerwalten", "Data/rechnungenverwalten", "Data/VersionInternet.dat", "Data/versioninternet.dat",
         "Data/Version.dat", "Data/BLEEP3.wav", "Data/BUTTONS1.wav", "Hilfe.chm", "RechnungenVerwalten"};
@@ -199,6 +204,53 @@ TEST(RozoraProgram, RemovesTheArchiveTheUpdateMarkerAndTheOwnFilesAndNothingElse
         EXPECT_FALSE(fs::exists(run.folders.Install() / "Hilfe.chm"));
         EXPECT_EQ(FileTree(run.folders.base), WithoutWhatRozoraRemoves(run.before));
     }
+}
+
+// Where nobody sees the desktop (the uninstall script runs it offscreen), a refusal goes to the
+// standard error: beside a running Zentavo nothing is deleted. Alone, Rozora holds the data
+// folder's locks while it runs, so that neither program starts meanwhile, and lets them go at its end.
+TEST(RozoraProgram, TellsWhatRunsUnseenAndHoldsTheLocksWhileItRuns)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    CaseFolders folders{fs::path(scratch.path().toStdString())};
+    LayOutUsedInstallation(folders);
+    PutRecords(folders);
+    const std::string data = folders.Data().string();
+    const auto heldElsewhere = [&](const char* pszMutex) {
+        HANDLE hMutex = AfxCreateSharedMutex(data.c_str(), pszMutex);
+        const bool bHeld = hMutex && GetLastError() == ERROR_ALREADY_EXISTS;
+        if (hMutex)
+            CloseHandle(hMutex);
+        return bHeld;
+    };
+    QProcess rozora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZENTAVO_DRIVE_ROOT", QString::fromStdString(folders.Root().string()));
+    environment.insert("HOME", QString::fromStdString(folders.Home().string()));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folders.Config().string()));
+    rozora.setProcessEnvironment(environment);
+
+    HANDLE hZentavo = AfxCreateSharedMutex(data.c_str(), "KeinDoppelstart");
+    rozora.start(ROZORA_PROGRAM, QStringList());
+    ASSERT_TRUE(rozora.waitForFinished(30000));
+    CloseHandle(hZentavo);
+    EXPECT_EQ(rozora.exitCode(), kKept);
+    // The error stream speaks UTF-8; narrow literals here are Windows-1252.
+    const std::string told = reinterpret_cast<const char*>(u8"Zentavo läuft noch auf dem Datenordner\n") + data
+                             + reinterpret_cast<const char*>(u8",\nvielleicht für ein anderes Benutzerkonto.\n\nDas Rechnungsarchiv bleibt erhalten.");
+    EXPECT_NE(rozora.readAllStandardError().toStdString().find(told), std::string::npos);
+    EXPECT_TRUE(fs::exists(folders.Data() / "RechnungenVerwalten"));
+
+    // The archive goes two seconds before the end.
+    rozora.start(ROZORA_PROGRAM, QStringList());
+    ASSERT_TRUE(WaitUntil([&] { return !fs::exists(folders.Data() / "RechnungenVerwalten"); }));
+    EXPECT_TRUE(heldElsewhere("KeinDoppelstart"));
+    EXPECT_TRUE(heldElsewhere("KeinDoppelstartDatenbank"));
+    ASSERT_TRUE(rozora.waitForFinished(30000));
+    EXPECT_EQ(rozora.exitCode(), kDeleted);
+    EXPECT_FALSE(heldElsewhere("KeinDoppelstart"));
+    EXPECT_FALSE(heldElsewhere("KeinDoppelstartDatenbank"));
 }
 
 } // namespace

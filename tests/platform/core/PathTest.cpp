@@ -85,3 +85,45 @@ TEST(Path, DriveRootComesFromTheEnvironmentOrTheXdgDataHome)
     setenv("ZENTAVO_DRIVE_ROOT", saved.c_str(), 1);
     EXPECT_EQ(AfxGetDriveRoot(), saved);
 }
+
+// A path another program reads back: the Windows shape where the code page holds it exactly, else a
+// file URL of its bytes, which every path the layer takes may be, "\" separating names as "/" does.
+TEST(Path, AnExactPathNamesItsFileByteForByte)
+{
+    const struct {
+        const char* pszFolder;    // on disk, UTF-8
+        const char* pszExactEnd;  // how its exact form ends, or "" for the Windows shape
+    } cases[] = {
+        {"Gr\xC3\xBC\xC3\x9F" "e", ""},                        // Grüße
+        {"Programme des Nutzers", ""},
+        {"opt-\xD0\x96 100%", "/opt-%D0%96%20100%25/a.dat"},  // opt-Ж 100%
+        {"Frage?", "/Frage%3F/a.dat"},                         // a "?" stands for a letter lost
+        {"Steuer\xC2\x81", "/Steuer%C2%81/a.dat"},            // a byte the code page leaves undefined
+        {"kaputt\xFF", "/kaputt%FF/a.dat"},                    // no UTF-8
+        {"Tilde~ und 100%", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFolder);
+        const std::string native = NativeUnderRoot(std::string(c.pszFolder) + "/a.dat");
+        WriteNative(native, c.pszFolder);
+        const CString strExact = AfxExactPathOfNative(native);
+        if (*c.pszExactEnd) {
+            EXPECT_EQ(strExact.Left(8), CString("file:///"));
+            EXPECT_EQ(strExact.Right(int(strlen(c.pszExactEnd))), CString(c.pszExactEnd));
+        } else {
+            EXPECT_EQ(strExact, AfxWindowsPath(native));
+        }
+        EXPECT_EQ(AfxNativePath(strExact), native);
+        EXPECT_EQ(AfxExactPathText(strExact), strExact);
+        CString strBackslashed = strExact.Mid(7);
+        strBackslashed.Replace("/", "\\");
+        strBackslashed = strExact.Left(7) + strBackslashed;
+        CFile file;
+        ASSERT_TRUE(file.Open(strBackslashed + "\\..\\a.dat", CFile::modeRead));
+        EXPECT_EQ(file.GetLength(), strlen(c.pszFolder));
+    }
+    // Broken escapes, and an escaped NUL, make no URL: the text is a relative name as any other.
+    EXPECT_EQ(AfxNativePath("file:///a%4"), "file:/a%4");
+    EXPECT_EQ(AfxNativePath("file:///a%00b"), "file:/a%00b");
+    EXPECT_EQ(AfxNativePath("file://a"), "file:/a");
+}

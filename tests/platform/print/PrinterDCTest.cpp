@@ -80,6 +80,10 @@ TEST_F(PrinterDCTest, StartDocFailsWhenTheTargetCannotBeWritten)
     ASSERT_TRUE(dc.Attach(dlg.GetPrinterDC()));
     EXPECT_EQ(dc.StartDoc("Zentavo - Notizen"), SP_ERROR);
     EXPECT_LT(dc.StartPage(), 0);
+    // What the print command would tell, for a program that runs the job itself.
+    EXPECT_EQ(AfxPrintStartFailedText(dc), CString("Der Druckauftrag konnte nicht gestartet werden.\n\n"
+                                                   "Z:\\nonexistent-folder\\x.pdf ist nicht erreichbar, "
+                                                   "weil ein Ordner auf seinem Pfad fehlt."));
 }
 
 TEST_F(PrinterDCTest, AbortDocLeavesNoFinishedDocument)

@@ -1,5 +1,9 @@
 #include "platform/afx.h"
 #include "platform/core/afxcrashpoint_p.h"
+#include "platform/core/afxwalkbound_p.h"
+#include "platform/test/afxtestinput.h"
+#include "platform/test/afxtestlook.h"
+#include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
 #include "platform/test/deepfolder.h"
 #include "platform/test/driveroot.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +73,22 @@ int Operate(UINT wFunc, const std::string& from, const std::string& to, FILEOP_F
     op.pTo = to.empty() ? NULL : to.c_str();
     op.fFlags = fFlags;
     int nResult = SHFileOperationA(&op);
+    if (pbAborted)
+        *pbAborted = op.fAnyOperationsAborted;
+    return nResult;
+}
+
+// One operation of the shell from pszFrom onto "C:\B" (a deletion onto nothing), or a copy into a
+// new folder there.
+int OperateOntoB(UINT wFunc, const char* pszFrom, FILEOP_FLAGS fFlags, bool bIntoNewFolder, BOOL* pbAborted = nullptr)
+{
+    const std::string from = List({pszFrom}), to = wFunc == FO_DELETE ? std::string() : List({"C:\\B"});
+    SHFILEOPSTRUCTA op {};
+    op.wFunc = wFunc;
+    op.pFrom = from.c_str();
+    op.pTo = to.empty() ? nullptr : to.c_str();
+    op.fFlags = fFlags;
+    const int nResult = bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op);
     if (pbAborted)
         *pbAborted = op.fAnyOperationsAborted;
     return nResult;
@@ -183,7 +204,8 @@ TEST(ShellFileOperation, AFifoInACopiedFolderFailsTheCopyWithoutWaiting)
     EXPECT_NE(Operate(FO_COPY, List({"C:\\A\\Data"}), List({"C:\\B"}), FOF_SILENT | FOF_NOCONFIRMATION), 0);
     alarm(0);
     ASSERT_EQ(ui.m_requests.size(), 1u);
-    EXPECT_GE(ui.m_requests[0].strText.Find("\"Mwst.dat\" kann nicht kopiert werden."), 0) << ui.m_requests[0].strText.GetString();
+    EXPECT_EQ(ui.m_requests[0].strText, CString("\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+                                                "Der Zugriff auf C:\\A\\Data\\Mwst.dat wurde verweigert."));
     EXPECT_FALSE(fs::exists(Native("B/Data/Mwst.dat")));
 }
 
@@ -199,7 +221,8 @@ TEST(ShellFileOperation, ALinkToAFolderFailsTheCopyAndIsNeverFollowed)
         ScriptedShellUi ui;
         EXPECT_NE(CopyDataIntoAFreshFolder(bIntoNewFolder), 0);
         ASSERT_EQ(ui.m_requests.size(), 1u);
-        EXPECT_EQ(ui.m_requests[0].strText, CString("\"RechnungenVerwalten\" kann nicht kopiert werden."));
+        EXPECT_EQ(ui.m_requests[0].strText, CString("\"C:\\A\\Data\\RechnungenVerwalten\" kann nicht kopiert werden.\n"
+                                                    "Der Zugriff auf C:\\A\\Data\\RechnungenVerwalten wurde verweigert."));
         EXPECT_FALSE(fs::exists(fs::symlink_status(Native("B/RechnungenVerwalten"))));
         EXPECT_EQ(Read("B/Mwst.dat"), "neu");
         EXPECT_FALSE(fs::is_symlink(Native("B/Logo.dat")));
@@ -230,17 +253,12 @@ TEST_P(ShellFileOperationFailing, FailsWithItsMessageAndLeavesTheSourceWhole)
     const FailingCase& c = GetParam();
     Make({{"A/Data/Mwst.dat", "19"}, {"A/Data/RechnungenVerwalten/R1.dat", "r1"}, {"B", kFolder}});
     ScriptedShellUi ui;
-    const std::string from = List({c.pszFrom}), to = c.wFunc == FO_DELETE ? std::string() : List({"C:\\B"});
-    SHFILEOPSTRUCTA op {};
-    op.wFunc = c.wFunc;
-    op.pFrom = from.c_str();
-    op.pTo = to.empty() ? nullptr : to.c_str();
-    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
     AfxArmFailPoints(1, EIO, true, c.failing);
-    const int nResult = c.bIntoNewFolder ? AfxShellCopyIntoNewFolder(&op) : SHFileOperationA(&op);
+    BOOL bAborted = TRUE;
+    const int nResult = OperateOntoB(c.wFunc, c.pszFrom, FOF_SILENT | FOF_NOCONFIRMATION, c.bIntoNewFolder, &bAborted);
     AfxArmFailPoints(0, 0, false);
     EXPECT_EQ(nResult, int(ERROR_ACCESS_DENIED));
-    EXPECT_FALSE(op.fAnyOperationsAborted);
+    EXPECT_FALSE(bAborted);
     ASSERT_EQ(ui.m_requests.size(), 1u);
     EXPECT_EQ(ui.m_requests[0].strText, CString(c.pszMessage));
     EXPECT_EQ(Read("A/Data/Mwst.dat"), "19");
@@ -251,28 +269,210 @@ TEST_P(ShellFileOperationFailing, FailsWithItsMessageAndLeavesTheSourceWhole)
 
 INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationFailing, ::testing::Values(
     FailingCase{"copy_of_an_unlistable_folders_content", FO_COPY, true, "C:\\A\\Data\\*", {"list", "Data"},
-                "Der Ordner \"Data\" kann nicht gelesen werden.", {"B/Mwst.dat", "B/RechnungenVerwalten"}},
+                "Der Ordner \"C:\\A\\Data\" kann nicht gelesen werden.\n"
+                "Beim Zugriff auf C:\\A\\Data wurde ein Hardware-E/A-Fehler gemeldet.",
+                {"B/Mwst.dat", "B/RechnungenVerwalten"}},
     FailingCase{"copy_of_a_folder_holding_an_unlistable_one", FO_COPY, false, "C:\\A\\Data", {"list", "RechnungenVerwalten"},
-                "Der Ordner \"RechnungenVerwalten\" kann nicht gelesen werden.", {"B/Data/RechnungenVerwalten/R1.dat"}},
+                "Der Ordner \"C:\\A\\Data\\RechnungenVerwalten\" kann nicht gelesen werden.\n"
+                "Beim Zugriff auf C:\\A\\Data\\RechnungenVerwalten wurde ein Hardware-E/A-Fehler gemeldet.",
+                {"B/Data/RechnungenVerwalten/R1.dat"}},
     FailingCase{"copy_into_a_new_folder_holding_an_unlistable_one", FO_COPY, true, "C:\\A\\Data\\*",
-                {"list", "RechnungenVerwalten"}, "Der Ordner \"RechnungenVerwalten\" kann nicht gelesen werden.",
+                {"list", "RechnungenVerwalten"},
+                "Der Ordner \"C:\\A\\Data\\RechnungenVerwalten\" kann nicht gelesen werden.\n"
+                "Beim Zugriff auf C:\\A\\Data\\RechnungenVerwalten wurde ein Hardware-E/A-Fehler gemeldet.",
                 {"B/RechnungenVerwalten/R1.dat"}},
     FailingCase{"delete_in_an_unlistable_folder", FO_DELETE, false, "C:\\A\\Data\\*", {"list", "Data"},
-                "Der Ordner \"Data\" kann nicht gelesen werden.", {}},
+                "Der Ordner \"C:\\A\\Data\" kann nicht gelesen werden.\n"
+                "Beim Zugriff auf C:\\A\\Data wurde ein Hardware-E/A-Fehler gemeldet.",
+                {}},
     FailingCase{"copy_into_a_new_folder_whose_closes_fail", FO_COPY, true, "C:\\A\\Data\\*", {"close"},
-                "\"Mwst.dat\" kann nicht kopiert werden.", {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat"}},
+                "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+                "Beim Zugriff auf C:\\B\\Mwst.dat wurde ein Hardware-E/A-Fehler gemeldet.",
+                {"B/Mwst.dat", "B/RechnungenVerwalten/R1.dat"}},
     FailingCase{"copy_whose_closes_fail", FO_COPY, false, "C:\\A\\Data", {"close"},
-                "\"Mwst.dat\" kann nicht kopiert werden.", {"B/Data/Mwst.dat"}}),
+                "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+                "Beim Zugriff auf C:\\B\\Data\\Mwst.dat wurde ein Hardware-E/A-Fehler gemeldet.",
+                {"B/Data/Mwst.dat"}}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.pszName); });
+
+// Runs the operations of its life as an account that the test's files deny what their bits deny: root
+// as another account, any other as itself.
+class UnderFileBits {
+public:
+    UnderFileBits() : m_bAsRoot(geteuid() == 0)
+    {
+        fs::permissions(AfxTestDriveRoot(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (m_bAsRoot) {
+            EXPECT_EQ(seteuid(kOtherAccount), 0);
+        }
+    }
+    ~UnderFileBits()
+    {
+        if (m_bAsRoot) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+    static constexpr uid_t kOtherAccount = 12345;
+
+private:
+    bool m_bAsRoot;
+};
+
+// A folder nobody but root may change.
+void Seal(const std::string& relative)
+{
+    fs::permissions(Native(relative), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                                          | fs::perms::others_read | fs::perms::others_exec);
+}
+
+// Why a copy, a move or a delete failed, as the system told it: the message names the file with its
+// folder and, under it, the reason, about the file the failing step met it on.
+struct ReasonCase {
+    const char* pszName;
+    UINT wFunc;
+    bool bIntoNewFolder;
+    const char* pszFrom;
+    AfxFailPointFilter failing; // with a step: each it takes fails with nErrno
+    int nErrno;
+    void (*arrange)();          // what else is there before
+    bool bDenied;               // run as an account that the files deny what their bits deny
+    const char* pszVanishing;   // removed when the replace prompt asks for it (with confirmation only)
+    const char* pszMessage;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class ShellFileOperationReason : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ShellFileOperationReason, NamesTheFileWithItsFolderAndTheSystemsReason)
+{
+    const ReasonCase& c = GetParam();
+    Make({{"A/Data/Mwst.dat", "19"}, {"A/Data/RechnungenVerwalten/R1.dat", "r1"}, {"B", kFolder}});
+    if (c.pszVanishing)
+        Make({{"B/Data/Mwst.dat", "alt"}});
+    if (c.arrange)
+        c.arrange();
+    std::vector<CString> messages;
+    AfxSetModalHook([&](const AfxModalRequest& request, AfxModalAnswer& answer) {
+        if (request.kind == AfxModalKind::ShellPrompt && c.pszVanishing)
+            fs::remove(Native(c.pszVanishing));
+        else if (request.kind != AfxModalKind::ShellPrompt)
+            messages.push_back(request.strText);
+        answer.nResult = request.kind == AfxModalKind::ShellPrompt ? IDYES : IDOK;
+        return true;
+    });
+    if (c.failing.pszStep)
+        AfxArmFailPoints(1, c.nErrno, true, c.failing);
+    std::optional<UnderFileBits> bits;
+    if (c.bDenied)
+        bits.emplace();
+    const int nResult = OperateOntoB(c.wFunc, c.pszFrom, FOF_SILENT | (c.pszVanishing ? 0 : FOF_NOCONFIRMATION), c.bIntoNewFolder);
+    bits.reset();
+    AfxArmFailPoints(0, 0, false);
+    AfxSetModalHook(nullptr);
+    for (const char* pszFolder : {"A/Data", "B"})
+        fs::permissions(Native(pszFolder), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_NE(nResult, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], CString(c.pszMessage));
+}
+
+// A file that opens but whose read fails with an I/O error: a link to the process's memory, whose
+// first page is never mapped.
+void PutUnreadable(const std::string& relative)
+{
+    fs::remove(Native(relative));
+    fs::create_symlink("/proc/self/mem", Native(relative));
+}
+
+void PutDatabase()
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Native("A/Data/Orvada.mdb").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (a INTEGER PRIMARY KEY); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationReason, ::testing::Values(
+    ReasonCase{"copy_onto_a_full_disk", FO_COPY, false, "C:\\A\\Data", {"write"}, ENOSPC, nullptr, false, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+               "Datenträger voll beim Zugriff auf C:\\B\\Data\\Mwst.dat."},
+    ReasonCase{"copy_whose_writes_fail", FO_COPY, false, "C:\\A\\Data", {"write"}, EIO, nullptr, false, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+               "Beim Zugriff auf C:\\B\\Data\\Mwst.dat wurde ein Hardware-E/A-Fehler gemeldet."},
+    ReasonCase{"copy_into_a_new_folder_on_a_disk_full_at_the_close", FO_COPY, true, "C:\\A\\Data\\*", {"close"}, ENOSPC, nullptr, false,
+               nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+               "Datenträger voll beim Zugriff auf C:\\B\\Mwst.dat."},
+    ReasonCase{"copy_into_a_new_folder_on_a_disk_full_at_the_flush", FO_COPY, true, "C:\\A\\Data\\*", {"flush"}, ENOSPC, nullptr, false,
+               nullptr,
+               "\"C:\\B\" kann nicht kopiert werden.\n"
+               "Datenträger voll beim Zugriff auf C:\\B."},
+    ReasonCase{"copy_of_a_database_onto_a_full_disk", FO_COPY, false, "C:\\A\\Data\\Orvada.mdb", {"database-write"}, ENOSPC,
+               PutDatabase, false, nullptr,
+               "\"C:\\A\\Data\\Orvada.mdb\" kann nicht kopiert werden.\n"
+               "Datenträger voll beim Zugriff auf C:\\B\\Orvada.mdb."},
+    ReasonCase{"copy_of_a_file_whose_read_fails", FO_COPY, false, "C:\\A\\Data", {}, 0, [] { PutUnreadable("A/Data/Mwst.dat"); },
+               false, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+               "Beim Zugriff auf C:\\A\\Data\\Mwst.dat wurde ein Hardware-E/A-Fehler gemeldet."},
+    ReasonCase{"copy_of_a_file_that_vanished", FO_COPY, false, "C:\\A\\Data", {}, 0, nullptr, false, "A/Data/Mwst.dat",
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\n"
+               "C:\\A\\Data\\Mwst.dat wurde nicht gefunden."},
+    ReasonCase{"copy_into_a_folder_that_denies_it", FO_COPY, false, "C:\\A\\Data", {}, 0, [] { Seal("B"); }, true, nullptr,
+               "\"C:\\B\\Data\" kann nicht erstellt werden.\n"
+               "Der Zugriff auf C:\\B\\Data wurde verweigert."},
+    ReasonCase{"move_onto_a_full_disk", FO_MOVE, false, "C:\\A\\Data", {"write"}, ENOSPC, [] { Make({{"B/Data", kFolder}}); },
+               false, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht verschoben werden.\n"
+               "Datenträger voll beim Zugriff auf C:\\B\\Data\\Mwst.dat."},
+    ReasonCase{"move_of_a_file_that_vanished", FO_MOVE, false, "C:\\A\\Data", {}, 0, nullptr, false, "A/Data/Mwst.dat",
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht verschoben werden.\n"
+               "C:\\A\\Data\\Mwst.dat wurde nicht gefunden."},
+    ReasonCase{"move_from_a_folder_that_keeps_it", FO_MOVE, false, "C:\\A\\Data\\Mwst.dat", {}, 0,
+               [] { fs::permissions(Native("B"), fs::perms::all); Seal("A/Data"); }, true, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht verschoben werden.\n"
+               "Der Zugriff auf C:\\A\\Data\\Mwst.dat wurde verweigert."},
+    ReasonCase{"delete_in_a_folder_that_keeps_it", FO_DELETE, false, "C:\\A\\Data\\Mwst.dat", {}, 0, [] { Seal("A/Data"); }, true, nullptr,
+               "\"C:\\A\\Data\\Mwst.dat\" kann nicht gelöscht werden.\n"
+               "Der Zugriff auf C:\\A\\Data\\Mwst.dat wurde verweigert."},
+    ReasonCase{"delete_in_a_folder_whose_listing_fails", FO_DELETE, false, "C:\\A\\Data\\*", {"list", "Data"}, EIO, nullptr, false, nullptr,
+               "Der Ordner \"C:\\A\\Data\" kann nicht gelesen werden.\n"
+               "Beim Zugriff auf C:\\A\\Data wurde ein Hardware-E/A-Fehler gemeldet."},
+    ReasonCase{"delete_of_a_file_gone", FO_DELETE, false, "C:\\A\\Data\\Weg.dat", {}, 0, nullptr, false, nullptr,
+               "\"C:\\A\\Data\\Weg.dat\" kann nicht gefunden werden."}),
+    [](const ::testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.pszName); });
 
 // A copy walks no deeper than the layer's walks (256 levels below where it began) nor further than
 // a path can name: beyond, it fails naming the entry it stopped at, whatever the stack could hold.
 struct WalkBoundCase {
     const char* pszName;
-    int nLevels;        // a chain of folders below A/Data
-    size_t nameLength;  // of each of its names; 0: their levels
-    std::string message; // "": copied whole
+    int nLevels;           // a chain of folders below A/Data, "Ende.txt" in its last
+    size_t nameLength;     // of each of its names; 0: their levels
+    const char* pszMessage; // "%s": the first entry beyond the bound; nullptr: copied whole
 };
+
+// The path the message names: the first entry of the chain deeper than 256 levels or whose
+// path on disk is longer than the system names.
+CString FirstEntryBeyondTheBound(const WalkBoundCase& c)
+{
+    std::string windowsPath = "C:\\A\\Data";
+    size_t nativeLength = Native("A/Data").string().size();
+    for (int level = 1; level <= c.nLevels + 1; ++level) {
+        const std::string name = level > c.nLevels ? "Ende.txt" : c.nameLength ? std::string(c.nameLength, 'x') : std::to_string(level);
+        windowsPath += "\\" + name;
+        nativeLength += 1 + name.size();
+        if (level > kAfxDeepestWalk || nativeLength >= PATH_MAX)
+            break;
+    }
+    CString text;
+    text.Format(c.pszMessage, windowsPath.c_str());
+    return text;
+}
 
 class ShellFileOperationWalkBound : public ::testing::TestWithParam<WalkBoundCase> {};
 
@@ -283,20 +483,19 @@ TEST_P(ShellFileOperationWalkBound, CopiesWithinTheBoundAndFailsBeyondIt)
     for (bool bIntoNewFolder : {false, true}) {
         ScriptedShellUi ui;
         const int nResult = CopyDataIntoAFreshFolder(bIntoNewFolder);
-        EXPECT_EQ(nResult, c.message.empty() ? 0 : DE_PATHTOODEEP);
-        ASSERT_EQ(ui.m_requests.size(), c.message.empty() ? 0u : 1u);
-        if (!c.message.empty()) {
-            EXPECT_EQ(ui.m_requests[0].strText, CString(c.message.c_str()));
+        EXPECT_EQ(nResult, c.pszMessage ? DE_PATHTOODEEP : 0);
+        ASSERT_EQ(ui.m_requests.size(), c.pszMessage ? 1u : 0u);
+        if (c.pszMessage) {
+            EXPECT_EQ(ui.m_requests[0].strText, FirstEntryBeyondTheBound(c));
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShellFileOperationWalkBound, ::testing::Values(
-    WalkBoundCase{"a_file_256_levels_down", 255, 0, ""},
-    WalkBoundCase{"a_file_257_levels_down", 256, 0, "\"Ende.txt\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
-    WalkBoundCase{"a_folder_300_levels_deep", 300, 0, "\"257\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
-    WalkBoundCase{"a_path_longer_than_the_system_names", 25, 200,
-                  "Der Pfad zu \"" + std::string(200, 'x') + "\" ist zu lang, um kopiert zu werden."}),
+    WalkBoundCase{"a_file_256_levels_down", 255, 0, nullptr},
+    WalkBoundCase{"a_file_257_levels_down", 256, 0, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_folder_300_levels_deep", 300, 0, "\"%s\" liegt zu tief in Unterordnern und kann nicht kopiert werden."},
+    WalkBoundCase{"a_path_longer_than_the_system_names", 25, 200, "Der Pfad zu \"%s\" ist zu lang, um kopiert zu werden."}),
     [](const ::testing::TestParamInfo<WalkBoundCase>& info) { return std::string(info.param.pszName); });
 
 // What a copy makes is the user's new file, a database too: with the bits the umask gives, not
@@ -335,16 +534,19 @@ TEST(ShellFileOperation, FollowsNoLinkOfAnotherAccount)
         std::string from, to;
         const char* pszMessage;
     } cases[] = {
-        {"a copy onto another account's link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}), List({"C:\\B"}), "\"Mwst.dat\" kann nicht kopiert werden."},
-        {"a copy of another account's link", FO_COPY, List({"C:\\A\\Data\\Logo.dat"}), List({"C:\\Neu"}), "\"Logo.dat\" kann nicht kopiert werden."},
+        {"a copy onto another account's link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}), List({"C:\\B"}),
+         "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\B\\Mwst.dat wurde verweigert."},
+        {"a copy of another account's link", FO_COPY, List({"C:\\A\\Data\\Logo.dat"}), List({"C:\\Neu"}),
+         "\"C:\\A\\Data\\Logo.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Data\\Logo.dat wurde verweigert."},
         {"a copy of the user's link to another account's file", FO_COPY, List({"C:\\A\\Data\\Eigen.dat"}), List({"C:\\Neu"}),
-         "\"Eigen.dat\" kann nicht kopiert werden."},
+         "\"C:\\A\\Data\\Eigen.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Data\\Eigen.dat wurde verweigert."},
         {"a copy through another account's folder link", FO_COPY, List({"C:\\A\\Verweis\\Geheim.dat"}), List({"C:\\Neu"}),
-         "\"Geheim.dat\" kann nicht kopiert werden."},
+         "\"C:\\A\\Verweis\\Geheim.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Verweis\\Geheim.dat wurde verweigert."},
         {"a deletion through another account's folder link", FO_DELETE, List({"C:\\A\\Verweis\\Geheim.dat"}), "",
-         "\"Geheim.dat\" kann nicht gelöscht werden."},
+         "\"C:\\A\\Verweis\\Geheim.dat\" kann nicht gelöscht werden.\nDer Zugriff auf C:\\A\\Verweis\\Geheim.dat wurde verweigert."},
         {"a copy into a new folder through another account's folder link", FO_COPY, List({"C:\\A\\Data\\Mwst.dat"}),
-         List({"C:\\A\\Verweis\\Neu\\Mwst.dat"}), "\"Mwst.dat\" kann nicht kopiert werden."},
+         List({"C:\\A\\Verweis\\Neu\\Mwst.dat"}),
+         "\"C:\\A\\Data\\Mwst.dat\" kann nicht kopiert werden.\nDer Zugriff auf C:\\A\\Verweis\\Neu\\Mwst.dat wurde verweigert."},
     };
     const auto link = [](const char* pszTarget, const char* pszLink, uid_t owner) {
         fs::create_symlink(Native(pszTarget), Native(pszLink));
@@ -403,6 +605,24 @@ TEST(ShellFileOperationPrompt, ErrorsShowInABoxUnlessSuppressed)
     ASSERT_EQ(ui.m_requests.size(), 1u);
     EXPECT_EQ(ui.m_requests[0].kind, AfxModalKind::MessageBox);
     EXPECT_GE(ui.m_requests[0].strText.Find("fehlt.dat"), 0);
+}
+
+// The error box is a message box of the layer: it breaks its lines at blanks, never after the
+// hyphens of a path, and keeps the path on a row that holds it.
+TEST(ShellFileOperationPrompt, TheErrorBoxBreaksItsLinesAsAMessageBox)
+{
+    const std::string path = "C:\\Sicherung-für-Meldungsfenster-und-Umbrüche-mit-einem-langen-Namen\\fehlt.dat";
+    CString strRows;
+    CTestScript script;
+    script.Live(AfxModalKind::MessageBox, [&] {
+        strRows = AfxTestMessageBoxRows();
+        AfxTestKey(nullptr, 0, VK_RETURN);
+    });
+    EXPECT_EQ(Operate(FO_DELETE, List({path.c_str()}), "", FOF_SILENT | FOF_NOCONFIRMATION), int(ERROR_FILE_NOT_FOUND));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Fehler beim Kopieren oder Löschen"));
+    EXPECT_GE(strRows.Find(path.c_str()), 0) << strRows.GetString();
+    EXPECT_LT(strRows.Find("-\n"), 0) << strRows.GetString();
 }
 
 TEST(ShellFileOperationPrompt, WithoutSilentAProgressBoxIsUp)

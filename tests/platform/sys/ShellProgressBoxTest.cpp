@@ -1,13 +1,21 @@
 // The box a copy shows while it runs, as the replace prompts met along the way see it.
 #include "platform/afx.h"
 #include "platform/core/afxclock.h"
+#include "platform/sys/afxshfileopui_p.h"
 #include "platform/test/afxtestlook.h"
 #include "platform/test/driveroot.h"
+#include "platform/win/afxwinbridge_p.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +59,7 @@ private:
     std::vector<int64_t> m_clockSteps;
 };
 
-int Copy(const std::vector<std::string>& from, const char* pszTitle, FILEOP_FLAGS fFlags)
+int Copy(const std::vector<std::string>& from, const char* pszTitle, FILEOP_FLAGS fFlags, HWND hWnd = NULL)
 {
     std::string list;
     for (const std::string& path : from)
@@ -64,6 +72,7 @@ int Copy(const std::vector<std::string>& from, const char* pszTitle, FILEOP_FLAG
     op.pTo = to.c_str();
     op.fFlags = fFlags;
     op.lpszProgressTitle = pszTitle;
+    op.hwnd = hWnd;
     return SHFileOperationA(&op);
 }
 
@@ -109,5 +118,81 @@ INSTANTIATE_TEST_SUITE_P(Table, ShellProgressBoxLines, ::testing::Values(
     BoxCase{"SimpleProgressTitledAndWithoutFiles", {"C:\\A\\Data\\Archiv\\*"}, "Sicherung läuft", FOF_SIMPLEPROGRESS,
             "Sicherung läuft\nSicherung läuft\n0 von 2 Dateien"}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.pszName); });
+
+// Where the box stands: centred over the operation's window, else over the main window, else on
+// the screen, as a dialog without a place of its own; never at the screen's corner.
+struct PlaceCase {
+    const char* pszName;
+    bool bOperationsWindow; // the window is the operation's (hwnd)
+    bool bMainWindow;       // the window is the program's main window
+};
+
+class ShellProgressBoxPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+class CPlaceApp : public CWinApp {};
+
+TEST_P(ShellProgressBoxPlace, IsCentredOverItsOwner)
+{
+    const PlaceCase& c = GetParam();
+    // The box is up from the first file on; the second one's replace prompt looks at it.
+    for (const char* pszName : {"A/1.dat", "A/2.dat", "B/2.dat"})
+        Put(pszName);
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, NULL, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 1200, 500, 600, 400, NULL, NULL));
+    CPlaceApp app;
+    app.m_pMainWnd = c.bMainWindow ? &owner : nullptr;
+    std::optional<QRect> box;
+    AfxSetModalHook([&](const AfxModalRequest& request, AfxModalAnswer& answer) {
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (pWidget->objectName() == QLatin1String(kShellProgressBoxName) && pWidget->isVisible())
+                box = pWidget->frameGeometry();
+        answer.nResult = request.kind == AfxModalKind::ShellPrompt ? IDYES : IDOK;
+        return true;
+    });
+    EXPECT_EQ(Copy({"C:\\A\\*.dat"}, nullptr, 0, c.bOperationsWindow ? owner.m_hWnd : NULL), 0);
+    AfxSetModalHook(nullptr);
+    app.m_pMainWnd = nullptr;
+    ASSERT_TRUE(box.has_value());
+    const QRect over = c.bOperationsWindow || c.bMainWindow ? AfxWidgetOf(&owner)->window()->frameGeometry()
+                                                            : QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((box->center() - over.center()).manhattanLength(), 2)
+        << "box at " << box->x() << "," << box->y() << " size " << box->width() << "x" << box->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShellProgressBoxPlace, ::testing::Values(
+    PlaceCase{"OverTheOperationsWindow", true, false},
+    PlaceCase{"OverTheMainWindow", false, true},
+    PlaceCase{"OnTheScreenWithoutEither", false, false}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.pszName); });
+
+// Its line of what is being done breaks as a message box breaks its lines: at a blank, never after
+// a hyphen, and the path whole on one row that holds it.
+TEST(ShellProgressBox, BreaksItsLineAtBlanksAndKeepsAPathWithHyphensWhole)
+{
+    // The box is up from the first file on; the second one's replace prompt looks at it.
+    for (const char* pszName : {"A/1.dat", "A/2.dat", "B/2.dat"})
+        Put(pszName);
+    const std::string path = "C:\\Sicherung-für-Meldungsfenster-und-Umbrüche\\Data";
+    const std::string line = "Ihre Daten werden in \"" + path + "\" gesichert.";
+    ProgressAtPrompts prompts;
+    EXPECT_EQ(Copy({"C:\\A\\*.dat"}, line.c_str(), 0), 0);
+    ASSERT_EQ(prompts.m_shown.size(), 1u);
+    std::vector<std::string> rows;
+    std::string joined;
+    for (size_t from = 0, end = 0; from <= prompts.m_shown[0].size(); from = end + 1) {
+        end = std::min(prompts.m_shown[0].find('\n', from), prompts.m_shown[0].size());
+        rows.push_back(prompts.m_shown[0].substr(from, end - from));
+    }
+    ASSERT_GE(rows.size(), 5u) << prompts.m_shown[0] << ": the title, the line in two rows, the file, the bar";
+    for (size_t i = 1; i + 2 < rows.size(); ++i) {
+        EXPECT_NE(rows[i].back(), '-') << prompts.m_shown[0];
+        joined += rows[i];
+    }
+    EXPECT_EQ(joined, line);
+    bool bPathOnARow = false;
+    for (const std::string& row : rows)
+        bPathOnARow = bPathOnARow || row.find(path) != std::string::npos;
+    EXPECT_TRUE(bPathOnARow) << prompts.m_shown[0];
+}
 
 } // namespace

@@ -86,4 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowManagerHints, ::testing::Values(
     HintCase{"PopupWithoutCaption", WS_POPUP | WS_BORDER, false, false, false, false, false}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
+// On an X server a person sees the desktop: the window station is visible, with no script.
+TEST(WindowStation, IsVisibleOnAnXServer)
+{
+    if (!XDisplayRunning())
+        GTEST_SKIP() << "no Xvfb installed";
+    USEROBJECTFLAGS flags{};
+    ASSERT_TRUE(GetUserObjectInformation(GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, NULL));
+    EXPECT_EQ(flags.dwFlags & WSF_VISIBLE, DWORD(WSF_VISIBLE));
+}
+
 } // namespace

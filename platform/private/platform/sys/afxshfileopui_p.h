@@ -1,4 +1,5 @@
-// What SHFileOperationA shows: the progress box, the replace prompt and its error box.
+// What SHFileOperationA shows: the progress box and the replace prompt (its error box is
+// AfxShellMessageBox).
 // For the layer's own sources only.
 #pragma once
 
@@ -14,10 +15,12 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-// A small box without owner, so it stays up and repaints while the main window is being destroyed.
+// A small box that no window holds, so it stays up and repaints while the main window is being
+// destroyed; it opens centred over the operation's window (else the main window, else the screen).
 // Its title is the operation's ("Kopieren..."), or lpszProgressTitle with FOF_SIMPLEPROGRESS; its
-// first line says what is being done (lpszProgressTitle, else the operation's own line), then the
-// file now being worked on (not with simple progress) and a bar of the files done.
+// first line says what is being done (lpszProgressTitle, else the operation's own line), broken as
+// a message box breaks its lines, then the file now being worked on (not with simple progress) and
+// a bar of the files done.
 inline constexpr char kShellProgressBoxName[] = "AfxShellProgressBox";
 class CShellProgressBox {
 public:
@@ -42,4 +45,3 @@ size_t AfxShellCountFiles(const std::vector<std::filesystem::path>& sources);
 
 // IDYES, IDYESTOALL, IDNO or IDCANCEL.
 int AfxShellReplacePrompt(const CString& strFileName);
-void AfxShellErrorBox(const CString& strText);
