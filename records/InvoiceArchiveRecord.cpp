@@ -98,7 +98,8 @@ BOOL InvoiceArchiveNamesOfNumber(const CString& strBasePath, int nInvoiceNumber,
     rNames.clear();
     CFileFind finder;
     BOOL bFound = finder.FindFile(InvoiceArchiveRecordPath(strBasePath, InvoiceArchiveName("??.??.????", nInvoiceNumber)));
-    if (!bFound && GetLastError() == ERROR_ACCESS_DENIED)
+    // Only a folder listed without a match, or none at all, holds no record of the number.
+    if (!bFound && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
         return FALSE;
     while (bFound) {
         bFound = finder.FindNextFile();

@@ -1,6 +1,5 @@
 #include "records/InvoiceArchiveSave.h"
 
-#include "records/InvoiceArchiveFolder.h"
 #include "records/InvoiceListFile.h"
 #include "suite/LineFile.h"
 
@@ -51,11 +50,9 @@ BOOL SaveListedArchiveRecord(const CString& strBasePath, const CString& strName,
         }
         change.Add(strOpenPath, strBytes);
     }
-    if (!change.Save(rFailure))
-        return FALSE;
     if (!strReplaced.IsEmpty())
-        DeleteArchiveRecord(InvoiceArchiveRecordPath(strBasePath, strReplaced));
-    return TRUE;
+        change.Remove(InvoiceArchiveRecordPath(strBasePath, strReplaced));
+    return change.Save(rFailure);
 }
 
 }  // namespace zentavo

@@ -12,8 +12,8 @@ namespace zentavo {
 // twice; one deleted in the management dialog comes back. FALSE, with rFailure, when the change
 // could not be saved (suite/ChangeJournal.h), or the open list is there but cannot be read.
 // With strReplaced, the name of a record the invoice takes the place of (one of its number under
-// another date), that name leaves every list in the same change, and its record goes once the
-// change is saved; a list that cannot be read is left as it is.
+// another date), that record goes and its name leaves every list, in the same change; a list that
+// cannot be read is left as it is.
 BOOL SaveListedArchiveRecord(const CString& strBasePath, const CString& strName, const InvoiceArchiveRecord& record,
                              FileChangeFailure& rFailure, const CString& strReplaced = CString());
 

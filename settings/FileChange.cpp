@@ -13,6 +13,11 @@ void CFileChange::Add(const CString& strPath, const CString& strBytes)
     m_files.push_back({strPath, strBytes});
 }
 
+void CFileChange::Remove(const CString& strPath)
+{
+    m_files.push_back({strPath, CString(), TRUE});
+}
+
 BOOL CFileChange::Save(FileChangeFailure& rFailure) const
 {
     return SaveFilesAsOneChange(m_strBasePath, m_files, rFailure);

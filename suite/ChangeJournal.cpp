@@ -6,6 +6,7 @@
 #include "suite/LineFile.h"
 #include "suite/SuiteFiles.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,15 @@ void WriteWholeFile(const CString& strPath, const CString& strBytes)
     CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
     file.Write(strBytes.GetString(), UINT(strBytes.GetLength()));
     file.Close();
+}
+
+// Writes the file's new bytes, or removes it; throws CFileException* when it cannot.
+void WriteOrRemove(const CString& strPath, const JournaledFile& file)
+{
+    if (file.bRemoved)
+        CFile::Remove(strPath);
+    else
+        WriteWholeFile(strPath, file.strBytes);
 }
 
 BOOL RemoveFile(const CString& strPath)
@@ -117,7 +127,8 @@ BOOL RollJournalForward(const CString& strBasePath, const CString& strJournal, R
             rFailure.strPath = strPath;
             return FALSE;
         }
-        if (bFileExists && SameBytes(strNow, file.strBytes))
+        const bool bHoldsNew = file.bRemoved ? !bFileExists : bFileExists && SameBytes(strNow, file.strBytes);
+        if (bHoldsNew)
             continue;
         toWrite.push_back(&file);
         const FormerState fileState = FormerStateOfFile(journal, file, bFileExists, strNow, strPath, journalTime);
@@ -135,7 +146,7 @@ BOOL RollJournalForward(const CString& strBasePath, const CString& strJournal, R
     for (const JournaledFile* pFile : state == FormerState::Held ? toWrite : std::vector<const JournaledFile*>()) {
         const CString strPath = DataFolder(strBasePath) + "\\" + pFile->strName;
         try {
-            WriteWholeFile(strPath, pFile->strBytes);
+            WriteOrRemove(strPath, *pFile);
         } catch (CFileException* pError) {
             rFailure.strPath = strPath;
             rFailure.strReason = FileErrorText(*pError);
@@ -193,6 +204,7 @@ BOOL Unfinished(FileChangeFailure* pFailure, const RollFailure& failure)
 struct PlannedFile {
     CString strPath;
     CString strBytes;
+    bool bRemoved = false;
     CString strName; // below the data folder
     BOOL bExisted = FALSE;
     CString strOldBytes;
@@ -207,7 +219,8 @@ BOOL Failed(FileChangeFailure& rFailure, const CString& strPath, const CString& 
     return FALSE;
 }
 
-// Each file once, with the bytes it was given last.
+// Each file once, with the change it was given last; the removals first, so that one refused leaves
+// every file as it was.
 std::vector<PlannedFile> PlanOf(const std::vector<ChangedFile>& files)
 {
     std::vector<PlannedFile> planned;
@@ -222,7 +235,9 @@ std::vector<PlannedFile> PlanOf(const std::vector<ChangedFile>& files)
             pFound->strPath = file.strPath;
         }
         pFound->strBytes = file.strBytes;
+        pFound->bRemoved = file.bRemoved;
     }
+    std::stable_partition(planned.begin(), planned.end(), [](const PlannedFile& plan) { return plan.bRemoved; });
     return planned;
 }
 
@@ -234,16 +249,16 @@ void DiscardSaves(std::vector<PlannedFile>& planned)
     }
 }
 
-// Puts back the first nWritten files, the one written last first, then drops the journal; FALSE
-// when one could not be, and the journal then stays to complete the change at the next start.
-BOOL PutBack(const CString& strBasePath, const std::vector<PlannedFile>& planned, size_t nWritten, bool bJournaled)
+// Puts back the first nDone files, the one changed last first, then drops the journal; FALSE when
+// one could not be, and the journal then stays to complete the change at the next start.
+BOOL PutBack(const CString& strBasePath, const std::vector<PlannedFile>& planned, size_t nDone, bool bJournaled)
 {
-    for (size_t i = nWritten; i-- > 0;) {
+    for (size_t i = nDone; i-- > 0;) {
         const PlannedFile& plan = planned[i];
         try {
             if (plan.bExisted)
                 WriteWholeFile(plan.strPath, plan.strOldBytes);
-            else
+            else if (!plan.bRemoved)
                 CFile::Remove(plan.strPath);
         } catch (CFileException* pError) {
             pError->Delete();
@@ -262,7 +277,7 @@ CString ChangeJournalBytes(const CString& strBasePath, const std::vector<Changed
         CString strOldBytes, strIgnored;
         BOOL bExisted = FALSE;
         ReadFileBytes(DataFolder(strBasePath) + "\\" + file.strPath, strOldBytes, bExisted, strIgnored);
-        journaled.push_back({file.strPath, file.strBytes, FormerStateOf(bExisted, strOldBytes)});
+        journaled.push_back({file.strPath, file.strBytes, FormerStateOf(bExisted, strOldBytes), bool(file.bRemoved)});
     }
     return ChangeJournalText(journaled);
 }
@@ -298,12 +313,13 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     if (bJournaled) {
         std::vector<JournaledFile> journaled;
         for (const PlannedFile& plan : planned)
-            journaled.push_back({plan.strName, plan.strBytes, FormerStateOf(plan.bExisted, plan.strOldBytes)});
+            journaled.push_back({plan.strName, plan.strBytes, FormerStateOf(plan.bExisted, plan.strOldBytes), plan.bRemoved});
         try {
             WriteWholeFile(JournalPath(strBasePath), ChangeJournalText(journaled));
         } catch (CFileException* pError) {
-            // Told as the first file's failure: the journal is nothing the user knows of.
-            const PlannedFile& first = planned.front();
+            // Told as the first written file's failure: the journal is nothing the user knows of.
+            const auto written = std::find_if(planned.begin(), planned.end(), [](const PlannedFile& plan) { return !plan.bRemoved; });
+            const PlannedFile& first = written != planned.end() ? *written : planned.front();
             strReason = FileErrorText(CFileException(pError->m_cause, pError->m_lOsError, first.strPath));
             pError->Delete();
             return Failed(rFailure, first.strPath, strReason, TRUE);
@@ -312,6 +328,8 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
     // Every new content into its hidden temporary before any takes its file's place: a full disk
     // refuses one while every file is still old.
     for (PlannedFile& plan : planned) {
+        if (plan.bRemoved)
+            continue;
         try {
             plan.pSave = std::make_unique<CFile>(plan.strPath, CFile::modeCreate | CFile::modeWrite);
             plan.pSave->Write(plan.strBytes.GetString(), UINT(plan.strBytes.GetLength()));
@@ -323,13 +341,17 @@ BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedF
         }
     }
     for (size_t i = 0; i < planned.size(); ++i) {
+        const PlannedFile& plan = planned[i];
         try {
-            planned[i].pSave->Close();
+            if (!plan.bRemoved)
+                plan.pSave->Close();
+            else if (plan.bExisted)
+                CFile::Remove(plan.strPath);
         } catch (CFileException* pError) {
             strReason = FileErrorText(*pError);
             pError->Delete();
             DiscardSaves(planned);
-            return Failed(rFailure, planned[i].strPath, strReason, PutBack(strBasePath, planned, i, bJournaled));
+            return Failed(rFailure, plan.strPath, strReason, PutBack(strBasePath, planned, i, bJournaled));
         }
     }
     if (bJournaled)

@@ -1,7 +1,7 @@
-// A change that writes several files of the data folder, written as one, as a database writes a
-// transaction: the journal (each file's name below the data folder, what it held before and its new
-// bytes, then a check sum) goes into the data folder first, flushed; then the files; then the journal
-// goes. Every start rolls a complete journal forward and drops a damaged one, so that after a kill
+// A change that writes or removes several files of the data folder, made as one, as a database
+// writes a transaction: the journal (each file's name below the data folder, what it held before and
+// its new bytes or that it goes, then a check sum) goes into the data folder first, flushed; then the
+// files; then the journal goes. Every start rolls a complete journal forward and drops a damaged one, so that after a kill
 // each change is wholly there or wholly absent. A journal whose files hold neither what they held
 // before nor their new bytes was overtaken (an older build that knows no journal wrote them since):
 // it is dropped and the files are kept. The journal bears the name of a save's hidden temporary: no
@@ -13,10 +13,11 @@
 
 #include <vector>
 
-// One file of a change: its path (below the data folder) and its new content.
+// One file of a change: its path (below the data folder) and its new content, or that it goes.
 struct ChangedFile {
     CString strPath;
     CString strBytes;
+    BOOL bRemoved = FALSE;
 };
 
 struct FileChangeFailure {
@@ -38,10 +39,11 @@ extern const char kEarlierChangeJournalName[];
 // written against what they hold now.
 CString ChangeJournalBytes(const CString& strBasePath, const std::vector<ChangedFile>& files);
 
-// Writes the files (a file named twice gets its last bytes) as one change, after finishing one left
-// behind (when that cannot be, nothing of this one is written). FALSE when a file could not be
-// written, or could not be read to be put back: then every file holds its old content again, unless
-// rFailure.bRestored is FALSE, when the journal stays for the next start to complete the change.
+// Writes and removes the files (a file named twice gets its last change) as one change, after
+// finishing one left behind (when that cannot be, nothing of this one is written); a file that goes
+// and is not there is no failure. FALSE when a file could not be written or removed, or could not be
+// read to be put back: then every file holds its old content again, unless rFailure.bRestored is
+// FALSE, when the journal stays for the next start to complete the change.
 BOOL SaveFilesAsOneChange(const CString& strBasePath, const std::vector<ChangedFile>& files, FileChangeFailure& rFailure);
 
 // Rolls a complete journal in the data folder forward and removes it; a damaged or overtaken one is

@@ -7,9 +7,12 @@
 namespace {
 
 const char kJournalHeadV1[] = "Zentavo-Aenderung 1\n";
-const char kJournalHead[] = "Zentavo-Aenderung 2\n";
+const char kJournalHeadV2[] = "Zentavo-Aenderung 2\n";
+const char kJournalHead[] = "Zentavo-Aenderung 3\n";
 const char kJournalEnd[] = "Ende ";
 const char kAbsent[] = "-";
+// In place of the size of the new bytes: the file goes.
+const char kRemoved[] = "- ";
 
 // FNV-1a over the bytes, as 16 hexadecimal digits: a journal cut or changed anywhere fails it, and a
 // file changed since the journal was written no longer matches its former state.
@@ -88,10 +91,14 @@ CString ChangeJournalText(const std::vector<JournaledFile>& files)
     CString strText = kJournalHead;
     for (const JournaledFile& file : files) {
         CString strSizes;
-        strSizes.Format("%d %d %s\n", file.strName.GetLength(), file.strBytes.GetLength(), file.strBefore.GetString());
+        if (file.bRemoved)
+            strSizes.Format("%d %s%s\n", file.strName.GetLength(), kRemoved, file.strBefore.GetString());
+        else
+            strSizes.Format("%d %d %s\n", file.strName.GetLength(), file.strBytes.GetLength(), file.strBefore.GetString());
         strText += strSizes;
         strText += file.strName;
-        strText += file.strBytes;
+        if (!file.bRemoved)
+            strText += file.strBytes;
         strText += '\n';
     }
     CString strEnd;
@@ -104,8 +111,10 @@ bool ParseChangeJournal(const CString& strBytes, ChangeJournalContent& rJournal)
 {
     const int nLength = strBytes.GetLength();
     int nPos = int(sizeof kJournalHead) - 1;
-    rJournal.bKnowsFormerState = SameBytes(strBytes.Left(nPos), kJournalHead);
-    if (!rJournal.bKnowsFormerState && !SameBytes(strBytes.Left(nPos), kJournalHeadV1))
+    const CString strHead = strBytes.Left(nPos);
+    const bool bKnowsRemovals = SameBytes(strHead, kJournalHead);
+    rJournal.bKnowsFormerState = bKnowsRemovals || SameBytes(strHead, kJournalHeadV2);
+    if (!rJournal.bKnowsFormerState && !SameBytes(strHead, kJournalHeadV1))
         return false;
     std::vector<JournaledFile>& rFiles = rJournal.files;
     for (;;) {
@@ -118,7 +127,12 @@ bool ParseChangeJournal(const CString& strBytes, ChangeJournalContent& rJournal)
         }
         int nName = 0, nSize = 0;
         JournaledFile file;
-        if (!ReadCount(strBytes, nPos, ' ', nName) || !ReadCount(strBytes, nPos, rJournal.bKnowsFormerState ? ' ' : '\n', nSize)
+        if (!ReadCount(strBytes, nPos, ' ', nName))
+            return false;
+        file.bRemoved = bKnowsRemovals && SameBytes(strBytes.Mid(nPos, int(sizeof kRemoved) - 1), kRemoved);
+        if (file.bRemoved)
+            nPos += int(sizeof kRemoved) - 1;
+        if ((!file.bRemoved && !ReadCount(strBytes, nPos, rJournal.bKnowsFormerState ? ' ' : '\n', nSize))
             || (rJournal.bKnowsFormerState && !ReadFormerState(strBytes, nPos, file.strBefore))
             || nName > nLength - nPos || nSize >= nLength - nPos - nName)
             return false;

@@ -243,12 +243,21 @@ int OpenNamed(const std::string& target, mode_t mode, std::string& namedPath)
         if (fd < 0)
             return -1;
         struct stat st;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+        const bool bLocked = AfxFailingStep("lock", [&] { return flock(fd, LOCK_EX | LOCK_NB); }) == 0;
+        const int err = errno;
+        if (bLocked && fstat(fd, &st) == 0 && st.st_nlink > 0) {
             fchmod(fd, mode);
             namedPath = buffer.data();
             return fd;
         }
         close(fd);
+        // Only a cleaner's lock makes another try worth it; a file system that takes no lock (NFS
+        // without its lock daemon) gets no temporary that could be held.
+        if (!bLocked && err != EWOULDBLOCK) {
+            unlink(buffer.data());
+            errno = err;
+            return -1;
+        }
     }
     errno = EEXIST;
     return -1;
@@ -295,8 +304,8 @@ int CopyToNamed(int fd, const std::string& target, std::string& namedPath)
             return out;
         if (n <= 0 || write(out, buffer, size_t(n)) != n) {
             int err = n < 0 ? errno : ENOSPC;
-            unlink(namedPath.c_str());
             close(out);
+            unlink(namedPath.c_str());
             namedPath.clear();
             errno = err;
             return -1;
@@ -381,12 +390,14 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
         AfxCrashPoint("save-rename");
     done = done && AfxFailingStep("rename", [&] { return rename(save.named.c_str(), save.target.c_str()); }) == 0;
     int err = errno;
-    if (!done && !save.named.empty())
-        unlink(save.named.c_str());
     if (holder >= 0 && holder != fd)
         close(holder);
     close(fd);
     if (!done) {
+        // Removed once closed: a FUSE file system hides a file removed while open by renaming it,
+        // which a place that refuses this rename refuses too.
+        if (!save.named.empty())
+            unlink(save.named.c_str());
         errno = err;
         return false;
     }
@@ -397,9 +408,10 @@ bool AfxFinishSaveTemporary(AfxSaveTemporary& save)
 
 void AfxDiscardSaveTemporary(AfxSaveTemporary& save)
 {
+    close(std::exchange(save.fd, -1));
+    // Once closed, as a failed save's temporary above.
     if (!save.named.empty() || save.bInPlace)
         unlink((save.bInPlace ? save.target : save.named).c_str());
-    close(std::exchange(save.fd, -1));
 }
 
 bool AfxIsTemporarySaveName(const char* pszFileName)

@@ -6,7 +6,20 @@
 
 #include <filesystem>
 
-CTestFusePlace::CTestFusePlace(const std::string& backing, const std::string& place) : m_place(place)
+namespace {
+
+std::vector<std::string> BindfsCommand(const std::string& backing, const std::string& place, const std::vector<std::string>& options)
+{
+    std::vector<std::string> command = {"bindfs"};
+    command.insert(command.end(), options.begin(), options.end());
+    command.insert(command.end(), {backing, place});
+    return command;
+}
+
+} // namespace
+
+CTestFusePlace::CTestFusePlace(const std::string& backing, const std::string& place, const std::vector<std::string>& options)
+    : m_place(place)
 {
     std::error_code ec;
     std::filesystem::create_directories(backing, ec);
@@ -15,7 +28,7 @@ CTestFusePlace::CTestFusePlace(const std::string& backing, const std::string& pl
         m_whyNot = "/dev/fuse cannot be opened here";
     else if (!AfxTestRunProgram({"sh", "-c", "command -v bindfs >/dev/null"}))
         m_whyNot = "bindfs is not installed (scripts/setup.sh --tests installs it)";
-    else if (!AfxTestRunProgram({"bindfs", backing, place}))
+    else if (!AfxTestRunProgram(BindfsCommand(backing, place, options)))
         m_whyNot = "bindfs cannot mount " + place + " here";
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CTestFusePlace {
 public:
-    // Mounts the folder backing (made where missing) at place (made too), for as long as it lives.
-    CTestFusePlace(const std::string& backing, const std::string& place);
+    // Mounts the folder backing (made where missing) at place (made too), for as long as it lives;
+    // options are bindfs's ("--rename-deny": a place that refuses every rename).
+    CTestFusePlace(const std::string& backing, const std::string& place, const std::vector<std::string>& options = {});
     ~CTestFusePlace();
     CTestFusePlace(const CTestFusePlace&) = delete;
     CTestFusePlace& operator=(const CTestFusePlace&) = delete;

@@ -15,6 +15,7 @@ target_sources(platform_test PRIVATE
   test/failingpdf.cpp
   test/runprogram.cpp
   test/fuseplace.cpp
+  test/immutable.cpp
   test/deepfolder.cpp
   test/sourcefilter.cpp
 )

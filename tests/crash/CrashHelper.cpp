@@ -39,6 +39,8 @@ const char kBackupParent[] = "C:\\Sicherung";
 const CString kEntryA = InvoiceArchiveName("02.05.2024", 1001);
 const CString kEntryB = InvoiceArchiveName("03.05.2024", 1002);
 const CString kEntryC = InvoiceArchiveName("06.05.2024", 1003);
+// The same number under the day before: the counter was set back.
+const CString kEntryCTheDayBefore = InvoiceArchiveName("05.05.2024", 1003);
 
 CString DataFolder()
 {
@@ -78,8 +80,9 @@ bool WriteLetterhead(const char* pszIban, const char* pszBic, const char* pszBan
     return Reported(change.Save(failure), failure);
 }
 
-// As the print archives an invoice: the record with its line in the open list unless a list holds it.
-bool ArchiveInvoice(const CString& strName, const CString& strCustomer)
+// As the print archives an invoice: the record with its line in the open list unless a list holds it;
+// with strReplaced, in the place of that record of its number, which the user confirmed.
+bool ArchiveInvoice(const CString& strName, const CString& strCustomer, const CString& strReplaced = CString())
 {
     InvoiceArchiveRecord record;
     record.strCustomerName = strCustomer;
@@ -91,7 +94,7 @@ bool ArchiveInvoice(const CString& strName, const CString& strCustomer)
     record.strLinePrice[0] = "240,00 €";
     record.strGrossTotal = "285,60 €";
     FileChangeFailure failure;
-    return Reported(SaveListedArchiveRecord(kSuiteBasePath, strName, record, failure), failure);
+    return Reported(SaveListedArchiveRecord(kSuiteBasePath, strName, record, failure, strReplaced), failure);
 }
 
 bool WriteProducts(int nRows)
@@ -256,6 +259,11 @@ const Operation kOperations[] = {
      [] { return ArchiveInvoice(kEntryC, "Jana Berger"); }, FinishChange},
     {"archive_record_replaced", [] { return ArchiveInvoice(kEntryC, "Jana Berger"); },
      [] { return ArchiveInvoice(kEntryC, "Jana Berger-Lind"); }, FinishChange},
+    // "Ja" to the question for the number stored under the day before: the new invoice under its
+    // own date, the old record and its line gone.
+    {"archive_record_replaced_under_another_date",
+     [] { return ArchiveInvoice(kEntryB, "Tom Albers") && ArchiveInvoice(kEntryCTheDayBefore, "Jana Berger"); },
+     [] { return ArchiveInvoice(kEntryC, "Jana Berger-Lind", kEntryCTheDayBefore); }, FinishChange},
     {"letterhead", [] { return WriteLetterhead("DE02 1203 0000 0000 2020 51", "BYLADEM1001", "Sparkasse Holzhausen", "12/345/67890"); },
      [] { return WriteLetterhead("DE89 3704 0044 0532 0130 00", "COBADEFFXXX", "Commerzbank Köln", "21/543/09876"); },
      FinishChange},

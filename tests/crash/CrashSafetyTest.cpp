@@ -37,7 +37,7 @@ const char kBackup[] = "Sicherung/Data";
 struct Operation {
     const char* pszName;
     std::vector<std::string> watched; // below the drive root; all wholly old or all wholly new
-    bool bListsKept;                  // every invoice listed before, and every record, is in exactly one list
+    bool bListsKept;                  // every invoice listed before and after, and every record, is in exactly one list
     bool bRecovers = false;           // the next start or backup finishes what was cut short
     bool bWholeAtOnce = false;        // old or new already before that, at every point
 };
@@ -50,6 +50,7 @@ std::string InData(const char* pszName)
 const std::string kOpen = InData("RechnungListenfeldOffeneRechnungen.dat");
 const std::string kPaid = InData("RechnungListenfeldBezahlteRechnungen.dat");
 const std::string kRecord = InData("RechnungenVerwalten/Datum 06.05.2024  -  Rechnungsnummer 1003.dat");
+const std::string kRecordTheDayBefore = InData("RechnungenVerwalten/Datum 05.05.2024  -  Rechnungsnummer 1003.dat");
 
 const Operation kOperations[] = {
     {"setting", {InData("Mwst.dat")}, false},
@@ -60,6 +61,8 @@ const Operation kOperations[] = {
     {"invoice_lists_crossed", {kOpen, kPaid, InData("RechnungListenfeldZahlungserinnerung.dat")}, true, true},
     {"archive_record", {kRecord, kOpen}, true, true},
     {"archive_record_replaced", {kRecord}, true, true},
+    // The old invoice, record and line, or the new one, never both, never none.
+    {"archive_record_replaced_under_another_date", {kRecordTheDayBefore, kRecord, kOpen}, true, true},
     {"letterhead",
      {InData("Kontonummer.dat"), InData("Bankleitzahl.dat"), InData("BankName.dat"), InData("Steuernummer.dat")},
      false, true},
@@ -220,7 +223,12 @@ protected:
             m_before[watched] = Snapshot(Before() / watched);
             m_after[watched] = Snapshot(After() / watched);
         }
-        m_listedBefore = ListedEntries(Before());
+        // What the change takes out of the lists is watched with its files.
+        const std::vector<std::string> listedAfter = ListedEntries(After());
+        for (const std::string& entry : ListedEntries(Before())) {
+            if (std::find(listedAfter.begin(), listedAfter.end(), entry) != listedAfter.end())
+                m_listedKept.push_back(entry);
+        }
     }
     void TearDown() override
     {
@@ -265,7 +273,7 @@ protected:
         EXPECT_TRUE(bAllOld || bAllNew) << "part of the change is old, part new " << where;
         if (GetParam().bListsKept) {
             std::vector<std::string> listed = ListedEntries(root);
-            for (const std::string& entry : m_listedBefore) {
+            for (const std::string& entry : m_listedKept) {
                 EXPECT_NE(std::find(listed.begin(), listed.end(), entry), listed.end()) << entry << " " << where;
             }
             for (const std::string& entry : ArchivedEntries(root)) {
@@ -287,7 +295,7 @@ protected:
     fs::path m_folder;
     long m_nPoints = 0;
     std::map<std::string, std::map<std::string, std::string>> m_before, m_after;
-    std::vector<std::string> m_listedBefore;
+    std::vector<std::string> m_listedKept;
 };
 
 TEST_P(CrashSafety, KilledAtEveryPointLeavesTheOldOrTheNewFiles)

@@ -1,6 +1,6 @@
 // Any bytes as a change journal: the reader takes only a complete one, whose files all lie below the
 // data folder and which, cut by its last byte, is none; one it takes, written again, reads as the same
-// files.
+// files, those that go too.
 #include "FuzzFiles.h"
 #include "suite/ChangeJournalFormat.h"
 
@@ -13,7 +13,7 @@ bool SameFiles(const ChangeJournalContent& a, const ChangeJournalContent& b)
     for (size_t i = 0; i < a.files.size(); ++i) {
         const JournaledFile &fileA = a.files[i], &fileB = b.files[i];
         if (!FuzzSame(fileA.strName, fileB.strName) || !FuzzSame(fileA.strBytes, fileB.strBytes)
-            || !FuzzSame(fileA.strBefore, fileB.strBefore))
+            || !FuzzSame(fileA.strBefore, fileB.strBefore) || fileA.bRemoved != fileB.bRemoved)
             return false;
     }
     return true;
@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     ChangeJournalContent journal;
     if (!ParseChangeJournal(strBytes, journal))
         return 0;
-    for (const JournaledFile& file : journal.files)
+    for (const JournaledFile& file : journal.files) {
         FUZZ_EXPECT(IsNameBelowDataFolder(file.strName));
+        // A file that goes has no new bytes, and only a journal that knows what files held names one.
+        FUZZ_EXPECT(!file.bRemoved || (file.strBytes.IsEmpty() && journal.bKnowsFormerState));
+    }
     ChangeJournalContent cut;
     FUZZ_EXPECT(!ParseChangeJournal(strBytes.Left(strBytes.GetLength() - 1), cut));
 

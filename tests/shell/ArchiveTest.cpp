@@ -14,6 +14,8 @@
 #include "platform/test/accounts.h"
 #include "platform/test/afxtestinput.h"
 #include "platform/test/afxtestscript.h"
+#include "platform/test/fuseplace.h"
+#include "platform/test/immutable.h"
 #include "tests/settings/FailureSweep.h"
 #include "tests/suite/DriveRootFiles.h"
 
@@ -438,8 +440,132 @@ TEST_F(EndOfPrinting, AReplaceFailingAtEachStepKeepsTheOldInvoiceOrStoresTheNew)
             } else {
                 EXPECT_TRUE(bPersistent) << "one failed step was put back " << where;
                 EXPECT_EQ(Content(kRecord), ExpectedRecord(kRate19)) << where;
+                EXPECT_FALSE(std::filesystem::exists(Native(strStored))) << where;
                 EXPECT_EQ(Content(kOpenListPath), kName + "\r\n") << where;
             }
+        }
+    }
+}
+
+// The hidden files left in the data folder and the archive, the journal's lock file aside.
+std::vector<std::string> HiddenFilesLeft()
+{
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Native(kData))) {
+        const std::string name = entry.path().filename().string();
+        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave")
+            left.push_back(name);
+    }
+    return left;
+}
+
+// The archive folder on a FUSE place of the drive root that refuses every rename, holding an old
+// record of the name where one is given; where such a place cannot be mounted, WhyNot says so.
+class CArchiveRefusingRenames : public CTestFusePlace {
+public:
+    explicit CArchiveRefusingRenames(const std::string& strRecord)
+        : CTestFusePlace(PutIntoBacking(strRecord), Native(kArchive).string(), {"--rename-deny"})
+    {
+    }
+
+private:
+    static std::string PutIntoBacking(const std::string& strRecord)
+    {
+        std::filesystem::remove_all(Native(kArchive));
+        std::filesystem::remove_all(Native("Unterlage"));
+        std::filesystem::create_directories(Native("Unterlage"));
+        if (!strRecord.empty())
+            Put("Unterlage/" + strRecord + ".dat", "alte Rechnung\r\n");
+        return Native("Unterlage").string();
+    }
+};
+
+// On a place that refuses renames (a FUSE file system), neither a new record nor a reprint can take
+// its place: the user is told, nothing is listed, and no hidden temporary stays behind.
+TEST_F(EndOfPrinting, ARecordWhoseRenameIsRefusedIsToldAndLeavesNoTemporary)
+{
+    for (const bool bReprint : {false, true}) {
+        const CArchiveRefusingRenames archive(bReprint ? kName : "");
+        if (!archive.WhyNot().empty())
+            GTEST_SKIP() << archive.WhyNot();
+        DrawAndFillInvoice(kRate19);
+        Put(kOpenListPath, bReprint ? kName + "\r\n" : "");
+        if (bReprint)
+            g_strLastArchiveFilePath = kRecordPath.c_str();
+        CTestScript script;
+        if (bReprint)
+            script.MessageBox(IDOK);
+        script.MessageBox(IDOK);
+        Print();
+        ASSERT_EQ(script.MessageBoxes().size(), bReprint ? 2u : 1u) << bReprint;
+        EXPECT_EQ(script.MessageBoxes().back().strText,
+                  CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + kRecordPath +
+                           " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()))
+            << bReprint;
+        EXPECT_EQ(Content(kOpenListPath), bReprint ? kName + "\r\n" : "") << bReprint;
+        EXPECT_EQ(HiddenFilesLeft(), std::vector<std::string>()) << bReprint;
+        EXPECT_EQ(std::filesystem::exists(Native(kRecord)), bReprint) << bReprint;
+        if (bReprint) {
+            EXPECT_EQ(Content(kRecord), "alte Rechnung\r\n");
+        }
+    }
+}
+
+// "Ja" to replace the number's record of another date, which cannot be removed (the file system keeps
+// it immutable): the old invoice stays whole, record and line, the new one is stored nowhere, and the
+// user is told.
+TEST_F(EndOfPrinting, AReplaceWhoseOldRecordCannotBeRemovedKeepsTheOldInvoice)
+{
+    const std::string strStoredName = "Datum 04.06.2026  -  Rechnungsnummer 42";
+    const std::string strStored = kArchive + strStoredName + ".dat";
+    Put(strStored, "alte Rechnung\r\n");
+    if (!AfxTestSetImmutable(Native(strStored), true))
+        GTEST_SKIP() << "this file system keeps no file immutable";
+    Put(kOpenListPath, strStoredName + "\r\n");
+    CTestScript script;
+    script.MessageBox(IDYES).MessageBox(IDOK);
+    Print();
+    AfxTestSetImmutable(Native(strStored), false);
+    ASSERT_EQ(script.MessageBoxes().size(), 2u);
+    const std::string strStoredPath = "C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten\\" + strStoredName + ".dat";
+    EXPECT_EQ(script.MessageBoxes()[1].strText,
+              CString(("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\nDer Zugriff auf " + strStoredPath +
+                       " wurde verweigert.\n\nSie wird nicht in >>Rechnungen - Verwalten<< eingetragen.").c_str()));
+    EXPECT_EQ(Content(strStored), "alte Rechnung\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Native(kRecord)));
+    EXPECT_EQ(Content(kOpenListPath), strStoredName + "\r\n");
+    EXPECT_EQ(g_bPrintedInvoiceNotStored, 1);
+    EXPECT_EQ(HiddenFilesLeft(), std::vector<std::string>());
+}
+
+// An archive whose listing fails (a failing disk) may hold a record of the number: the print stores
+// none beside it, and the user is told why, once or while the listing keeps failing.
+TEST_F(EndOfPrinting, AnArchiveThatCannotBeListedGetsNoSecondRecordOfTheNumber)
+{
+    const std::string strStored = kArchive + "Datum 04.06.2026  -  Rechnungsnummer 42.dat";
+    for (const int nErrno : {ENOSPC, EIO}) {
+        for (const bool bPersistent : {false, true}) {
+            Put(strStored, "alte Rechnung\r\n");
+            Put(kOpenListPath, "Datum 04.06.2026  -  Rechnungsnummer 42\r\n");
+            DrawAndFillInvoice(kRate19);
+            CTestScript script;
+            script.MessageBox(IDOK);
+            AfxArmFailPoints(1, nErrno, bPersistent, {"list", "RechnungenVerwalten"});
+            Print();
+            const long nListings = AfxFailPointsPassed();
+            AfxArmFailPoints(0, 0, false);
+            EXPECT_GT(nListings, 0) << nErrno;
+            ASSERT_EQ(script.MessageBoxes().size(), 1u) << nErrno;
+            EXPECT_EQ(script.MessageBoxes()[0].strCaption, CString("Rechnung speichern..."));
+            EXPECT_EQ(script.MessageBoxes()[0].strText,
+                      CString("Die gedruckte Rechnung konnte nicht gespeichert werden.\n\n"
+                              "Der Zugriff auf C:\\Users\\Public\\QUENTARO\\Zentavo\\Data\\RechnungenVerwalten wurde verweigert.\n\n"
+                              "Sie wird nicht in >>Rechnungen - Verwalten<< eingetragen."))
+                << nErrno;
+            EXPECT_FALSE(std::filesystem::exists(Native(kRecord))) << nErrno;
+            EXPECT_EQ(Content(strStored), "alte Rechnung\r\n") << nErrno;
+            EXPECT_EQ(Content(kOpenListPath), "Datum 04.06.2026  -  Rechnungsnummer 42\r\n") << nErrno;
+            EXPECT_EQ(g_bPrintedInvoiceNotStored, 1) << nErrno;
         }
     }
 }

@@ -26,12 +26,23 @@ inline const std::vector<ChangedFile> kChange = {
     {"RechnungListenfeldOffeneRechnungen.dat", "A\r\nDatum 06.05.2024  -  Rechnungsnummer 1003\r\n"},
 };
 
+// The record of the same number under another date, which a confirmed replace removes in the change
+// that stores the new one.
+inline const std::string kReplacedRecord = kArchive + "Datum 05.05.2024  -  Rechnungsnummer 1003.dat";
+inline const std::string kReplacedBytes = "Jana Berger\r\n05.05.2024\r\n";
+
+inline std::vector<ChangedFile> Replacing(std::vector<ChangedFile> files)
+{
+    files.push_back({"RechnungenVerwalten\\Datum 05.05.2024  -  Rechnungsnummer 1003.dat", "", TRUE});
+    return files;
+}
+
 // The files named by their paths in the data folder, as a program hands them to a change.
 inline std::vector<ChangedFile> InTheDataFolder(const std::vector<ChangedFile>& files)
 {
     std::vector<ChangedFile> paths;
     for (const ChangedFile& file : files)
-        paths.push_back({CString(kDataFolder) + "\\" + file.strPath, file.strBytes});
+        paths.push_back({CString(kDataFolder) + "\\" + file.strPath, file.strBytes, file.bRemoved});
     return paths;
 }
 
@@ -45,6 +56,8 @@ protected:
         Put(InData("RechnungListenfeldOffeneRechnungen.dat"), "A\r\n");
     }
     static void PutJournal(const std::string& bytes) { Put(kJournal, bytes); }
+    static void PutReplacedRecord() { Put(kReplacedRecord, kReplacedBytes); }
+    static bool ReplacedRecordThere() { return std::filesystem::exists(Native(kReplacedRecord)) && Content(kReplacedRecord) == kReplacedBytes; }
     static bool IsOld()
     {
         return !std::filesystem::exists(Native(kRecord)) && Content(InData("RechnungListenfeldOffeneRechnungen.dat")) == "A\r\n";

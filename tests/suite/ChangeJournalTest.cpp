@@ -8,6 +8,7 @@
 
 #include "platform/test/afxtestscript.h"
 #include "platform/test/failpoints.h"
+#include "platform/test/immutable.h"
 
 #include "ChangeJournalFixture.h"
 
@@ -27,6 +28,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The hidden temporaries left in the data folder: all but the journal's lock and, where wanted, the
+// journal itself.
+std::vector<std::string> TemporariesLeft(bool bButTheJournal)
+{
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(Native(kData))) {
+        const std::string name = entry.path().filename().string();
+        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave"
+            && !(bButTheJournal && name == kChangeJournalName))
+            left.push_back(name);
+    }
+    return left;
+}
+
 TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
 {
     PutJournal(Text(ChangeJournalBytes(kBasePath, kChange)));
@@ -35,24 +50,30 @@ TEST_F(ChangeJournal, ACompleteJournalIsRolledForwardAtTheStart)
     EXPECT_FALSE(fs::exists(Native(kJournal)));
 }
 
-// Cut short after any of its bytes, or with any byte changed, the journal is no change at all.
+// Cut short after any of its bytes, or with any byte changed, the journal is no change at all: a
+// file it removes stays too.
 TEST_F(ChangeJournal, AJournalCutShortOrDamagedIsDropped)
 {
-    const std::string complete = Text(ChangeJournalBytes(kBasePath, kChange));
-    std::vector<std::string> damaged;
-    for (size_t n = 0; n < complete.size(); ++n) {
-        damaged.push_back(complete.substr(0, n));
-        std::string changed = complete;
-        changed[n] = char(changed[n] ^ 0x01);
-        damaged.push_back(changed);
-    }
-    damaged.push_back(complete + "x");
-    for (const std::string& journal : damaged) {
-        PutOldFiles();
-        PutJournal(journal);
-        EXPECT_TRUE(FinishJournaledChange(kBasePath));
-        EXPECT_TRUE(IsOld()) << journal;
-        EXPECT_FALSE(fs::exists(Native(kJournal))) << journal;
+    PutReplacedRecord();
+    for (const std::vector<ChangedFile>& change : {kChange, Replacing(kChange)}) {
+        const std::string complete = Text(ChangeJournalBytes(kBasePath, change));
+        std::vector<std::string> damaged;
+        for (size_t n = 0; n < complete.size(); ++n) {
+            damaged.push_back(complete.substr(0, n));
+            std::string changed = complete;
+            changed[n] = char(changed[n] ^ 0x01);
+            damaged.push_back(changed);
+        }
+        damaged.push_back(complete + "x");
+        for (const std::string& journal : damaged) {
+            PutOldFiles();
+            PutReplacedRecord();
+            PutJournal(journal);
+            EXPECT_TRUE(FinishJournaledChange(kBasePath));
+            EXPECT_TRUE(IsOld()) << journal;
+            EXPECT_TRUE(ReplacedRecordThere()) << journal;
+            EXPECT_FALSE(fs::exists(Native(kJournal))) << journal;
+        }
     }
 }
 
@@ -134,6 +155,72 @@ TEST_F(ChangeJournal, AJournalIsRolledForwardOnlyOverTheFilesItWasWrittenAgainst
             EXPECT_EQ(fs::exists(Native(kRecord)), c.bRecordWritten) << c.pszCase;
         }
     }
+}
+
+// A file that goes is removed in the same change as the others are written: by the save, and by the
+// roll-forward after a kill before or after its removal. Like a file written, it is judged by what it
+// held: one changed since the journal was written makes the journal stale, and every file is kept.
+TEST_F(ChangeJournal, AFileThatGoesIsRemovedInTheSameChange)
+{
+    PutReplacedRecord();
+    FileChangeFailure failure;
+    ASSERT_TRUE(SaveFilesAsOneChange(kBasePath, InTheDataFolder(Replacing(kChange)), failure)) << failure.strReason;
+    EXPECT_TRUE(IsNew());
+    EXPECT_FALSE(fs::exists(Native(kReplacedRecord)));
+    EXPECT_FALSE(fs::exists(Native(kJournal)));
+
+    const struct {
+        const char* pszCase;
+        bool bRemoved;             // the kill came after the record of the other date went
+        bool bRecordWritten;       // and after the new record took its place
+        const char* pszReplacedSince; // what the record of the other date holds when the journal is found
+        bool bRolledForward;
+    } kCases[] = {
+        {"killed before any file", false, false, kReplacedBytes.c_str(), true},
+        {"killed after the removal", true, false, nullptr, true},
+        {"killed after the removal and the record", true, true, nullptr, true},
+        {"the record to go changed since", false, false, "Jana Berger-Lind\r\n", false},
+    };
+    for (const auto& c : kCases) {
+        PutOldFiles();
+        PutReplacedRecord();
+        PutJournal(Text(ChangeJournalBytes(kBasePath, Replacing(kChange))));
+        if (c.bRemoved)
+            fs::remove(Native(kReplacedRecord));
+        else
+            Put(kReplacedRecord, c.pszReplacedSince);
+        if (c.bRecordWritten)
+            Put(kRecord, Text(kChange[0].strBytes));
+        EXPECT_TRUE(FinishJournaledChange(kBasePath)) << c.pszCase;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << c.pszCase;
+        if (c.bRolledForward) {
+            EXPECT_TRUE(IsNew()) << c.pszCase;
+            EXPECT_FALSE(fs::exists(Native(kReplacedRecord))) << c.pszCase;
+        } else {
+            EXPECT_TRUE(IsOld()) << c.pszCase;
+            EXPECT_EQ(Content(kReplacedRecord), c.pszReplacedSince) << c.pszCase;
+        }
+    }
+}
+
+// A file that cannot be removed (one the file system keeps immutable): a change that would remove it
+// fails before any file is changed, leaves no temporary, and says which file could not go.
+TEST_F(ChangeJournal, ARemovalRefusedLeavesEveryFileAsItWas)
+{
+    PutReplacedRecord();
+    if (!AfxTestSetImmutable(Native(kReplacedRecord), true))
+        GTEST_SKIP() << "this file system keeps no file immutable";
+    FileChangeFailure failure;
+    const BOOL bSaved = SaveFilesAsOneChange(kBasePath, InTheDataFolder(Replacing(kChange)), failure);
+    AfxTestSetImmutable(Native(kReplacedRecord), false);
+    EXPECT_FALSE(bSaved);
+    const CString strReplaced = CString(kDataFolder) + "\\RechnungenVerwalten\\Datum 05.05.2024  -  Rechnungsnummer 1003.dat";
+    EXPECT_EQ(failure.strPath, strReplaced);
+    EXPECT_EQ(failure.strReason, "Der Zugriff auf " + strReplaced + " wurde verweigert.");
+    EXPECT_TRUE(failure.bRestored);
+    EXPECT_TRUE(IsOld());
+    EXPECT_TRUE(ReplacedRecordThere());
+    EXPECT_EQ(TemporariesLeft(false), std::vector<std::string>());
 }
 
 // On a folder that takes no write (a disk remounted read-only), a change left behind cannot be
@@ -290,55 +377,52 @@ TEST_F(ChangeJournal, AJournalNamingALockInAnotherCaseIsRefused)
     CloseHandle(hGuard);
 }
 
-// The hidden temporaries left in the data folder: all but the journal's lock and, where wanted, the
-// journal itself.
-std::vector<std::string> TemporariesLeft(bool bButTheJournal)
-{
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(Native(kData))) {
-        const std::string name = entry.path().filename().string();
-        if (AfxIsTemporarySaveName(name.c_str()) && name != ".~Aenderungsjournal.lock.zsave"
-            && !(bButTheJournal && name == kChangeJournalName))
-            left.push_back(name);
-    }
-    return left;
-}
-
-// A record stored with its list line, the disk failing at each write, close, flush or rename of the
-// change in turn, once or from then on: no hidden temporary stays, the journal's own neither, and
-// the old files are there byte for byte; where they could not be put back, the journal alone stays
+// A record stored with its list line, and also in the place of the number's record of another date,
+// the disk failing at each write, close, flush or rename of the change in turn, once or from then on:
+// no hidden temporary stays, the journal's own neither, and the old files are there byte for byte,
+// the record removed first put back too; where they could not be put back, the journal alone stays
 // for the next start, which completes the change.
 TEST_F(ChangeJournal, AFailedChangeLeavesNoTemporary)
 {
-    const std::vector<ChangedFile> change = InTheDataFolder(kChange);
-    FileChangeFailure failure;
-    BOOL bSaved = FALSE;
-    const auto save = [&] {
-        failure = FileChangeFailure();
-        bSaved = SaveFilesAsOneChange(kBasePath, change, failure);
-    };
-    for (const char* pszStep : {"write", "close", "flush", "rename"}) {
-        PutOldFiles();
-        AfxArmFailPoints(LONG_MAX, ENOSPC, false, {pszStep});
-        save();
-        const long nPoints = AfxFailPointsPassed();
-        ASSERT_GT(nPoints, 0) << pszStep;
-        for (long nAt = 1; nAt <= nPoints; ++nAt) {
-            for (const bool bPersistent : {false, true}) {
-                const std::string where = std::string(pszStep) + " " + std::to_string(nAt) + (bPersistent ? "+" : "");
-                PutOldFiles();
-                AfxArmFailPoints(nAt, ENOSPC, bPersistent, {pszStep});
-                save();
-                AfxArmFailPoints(0, 0, false);
-                EXPECT_FALSE(bSaved) << where;
-                EXPECT_EQ(TemporariesLeft(!failure.bRestored), std::vector<std::string>()) << where;
-                if (failure.bRestored) {
-                    EXPECT_TRUE(IsOld()) << where;
-                    continue;
+    for (const bool bReplacing : {false, true}) {
+        const std::vector<ChangedFile> change = InTheDataFolder(bReplacing ? Replacing(kChange) : kChange);
+        FileChangeFailure failure;
+        BOOL bSaved = FALSE;
+        const auto prepare = [&] {
+            PutOldFiles();
+            if (bReplacing)
+                PutReplacedRecord();
+        };
+        const auto save = [&] {
+            failure = FileChangeFailure();
+            bSaved = SaveFilesAsOneChange(kBasePath, change, failure);
+        };
+        for (const char* pszStep : {"write", "close", "flush", "rename"}) {
+            prepare();
+            AfxArmFailPoints(LONG_MAX, ENOSPC, false, {pszStep});
+            save();
+            const long nPoints = AfxFailPointsPassed();
+            ASSERT_GT(nPoints, 0) << pszStep;
+            for (long nAt = 1; nAt <= nPoints; ++nAt) {
+                for (const bool bPersistent : {false, true}) {
+                    const std::string where = std::string(pszStep) + " " + std::to_string(nAt) + (bPersistent ? "+" : "")
+                                            + (bReplacing ? ", replacing" : "");
+                    prepare();
+                    AfxArmFailPoints(nAt, ENOSPC, bPersistent, {pszStep});
+                    save();
+                    AfxArmFailPoints(0, 0, false);
+                    EXPECT_FALSE(bSaved) << where;
+                    EXPECT_EQ(TemporariesLeft(!failure.bRestored), std::vector<std::string>()) << where;
+                    if (failure.bRestored) {
+                        EXPECT_TRUE(IsOld()) << where;
+                        EXPECT_EQ(ReplacedRecordThere(), bReplacing) << where;
+                        continue;
+                    }
+                    EXPECT_TRUE(bPersistent) << where;
+                    EXPECT_TRUE(FinishJournaledChange(kBasePath)) << where;
+                    EXPECT_TRUE(IsNew()) << where;
+                    EXPECT_FALSE(fs::exists(Native(kReplacedRecord))) << where;
                 }
-                EXPECT_TRUE(bPersistent) << where;
-                EXPECT_TRUE(FinishJournaledChange(kBasePath)) << where;
-                EXPECT_TRUE(IsNew()) << where;
             }
         }
     }

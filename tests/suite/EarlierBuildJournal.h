@@ -40,6 +40,17 @@ inline std::string EarlierBuildJournal(const std::vector<ChangedFile>& files)
     return journal + "Ende " + std::to_string(files.size()) + " " + EarlierBuildCheckSum(journal);
 }
 
+// A journal of version 2, of the build before this one, which knows what each file held but no file
+// that goes: this build's journal of a change that removes none, under that version's head.
+inline std::string SecondVersionJournal(const CString& strThisBuilds)
+{
+    const std::string journal(strThisBuilds.GetString(), size_t(strThisBuilds.GetLength()));
+    const size_t nEnd = journal.rfind("Ende ");
+    const std::string body = "Zentavo-Aenderung 2\n" + journal.substr(20, nEnd - 20);
+    const std::string count = journal.substr(nEnd + 5, journal.find(' ', nEnd + 5) - nEnd - 5);
+    return body + "Ende " + count + " " + EarlierBuildCheckSum(body);
+}
+
 namespace previous_release {
 
 // A decimal count of at most 10 digits at pos, ended by end.

@@ -1,6 +1,7 @@
 // Journals of other builds: an earlier build's (version 1, under the name it knew) is judged by the
-// files' times, and the previous release, which drops a journal it cannot parse, passes over the
-// journal of a change this build cut short, which this build then completes.
+// files' times, the build before this one's (version 2) is completed, and the previous release, which
+// drops a journal it cannot parse, passes over the journal of a change this build cut short, which
+// this build then completes.
 #include "suite/ChangeJournal.h"
 
 #include "platform/test/afxtestscript.h"
@@ -99,9 +100,11 @@ TEST_F(ChangeJournal, TheOldNameIsReadByBothBuildsAndAFirstVersionOnlyByThePrevi
         bool bRolledForward;
     } kCases[] = {
         {"version 1, the previous release", EarlierBuildJournal(kChange), true, true},
-        {"version 2, the previous release", Text(ChangeJournalBytes(kBasePath, kChange)), true, false},
+        {"version 2, the previous release", SecondVersionJournal(ChangeJournalBytes(kBasePath, kChange)), true, false},
+        {"version 3, the previous release", Text(ChangeJournalBytes(kBasePath, kChange)), true, false},
         {"version 1, this build", EarlierBuildJournal(kChange), false, true},
-        {"version 2, this build", Text(ChangeJournalBytes(kBasePath, kChange)), false, true},
+        {"version 2, this build", SecondVersionJournal(ChangeJournalBytes(kBasePath, kChange)), false, true},
+        {"version 3, this build", Text(ChangeJournalBytes(kBasePath, kChange)), false, true},
     };
     for (const auto& c : kCases) {
         PutOldFiles();
@@ -118,35 +121,73 @@ TEST_F(ChangeJournal, TheOldNameIsReadByBothBuildsAndAFirstVersionOnlyByThePrevi
     }
 }
 
+// The build before this one wrote version 2 under this build's name, knowing no file that goes:
+// this build completes such a journal, and one of version 2 that names a file that goes is damaged
+// and dropped.
+TEST_F(ChangeJournal, AJournalOfTheBuildBeforeIsCompletedAndKnowsNoFileThatGoes)
+{
+    PutReplacedRecord();
+    const struct {
+        const char* pszCase;
+        std::string journal;
+        bool bRolledForward;
+    } kCases[] = {
+        {"version 2", SecondVersionJournal(ChangeJournalBytes(kBasePath, kChange)), true},
+        {"version 2 with a file that goes", SecondVersionJournal(ChangeJournalBytes(kBasePath, Replacing(kChange))), false},
+        {"version 3 with a file that goes", Text(ChangeJournalBytes(kBasePath, Replacing(kChange))), true},
+    };
+    for (const auto& c : kCases) {
+        PutOldFiles();
+        PutReplacedRecord();
+        PutJournal(c.journal);
+        EXPECT_TRUE(FinishJournaledChange(kBasePath)) << c.pszCase;
+        EXPECT_FALSE(fs::exists(Native(kJournal))) << c.pszCase;
+        EXPECT_EQ(IsNew(), c.bRolledForward) << c.pszCase;
+        EXPECT_EQ(IsOld(), !c.bRolledForward) << c.pszCase;
+    }
+    EXPECT_FALSE(ReplacedRecordThere()) << "the last journal removes it";
+}
+
 // A change cut short by a disk that failed for good after its journal was written (the list
-// written, the record not, and the list not put back), then a start of the previous release: it
-// changes nothing and removes nothing, and this build's next start completes the change.
+// written, the record not, and the list not put back; with a record of another date that goes, that
+// one removed too), then a start of the previous release: it changes nothing and removes nothing,
+// and this build's next start completes the change.
 TEST_F(ChangeJournal, ThePreviousReleasePassesOverAChangeCutShortThatThisBuildCompletes)
 {
-    const std::vector<ChangedFile> change = InTheDataFolder({kChange.rbegin(), kChange.rend()});
-    FileChangeFailure failure;
-    const auto save = [&] { SaveFilesAsOneChange(kBasePath, change, failure); };
-    const long nPoints = FailurePointsOf(save);
-    ASSERT_TRUE(IsNew());
-    for (long nAt = 1; nAt <= nPoints; ++nAt) {
-        PutOldFiles();
-        failure = FileChangeFailure();
-        FailingAt(nAt, true, save);
-        if (!failure.bRestored)
-            break;
+    for (const bool bReplacing : {false, true}) {
+        const std::vector<ChangedFile> reversed(kChange.rbegin(), kChange.rend());
+        const std::vector<ChangedFile> change = InTheDataFolder(bReplacing ? Replacing(reversed) : reversed);
+        const auto prepare = [&] {
+            PutOldFiles();
+            if (bReplacing)
+                PutReplacedRecord();
+        };
+        FileChangeFailure failure;
+        const auto save = [&] { SaveFilesAsOneChange(kBasePath, change, failure); };
+        prepare();
+        const long nPoints = FailurePointsOf(save);
+        ASSERT_TRUE(IsNew());
+        for (long nAt = 1; nAt <= nPoints; ++nAt) {
+            prepare();
+            failure = FileChangeFailure();
+            FailingAt(nAt, true, save);
+            if (!failure.bRestored)
+                break;
+        }
+        ASSERT_FALSE(failure.bRestored) << "no failure left the change to the next start";
+        ASSERT_FALSE(IsOld() && ReplacedRecordThere() == bReplacing) << "the change is cut short, not undone";
+        const std::map<std::string, std::string> cutShort = DataFolderFiles();
+
+        PreviousReleaseStart(Native(kData));
+        EXPECT_EQ(DataFolderFiles(), cutShort);
+
+        CTestScript script;
+        FinishJournaledChangeAtStart();
+        EXPECT_TRUE(IsNew());
+        EXPECT_FALSE(fs::exists(Native(kReplacedRecord)));
+        EXPECT_FALSE(fs::exists(Native(kJournal)));
+        EXPECT_TRUE(script.MessageBoxes().empty());
     }
-    ASSERT_FALSE(failure.bRestored) << "no failure left the change to the next start";
-    ASSERT_FALSE(IsOld());
-    const std::map<std::string, std::string> cutShort = DataFolderFiles();
-
-    PreviousReleaseStart(Native(kData));
-    EXPECT_EQ(DataFolderFiles(), cutShort);
-
-    CTestScript script;
-    FinishJournaledChangeAtStart();
-    EXPECT_TRUE(IsNew());
-    EXPECT_FALSE(fs::exists(Native(kJournal)));
-    EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
 } // namespace

@@ -4,15 +4,17 @@
 
 #include "CoreTestFiles.h"
 
+#include "platform/test/failpoints.h"
+#include "platform/test/fuseplace.h"
+#include "platform/test/immutable.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <linux/fs.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
@@ -66,19 +68,6 @@ private:
 bool SetFolderMode(const std::string& folder, bool refuse)
 {
     return chmod(folder.c_str(), refuse ? 0555 : 0755) == 0;
-}
-
-// An immutable folder refuses new names with EPERM, while the files in it stay writable.
-bool SetFolderImmutable(const std::string& folder, bool refuse)
-{
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = refuse ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        close(fd);
-    return done;
 }
 
 struct RefusingFolder {
@@ -168,7 +157,8 @@ TEST_P(RefusingFolderTest, AMissingOrReadOnlyFileIsRefusedAtOpen)
 
 INSTANTIATE_TEST_SUITE_P(Core, RefusingFolderTest, ::testing::Values(
     RefusingFolder{"read-only folder", SetFolderMode},
-    RefusingFolder{"immutable folder", SetFolderImmutable}));
+    // An immutable folder refuses new names with EPERM, while the files in it stay writable.
+    RefusingFolder{"immutable folder", AfxTestSetImmutable}));
 
 // Run in a child with a file system of its own whose every inode is taken: the temporary is refused
 // with ENOSPC and the save must not fall back to writing in place.
@@ -391,6 +381,73 @@ TEST(SafeSave, LeftoversOfDeadWritersGoAtTheNextSaveOfTheirFile)
     Save("Name.dat.bak", "neue Sicherung\n");
     EXPECT_FALSE(NativeExists(otherFile));
     EXPECT_EQ(CountEntries(NativeData("")), 2);
+}
+
+// On a FUSE place that refuses renames (a file still open that is removed is hidden by a rename
+// there), a save whose temporary cannot take its file's place fails, and one abandoned is dropped:
+// either way its temporary goes, and the old file stays as it was.
+TEST(SafeSave, AFailedOrAbandonedSaveOnAPlaceThatRefusesRenamesLeavesNoTemporary)
+{
+    const std::string place = NativeUnderRoot("Stick/");
+    const CTestFusePlace fuse(NativeUnderRoot("Unterlage"), place, {"--rename-deny"});
+    if (!fuse.WhyNot().empty())
+        GTEST_SKIP() << fuse.WhyNot();
+    WriteNative(place + "Alt.dat", "alt\r\n");
+    struct Case {
+        const char* pszName;
+        bool bAbort;
+    };
+    for (const Case& c : {Case{"Alt.dat", false}, Case{"Neu.dat", false}, Case{"Alt.dat", true}, Case{"Neu.dat", true}}) {
+        const CString strPath = CString("C:\\Stick\\") + c.pszName;
+        const char* pszWhat = c.bAbort ? "abandoned" : "closed";
+        CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write("neu\r\n", 5);
+        if (c.bAbort) {
+            file.Abort();
+        } else {
+            try {
+                file.Close();
+                ADD_FAILURE() << c.pszName << ": the rename was refused, and the close said nothing";
+            } catch (CFileException* e) {
+                EXPECT_EQ(e->m_cause, CFileException::accessDenied) << c.pszName;
+                EXPECT_EQ(e->m_strFileName, strPath) << c.pszName;
+                e->Delete();
+            }
+        }
+        EXPECT_EQ(CountEntries(place), 1) << c.pszName << " " << pszWhat;
+        EXPECT_EQ(ReadNative(place + "Alt.dat"), "alt\r\n") << c.pszName << " " << pszWhat;
+    }
+}
+
+// Where the file system has no anonymous temporaries (a FUSE place) and takes no lock (NFS without
+// its lock daemon), a save cannot hold its named temporary: it is refused at its start, saying so,
+// and leaves no temporary.
+TEST(SafeSave, ASaveWhoseTemporaryTakesNoLockIsRefusedAndLeavesNone)
+{
+    const std::string place = NativeUnderRoot("Stick/");
+    const CTestFusePlace fuse(NativeUnderRoot("Unterlage"), place);
+    if (!fuse.WhyNot().empty())
+        GTEST_SKIP() << fuse.WhyNot();
+    WriteNative(place + "Alt.dat", "alt\r\n");
+    for (const char* pszName : {"Alt.dat", "Neu.dat"}) {
+        const CString strPath = CString("C:\\Stick\\") + pszName;
+        CFile file;
+        CFileException error;
+        AfxArmFailPoints(1, ENOLCK, true, {"lock"});
+        const BOOL bOpened = file.Open(strPath, CFile::modeCreate | CFile::modeWrite, &error);
+        const long nLocks = AfxFailPointsPassed();
+        AfxArmFailPoints(0, 0, false);
+        if (nLocks == 0)
+            GTEST_SKIP() << "this FUSE place takes anonymous temporaries";
+        EXPECT_FALSE(bOpened) << pszName;
+        EXPECT_EQ(error.m_cause, CFileException::lockViolation) << pszName;
+        EXPECT_EQ(error.m_strFileName, strPath) << pszName;
+        char szMessage[256];
+        error.GetErrorMessage(szMessage, sizeof szMessage);
+        EXPECT_EQ(CString(szMessage), strPath + " lässt sich auf diesem Dateisystem nicht sperren: keine Sperren verfügbar (ENOLCK).");
+        EXPECT_EQ(CountEntries(place), 1) << pszName;
+        EXPECT_EQ(ReadNative(place + "Alt.dat"), "alt\r\n") << pszName;
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 // ZENTAVO_FAIL_AT=<n> makes the step of the n-th point fail, ZENTAVO_FAIL_AT=<n>+ that one and every
 // later one (a disk that stays full), with ZENTAVO_FAIL_ERRNO (ENOSPC, the default, or EIO);
 // ZENTAVO_FAIL_STEP=<step> ("list", "close", ...) counts and fails the points of that step only
-// (the "lock" of a lock file counts only so),
+// (the "lock" of a lock file or of a save's named temporary counts only so),
 // ZENTAVO_FAIL_NAME=<name> those on a path whose last name it is (a listing's folder).
 //
 // All unset, a point costs one test of a flag.
