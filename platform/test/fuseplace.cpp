@@ -2,6 +2,9 @@
 
 #include "platform/test/runprogram.h"
 
+#include "platform/core/afxmedium_p.h"
+
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,4 +40,13 @@ CTestFusePlace::~CTestFusePlace()
     // A place still in use is taken away as soon as it is no more.
     if (m_whyNot.empty() && !AfxTestRunProgram({"fusermount3", "-u", m_place}))
         AfxTestRunProgram({"umount", "-l", m_place});
+}
+
+std::string AfxTestWhyOneFlushMissesTheMedium(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool bReaches = fd >= 0 && AfxWholeFlushReachesMedium(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return bReaches ? "" : "one flush of the file system under " + folder + " may not reach its medium";
 }

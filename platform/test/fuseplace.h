@@ -21,3 +21,8 @@ private:
     std::string m_place;
     std::string m_whyNot;
 };
+
+// Why one syncfs of the file system the folder lies on may not reach its medium ("" when it does,
+// as on tmpfs or ext4), for a test of the local path to skip with where the test folder lies on
+// another kind (an overlay, say).
+std::string AfxTestWhyOneFlushMissesTheMedium(const std::string& folder);

@@ -7,6 +7,7 @@
 #include "platform/test/failpoints.h"
 #include "platform/test/afxtestscript.h"
 #include "platform/test/deepfolder.h"
+#include "platform/test/fuseplace.h"
 #include "platform/test/testvariable.h"
 
 #include "DriveRootFiles.h"
@@ -148,6 +149,8 @@ TEST(BackupCopy, FailsAtEachOfItsStepsAndKeepsTheOldBackupWhereSyncfsDoesNotReac
 // folders made and renamed, which it has everywhere.
 TEST(BackupCopy, FlushesEachFileAndFolderOfItsCopyWhereSyncfsDoesNotReachTheMedium)
 {
+    if (const std::string whyNot = AfxTestWhyOneFlushMissesTheMedium(Native("").string()); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     long nFlushes[2] = {};
     for (const bool bWithoutSyncfs : {false, true}) {
         fs::remove_all(Native("Sicherung"));

@@ -708,6 +708,8 @@ TEST_P(ShellFileOperationIntoNewFolder, FlushesAsItsMediumNeedsAndFailsWithAFail
     if (c.bWithoutSyncfs)
         withoutSyncfs.emplace(kNoSyncfs);
     Make({{"A/Data/1.dat", "eins"}, {"A/Data/2.dat", "zwei"}, {"A/Data/sub/3.dat", "drei"}, {"B", kFolder}});
+    if (const std::string whyNot = AfxTestWhyOneFlushMissesTheMedium(Native("B").string()); !c.bWithoutSyncfs && !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
     AfxArmFailPoints(1000, EIO, false, {"flush"});
     EXPECT_EQ(CopyIntoNewFolder(from, to), 0);
@@ -741,6 +743,8 @@ TEST(ShellFileOperationIntoNewFolderDatabase, IsFlushedOnItsOwnWhereSyncfsDoesNo
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (a INTEGER PRIMARY KEY);", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     const std::string from = List({"C:\\A\\Data\\*"}), to = List({"C:\\B"});
+    if (const std::string whyNot = AfxTestWhyOneFlushMissesTheMedium(Native("A").string()); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     for (const bool bWithoutSyncfs : {false, true}) {
         std::optional<CTestVariable> withoutSyncfs;
         if (bWithoutSyncfs)
